@@ -1,0 +1,107 @@
+// The example data files run to their normal end, reproduce what their example screens quote, and
+// leave layer graph files that the graph reader reads to their last value.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "graphs/layer_graph_file.h"
+#include "run_fixture.h"
+
+namespace pave::layered {
+namespace {
+
+using testing::NumberLines;
+using testing::RunExample;
+using testing::RunResult;
+
+double DesignLife(const std::string& report) {
+  const std::string key = "DESIGN LIFE IN YEARS = ";
+  const std::size_t p = report.rfind(key);
+  return p == std::string::npos ? -1 : std::stod(report.substr(p + key.size()));
+}
+
+void ReadGraphToTheEnd(const RunResult& r, graphs::LayerGraphProblem& last) {
+  graphs::LayerGraphReader reader = graphs::LayerGraphReader::FromFile(r.graphPath.string());
+  for (int i = 1; i <= reader.ProblemCount(); ++i) reader.ReadProblem(last);
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+class EveryExample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryExample, RunsToItsNormalEndAndItsGraphFileReadsBack) {
+  const RunResult r = RunExample(GetParam());
+  EXPECT_EQ(r.end, RunEnd::Normal);
+  ASSERT_FALSE(r.messages.empty());
+  EXPECT_EQ(r.messages.back(), "Please click the OK button to exit.");
+  EXPECT_EQ(r.messages.size(), 1u);
+  graphs::LayerGraphProblem p;
+  ReadGraphToTheEnd(r, p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EveryExample,
+                         ::testing::Values("LAY1", "LAY1SI", "LAY2", "LAY2SI", "LAY3", "LAY3SI", "LAY4", "LAY4SI",
+                                           "LAY5", "LAY5SI", "LAY6", "LAY6SI"));
+
+TEST(Examples, Lay2NonlinearGranularBase) {
+  const RunResult r = RunExample("LAY2");
+  // Seven iterations, as the screen says.
+  EXPECT_NE(r.report.find("AT ITERATION 7 "), std::string::npos);
+  EXPECT_EQ(r.report.find("AT ITERATION 8 "), std::string::npos);
+  const auto rows = NumberLines(r.report, "(STRAIN)   (STRAIN)  (STRAIN)   (STRAIN)");
+  ASSERT_GE(rows.size(), 3u);
+  // Surface deflection .05542 in. (within 1 %), vertical stress on the subgrade 7.977 psi.
+  EXPECT_NEAR(rows[0][2], 0.05542, 0.0006);
+  EXPECT_NEAR(rows[2][3], 7.977, 0.005);
+}
+
+TEST(Examples, Lay3InterfaceDisplacementsAndStrains) {
+  const RunResult r = RunExample("LAY3");
+  const std::size_t first = r.report.find("TIME =  .01");
+  const std::size_t last = r.report.find("TIME =  10");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(last, std::string::npos);
+  const auto a = NumberLines(r.report, "COORDINATE  COORDINATE  DISPLACEMENT", first);
+  const auto b = NumberLines(r.report, "COORDINATE  COORDINATE  DISPLACEMENT", last);
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_NEAR(a[0][2], 0.036, 0.0005);
+  EXPECT_NEAR(b[0][2], 1.302, 0.001);
+  // Radial strain on top of the incompressible subgrade, (sr - (st + sz) / 2) D(t):
+  // .184E-03 at .01 sec and 2.392E-03 at 10 sec.
+  auto strain = [](const std::vector<double>& row, double d) { return (row[4] - 0.5 * (row[5] + row[3])) * d; };
+  EXPECT_NEAR(strain(a[1], 1.05e-4), -0.184e-3, 0.002e-3);
+  EXPECT_NEAR(strain(b[1], 7.32e-3), -2.392e-3, 0.01e-3);
+}
+
+TEST(Examples, DesignLivesOfTheDamageExamples) {
+  EXPECT_NEAR(DesignLife(RunExample("LAY4").report), 11.83, 0.005);
+  EXPECT_NEAR(DesignLife(RunExample("LAY6").report), 30.48, 0.005);
+  // The SI twins agree within the rounding of their converted input.
+  EXPECT_NEAR(DesignLife(RunExample("LAY4SI").report), 11.83, 0.15);
+  EXPECT_NEAR(DesignLife(RunExample("LAY6SI").report), 30.48, 0.4);
+}
+
+TEST(Examples, Lay4IsControlledByFatigueAndLay6ByDeformation) {
+  graphs::LayerGraphProblem p4, p6;
+  ReadGraphToTheEnd(RunExample("LAY4"), p4);
+  ReadGraphToTheEnd(RunExample("LAY6"), p6);
+  EXPECT_GT(p4.sdrf, p4.sdrp);
+  EXPECT_NEAR(p4.dlife, 1 / p4.sdrf, 0.01);
+  EXPECT_GT(p6.sdrp, p6.sdrf);
+  EXPECT_NEAR(p6.dlife, 1 / p6.sdrp, 0.01);
+}
+
+TEST(Examples, Lay5AxleGroups) {
+  // Fatigue damage falls from the single axle to the tridem, deformation damage rises (pass 1 and
+  // the halfway pass together, as the graph shows them).
+  graphs::LayerGraphProblem p;
+  ReadGraphToTheEnd(RunExample("LAY5"), p);
+  EXPECT_GT(p.drf[1][1], p.drf[1][2]);
+  EXPECT_GT(p.drf[1][2], p.drf[1][3]);
+  EXPECT_LT(p.drp[1][1], p.drp[1][2]);
+  EXPECT_LT(p.drp[1][2], p.drp[1][3]);
+}
+
+}  // namespace
+}  // namespace pave::layered

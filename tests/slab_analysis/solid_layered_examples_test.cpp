@@ -1,0 +1,166 @@
+// The examples on solid and layered foundations, with joints and dowels, against what their
+// example screens quote.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "slab_report_reader.h"
+
+namespace pave::slab {
+namespace {
+
+using testing::MaxStresses;
+using testing::NodeTable;
+using testing::ReadExample;
+using testing::RunSlabText;
+using testing::ValueAfter;
+
+constexpr double kPsiToKPa = 6.894757;
+
+struct Build {
+  const char* name;
+  const SlabVariant* variant;
+};
+const Build kBuilds[] = {{"bruntola", &kBruntola}, {"large", &kLarge}};
+
+TEST(SolidLayeredExamples, EveryExampleEndsNormallyInBothPrograms) {
+  for (const char* ex : {"SLA3", "SLA3SI", "SLA4", "SLA4SI", "SLA5", "SLA5SI", "SLA6", "SLA6SI"}) {
+    for (const Build& b : kBuilds) {
+      auto r = RunSlabText(ex, ReadExample(ex), *b.variant);
+      EXPECT_EQ(r.end, RunEnd::Normal) << ex << " " << b.name;
+      ASSERT_FALSE(r.messages.empty());
+      EXPECT_EQ(r.messages.back(), "Please click the OK button to exit.") << ex << " " << b.name;
+    }
+  }
+}
+
+TEST(SolidLayeredExamples, Sla3TwoDoweledSlabsOnASolidFoundation) {
+  for (const Build& b : kBuilds) {
+    auto r = RunSlabText("SLA3", ReadExample("SLA3"), *b.variant);
+    ASSERT_EQ(r.end, RunEnd::Normal);
+    // Half band width: cut to 141 with iteration in the small build, whole (312) in the large one.
+    EXPECT_EQ(ValueAfter(r.report, "HALF BAND WIDTH (NB) = "), b.variant->large ? 312 : 141);
+    auto smax = MaxStresses(r.report);
+    ASSERT_EQ(smax.size(), 1u);
+    EXPECT_EQ(smax[0].second, 25);
+    EXPECT_NEAR(-smax[0].first / 226.3, 1.0, 0.01) << b.name;
+    auto w = NodeTable(r.report, "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:");
+    ASSERT_EQ(w.size(), 104u);
+    int maxNode = 0;
+    for (auto [n, v] : w)
+      if (maxNode == 0 || v > w[maxNode]) maxNode = n;
+    EXPECT_EQ(maxNode, 49);
+    EXPECT_NEAR(w[49] / 0.05384, 1.0, 0.03) << b.name;
+    // In full contact the subgrade deflects with the slab; at a joint, where the two slabs share one
+    // point of the subgrade, it deflects by the mean of the two slab nodes.
+    auto sub = NodeTable(r.report, "NODAL NUMBERS AND DEFLECTIONS OF SUBGRADE (SUBD) ARE:");
+    for (int n : {1, 8, 25, 104}) EXPECT_NEAR(sub[n], w[n], 2e-5) << n;
+    for (int k = 0; k < 8; ++k) {
+      EXPECT_NEAR(sub[49 + k], (w[49 + k] + w[57 + k]) / 2, 2e-5) << k;
+      EXPECT_EQ(sub[49 + k], sub[57 + k]);
+    }
+    // The largest tension of the reactions is at the corner node 8.
+    auto subr = NodeTable(r.report, "NODAL NUMBER AND REACTIVE PRESSURE (SUBR) ARE:");
+    int minNode = 1;
+    for (auto [n, v] : subr)
+      if (v < subr[minNode]) minNode = n;
+    EXPECT_EQ(minNode, 8);
+  }
+}
+
+// The joint shear of each node pair is the dowel spring times the node's length of joint times the
+// difference of the deflections; one bar carries that shear times its spacing over the length.
+TEST(SolidLayeredExamples, Sla3JointForcesFollowTheDowelSprings) {
+  auto r = RunSlabText("SLA3", ReadExample("SLA3"), kLarge);
+  ASSERT_EQ(r.end, RunEnd::Normal);
+  const double spcon = ValueAfter(r.report, "JOINT NO.     EQUIVALENT SPRING CONSTANT (SPCON)\r\n    1");
+  // Hand calculation: EI = 1^4 x 29e6 x 0.049, beta = (1.5e6 x 1 / 4EI)^0.25,
+  // CDOW = (0.25 beta + 2) / (4 beta^3 EI), S = 1.3 x 2 x 0.25 / (29e6 x 0.25 x 3.1416), spacing 12.
+  const double EI = 29e6 * 0.049, beta = std::pow(1.5e6 / (4 * EI), 0.25);
+  const double cdow = (0.25 * beta + 2) / (4 * beta * beta * beta * EI);
+  const double hand = 1 / ((2 * cdow + 1.3 * 0.5 / (29e6 * 0.25 * 3.1416)) * 12);
+  EXPECT_NEAR(spcon / hand, 1.0, 2e-3);
+
+  auto w = NodeTable(r.report, "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:");
+  const std::string head = "FOR JOINT NO. 1 SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
+  std::size_t p = r.report.find(head);
+  ASSERT_NE(p, std::string::npos);
+  std::istringstream in(r.report.substr(r.report.find('\n', p) + 1));
+  const double y[] = {0, 16, 41, 66, 82, 98, 121, 144};
+  int node, k = 0;
+  double faj1, faj2;
+  while (k < 8 && in >> node >> faj1 >> faj2) {
+    const double len = k == 0 ? y[1] / 2 : k == 7 ? (y[7] - y[6]) / 2 : (y[k + 1] - y[k - 1]) / 2;
+    const double expected = -len * hand * (w[49 + k] - w[57 + k]);
+    EXPECT_EQ(node, 49 + k);
+    EXPECT_NEAR(faj1, expected, std::fabs(expected) * 0.01 + 2) << node;
+    EXPECT_EQ(faj2, 0);  // no moment transfer
+    ++k;
+  }
+  EXPECT_EQ(k, 8);
+  EXPECT_NE(r.report.find("SHEAR IN ONE DOWEL BAR (FAJPD)"), std::string::npos);
+}
+
+TEST(SolidLayeredExamples, Sla4DamageOnASolidFoundation) {
+  for (const Build& b : kBuilds) {
+    auto r = RunSlabText("SLA4", ReadExample("SLA4"), *b.variant);
+    ASSERT_EQ(r.end, RunEnd::Normal);
+    EXPECT_EQ(ValueAfter(r.report, "HALF BAND WIDTH (NB) = "), b.variant->large ? 243 : 192);
+    EXPECT_NEAR(ValueAfter(r.report, "SUM OF CRACKING INDEX (SUMCI) = ") / 0.057329, 1.0, 0.01) << b.name;
+    EXPECT_NEAR(ValueAfter(r.report, "DESIGN LIFE (DL) IN YEARS =") / 17.44, 1.0, 0.01) << b.name;
+    auto smax = MaxStresses(r.report);
+    ASSERT_EQ(smax.size(), 6u);
+    EXPECT_NEAR(-smax[2].first / 263.264, 1.0, 0.005);  // tridem axles in period 1
+  }
+}
+
+TEST(SolidLayeredExamples, Sla5FourSlabsOnALayeredFoundationInTwoSteps) {
+  for (const Build& b : kBuilds) {
+    auto r = RunSlabText("SLA5", ReadExample("SLA5"), *b.variant);
+    ASSERT_EQ(r.end, RunEnd::Normal);
+    auto smax = MaxStresses(r.report);
+    ASSERT_EQ(smax.size(), 2u);
+    EXPECT_EQ(smax[0].second, 4);
+    EXPECT_NEAR(-smax[0].first / 217.5, 1.0, 0.005) << b.name;
+    EXPECT_EQ(smax[1].second, 8);
+    EXPECT_NEAR(-smax[1].first / 138.8, 1.0, 0.005) << b.name;
+    // Curling down by the same amount at nodes 1 and 3, less the edge gap at node 1.
+    EXPECT_NE(r.report.find("   1  -0.01642   2  -0.04050   3  -0.06642"), std::string::npos);
+    // The four slabs meet at one point.
+    EXPECT_NE(r.report.find("NO. OF TIMES FOUR  SLABS MEET (NTSM) 1 "), std::string::npos);
+    // Step 1: the four slabs curl alike and independently: mirror nodes deflect the same.
+    std::size_t step2 = r.report.find("PROBLEM NO. 2");
+    auto w = NodeTable(r.report.substr(0, step2), "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:");
+    ASSERT_EQ(w.size(), 36u);
+    for (int n = 1; n <= 9; ++n) {
+      const int mirrorY = 9 + (n - 1) / 3 * 3 + (3 - (n - 1) % 3);  // slab 2, mirrored about the x axis
+      EXPECT_NEAR(w[mirrorY], w[n], 2e-5) << n;
+      const int mirrorX = 18 + (2 - (n - 1) / 3) * 3 + (n - 1) % 3 + 1;  // slab 3, mirrored about the y joint
+      EXPECT_NEAR(w[mirrorX], w[n], 2e-5) << n;
+    }
+  }
+}
+
+TEST(SolidLayeredExamples, Sla6RaftOnASolidFoundation) {
+  auto r = RunSlabText("SLA6", ReadExample("SLA6"), kLarge);
+  ASSERT_EQ(r.end, RunEnd::Normal);
+  EXPECT_NEAR(ValueAfter(r.report, "MAXIMUM MOMENT IN X DIRECTION =") / -78808, 1.0, 0.02);
+  EXPECT_NE(r.report.find("MAXIMUM MOMENT IN X DIRECTION =       -79762.7 ( NODE 56 )"), std::string::npos);
+  EXPECT_NEAR(ValueAfter(r.report, "SUM OF FORCES (FOSUM) ="), 2935000 + 600 * 460 * 20 * 150.0 / 1728, 1);
+}
+
+TEST(SolidLayeredExamples, SiTwinsGiveTheSameStressesInKilopascals) {
+  for (const char* ex : {"SLA3", "SLA5", "SLA6"}) {
+    auto en = MaxStresses(RunSlabText(ex, ReadExample(ex), kLarge).report);
+    auto si = MaxStresses(RunSlabText(std::string(ex) + "SI", ReadExample(std::string(ex) + "SI"), kLarge).report);
+    ASSERT_EQ(en.size(), si.size()) << ex;
+    for (std::size_t i = 0; i < en.size(); ++i) {
+      EXPECT_EQ(en[i].second, si[i].second) << ex;
+      EXPECT_NEAR(si[i].first / (en[i].first * kPsiToKPa), 1.0, 0.003) << ex;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pave::slab
