@@ -28,13 +28,37 @@ float DistanceToSegment(float x, float y, const ContourSegment& s) {
   return std::hypot(s.from.x + t * dx - x, s.from.y + t * dy - y);
 }
 
+// The segments from a to b and from c to d cross (or touch).
+bool Cross(WindowPos a, WindowPos b, WindowPos c, WindowPos d) {
+  auto side = [](WindowPos p, WindowPos q, WindowPos r) {
+    const float turn = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    return turn > 0 ? 1 : turn < 0 ? -1 : 0;
+  };
+  return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+// The box that holds every line.
+PageBox Bounds(const std::vector<ContourSegment>& lines) {
+  if (lines.empty()) return {};
+  PageBox b{lines[0].from.x, lines[0].from.y, lines[0].from.x, lines[0].from.y};
+  for (const ContourSegment& s : lines) {
+    b.left = std::min({b.left, s.from.x, s.to.x}), b.right = std::max({b.right, s.from.x, s.to.x});
+    b.top = std::min({b.top, s.from.y, s.to.y}), b.bottom = std::max({b.bottom, s.from.y, s.to.y});
+  }
+  return b;
+}
+
+bool Inside(const PageBox& box, const PageBox& within) {
+  return box.left >= within.left && box.right <= within.right && box.top >= within.top && box.bottom <= within.bottom;
+}
+
 class Placer {
  public:
   // `lines`: the segments and the plan's lines.
   Placer(const DrawingSurface& surface, const std::vector<ContourSegment>& segments,
          const std::vector<ContourSegment>& lines, const ContourLevels& levels, const PageRoom& room)
       : surface_(surface), segments_(segments), levels_(levels), index_(lines), taken_(room),
-        height_(static_cast<float>(surface.TextHeight())) {}
+        height_(static_cast<float>(surface.TextHeight())), plan_(Bounds(lines)) {}
 
   // Numbers at places clear of every other line: first on pieces long enough to hold a number of
   // their own (more than 300 twips), some way apart along the page; then, for a level still without
@@ -59,47 +83,107 @@ class Placer {
   }
 
   // A number for every solid level drawn that has none yet, where the fewest other lines come near.
+  // The shortest lines go first: a small ring around a load has few places, a long line many.
   void PlaceCrowded() {
-    for (int k = 1; k <= levels_.count; ++k) {
-      if (!Major(k) || Numbered(k)) continue;
-      const std::string text = ContourLabelText(Level(k));
-      const float width = static_cast<float>(surface_.TextWidth(text));
-      // Points along the level's line some 40 twips apart (at most some 400 of them), the box
-      // centred on each or moved off it, up to nearly half its width and height, its line still
-      // running through it.
-      float length = 0;
-      for (const ContourSegment& s : segments_) length += s.level == k ? Length(s) : 0;
-      const float step = std::max(40.0f, length / 400);
-      std::optional<std::pair<Cost, PageBox>> best;
-      for (const ContourSegment& s : segments_) {
-        if (s.level != k) continue;
-        const float wanted = std::ceil(Length(s) / step);   // not a number for a piece off the page
-        const int points = wanted > 400 ? 400 : wanted >= 1 ? static_cast<int>(wanted) : 1;
-        for (int m = 0; m < points; ++m) {
-          const float t = (static_cast<float>(m) + 0.5f) / static_cast<float>(points);
-          const float x = s.from.x + t * (s.to.x - s.from.x), y = s.from.y + t * (s.to.y - s.from.y);
-          for (const float along : kShifts) {
-            for (const float across : kShifts) {
-              const float dx = along * width, dy = across * height_;
-              const PageBox box{x + dx - width / 2, y + dy - height_ / 2, x + dx + width / 2, y + dy + height_ / 2};
-              if (!Free(box)) continue;
-              const Cost cost = CostAt(box, k, Shift(along) + Shift(across));
-              if (!best || cost < best->first) best = std::pair{cost, box};
-            }
-          }
-        }
-      }
-      if (best) Add(k, text, best->second);
-    }
+    for (const auto& [length, k] : UnnumberedByLength()) PlaceOnLeastCrowded(k, length);
+  }
+
+  // A level whose line has no place for a number at all (a ring closing around a load's mark, within
+  // the room the mark keeps) is numbered beside its line, a short leader from the number to it.
+  void PlaceBeside() {
+    for (const auto& [length, k] : UnnumberedByLength()) PlaceWithLeader(k, length);
   }
 
   std::vector<ContourLabel> Labels() && { return std::move(labels_); }
 
  private:
+  // The solid levels drawn and not yet numbered, shortest line first: (length of the line, level).
+  std::vector<std::pair<float, int>> UnnumberedByLength() const {
+    std::vector<std::pair<float, int>> unnumbered;
+    for (int k = 1; k <= levels_.count; ++k) {
+      if (!Major(k) || Numbered(k)) continue;
+      float length = 0;
+      for (const ContourSegment& s : segments_) length += s.level == k && !Hidden(s) ? Length(s) : 0;
+      if (length > 0) unnumbered.emplace_back(length, k);
+    }
+    std::stable_sort(unnumbered.begin(), unnumbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return unnumbered;
+  }
+
+  // Points along a level's line some `step` twips apart (at most some 400 on a piece), each given to
+  // `visit(x, y)`.
+  template <typename Visit>
+  void PointsAlong(int k, float step, Visit visit) const {
+    for (const ContourSegment& s : segments_) {
+      if (s.level != k || Hidden(s)) continue;
+      const float wanted = std::ceil(Length(s) / step);   // not a number for a piece off the page
+      const int points = wanted > 400 ? 400 : wanted >= 1 ? static_cast<int>(wanted) : 1;
+      for (int m = 0; m < points; ++m) {
+        const float t = (static_cast<float>(m) + 0.5f) / static_cast<float>(points);
+        visit(s.from.x + t * (s.to.x - s.from.x), s.from.y + t * (s.to.y - s.from.y));
+      }
+    }
+  }
+
+  // The level's number where the fewest other lines come near: at points along its line some 40
+  // twips apart (at most some 400 of them), the box centred on each or moved off it, up to nearly
+  // half its width and height, its line still running through it.
+  void PlaceOnLeastCrowded(int k, float length) {
+    const std::string text = ContourLabelText(Level(k));
+    const float width = static_cast<float>(surface_.TextWidth(text));
+    std::optional<std::pair<Cost, PageBox>> best;
+    PointsAlong(k, std::max(40.0f, length / 400), [&](float x, float y) {
+      for (const float along : kShifts) {
+        for (const float across : kShifts) {
+          const float dx = along * width, dy = across * height_;
+          const PageBox box{x + dx - width / 2, y + dy - height_ / 2, x + dx + width / 2, y + dy + height_ / 2};
+          if (!Free(box)) continue;
+          const Cost cost = CostAt(box, k, Shift(along) + Shift(across));
+          if (!best || cost < best->first) best = std::pair{cost, box};
+        }
+      }
+    });
+    if (best) Add(k, text, best->second);
+  }
+
+  // The level's number off its line, in sixteen directions from points along it and at a few
+  // lengths of leader: where the number breaks the fewest solid lines of other levels, then where its
+  // leader crosses the fewest lines, then as the numbers on a line are chosen, then with the shortest
+  // leader. The leader runs from the line to a line's gap short of the number and passes no text.
+  void PlaceWithLeader(int k, float length) {
+    const std::string text = ContourLabelText(Level(k));
+    const float width = static_cast<float>(surface_.TextWidth(text));
+    const float gap = kLineGapSide + kHalfPen;
+    using LeaderCost = std::tuple<int, int, int, int, float>;
+    std::optional<std::pair<LeaderCost, ContourLabel>> best;
+    PointsAlong(k, std::max(40.0f, length / 24), [&](float x, float y) {
+      for (int d = 0; d < 16; ++d) {
+        const float angle = static_cast<float>(d) * 3.14159265f / 8;
+        const float ux = std::cos(angle), uy = std::sin(angle);
+        // From the box's middle to its edge along the direction.
+        const float edge = std::min(std::fabs(ux) > 1e-3f ? width / 2 / std::fabs(ux) : 1e9f,
+                                    std::fabs(uy) > 1e-3f ? height_ / 2 / std::fabs(uy) : 1e9f);
+        for (const float leader : kLeaders) {
+          const float cx = x + (leader + gap + edge) * ux, cy = y + (leader + gap + edge) * uy;
+          const PageBox box{cx - width / 2, cy - height_ / 2, cx + width / 2, cy + height_ / 2};
+          const WindowPos to{x + leader * ux, y + leader * uy};
+          if (!Inside(box, plan_) || !Free(box) || !taken_.LineClearOfTexts(x, y, to.x, to.y)) continue;
+          const auto [solid, plan, dotted, shift, nearest] = CostAt(box, k, 0);
+          const LeaderCost cost{solid, Crossings(k, {x, y}, to), plan, dotted, leader};
+          if (!best || cost < best->first) best = std::pair{cost, ContourLabel{k, text, box, true, {x, y}, to}};
+        }
+      }
+    });
+    if (best) Add(best->second);
+  }
+
   // The shifts of a number off its point on the line, in parts of its width or height, and the
   // step of a shift's size.
   static constexpr float kShifts[] = {0, -0.25f, 0.25f, -0.45f, 0.45f};
   static int Shift(float part) { return part == 0 ? 0 : std::fabs(part) < 0.3f ? 1 : 2; }
+  // The lengths of a leader tried, shortest first.
+  static constexpr float kLeaders[] = {60, 120, 200, 300, 450};
 
   // The box keeps clear of what the page holds and of the numbers placed so far; a number beside
   // another text in a row keeps two blanks from it, or they read as one.
@@ -148,6 +232,18 @@ class Placer {
     return {static_cast<int>(solid.size()), plan, static_cast<int>(dotted.size()), shift, -nearest};
   }
 
+  // The lines of other levels and of the plan that the line from `a` to `b` crosses.
+  int Crossings(int level, WindowPos a, WindowPos b) const {
+    int n = 0;
+    const PageBox span{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    index_.Near(span, [&](const ContourSegment& s) {
+      if (s.level != level && Cross(a, b, s.from, s.to)) ++n;
+    });
+    return n;
+  }
+
+  // A piece of line under a filled mark (a load's or the largest value's) does not show.
+  bool Hidden(const ContourSegment& s) const { return taken_.Hides(s.from.x, s.from.y, s.to.x, s.to.y); }
   bool Major(int level) const { return levels_.major[static_cast<std::size_t>(level)] == 1; }
   float Level(int level) const { return levels_.level[static_cast<std::size_t>(level)]; }
   bool Numbered(int level) const {
@@ -160,9 +256,10 @@ class Placer {
       return l.level == level && std::hypot(cx - x, cy - y) < kContourLabelSpacing;
     });
   }
-  void Add(int level, const std::string& text, const PageBox& box) {
-    labels_.push_back({level, text, box});
-    taken_.AddText(box);
+  void Add(int level, const std::string& text, const PageBox& box) { Add(ContourLabel{level, text, box, false, {}, {}}); }
+  void Add(const ContourLabel& label) {
+    labels_.push_back(label);
+    taken_.AddText(label.box);
   }
 
   const DrawingSurface& surface_;
@@ -171,6 +268,7 @@ class Placer {
   ContourSegmentIndex index_;
   PageRoom taken_;   // the page and the numbers placed so far
   float height_;
+  PageBox plan_;     // the lines' bounds: a number off its line stays on the plan they cover
   std::vector<ContourLabel> labels_;
 };
 
@@ -186,6 +284,7 @@ std::vector<ContourLabel> PlaceContourLabels(const DrawingSurface& surface, cons
   Placer placer(surface, segments, lines, levels, room);
   placer.PlaceClear();
   placer.PlaceCrowded();
+  placer.PlaceBeside();
   return std::move(placer).Labels();
 }
 

@@ -7,7 +7,9 @@
 //   lines there are broken around the number, and so are the lines of the plan's grid where no place
 //   avoids them, and a solid line of another level only where no place on the level's line avoids
 //   one. The number is centred on its line where it can be, else moved
-//   along or across it, as long as its line still runs through it.
+//   along or across it, as long as its line still runs through it; the shortest lines choose first;
+// - a level whose line holds no such place at all (a ring closing around a load's mark) is numbered
+//   beside it, a short leader joining the number to its line.
 #pragma once
 
 #include <string>
@@ -25,11 +27,14 @@ struct ContourSegment {
   WindowPos from, to;
 };
 
-// A level's number and where it stands (the line of its text).
+// A level's number and where it stands (the line of its text); a number that stands off its line
+// has a leader from the line (`from`) to a line's gap short of the number (`to`).
 struct ContourLabel {
   int level = 0;
   std::string text;
   PageBox box;
+  bool leader = false;
+  WindowPos from, to;
 };
 
 // The text of a level's number.

@@ -38,6 +38,24 @@ void CellLevel(const PlotKit& kit, int k, float level, const std::array<Corner, 
   }
 }
 
+// Light blue below zero, light red from zero up.
+int LevelColour(const ContourLevels& levels, int k) { return levels.level[static_cast<std::size_t>(k)] < 0 ? 9 : 12; }
+
+// The leaders of the numbers that stand off their lines: black, as the numbers are, from a dot on
+// the line.
+void DrawLeaders(PlotKit& kit, const std::vector<ContourLabel>& labels) {
+  DrawingSurface& s = kit.Surface();
+  s.SetLineStyle(LineStyle::Solid);
+  for (const ContourLabel& l : labels) {
+    if (!l.leader) continue;
+    kit.Line(l.from.x, l.from.y, l.to.x, l.to.y, 0);
+    s.SetFillColour(0);
+    s.SetFillStyle(FillStyle::Solid);
+    kit.Circle(l.from.x, l.from.y, kLeaderDotRadius, 0);
+    s.SetFillStyle(FillStyle::Transparent);
+  }
+}
+
 }  // namespace
 
 std::vector<ContourSegment> ContourSegments(const PlotKit& kit, const ContourGridInput& grid,
@@ -79,7 +97,7 @@ void DrawContourLines(PlotKit& kit, const std::vector<ContourSegment>& segments,
   for (const ContourLabel& l : labels) breaks.push_back(l.box);
   for (const ContourSegment& seg : segments) {
     const auto k = static_cast<std::size_t>(seg.level);
-    const int colour = levels.level[k] < 0 ? 9 : 12;
+    const int colour = LevelColour(levels, seg.level);
     s.SetLineStyle(levels.major[k] == 1 ? LineStyle::Solid : LineStyle::Dotted);
     const float dx = seg.to.x - seg.from.x, dy = seg.to.y - seg.from.y;
     for (const SegmentSpan& part : PartsClearOf(seg.from.x, seg.from.y, seg.to.x, seg.to.y, breaks)) {
@@ -87,6 +105,7 @@ void DrawContourLines(PlotKit& kit, const std::vector<ContourSegment>& segments,
                seg.from.y + part.leave * dy, colour);
     }
   }
+  DrawLeaders(kit, labels);
   s.SetFontName(kContourLabelFont);
   s.SetFontSize(kContourLabelSize);
   for (const ContourLabel& l : labels) {

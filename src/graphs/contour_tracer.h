@@ -36,6 +36,8 @@ std::vector<ContourSegment> ContourSegments(const PlotKit& kit, const ContourGri
 // The font of the numbers.
 inline constexpr const char* kContourLabelFont = "MS Serif";
 inline constexpr double kContourLabelSize = 8;
+// The dot on a level's line where the leader of a number standing off it begins.
+inline constexpr float kLeaderDotRadius = 15;
 
 // Draws the contours with the kit's current plot window (QCntou): the lines, broken where their
 // numbers stand and around the boxes `cleared` (texts set at places of their own, which the lines

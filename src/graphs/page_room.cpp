@@ -108,6 +108,18 @@ bool PageRoom::Clear(const PageBox& box) const {
   });
 }
 
+bool PageRoom::Hides(float x1, float y1, float x2, float y2) const {
+  return std::any_of(circles_.begin(), circles_.end(), [&](const Circle& c) {
+    return c.filled && std::hypot(x1 - c.x, y1 - c.y) <= c.radius && std::hypot(x2 - c.x, y2 - c.y) <= c.radius;
+  });
+}
+
+bool PageRoom::LineClearOfTexts(float x1, float y1, float x2, float y2) const {
+  return std::none_of(texts_.begin(), texts_.end(), [&](const PageBox& t) {
+    return SpanInBox(x1, y1, x2, y2, Widened(t, kTextGap, kTextGap)).has_value();
+  });
+}
+
 std::vector<SegmentSpan> PartsClearOf(float x1, float y1, float x2, float y2, const std::vector<PageBox>& boxes) {
   std::vector<SegmentSpan> cut;
   for (const PageBox& b : boxes) {

@@ -43,6 +43,10 @@ class PageRoom {
 
   // The box keeps clear of every line, circle and text.
   bool Clear(const PageBox& box) const;
+  // A filled circle holds the line from (x1, y1) to (x2, y2) whole: the line is hidden under it.
+  bool Hides(float x1, float y1, float x2, float y2) const;
+  // The line from (x1, y1) to (x2, y2) keeps kTextGap from every text.
+  bool LineClearOfTexts(float x1, float y1, float x2, float y2) const;
   const std::vector<PageBox>& Texts() const { return texts_; }
 
  private:

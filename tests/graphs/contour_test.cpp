@@ -367,6 +367,66 @@ TEST_F(ContourNumbers, BreakTheLinesOfThePlanOnlyWhereNoPlaceAvoidsThem) {
   }
 }
 
+// A ring of eight pieces around (x, y), each corner `r` from it.
+std::vector<ContourSegment> Ring(int level, float x, float y, float r) {
+  std::vector<ContourSegment> ring;
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4, b = (i + 1) * M_PI / 4;
+    ring.push_back({level,
+                    {x + r * static_cast<float>(std::cos(a)), y + r * static_cast<float>(std::sin(a))},
+                    {x + r * static_cast<float>(std::cos(b)), y + r * static_cast<float>(std::sin(b))}});
+  }
+  return ring;
+}
+
+TEST_F(ContourNumbers, ALineWithNoPlaceOnItIsNumberedBesideItAndOneUnderAMarkIsNot) {
+  // Level 1 runs along a line the page holds (the plan's edge): no number can stand on it. Level 2
+  // is a small ring around a node, a little larger than the node's mark; level 3 a smaller one, under
+  // the mark, which hides it. A grid of the plan around them. (Segments name a level by its index:
+  // 1 for the level 3, 3 for the level 1.)
+  surface.SetFontName(kContourLabelFont);
+  surface.SetFontSize(kContourLabelSize);
+  std::vector<ContourSegment> segments = {{3, {0, 0}, {0, 4000}}};
+  for (const ContourSegment& s : Ring(2, 2000, 2000, 90)) segments.push_back(s);
+  for (const ContourSegment& s : Ring(1, 2000, 2000, 40)) segments.push_back(s);
+  std::vector<ContourSegment> plan;
+  for (float at = 0; at <= 4000; at += 1000) plan.push_back({0, {0, at}, {4000, at}}), plan.push_back({0, {at, 0}, {at, 4000}});
+  PageRoom room;
+  room.AddLine(0, 0, 0, 4000);
+  room.AddCircle(2000, 2000, 60, true);
+  const ContourLevels levels = Levels({3, 2, 1}, true);
+  const std::vector<ContourLabel> labels = PlaceContourLabels(surface, segments, levels, room, plan);
+
+  std::vector<std::string> texts;
+  for (const ContourLabel& l : labels) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"2.", "1."}));
+  for (const ContourLabel& l : labels) {
+    SCOPED_TRACE(l.text);
+    EXPECT_TRUE(room.Clear(l.box));
+    // On the plan, the leader from a point of the level's line to a line's gap short of the number.
+    EXPECT_TRUE(l.box.left >= 0 && l.box.right <= 4000 && l.box.top >= 0 && l.box.bottom <= 4000);
+    if (l.level == 3) {
+      ASSERT_TRUE(l.leader);
+      EXPECT_FLOAT_EQ(l.from.x, 0);
+    } else if (l.leader) {
+      EXPECT_NEAR(std::hypot(l.from.x - 2000, l.from.y - 2000), 90, 10);
+    }
+    if (!l.leader) continue;
+    const float gap = std::hypot(std::max({l.box.left - l.to.x, 0.0f, l.to.x - l.box.right}),
+                                 std::max({l.box.top - l.to.y, 0.0f, l.to.y - l.box.bottom}));
+    EXPECT_GE(gap, kLineGapOver + kHalfPen);
+    EXPECT_LE(gap, kLineGapSide + kHalfPen + 1);
+  }
+
+  // Drawn: the leader in black from a dot on the line.
+  DrawContourLines(kit, segments, levels, labels, {});
+  int dots = 0;
+  for (const auto& c : surface.Since(Kind::Circle)) dots += c.colour == 0 && c.radius == kLeaderDotRadius;
+  int leaders = 0;
+  for (const ContourLabel& l : labels) leaders += l.leader;
+  EXPECT_EQ(dots, leaders);
+}
+
 TEST_F(ContourNumbers, ALongLineIsNumberedAgainSomeWayOn) {
   // One level up a column of four cells, 1000 twips each: numbers in the first and the last cell,
   // at least the spacing apart.

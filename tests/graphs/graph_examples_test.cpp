@@ -221,8 +221,8 @@ TEST_P(EveryExample, DrawsEveryPageOfEveryWindowThatApplies) {
 
 // The raft's first contour page, its moments from -7.98 to 2.01 units of 10000 in.-lb/in. at the
 // interval 0.5: the solid levels 1.5, 0.5, ... run down to -7.5 around the loads, where they crowd.
-// Each of them is numbered but -6.5 and -7.5, whose rings close around the two loads' nodes within a
-// line's gap of the grid lines through them and of the loads' marks.
+// Each is numbered down to -6.5, the smallest ring first; the ring of -7.5 closes within the marks of
+// the loads and of the largest value, which hide it, and is not.
 TEST_F(ExampleGraphTest, EverySolidLevelOfTheRaftIsNumberedAlsoAroundTheLoads) {
   Analyse("SLA6");
   if (HasFatalFailure()) return;
@@ -236,7 +236,7 @@ TEST_F(ExampleGraphTest, EverySolidLevelOfTheRaftIsNumberedAlsoAroundTheLoads) {
   std::vector<std::string> numbers;
   for (const DrawnFigure& f : platform_.printer.pages[0].figures)
     if (f.kind == DrawnFigure::Kind::Text && f.font.name == kContourLabelFont) numbers.push_back(f.text);
-  for (const char* level : {"1.5", "0.5", "-0.5", "-1.5", "-2.5", "-3.5", "-4.5", "-5.5"})
+  for (const char* level : {"1.5", "0.5", "-0.5", "-1.5", "-2.5", "-3.5", "-4.5", "-5.5", "-6.5"})
     EXPECT_NE(std::find(numbers.begin(), numbers.end(), level), numbers.end()) << level;
   EXPECT_EQ(IllegibleLabels(platform_.printer.pages[0]), std::vector<std::string>{});
 }
