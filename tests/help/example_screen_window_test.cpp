@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "help/example_screens.h"
+#include "help/gui/example_figures.h"
 #include "help/gui/example_screen_window.h"
 #include "platform/gui/control_table.h"
 #include "platform/gui/qt_services.h"
@@ -577,6 +578,10 @@ Drawing DrawingOf(const ExampleScreen& screen, QPointF at, QSizeF size) {
 lg::Scene SceneOf(const ExampleScreenWindow& w, const std::vector<QLabel*>& labels) {
   lg::Scene scene;
   scene.px = kTwipsPerPixel;
+  // No label smaller than the figure's own small text, the window's 8.25-point labels.
+  QFont small = MakeFont(fig::kDefault, w.font());
+  small.setPointSizeF(small.pointSizeF() * w.Scale());
+  scene.least_height = lg::LabelOf("0", small, QPointF(), 1).height_px;
   const QPointF origin = w.Image1->pos();
   for (std::size_t i = 0; i < labels.size(); ++i) {
     for (const LabelWord& word : WordsOf(*labels[i])) {

@@ -58,6 +58,9 @@ struct Circle {
 
 struct Scene {
   double px = 1;   // scene units a screen pixel
+  // The least height of a label's digits, in pixels: a drawing that sets its small text in a font of
+  // its own asks every label to be as large as that.
+  double least_height = kLeastHeight;
   std::vector<Label> labels;
   std::vector<Stroke> strokes;
   std::vector<Circle> circles;
@@ -205,7 +208,7 @@ inline std::vector<std::string> Findings(const Scene& scene) {
   const double label_gap = kFromLabel * scene.px, line_gap = kFromLine * scene.px;
   for (std::size_t i = 0; i < scene.labels.size(); ++i) {
     const Label& a = scene.labels[i];
-    if (!a.marker && a.height_px < kLeastHeight) {
+    if (!a.marker && a.height_px < scene.least_height) {
       found.push_back(Quoted(a.text) + " is " + std::to_string(a.height_px) + " pixels high, too small to read");
     }
     for (std::size_t j = i + 1; j < scene.labels.size(); ++j) {

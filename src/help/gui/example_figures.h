@@ -29,12 +29,12 @@ namespace fig {
 inline constexpr FontSpec kDefault{};                            // the window's: MS Sans Serif 8.25 bold
 inline constexpr FontSpec kLarge{"MS Sans Serif", 9.75, true};   // axes, captions
 inline constexpr FontSpec kFormula{"MS Sans Serif", 9.75};       // equations and their tables
-inline constexpr FontSpec kSmall{"Small Fonts", 6.75};           // small numbers
-inline constexpr FontSpec kSerifSmall{"MS Serif", 6};            // node numbers of the slab grids
-inline constexpr FontSpec kSerifExponent{"MS Serif", 6.75};      // exponents, node numbers
+// Small numbers (node and point numbers, exponents): as large as the window's other small labels,
+// not bold, so that rows of them keep apart.
+inline constexpr FontSpec kSmall{"MS Sans Serif", 8.25};
 inline constexpr FontSpec kSymbol{"Symbol", 14.25};              // Greek letters: "s" sigma, "f" phi
 inline constexpr FontSpec kSymbolSmall{"Symbol", 12};
-inline constexpr FontSpec kSymbolAngle{"Symbol", 8};         // an angle in the narrow wedge it marks
+inline constexpr FontSpec kSymbolAngle{"Symbol", 9.75};          // an angle in the narrow wedge it marks
 inline constexpr int kDimension = colour::kBlue;                 // dimensions, loads, coordinates
 inline constexpr int kMaterial = colour::kRed;                   // material properties, node numbers
 inline constexpr int kName = colour::kBlack;                     // names of layers, loads, axes

@@ -8,7 +8,8 @@ namespace {
 constexpr ControlSpec kMohrLabels[] = {
     FigureLabel("Shear Stress", -360, 900, 700, 450, fig::kName, fig::kLarge, ctl::kWrap),
     FigureLabel("Normal  Stress", 1215, 2810, 1410, 225, fig::kName, fig::kLarge),
-    FigureLabel("f", 1295, 2190, 150, 225, fig::kName, fig::kSymbolAngle),
+    // In the wedge between the axis and the lower envelope, just beyond the arc that marks it.
+    FigureLabel("f", 1185, 2160, 150, 240, fig::kName, fig::kSymbolAngle),
     FigureLabel("Mohr's Envelope for    = 90", 700, 435, 1000, 600, fig::kName, fig::kDefault, ctl::kWrap),
     FigureLabel("f", 966, 780, 180, 285, fig::kName, fig::kSymbolSmall),
     FigureLabel("Mohr's Envelope for various ", 1750, 420, 2295, 195, fig::kName),
@@ -17,14 +18,16 @@ constexpr ControlSpec kMohrLabels[] = {
     FigureLabel("h", 501, 2580, 135, 195, fig::kName),
     FigureLabel("s", 1344, 2440, 195, 330, fig::kName, fig::kSymbol),
     FigureLabel("h", 1501, 2580, 135, 195, fig::kName),
-    FigureLabel("s", 2175, 2440, 195, 330, fig::kName, fig::kSymbol),
-    FigureLabel("h", 2318, 2580, 135, 195, fig::kName),
+    FigureLabel("s", 1935, 2440, 195, 330, fig::kName, fig::kSymbol),
+    FigureLabel("h", 2085, 2580, 135, 195, fig::kName),
     FigureLabel("s", 3344, 2440, 195, 330, fig::kName, fig::kSymbol),
     FigureLabel("v", 3516, 2580, 135, 195, fig::kName),
-    FigureLabel("s    s           f/", 4300, 900, 1650, 330, fig::kDimension, fig::kSymbol),
-    FigureLabel("     =      tan (45 -      2)", 4240, 990, 1965, 225, fig::kDimension, fig::kFormula),
-    FigureLabel("h       v", 4458, 1160, 435, 150, fig::kDimension, fig::kSmall),
-    FigureLabel("2", 5185, 910, 105, 150, fig::kDimension, fig::kSmall),
+    // The equation: the Greek letters fill the gaps of its text, the subscripts stand clear of the
+    // letters they follow, the exponent between "tan" and the bracket.
+    FigureLabel("s    s               f/", 4300, 900, 1920, 330, fig::kDimension, fig::kSymbol),
+    FigureLabel("     =       tan   (45 -      2)", 4315, 990, 2100, 225, fig::kDimension, fig::kFormula),
+    FigureLabel("h        v", 4465, 1085, 555, 195, fig::kDimension, fig::kSmall),
+    FigureLabel("2", 5365, 930, 105, 195, fig::kDimension, fig::kSmall),
     FigureLabel("s", 4300, 1450, 195, 330, fig::kName, fig::kSymbol),
     FigureLabel("h", 4448, 1600, 135, 195, fig::kName),
     FigureLabel("= Horizontal stress", 4630, 1530, 1650, 225, fig::kName, fig::kFormula),
