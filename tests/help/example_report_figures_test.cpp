@@ -211,7 +211,12 @@ std::string Report(const ExampleRun& run) {
                          ? layered::RunMorvelin(base, host)
                          : slab::RunSlabProgram(base, run.program == Program::kLarge ? slab::kLarge : slab::kBruntola, host);
   EXPECT_EQ(end, RunEnd::Normal) << run.name;
-  return FileText(base + ".TXT");
+  std::string report = FileText(base + ".TXT");
+  // Nothing of the run is left behind in the temporary directory.
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  fs::remove(dir.parent_path(), ignored);   // only when no other run's directory is in it
+  return report;
 }
 
 // ---- The figures -----------------------------------------------------------------------------
