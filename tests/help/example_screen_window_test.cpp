@@ -210,7 +210,8 @@ TEST_F(ExampleScreenTest, AnEnlargedWindowGrowsItsFigureAndTextWithIt) {
     if (!c->objectName().isEmpty() && c->objectName() != "menuBar")
       before[c->objectName().toStdString()] = {c->geometry(), c->font().pointSizeF()};
   const int menu = Px(MenuBarHeightTwips());
-  // Twice as wide and three times as high (below the menu bar): twice as large, white room below.
+  // Twice as wide and three times as high (below the menu bar): twice as large, the text reaching
+  // down into the room below, its margin under it twice as high.
   w->resize(2 * laid_out.width(), menu + 3 * (laid_out.height() - menu));
   QCoreApplication::processEvents();
   EXPECT_DOUBLE_EQ(w->Scale(), 2);
@@ -224,6 +225,9 @@ TEST_F(ExampleScreenTest, AnEnlargedWindowGrowsItsFigureAndTextWithIt) {
     if (qobject_cast<const QLabel*>(c)) {
       EXPECT_TRUE(c->geometry().contains(twice));
       EXPECT_TRUE(twice.adjusted(-2, 0, 2, 2).contains(c->geometry()));
+    } else if (name == "txtHelp") {
+      const int margin = laid_out.height() - (r.y() + r.height());
+      EXPECT_EQ(c->geometry(), QRect(twice.x(), twice.y(), twice.width(), w->height() - 2 * margin - twice.y()));
     } else {
       EXPECT_EQ(c->geometry(), twice);
     }

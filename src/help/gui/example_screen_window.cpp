@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,11 @@ void ExampleScreenWindow::Load() {
 void ExampleScreenWindow::ApplyScale(double scale) {
   scaled_.Apply(scale);
   figure->setGeometry(Image1->rect());
+  // A window drawn taller than the scale needs gives the text the room left below it.
+  const QRect text = txtHelp->geometry();
+  const int margin = static_cast<int>(std::lround(scaled_.InnerSize(scale).height() - text.bottom() - 1));
+  const int room = height() - margin - text.top();
+  if (room > text.height()) txtHelp->setGeometry(text.x(), text.y(), text.width(), room);
   // A font drawn larger is not always wider in proportion to the last pixel: a caption that would be
   // cut off gets the room it lacks, on the side its alignment leaves free.
   for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) HoldCaption(*label);
