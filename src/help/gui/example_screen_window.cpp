@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -182,7 +181,7 @@ void ExampleScreenWindow::ApplyScale(double scale) {
   figure->setGeometry(Image1->rect());
   // A window drawn taller than the scale needs gives the text the room left below it.
   const QRect text = txtHelp->geometry();
-  const int margin = static_cast<int>(std::lround(scaled_.InnerSize(scale).height() - text.bottom() - 1));
+  const int margin = scaled_.InnerSize(scale).height() - (text.y() + text.height());
   const int room = height() - margin - text.top();
   if (room > text.height()) txtHelp->setGeometry(text.x(), text.y(), text.width(), room);
   // A font drawn larger is not always wider in proportion to the last pixel: a caption that would be
