@@ -4,6 +4,8 @@
 // times that cannot serve a moving load are told as such.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "layered_analysis/run_driver.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
+#include "support/source_calls.h"
 
 namespace pave {
 namespace {
@@ -23,6 +26,18 @@ using pave::testing::TextLines;
 
 // Records of an example replaced by others: the first occurrence of each `from` becomes `to`.
 using Changes = std::vector<std::pair<std::string, std::string>>;
+
+// The items of a record: the whole numbers from `first` to `last`, or `item` written `times` times.
+std::string Counting(int first, int last) {
+  std::string items;
+  for (int i = first; i <= last; ++i) items += (items.empty() ? " " : "   ") + std::to_string(i);
+  return items;
+}
+std::string Repeated(const std::string& item, int times) {
+  std::string items;
+  for (int i = 0; i < times; ++i) items += (items.empty() ? " " : "   ") + item;
+  return items;
+}
 
 struct RunResult {
   RunEnd end = RunEnd::DataError;
@@ -111,6 +126,238 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// Every other stop, of the input and of the analysis: a count or code beyond what the program takes,
+// a value beyond its range, a layer number beyond the layers (a bottom-tension layer below the last
+// finite one, the condition of the last interface), and a problem whose analysis cannot go on.
+INSTANTIATE_TEST_SUITE_P(
+    EveryStop, LayeredStop,
+    ::testing::Values(
+        StopCase{"LnbtBeyondTheLastFiniteLayer", "LAY5", {{" 1   (47) LNBT", " 2   (47) LNBT"}},
+                 "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) (LINE 23) IS  2 WHICH IS GREATER THAN THE LIMIT OF 1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"IntOfTheLastInterface", "LAY1", {{" 1  (9) NBOND", " 0  (9) NBOND\r\n 1   2   (10) INT"}},
+                 "THE CONDITION (INT) OF INTERFACE 2 (LINE 10) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+        StopCase{"LntcBeyondTheLayers", "LAY5", {{" 2   (48) LNTC", " 3   (48) LNTC"}},
+                 "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC) (LINE 24) IS  3 WHICH IS GREATER THAN THE LIMIT OF 2, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"NlbtNegative", "LAY5", {{" 1  1  (46) NLBT NLTC", " -1  1  (46) NLBT NLTC"}},
+                 "THE NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT) (LINE 22) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NltcNegative", "LAY5", {{" 1  1  (46) NLBT NLTC", " 1  -2  (46) NLBT NLTC"}},
+                 "THE NUMBER OF LAYERS FOR TOP COMPRESSION (NLTC) (LINE 22) IS -2 WHICH SHOULD NOT BE NEGATIVE, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"RepetitionsNegative", "LAY5", {{" 50000   50000   50000   (49)", " 50000   -1   50000   (49)"}},
+                 "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS -1 WHICH SHOULD NOT BE "
+                 "NEGATIVE, SO COMPUTATION STOPS."},
+        StopCase{"MaterialCode", "LAY1", {{" 1  0  1  1  (3)", " 5  0  1  1  (3)"}},
+                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."},
+        StopCase{"DamageCode", "LAY5", {{" 1  2  1  3  (3)", " 1  3  1  3  (3)"}},
+                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS  3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
+        StopCase{"NonlinearLayersNegative", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " -1  15  (25) NOLAY ITENOL"}},
+                 "THE NUMBER OF NONLINEAR LAYERS (NOLAY) (LINE 15) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"NonlinearLayersBeyondTheLimit", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 13  15  (25) NOLAY ITENOL"}},
+                 "THE NUMBER OF NONLINEAR LAYERS (NOLAY) (LINE 15) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"IterationsFraction", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 7  2.5  (25) NOLAY ITENOL"}},
+                 "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER FROM 1 "
+                 "TO 20, SO COMPUTATION STOPS."},
+        StopCase{"NonlinearLayerNumberZero", "LAY2", {{" 1   0   2   0   3   0", " 0   0   2   0   3   0"}},
+                 "THE NONLINEAR LAYER NUMBER (LAYNO) NO. 1 (LINE 16) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"NonlinearLayerNumberBeyondTheLayers", "LAY2", {{" 1   0   2   0   3   0", " 8   0   2   0   3   0"}},
+                 "THE NONLINEAR LAYER NUMBER (LAYNO) (LINE 16) IS  8 WHICH IS GREATER THAN THE LIMIT OF 7, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NonlinearToleranceZero", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  0  0  (28)"}},
+                 "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  0 WHICH SHOULD BE GREATER THAN 0, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NonlinearToleranceBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  0  .2  (28)"}},
+                 "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  .2 WHICH SHOULD BE FROM .000001 TO .1, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"ModulusPointRadiusNegative", "LAY2", {{" 0  0  0  0  .01  (28)", " -1  0  0  0  .01  (28)"}},
+                 "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
+                 "1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"LoadSpreadBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  11  .01  (28)"}},
+                 "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 18) IS  11 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"ModulusPointDepthNegative", "LAY2",
+                 {{" 1   3   5   7   9   11   18   (27)", " -1   3   5   7   9   11   18   (27)"}},
+                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
+                 "IN., SO COMPUTATION STOPS."},
+        StopCase{"UnitWeightNegative", "LAY2",
+                 {{" 135   135   135   135   135   135   115   (30)",
+                   " -1   135   135   135   135   135   115   (30)"}},
+                 "THE UNIT WEIGHT (GAM) OF LAYER  1 (LINE 20) IS -1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"InterfaceCode", "LAY1", {{" 1  (9) NBOND", " 2  (9) NBOND"}},
+                 "INTERFACE CODE (NBOND) (LINE 9) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+        StopCase{"LoadCode", "LAY1", {{" 2   (13) LOAD", " 4   (13) LOAD"}},
+                 "THE LOAD CODE (LOAD) OF LOAD GROUP 1 (LINE 11) IS  4 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"ComputingCode", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80  2  0  (5)"}},
+                 "THE COMPUTING CODE (NSTD) (LINE 5) IS  2 WHICH SHOULD BE 1, 5 OR 9, SO COMPUTATION STOPS."},
+        StopCase{"ToleranceZero", "LAY1", {{" .001  (4) DEL", " 0  (4) DEL"}},
+                 "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"ToleranceBeyondRange", "LAY1", {{" .001  (4) DEL", " .2  (4) DEL"}},
+                 "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"CycleLimitZero", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  0  1  0  (5)"}},
+                 "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"PoissonsRatioAboveHalf", "LAY1", {{" .4   .35   .45   (7)", " .4   .55   .45   (7)"}},
+                 "THE POISSON'S RATIO (PR) OF LAYER  2 (LINE 7) IS  .55 WHICH SHOULD BE BETWEEN 0 AND 0.5, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"ModulusZeroOfAnElasticLayer", "LAY1",
+                 {{" 740000   23000   11000   (11)", " 740000   0   11000   (11)"}},
+                 "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 10) IS  0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"AxleSpacingBeyondRange", "LAY1", {{" 48   13.5   0   0", " 1001   13.5   0   0"}},
+                 "THE WHEEL SPACING ALONG X-AXIS (XW) OF LOAD GROUP  1 (LINE 14) IS  1001 IN. WHICH SHOULD BE FROM "
+                 "-1000 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"DualSpacingBeyondRange", "LAY1", {{" 48   13.5   0   0", " 48   -1001   0   0"}},
+                 "THE WHEEL SPACING ALONG Y-AXIS (YW) OF LOAD GROUP  1 (LINE 14) IS -1001 IN. WHICH SHOULD BE FROM "
+                 "-1000 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"PointXBeyondRange", "LAY1", {{" 48   13.5   0   0   0   3.375", " 48   13.5   0   0   1001   3.375"}},
+                 "THE X COORDINATE (XPT) OF RESPONSE POINT  2 OF LOAD GROUP  1 (LINE 14) IS  1001 IN. WHICH SHOULD BE "
+                 "FROM -1000 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"PointYBeyondRange", "LAY1", {{" 48   13.5   0   0   0   3.375", " 48   13.5   0   0   0   -1001"}},
+                 "THE Y COORDINATE (YPT) OF RESPONSE POINT  2 OF LOAD GROUP  1 (LINE 14) IS -1001 IN. WHICH SHOULD BE "
+                 "FROM -1000 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"RadialCoordinateNegative", "LAY2", {{" 0   (17) RC", " -1   (17) RC"}},
+                 "THE RADIAL COORDINATE (RC) NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
+                 "1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"ContactPressureBeyondRange", "LAY1", {{" 4.52   70   (14)", " 4.52   10001   (14)"}},
+                 "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  10001 PSI WHICH SHOULD BE FROM -10000 TO "
+                 "10000 PSI, SO COMPUTATION STOPS."},
+        StopCase{"NoLayer", "LAY1", {{" 3  3  80  1  0  (5)", " 0  3  80  1  0  (5)"}},
+                 "THE NUMBER OF LAYERS (NL) (LINE 5) IS  0 WHICH IS LESS THAN 1, SO COMPUTATION STOPS."},
+        StopCase{"TooManyLayers", "LAY1", {{" 3  3  80  1  0  (5)", " 20  3  80  1  0  (5)"}},
+                 "THE NUMBER OF LAYERS (NL) (LINE 5) IS  20 WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"DepthsNegative", "LAY1", {{" 3  3  80  1  0  (5)", " 3  -1  80  1  0  (5)"}},
+                 "THE NUMBER OF Z COORDINATES (NZ) (LINE 5) IS -1 WHICH IS LESS THAN 0, SO COMPUTATION STOPS."},
+        StopCase{"TooManyDepths", "LAY1", {{" 3  3  80  1  0  (5)", " 3  20  80  1  0  (5)"}},
+                 "THE NUMBER OF Z COORDINATES (NZ) (LINE 5) IS  20 WHICH IS GREATER THAN THE LIMIT OF 19, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NoPeriod", "LAY1", {{" 1  0  1  1  (3)", " 1  0  0  1  (3)"}},
+                 "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS  0 WHICH IS LESS THAN 1, SO COMPUTATION STOPS."},
+        StopCase{"TooManyPeriods", "LAY1", {{" 1  0  1  1  (3)", " 1  0  13  1  (3)"}},
+                 "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NoLoadGroup", "LAY1", {{" 1  0  1  1  (3)", " 1  0  1  0  (3)"}},
+                 "THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS  0 WHICH IS LESS THAN 1, SO COMPUTATION STOPS."},
+        StopCase{"TooManyLoadGroups", "LAY1", {{" 1  0  1  1  (3)", " 1  0  1  13  (3)"}},
+                 "THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyRadialCoordinates", "LAY2", {{" 1   (16) NR", " 26   (16) NR"}},
+                 "THE NUMBER OF RADIAL COORDINATE (RC) (LINE 13) IS  26 FOR LOAD GROUP  1 WHICH IS GREATER THAN THE "
+                 "LIMIT OF 25, SO COMPUTATION STOPS."},
+        StopCase{"NoPoint", "LAY1", {{" 12   (19) NPT", " 0   (19) NPT"}},
+                 "THE NUMBER OF X AND Y COORDINATES (NPT) (LINE 13) IS  0 FOR LOAD GROUP 1 WHICH IS LESS THAN 1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"ViscoelasticLayersNegative", "LAY3", {{" 2  1   2   (37) NVL LNV", " -1  1   2   (37) NVL LNV"}},
+                 "THE NUMBER OF VISCOELASTIC LAYERS (NVL) (LINE 16) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyViscoelasticLayers", "LAY3", {{" 2  1   2   (37) NVL LNV", " 13  1   2   (37) NVL LNV"}},
+                 "THE NUMBER OF VISCOELASTIC LAYERS (NVL) (LINE 16) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"ViscoelasticLayerNumberZero", "LAY3", {{" 2  1   2   (37) NVL LNV", " 2  0   2   (37) NVL LNV"}},
+                 "THE VISCOELASTIC LAYER NUMBER (LNV) NO. 1 (LINE 16) IS  0 WHICH SHOULD BE AT LEAST 1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"ViscoelasticLayerNumberBeyondTheLayers", "LAY3",
+                 {{" 2  1   2   (37) NVL LNV", " 2  1   3   (37) NVL LNV"}},
+                 "THE VISCOELASTIC LAYER NUMBER (LNV) (LINE 16) IS  3 WHICH IS GREATER THAN THE LIMIT OF 2, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NoCreepTime", "LAY3", {{" 7  (38) NTYME", " 0  (38) NTYME"}},
+                 "THE NUMBER OF CREEP TIMES (NTYME) (LINE 17) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION STOPS."},
+        StopCase{"TooManyCreepTimes", "LAY3", {{" 7  (38) NTYME", " 16  (38) NTYME"}},
+                 "THE NUMBER OF CREEP TIMES (NTYME) (LINE 17) IS  16 WHICH IS GREATER THAN THE LIMIT OF 15, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"LoadDurationBeyondRange", "LAY4", {{" .1  (36) DUR", " 101  (36) DUR"}},
+                 "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  101 SEC WHICH SHOULD BE 0 OR FROM .001 TO 100 SEC, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"CreepTimeBeyondRange", "LAY3", {{" .01   .03   .1", " 0   .03   .1"}},
+                 "THE CREEP TIME (TYME) NO. 1 (LINE 18) IS  0 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"CreepComplianceBeyondRange", "LAY3", {{" 1.02E-06   1.06E-06", " 2   1.06E-06"}},
+                 "THE CREEP COMPLIANCE (CREEP) NO. 1 OF LAYER 1 (LINE 20) IS  2 1/PSI WHICH SHOULD BE FROM 1E-10 TO 1 "
+                 "1/PSI, SO COMPUTATION STOPS."},
+        StopCase{"ModulusZeroOfALayerNotViscoelastic", "LAY4",
+                 {{" 0   30000   15000   (11) E", " 0   0   15000   (11) E"}},
+                 "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 9) IS  0 WHICH SHOULD BE GREATER THAN 0 FOR A LAYER "
+                 "THAT IS NOT VISCOELASTIC, SO COMPUTATION STOPS."},
+        StopCase{"TooManyCreepTimesAsRetardationTimes", "LAY3",
+                 {{" 7  (38) NTYME", " 15  (38) NTYME"},
+                  {" .01   .03   .1   .3   1   3   10   (39)",
+                   Counting(1, 15) + "   (39)"},
+                  {" 1.02E-06   1.06E-06   1.21E-06   1.59E-06   2.68E-06   4.84E-06   9.27E-06   (42)",
+                   Repeated(".00001", 15) + "   (42)"},
+                  {" .000105   .000289   .000732   .00125   .00195   .00359   .00732   (42)",
+                   Repeated(".00001", 15) + "   (42)"},
+                  {" 70   70   (44)", " 80   80   (44)"}},
+                 "THE NUMBER OF CREEP TIMES (NTYME) USED AS RETARDATION TIMES (LINE 17) IS  15 WHICH IS GREATER THAN "
+                 "THE LIMIT OF 14, SO COMPUTATION STOPS."},
+        StopCase{"TooManyResponsesToCollocate", "LAY4",
+                 {{" 3  1  4  1  (3)", " 3  0  4  1  (3)"},
+                  {" 3  0  80  9  0  (5)", " 3  19  80  9  0  (5)"},
+                  {" 1  (9) NBOND",
+                   Counting(0, 18) + "   (8) ZC\r\n 1  (9) NBOND"},
+                  {" 1   (16) NR", " 25   (16) NR"},
+                  {" 0   (17) RC",
+                   Counting(0, 24) + "   (17) RC"}},
+                 "THE NUMBER OF RESPONSES (NR X NZ X NSTD) TO BE COLLOCATED FOR LOAD GROUP 1 IS  4275 WHICH IS "
+                 "GREATER THAN THE LIMIT OF 729, SO COMPUTATION STOPS."},
+        StopCase{"BulkStressNegative", "LAY2", {{" 6   100   (14)", " 6   -8000   (14)"}},
+                 "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
+                 "PROBLEM STOPS."},
+        StopCase{"GranularModulusBeyondTheModuli", "LAY2", {{" .5  .6  (31) K2 K0", " 10  .6  (31) K2 K0"}},
+                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.68524E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
+                 "1E+10 PSI, SO THIS PROBLEM STOPS."},
+        StopCase{"ClayModulusNotAboveZero", "LAY2",
+                 {{" 6.2  1110  178  .8  (31)", " 6.2  1110  1E+09  .8  (31)"},
+                  {" 1827   7682   3020   (33)", " 0   7682   3020   (33)"}},
+                 "THE NEW MODULUS OF NONLINEAR LAYER  7 IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS."},
+        StopCase{"AllowableRepetitionsBeyondSinglePrecision", "LAY5",
+                 {{" .0796   3.291   .854   (50)", " .0796   100   .854   (50)"}},
+                 "THE ALLOWABLE LOAD REPETITIONS AT THE BOTTOM OF LAYER  1 ARE OUT OF RANGE, SO THIS PROBLEM STOPS."},
+        StopCase{"DamageRatioBeyondSinglePrecision", "LAY5",
+                 {{" .0796   3.291   .854   (50)", " 1E-38   3.291   .854   (50)"},
+                  {" 50000   50000   50000   (49)", " 1E+10   1E+10   1E+10   (49)"}},
+                 "THE DAMAGE RATIO AT THE BOTTOM OF LAYER  1 IS OUT OF RANGE, SO THIS PROBLEM STOPS."}
+),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Every stop message the program's sources write is named by a row of the tables above, but those the
+// data files cannot reach: each is kept here with the reason.
+TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
+  const std::map<std::string, std::string> unreachable = {
+      {"THE MODULUS AT THE BOTTOM OF LAYER ",
+       "a viscoelastic layer's effective modulus at its bottom; no data set within the ranges was found to make it 0 "
+       "or less"},
+      {" IS NOT GREATER THAN 0, SO ITS ALLOWABLE LOAD REPETITIONS CANNOT BE COMPUTED AND THIS ", "the same stop"},
+      {"THE STRESSES OF NONLINEAR LAYER ",
+       "the ranges of the earth-pressure coefficient and the unit weight keep the stresses within single precision"},
+      {"THE RESPONSES AT RADIAL COORDINATE ",
+       "the ranges of loads, sizes and moduli keep every response within single precision"},
+      {"THE RESPONSES AT POINT NO. ", "the same guard under several wheels"},
+      {" AND VERTICAL COORDINATE ", "the same guard"},
+      {"XW SHOULD NOT BE 0.", "the report's line of the stop whose message a row names (\"XW SHOULD NOT BE 0:\")"},
+  };
+  const std::vector<std::string> rows = pave::testing::JoinedStringLiterals(
+      pave::testing::SourceText("tests/apps/layered_stops_test.cpp"));
+  const std::vector<pave::testing::CallText> texts = pave::testing::CallTexts(
+      "src/layered_analysis",
+      {"ValueStop", "RangeStop", "LimitStop", "CountStop", "GroupCountStop", "SpacingStop", "Stop", "ProblemFault"});
+  std::set<std::string> written;
+  for (const pave::testing::CallText& t : texts) {
+    written.insert(t.text);
+    if (unreachable.count(t.text) != 0) continue;
+    EXPECT_TRUE(pave::testing::AnyHolds(rows, t.text)) << t.file << ": no row names the stop with \"" << t.text << "\"";
+  }
+  for (const auto& [text, why] : unreachable) EXPECT_EQ(written.count(text), 1u) << "no stop writes \"" << text << "\" any more";
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The temperatures, nonlinear constants, traffic and damage coefficients have physical ranges, alike
 // in both unit systems: the edge of the range is taken, a value beyond it refused by name, value, unit
@@ -132,7 +379,7 @@ class LayeredRange : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(LayeredRange, TakesTheEdgeAndRefusesBeyondIt) {
   const RangeCase& c = GetParam();
   const RunResult inside = RunChanged(c.example, {{c.record, c.inside}}, std::string(c.name) + "_inside");
-  ASSERT_NE(inside.end, RunEnd::DataError) << (inside.messages.empty() ? "" : inside.messages.front());
+  ASSERT_EQ(inside.end, RunEnd::Normal) << (inside.messages.empty() ? "" : inside.messages.front());
   for (const std::string& m : inside.messages) EXPECT_EQ(m.find(c.item), std::string::npos) << m;
   const RunResult beyond = RunChanged(c.example, {{c.record, c.beyond}}, std::string(c.name) + "_beyond");
   EXPECT_EQ(beyond.end, RunEnd::InputStop);

@@ -3,14 +3,19 @@
 // answer, or to stop blaming the wrong thing, now give a sound answer or a stop that says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/analysis_host.h"
 #include "slab_analysis/slab_driver.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
+#include "support/source_calls.h"
 
 namespace pave {
 namespace {
@@ -30,6 +35,31 @@ std::string ReplacedLine(const std::string& data, int line, const std::string& t
 }
 std::string WithLine(const std::string& example, int line, const std::string& text) {
   return ReplacedLine(ExampleText(example), line, text);
+}
+
+// A record of the slab data file: its items, then its identifier as the examples write it.
+std::string Record(int record, const std::string& items) {
+  static const std::map<int, std::string> identifiers = {
+      {3, "(3) NFOUND NDAMA NPY NLG"},
+      {4, "(4) NSLAB NJOINT"},
+      {5, "(5) NX NY JONO1 JONO2 JONO3 JONO4"},
+      {6, "(6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL"},
+      {7, "(7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX"},
+      {9, "(9) X's and then Y's"},
+      {15, "(15) LS XL1 XL2 YL1 YL2 QQ"},
+      {35, "(35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ"}};
+  return items + "   " + identifiers.at(record);
+}
+// Grid coordinates 0, step, 2 step, ... (`count` of them), as items of a record.
+std::string Steps(int count, int step) {
+  std::string items;
+  for (int i = 0; i < count; ++i) items += (i == 0 ? " " : "   ") + std::to_string(i * step);
+  return items;
+}
+std::string Times(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
 }
 
 // A run of one slab build on a data file written into a folder of its own.
@@ -55,10 +85,11 @@ struct StopCase {
   const char* name;
   const char* example;
   int line;
-  const char* text;  // the line as the case has it
+  std::string text;  // the line as the case has it
   const char* message;
   int otherLine = 0;  // a second line changed, where the stop needs one
-  const char* otherText = nullptr;
+  std::string otherText = {};
+  std::vector<std::pair<int, std::string>> moreLines = {};  // and further ones
 };
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -66,8 +97,14 @@ class SlabStop : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(SlabStop, NamesTheItemTheValueAndTheLine) {
   const StopCase& c = GetParam();
-  std::string data = WithLine(c.example, c.line, c.text);
-  if (c.otherLine != 0) data = ReplacedLine(data, c.otherLine, c.otherText);
+  // The lines as the example numbers them, changed from the last up, so that a line that becomes
+  // several moves none of those still to change.
+  std::vector<std::pair<int, std::string>> changes = c.moreLines;
+  changes.emplace_back(c.line, c.text);
+  if (c.otherLine != 0) changes.emplace_back(c.otherLine, c.otherText);
+  std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string data = ExampleText(c.example);
+  for (const auto& [line, text] : changes) data = ReplacedLine(data, line, text);
   for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
     SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
     const SlabRunResult run = RunSlab(c.name, data, variant);
@@ -201,6 +238,316 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE YOUNG MODULUS OF DOWEL BAR (YMSB) (LINE 26) IS 1E+12 KPA WHICH SHOULD BE FROM 6.89476 TO "
                  "6.89476E+10 KPA, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Every other stop of the slab programs: the codes, counts and ranges of each record, node numbers
+// beyond the nodes, slabs and joints that do not fit together, sizes beyond what the programs hold,
+// and a deflection beyond its limit.
+INSTANTIATE_TEST_SUITE_P(
+    EveryStop, SlabStop,
+    ::testing::Values(
+        StopCase{"FoundationCode", "SLA1", 3, Record(3, " 3   0   1   1"),
+                 "THE TYPE OF FOUNDATION (NFOUND) (LINE 3) IS 3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
+        StopCase{"DamageCode", "SLA1", 3, Record(3, " 0   4   1   1"),
+                 "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 3) IS 4 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"PeriodsFraction", "SLA1", 3, Record(3, " 0   0   1.5   1"),
+                 "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS 1.5 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 1, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"LoadGroupsNegative", "SLA1", 3, Record(3, " 0   0   1   -1"),
+                 "THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS -1 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 0, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyPeriods", "SLA1", 3, Record(3, " 0   0   13   1"),
+                 "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS 13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyLoadGroups", "SLA1", 3, Record(3, " 0   0   1   13"),
+                 "THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS 13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyLoadGroupsOverAllPeriods", "SLA4", 3, Record(3, " 1   1   12   7"),
+                 "THE TOTAL NUMBER OF LOAD GROUPS OVER ALL PERIODS IS 84 WHICH IS GREATER THAN THE LIMIT OF 72, SO "
+                 "COMPUTATION STOPS.",
+                 11, " 4   4   8   0   0   0   0   (12) NUDL",
+                 {{32, " 1   .8   1   1   1   1   1   1   1   1   1   1   (22) FSAF"}}},
+        StopCase{"ContactCyclesWithSeveralPeriods", "SLA2", 3, Record(3, " 0   0   2   1"),
+                 "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1"},
+        StopCase{"SlabsNone", "SLA1", 4, Record(4, " 0   0"),
+                 "THE TOTAL NUMBER OF SLABS (NSLAB) (LINE 4) IS 0 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManySlabs", "SLA1", 4, Record(4, " 7   0"),
+                 "THE TOTAL NUMBER OF SLABS (NSLAB) (LINE 4) IS 7 WHICH IS GREATER THAN THE LIMIT OF 6, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"JointsFraction", "SLA1", 4, Record(4, " 1   .5"),
+                 "THE TOTAL NUMBER OF JOINTS (NJOINT) (LINE 4) IS .5 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 0, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyJoints", "SLA1", 4, Record(4, " 1   8"),
+                 "THE TOTAL NUMBER OF JOINTS (NJOINT) (LINE 4) IS 8 WHICH IS GREATER THAN THE LIMIT OF 7, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyXCoordinates", "SLA1", 5, Record(5, " 61   7   0   0   0   0"),
+                 "THE TOTAL NUMBER OF X COORDINATES (LINE 5) IS  61 WHICH IS GREATER THAN THE MAXIMUM OF 60, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"TooManyYCoordinates", "SLA1", 5, Record(5, " 7   61   0   0   0   0"),
+                 "THE TOTAL NUMBER OF Y COORDINATE (LINE 5) IS  61 WHICH IS GREATER THAN THE MAXIMUM OF 60, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"SlabOfOneLine", "SLA1", 5, Record(5, " 1   7   0   0   0   0"),
+                 "SLAB NO. 1 OF RECORD (5) (LINE 5) HAS NX = 1 AND NY = 7; BOTH MUST BE AT LEAST 2, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"ThreeSlabLayers", "SLA1", 6, Record(6, " 3  49  0  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF LAYERS (NLAYER) OF RECORD (6) (LINE 6) IS 3; IT MUST BE 1 OR 2, SO COMPUTATION STOPS."},
+        StopCase{"CheckNodeBeyondTheNodes", "SLA1", 6,
+                 Record(6, " 1  50  0  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "NODE 50 OF RECORD (6) NNCK (LINE 6) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS."},
+        StopCase{"NodesNotInContactNegative", "SLA1", 6,
+                 Record(6, " 1  49  -1  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF NODES NOT IN CONTACT (NOTCON) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
+                 "420, SO COMPUTATION STOPS."},
+        StopCase{"GapsNegative", "SLA1", 6, Record(6, " 1  49  0  -1  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF GAPS (NGAP) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO 420, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"PrintPointsNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  -1  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF POINTS FOR PRINTOUT (NPRINT) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
+                 "420, SO COMPUTATION STOPS."},
+        StopCase{"ContactCyclesNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  -1  0  0  7  7  0  0  1  2  2"),
+                 "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE NUMBER "
+                 "FROM 0 TO 32767, SO COMPUTATION STOPS."},
+        StopCase{"AdditionalThicknessesOfLayerOneNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  -1  0  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 1 (NAT1) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE "
+                 "NUMBER FROM 0 TO 420, SO COMPUTATION STOPS."},
+        StopCase{"AdditionalThicknessesOfLayerTwoNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  0  -1  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE "
+                 "NUMBER FROM 0 TO 420, SO COMPUTATION STOPS."},
+        StopCase{"SymmetryPointsXNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  -7  7  0  0  1  2  2"),
+                 "THE NUMBER OF POINTS ON X AXIS OF SYMMETRY (NSX) (LINE 6) IS -7 WHICH SHOULD BE A WHOLE NUMBER FROM "
+                 "0 TO 420, SO COMPUTATION STOPS."},
+        StopCase{"SymmetryPointsYNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  7  -7  0  0  1  2  2"),
+                 "THE NUMBER OF POINTS ON Y AXIS OF SYMMETRY (NSY) (LINE 6) IS -7 WHICH SHOULD BE A WHOLE NUMBER FROM "
+                 "0 TO 420, SO COMPUTATION STOPS."},
+        StopCase{"SymmetryNodesX", "SLA1", 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  51  7  0  0  1  2  2"),
+                 "THE TOTAL NUMBER OF NODES ON THE X AXIS OF SYMMETRY (NSX) (LINE 6) IS  51 WHICH IS GREATER THAN THE "
+                 "LIMIT OF 50, SO COMPUTATION STOPS."},
+        StopCase{"SymmetryNodesY", "SLA1", 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  7  51  0  0  1  2  2"),
+                 "THE TOTAL NUMBER OF NODES ON THE Y AXIS OF SYMMETRY (NSY) (LINE 6) IS  51 WHICH IS GREATER THAN THE "
+                 "LIMIT OF 50, SO COMPUTATION STOPS."},
+        StopCase{"TemperatureDifferenceBeyondRange", "SLA1", 7, Record(7, " 201   0   0   0   0   .000005   .001   1"),
+                 "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP) (LINE 7) IS 201 F WHICH SHOULD "
+                 "BE FROM -200 TO 200 F, SO COMPUTATION STOPS."},
+        StopCase{"ThermalExpansionBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .001   .001   1"),
+                 "THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 7) IS .001 PER F WHICH SHOULD BE FROM 0 TO .0001 "
+                 "PER F, SO COMPUTATION STOPS."},
+        StopCase{"IterationToleranceBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .2   1"),
+                 "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"DisplacementLimitBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   1001"),
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1001 IN. WHICH SHOULD BE FROM 0 TO "
+                 "1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"RuptureModulusZero", "SLA4", 7, Record(7, " 0   150   0   0   0   .000005   .001   1"),
+                 "THE MODULUS OF RUPTURE OF LAYER 1 (PMR) (LINE 7) IS 0 PSI WHICH SHOULD BE FROM 1 TO 100000 PSI, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"XCoordinateBeyondRange", "SLA1", 9,
+                 Record(9, " -10001   12   24   48   72   111   150   0   12   24   36   48   60   72"),
+                 "THE X COORDINATE NO. 1 OF SLAB 1 (RECORD (9)) (LINE 9) IS -10001 IN. WHICH SHOULD BE FROM -10000 TO "
+                 "10000 IN., SO COMPUTATION STOPS."},
+        StopCase{"YCoordinateBeyondRange", "SLA1", 9,
+                 Record(9, " 0   12   24   48   72   111   150   0   12   24   36   48   60   10001"),
+                 "THE Y COORDINATE NO. 7 OF SLAB 1 (RECORD (9)) (LINE 9) IS 10001 IN. WHICH SHOULD BE FROM -10000 TO "
+                 "10000 IN., SO COMPUTATION STOPS."},
+        StopCase{"SlabPoissonsRatio", "SLA1", 10, " 8   .6   4000000   (10) T PR YM",
+                 "THE POISSON'S RATIO (PR) OF SLAB LAYER 1 (LINE 10) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"AdditionalThicknessNodeBeyondTheNodes", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  1  0  7  7  0  0  1  2  2"),
+                 "NODE 50 OF RECORD (11) NT T (LINE 11) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS.",
+                 10, std::string(" 8   .15   4000000   (10) T PR YM") + "\r\n" + " 50   9   (11) NT T"},
+        StopCase{"TooManyLoadedAreas", "SLA4", 11, " 4   4   17   (12) NUDL",
+                 "THE TOTAL NUMBER OF LOADED AREAS (NUDL) (LINE 11) IS  25 WHICH IS GREATER THAN THE MAXIMUM OF 24, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"LoadedAreasNegative", "SLA4", 11, " 4   -1   8   (12) NUDL",
+                 "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP 2 (LINE 11) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"LoadedAreaPressureBeyondRange", "SLA3", 16, Record(15, " 1   125.222   130.778   0   16   10001"),
+                 "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 10001 PSI WHICH SHOULD BE FROM "
+                 "-10000 TO 10000 PSI, SO COMPUTATION STOPS."},
+        StopCase{"NodalForceBeyondRange", "SLA6", 17,
+                 " 2   100000   6   2E+09   52   200000   56   390000   (16) NN FF",
+                 "THE NODAL FORCE (FF) NO. 2 (LINE 17) IS 2E+09 LB WHICH SHOULD BE FROM -1E+09 TO 1E+09 LB, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"NodalMomentAboutXBeyondRange", "SLA6", 18,
+                 " 101  -2E+09   102  -3375000   103  -4950000   104  -4950000   105  -4950000   106  -4950000   107  "
+                 "-4950000   108  -4950000   109  -4950000   110  -2475000   (16) NNX FMX",
+                 "THE NODAL MOMENT (FMX) NO. 1 (LINE 18) IS -2E+09 LB-IN. WHICH SHOULD BE FROM -1E+09 TO 1E+09 "
+                 "LB-IN., SO COMPUTATION STOPS."},
+        StopCase{"NodalMomentAboutYBeyondRange", "SLA6", 19,
+                 " 10   2E+09   20   5400000   30   5400000   40   5400000   50   5400000   60   5400000   "
+                 "70   5400000   80   5400000   90   5400000   100   5400000   110   2700000   (16) NNY FMY",
+                 "THE NODAL MOMENT (FMY) NO. 1 (LINE 19) IS 2E+09 LB-IN. WHICH SHOULD BE FROM -1E+09 TO 1E+09 LB-IN., "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"GapNodeBeyondTheNodes", "SLA5", 20,
+                 " 100   .05   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
+                 "30   .05   33   .05   36   .05   (21) NG CURL",
+                 "NODE 100 OF RECORD (21) NG CURL (LINE 20) IS OUTSIDE THE NODES 1 TO 36, SO COMPUTATION STOPS."},
+        StopCase{"InitialGapBeyondRange", "SLA5", 20,
+                 " 1   11   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
+                 "30   .05   33   .05   36   .05   (21) NG CURL",
+                 "THE INITIAL GAP (CURL) AT NODE 1 (LINE 20) IS 11 IN. WHICH SHOULD BE FROM -10 TO 10 IN., SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"AdjustmentFactorZero", "SLA1", 16, " 0   (22) FSAF",
+                 "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE FROM .001 TO "
+                 "1000, SO COMPUTATION STOPS."},
+        StopCase{"RepetitionsNegative", "SLA4", 34, " -1   3650   3650   (37) TNLR",
+                 "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 1 IN PERIOD 1 (LINE 34) IS -1 WHICH SHOULD NOT BE "
+                 "NEGATIVE, SO COMPUTATION STOPS."},
+        StopCase{"SubgradeModulusBeyondRange", "SLA1", 17, " 0   100001   (24) NAS SUBMOD",
+                 "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS 100001 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"AdditionalSubgradeModuliNegative", "SLA1", 17, " -1   200   (24) NAS SUBMOD",
+                 "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO 420, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"AdditionalSubgradeModulusNodeBeyondTheNodes", "SLA1", 17,
+                 std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 50   300   (25) NS SUBMOD",
+                 "NODE 50 OF RECORD (25) NS SUBMOD (LINE 18) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS."},
+        StopCase{"AdditionalSubgradeModulusBeyondRange", "SLA1", 17,
+                 std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 1   100001   (25) NS SUBMOD",
+                 "THE SUBGRADE MODULUS (SUBMOD) AT NODE 1 (LINE 18) IS 100001 PCI WHICH SHOULD BE 0 OR FROM .1 TO "
+                 "100000 PCI, SO COMPUTATION STOPS."},
+        StopCase{"SolidFoundationPoissonsRatio", "SLA3", 21, " 5000   .6   (28) YMS PRS",
+                 "THE POISSON'S RATIO OF FOUNDATION (PRS) (LINE 21) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"SevenFoundationLayers", "SLA5", 22, " 7   30   (30) NL MAXIC",
+                 "THE NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL) (LINE 22) IS 7; IT MUST BE 1 TO 6, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"IntegrationCyclesZero", "SLA5", 22, " 2   0   (30) NL MAXIC",
+                 "THE MAXIMUM NO. OF INTEGRATION CYCLES (MAXIC) (LINE 22) IS 0 WHICH SHOULD BE AT LEAST 1, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"FoundationLayerPoissonsRatio", "SLA5", 25, " .6   .4   (33) PRBF",
+                 "THE POISSON RATIO (PRBF) OF FOUNDATION LAYER 1 (LINE 25) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"DowelPoissonsRatio", "SLA5", 26, " 29000000  .6  (34) YMSB PRSB",
+                 "THE POISSON RATIO OF DOWEL BAR (PRSB) (LINE 26) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"ShearSpringNegative", "SLA5", 27, Record(35, " -1   0   0   0   0   0   0   0"),
+                 "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 27) IS -1 PSI WHICH SHOULD BE FROM 0 TO 1E+10 "
+                 "PSI, SO COMPUTATION STOPS."},
+        StopCase{"DowelSpacingBeyondRange", "SLA5", 28, Record(35, " 0   0   1500000   .875   1001   .25   0   0"),
+                 "THE DOWEL SPACING (BS) OF JOINT 2 (LINE 28) IS 1001 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"JointNodesBeyondTheLimit", "SLA5", 28, Record(35, " 0   0   1500000   .875   12   .25   0   16"),
+                 "THE NUMBER OF JOINT NODES (NNAJ) OF JOINT 2 (LINE 28) IS 16; IT MUST BE 0 TO 15, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"JointNodesNotTheJointsNodes", "SLA5", 28, Record(35, " 0   0   1500000   .875   12   .25   0   2"),
+                 "JOINT NO. 2 HAS 3 NODES BUT NNAJ = 2. THE NUMBER OF DOWEL BARS MUST BE GIVEN AT EVERY NODE OF THE "
+                 "JOINT, SO COMPUTATION STOPS.",
+                 30, Record(35, " 0   0   1500000   .875   12   .25   0   0") + "\r\n" + " 1   1   (36) BARNO"},
+        StopCase{"DowelCountNegative", "SLA5", 28, Record(35, " 0   0   1500000   .875   12   .25   0   3"),
+                 "THE NUMBER OF DOWELS (BARNO) AT NODE 2 OF JOINT 2 (LINE 31) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO "
+                 "COMPUTATION STOPS.",
+                 30, Record(35, " 0   0   1500000   .875   12   .25   0   0") + "\r\n" + " 1   -1   1   (36) BARNO"},
+        StopCase{"JointAtTheRightOfItsHigherSlab", "SLA3", 5, Record(5, " 7   8   1   0   0   0"),
+                 "JOINT NO. 1 LIES AT THE RIGHT OR TOP SIDE OF ITS HIGHER-NUMBERED SLAB. NUMBER THE SLABS FROM LEFT "
+                 "TO RIGHT AND FROM BOTTOM TO TOP, SO COMPUTATION STOPS.",
+                 6, Record(5, " 6   8   0   1   0   0")},
+        StopCase{"JointNamedByThreeSides", "SLA5", 8, Record(5, " 3   3   2   4   3   0"),
+                 "JOINT NO. 4 IS NAMED BY MORE THAN TWO SLAB SIDES, SO COMPUTATION STOPS."},
+        StopCase{"JointNamedOnce", "SLA3", 6, Record(5, " 6   8   0   0   0   0"),
+                 "JOINT NO. 1 IS NOT SHARED BY TWO SLAB SIDES IN RECORD (5), SO COMPUTATION STOPS."},
+        StopCase{"TooManyNodesOnAJoint", "SLA3", 5, Record(5, " 7   16   0   1   0   0"),
+                 "THE NUMBER OF NODES ON JOINT NO. 1 IS 16 WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION "
+                 "STOPS.",
+                 6, Record(5, " 6   16   1   0   0   0"),
+                 {{10, Record(9, std::string(" 0   60   110   128   146   164   180   ") + Steps(16, 20) + "   ")},
+                  {11, Record(9, std::string(" 0   16   40   80   120   180   ") + Steps(16, 20) + "   ")}}},
+        StopCase{"SlabWithoutAJointToALowerSlab", "SLA3", 4, Record(4, " 2   0"),
+                 "SLAB NO. 2 HAS NO JOINT WITH A LOWER-NUMBERED SLAB, SO ITS PLACE ON THE FOUNDATION IS UNKNOWN AND "
+                 "COMPUTATION STOPS.",
+                 5, Record(5, " 7   8   0   0   0   0"),
+                 {{6, Record(5, " 6   8   0   0   0   0")}}},
+        StopCase{"StackedSlabsOfDifferentWidths", "SLA3", 3, Record(3, " 0   0   1   1"),
+                 "THE STACKED SLABS NO. 1 AND 2 HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION "
+                 "STOPS.",
+                 21, " 0   200   (24) NAS SUBMOD",
+                 {{5, Record(5, " 7   8   0   0   0   1")},
+                  {6, Record(5, " 6   8   0   0   1   0")}}},
+        StopCase{"SlabAboveNotTheNext", "SLA3", 3, Record(3, " 0   0   1   1"),
+                 "THE SLAB ON TOP OF SLAB NO. 1 (JOINT NO. 2) IS NOT THE NEXT SLAB IN ORDER; NUMBER THE SLABS OF A "
+                 "COLUMN FROM THE BOTTOM UP, SO COMPUTATION STOPS.",
+                 21, " 0   200   (24) NAS SUBMOD",
+                 {{4, Record(4, " 3   2")},
+                  {5, Record(5, " 7   8   0   1   0   2")},
+                  {6, Record(5, " 6   8   1   0   0   0") + "\r\n" + Record(5, " 7   8   0   0   2   0")},
+                  {11, Record(9, " 0   16   40   80   120   180   0   16   41   66   82   98   121   144") + "\r\n" +
+                           Record(9, " 0   60   110   128   146   164   180   0   16   41   66   82   98   121   144")},
+                  {23, Record(35, " 0   0   1500000   1   12   .25   0   0") + "\r\n" +
+                           Record(35, " 0   0   1500000   1   12   .25   0   0")}}},
+        StopCase{"TooManyNodesForASolidFoundation", "SLA3", 5, Record(5, " 25   17   0   1   0   0"),
+                 "THE TOTAL NUMBER OF NODES IS  527 WHICH IS GREATER THAN THE LIMIT OF 420 FOR SOLID OR LAYER "
+                 "FOUNDATION, SO COMPUTATION STOPS.",
+                 6, Record(5, " 6   17   1   0   0   0"),
+                 {{10, Record(9, std::string(Steps(25, 8) + "   ") + Steps(17, 9) + "   ")},
+                  {11, Record(9, std::string(" 0   16   40   80   120   180   ") + Steps(17, 9) + "   ")}}},
+        StopCase{"TooManyElements", "SLA1", 5, Record(5, " 20   21   0   0   0   0"),
+                 "THE TOTAL NUMBER OF ELEMENTS IS  380 WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS.",
+                 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  0  0  0  0  1  2  2"),
+                 {{9, Record(9, std::string(Steps(20, 5) + "   ") + Steps(21, 5) + "   ")},
+                  {14, ""},
+                  {15, ""}}},
+        StopCase{"TooManyPiecesOfLoadedAreas", "SLA1", 5, Record(5, " 19   19   0   0   0   0"),
+                 "THE LOADED AREAS OF LOAD GROUP 1 ARE CUT INTO MORE THAN 100 PIECES IN ALL, SO COMPUTATION STOPS.",
+                 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  0  0  0  0  1  2  2"),
+                 {{9, Record(9, std::string(Steps(19, 10) + "   ") + Steps(19, 10) + "   ")},
+                  {11, " 2   (12) NUDL"},
+                  {13, std::string(" 0   0   (14) NNMX NNMY") +
+                           Times("\r\n" + Record(15, " 1   0   180   0   180   10"), 2)},
+                  {14, ""},
+                  {15, ""}}},
+        StopCase{"TooManyElementLoads", "SLA1", 11, " 11   (12) NUDL",
+                 "THE LOADED AREAS OF LOAD GROUP 1 COVER MORE THAN 360 ELEMENT LOADS, SO COMPUTATION STOPS.",
+                 13,
+                 std::string(" 0   0   (14) NNMX NNMY") +
+                     Times("\r\n" + Record(15, " 1   0   150   0   72   10"), 11)},
+        StopCase{"DisplacementBeyondItsLimit", "SLA5", 10,
+                 Record(7, " -20   150   0   650   0   .000005   .001   .001"),
+                 "VERTICAL DISPLACEMENT AT NODE NNCK IS 0.010 SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE "
+                 "CORRECTED BY REDUCING THE TOTAL NUMBER OF NODES.",
+                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")}
+),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Every stop message the programs' sources write is named by a row of the tables above, but those the
+// data files cannot reach: each is kept here with the reason.
+TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
+  const std::map<std::string, std::string> unreachable = {
+      {"THE TOTAL NUMBER OF NODES ON ALL JOINTS IS ",
+       "within 360 elements no arrangement of six slabs puts more than 75 nodes on its joints"},
+      {" WHICH IS GREATER THAN THE MAXIMUM OF 80, SO COMPUTATION STOPS.", "the same stop"},
+      {" ARE NOT AVAILABLE IN THIS VERSION OF THE PROGRAM, SO COMPUTATION STOPS.",
+       "only a build without the joint or foundation extensions stops so; both programs have them"},
+      {"THE DEFLECTION ITERATION DID NOT SETTLE IN", "a cap on an iteration no data file was found to keep going"},
+      {" SOLUTION PASSES, SO COMPUTATION IS STOPPED.", "the same cap"},
+      {"THE CONTACT STATE STILL CHANGES AFTER", "a cap on contact cycles no data file was found to keep going"},
+      {" CONTACT CYCLES, SO COMPUTATION STOPS.", "the same cap"},
+      {" DF= ", "the liquid foundation's deflection iteration diverging; no data file was found to make it"},
+      {"0.0000E+00", "the format of the same message's number"},
+      {"  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.", "the same message"},
+      {"The problem needs more storage than the work array of ",
+       "a data error of the smaller build's work array, not a stop of the input"},
+      {" values holds.", "the same data error"},
+  };
+  const std::vector<std::string> rows =
+      pave::testing::JoinedStringLiterals(pave::testing::SourceText("tests/apps/slab_stops_test.cpp"));
+  const std::vector<pave::testing::CallText> texts = pave::testing::CallTexts(
+      "src/slab_analysis", {"Stop", "RefuseValue", "CheckRange", "CheckCount", "CheckPoisson", "CheckNode",
+                            "StopWithValue", "LimitStop", "Message", "ValueMessage"});
+  std::set<std::string> written;
+  for (const pave::testing::CallText& t : texts) {
+    written.insert(t.text);
+    if (unreachable.count(t.text) != 0) continue;
+    EXPECT_TRUE(pave::testing::AnyHolds(rows, t.text)) << t.file << ": no row names the stop with \"" << t.text << "\"";
+  }
+  for (const auto& [text, why] : unreachable) EXPECT_EQ(written.count(text), 1u) << "no stop writes \"" << text << "\" any more";
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Values in range run to a normal end.
