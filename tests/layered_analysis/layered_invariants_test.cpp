@@ -3,7 +3,9 @@
 // no shear, and nineteen frictionless layers are analysed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "layered_analysis/layered_responses.h"
 #include "layered_analysis/superposition.h"
@@ -133,6 +135,54 @@ TEST(LayeredInvariantsTest, DualWheelsFarApartReduceToOne) {
         EXPECT_NEAR(dual->RESP(1, i, 4), std::min({sz, sr, st}), 0.05);
       }
       EXPECT_NEAR(dual->RESP(1, i, 3) + dual->RESP(1, i, 4) + dual->RESP(1, i, 5), sz + sr + st, 0.1);
+    }
+  }
+}
+
+// The second wheel of a dual wheel so far away that it adds nothing: at points around the first wheel,
+// in directions where every shear of the fixed frame is at work, the summed state has the single
+// wheel's own principal stresses, the tangential stress and the two of its radial-vertical plane.
+TEST(LayeredInvariantsTest, DualWheelsFarApartHaveTheSingleWheelsPrincipalStressesInEveryDirection) {
+  const std::vector<Layer> layers = {{6, 500000, 0.35f}, {0, 10000, 0.45f}};
+  const float r = 5;
+  auto single = SingleWheel(layers, 6, 80, {0, 3, 6, 12}, {r});
+  ResponseIntegrator integrator;
+  integrator.LAYERS(*single, 1, 9);
+
+  struct Direction {
+    float cos, sin;
+  };
+  const Direction directions[] = {{0.6f, 0.8f}, {-0.8f, 0.6f}, {0.28f, -0.96f}, {-0.6f, -0.8f}};
+  auto dual = SingleWheel(layers, 6, 80, {0, 3, 6, 12}, {});
+  dual->LOAD(1) = 1;
+  dual->NR(1) = 2;
+  dual->NPT(1) = 4;
+  const float far = 20000;  // wheel 2 along y
+  for (int ipt = 1; ipt <= 4; ++ipt) {
+    const Direction& d = directions[ipt - 1];
+    const float x = r * d.cos, y = r * d.sin;
+    dual->RC(1, ipt, 1) = r;
+    dual->DCPT(1, 1, ipt, 1) = d.cos;
+    dual->DCPT(1, 2, ipt, 1) = d.sin;
+    dual->RC(2, ipt, 1) = std::hypot(x, y - far);
+    dual->DCPT(2, 1, ipt, 1) = x / dual->RC(2, ipt, 1);
+    dual->DCPT(2, 2, ipt, 1) = (y - far) / dual->RC(2, ipt, 1);
+  }
+  for (int ipt = 1; ipt <= 4; ++ipt) {
+    dual->IPT = static_cast<i16>(ipt);
+    integrator.LAYERS(*dual, ipt, 5);
+    SUPPRI(*dual);
+    for (int i = 1; i <= 4; ++i) {
+      SCOPED_TRACE("point " + std::to_string(ipt) + " depth " + std::to_string(i));
+      const double sz = single->RESP(1, i, 2), sr = single->RESP(1, i, 3), st = single->RESP(1, i, 4);
+      const double trz = single->RESP(1, i, 5);
+      const double mean = (sr + sz) / 2, radius = std::hypot((sr - sz) / 2, trz);
+      double principal[3] = {st, mean + radius, mean - radius};
+      std::sort(principal, principal + 3);
+      EXPECT_NEAR(dual->RESP(1, i, 2), sz, 0.05);
+      EXPECT_NEAR(dual->RESP(1, i, 3), principal[2], 0.05);
+      EXPECT_NEAR(dual->RESP(1, i, 4), principal[0], 0.05);
+      EXPECT_NEAR(dual->RESP(1, i, 5), principal[1], 0.05);
     }
   }
 }
