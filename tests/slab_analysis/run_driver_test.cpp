@@ -2,6 +2,7 @@
 // statuses, the texts of the two builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -208,6 +209,51 @@ TEST(FatigueTest, CrackingIndexAndDesignLifeFollowTheMaximumStress) {
   EXPECT_NEAR(NumberAfter(r.report, "CRACKING INDEX (CI) FOR LAYER 1 IS"), ci, 1e-3 * ci);
   EXPECT_NEAR(NumberAfter(r.report, "DESIGN LIFE (DL) IN YEARS ="), 1 / ci, 0.01 + 1e-3 / ci);
 }
+
+// SLA4 with a second slab layer (the modulus of rupture of layer 2 at `pmr2`, its thickness and
+// modulus as given): the slab's design life, the graph file's last value, is the smaller of the two
+// layers' lives, each the reciprocal of its printed sum of cracking indexes (1000 years without damage).
+struct TwoLayerCase {
+  const char* name;
+  const char* pmr2;
+  const char* t2;
+  const char* ym2;
+};
+void PrintTo(const TwoLayerCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoSlabLayers : public ::testing::TestWithParam<TwoLayerCase> {};
+
+TEST_P(TwoSlabLayers, HaveTheSmallerLifeOfTheTwo) {
+  const TwoLayerCase& c = GetParam();
+  std::string data = pave::testing::ExampleText("SLA4");
+  data = Replace(data, " 1  1  0  0  3  0  0", " 2  1  0  0  3  0  0");
+  data = Replace(data, " 0  150   0   600   0   .000005", std::string(" 0  150   0   600   ") + c.pmr2 + "   .000005");
+  data = Replace(data, " 8   .15   4000000   (10)", std::string(" 8   .15   4000000   ") + c.t2 + "   .2   " + c.ym2 + "   (10)");
+  for (const SlabVariant& v : {kBruntola, kLarge}) {
+    SCOPED_TRACE(v.large ? "large" : "BRUNTOLA");
+    const RunResult r = RunText(data, std::string("two_layers_") + c.name, v);
+    ASSERT_EQ(r.end, RunEnd::Normal) << (r.host.messages.empty() ? "" : r.host.messages.front());
+    double life[3] = {};
+    for (int L = 1; L <= 2; ++L) {
+      const std::string label = "FOR LAYER " + std::to_string(L) + " SUM OF CRACKING INDEX (SUMCI) =";
+      const std::size_t at = r.report.find(label);
+      ASSERT_NE(at, std::string::npos) << label;
+      const double sum = std::stod(r.report.substr(at + label.size()));
+      life[L] = sum == 0 ? 1000 : 1 / sum;
+    }
+    // The layers' lives are far apart, so that the one taken is told.
+    EXPECT_GT(std::max(life[1], life[2]), 5 * std::min(life[1], life[2]));
+    const std::string graph = r.graph.substr(0, r.graph.find_last_not_of(" \r\n") + 1);
+    const double taken = std::stod(graph.substr(graph.find_last_of('\n') + 1));
+    // The sums are printed to five digits.
+    EXPECT_NEAR(taken, std::min(life[1], life[2]), 1e-4 * taken);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, TwoSlabLayers,
+                         ::testing::Values(TwoLayerCase{"UpperLayerCracks", "300", "4", "1000000"},
+                                           TwoLayerCase{"LowerLayerCracks", "250", "4", "4000000"}),
+                         [](const ::testing::TestParamInfo<TwoLayerCase>& info) { return std::string(info.param.name); });
 
 TEST(FatigueTest, PcaCriteriaAndUserCoefficients) {
   EXPECT_FALSE(AllowedRepetitions(1, 0.4499f, 0, 0));
