@@ -27,6 +27,8 @@ TEST(ContourLevels, ScaleBoundsAndDefaultInterval) {
       {-523.4f, 123.4f, false, 100, 2, -7, 0.2f},    // a range of 9 is not more than 9
       {-1000, 0, true, 100, 1, -11, 0.5f},           // moments of exactly 1000: strict comparison
       {-1000.5f, 0, true, 1000, 1, -3, 0.1f},
+      {-2.5f, 0.5f, false, 1, 1, -4, 0.2f},          // a range of exactly 5 is more than 4.5
+      {-800, 800, false, 100, 9, -9, 0.5f},          // a range of 18 is not more than 18
       {-3400, 200, false, 1000, 1, -5, 0.2f},
       {-35, 0.5f, false, 10, 1, -5, 0.2f},
       {0, 0, false, 1, 1, -1, 0.1f},                 // nothing at all: scale 1
