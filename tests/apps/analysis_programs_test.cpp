@@ -2,13 +2,13 @@
 // regular files, and report or graph files that cannot be written, in MORVELIN, BRUNTOLA and `large`
 // alike.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/analysis_host.h"
@@ -741,15 +742,44 @@ struct Blocker {
   std::function<bool(const fs::path& file, const fs::path& dir)> block;
   const char* reason;
   std::function<void(const fs::path& file)> unblock = [](const fs::path&) {};
+  // The file is blocked while the run goes, once it was found writable (at the run's first progress
+  // text): only putting it in place at the end fails.
+  bool whileRunning = false;
 };
 
-// A file that is a mount point cannot be replaced, as a busy file: it is found writable before the
-// run, and only the rename at its end fails. The file is bound onto itself in a mount namespace of
-// the test program's own; false where the test program may not make one.
-bool BindOntoItself(const fs::path& f) {
-  static const bool own = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  return own && ::mount(f.c_str(), f.c_str(), nullptr, MS_BIND, nullptr) == 0;
+// A host that blocks a file at the run's first progress text.
+class BlockingHost : public RecordingHost {
+ public:
+  explicit BlockingHost(std::function<void()> block) : block_(std::move(block)) {}
+  void ShowProgress(const std::string& text) override {
+    if (block_) std::exchange(block_, nullptr)();
+    RecordingHost::ShowProgress(text);
+  }
+
+ private:
+  std::function<void()> block_;
+};
+
+// A busy file (a mount point, say) cannot be replaced: it is found writable before the run, and only
+// the rename at the run's end fails. The renames of the test program fail so for the one file a test
+// names, which needs no rights any machine may withhold.
+std::string gBusyFile;
+
+}  // namespace
+}  // namespace pave
+
+extern "C" int rename(const char* from, const char* to) {
+  using Rename = int (*)(const char*, const char*);
+  static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+  if (!pave::gBusyFile.empty() && std::filesystem::path(to) == std::filesystem::path(pave::gBusyFile)) {
+    errno = EBUSY;
+    return -1;
+  }
+  return real(from, to);
 }
+
+namespace pave {
+namespace {
 
 const std::vector<Blocker>& Blockers() {
   static const std::vector<Blocker> blockers = {
@@ -764,8 +794,15 @@ const std::vector<Blocker>& Blockers() {
       {"ReadOnlyFolder", "read-only folder", "TXT", [](const fs::path&, const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec); return true; },
        "its folder is read-only"},
       // The report is replaced first: when the graph file then cannot be, the report is put back.
-      {"BusyGraphFile", "busy graph file", "GRAPH", [](const fs::path& f, const fs::path&) { return BindOntoItself(f); },
-       "Device or resource busy", [](const fs::path& f) { ::umount2(f.c_str(), MNT_DETACH); }},
+      {"BusyGraphFile", "busy graph file", "GRAPH",
+       [](const fs::path& f, const fs::path&) {
+         gBusyFile = f.string();
+         return true;
+       },
+       "Device or resource busy", [](const fs::path&) { gBusyFile.clear(); }},
+      {"GraphFileTurnedFolderDuringTheRun", "graph file turned into a folder during the run", "GRAPH",
+       [](const fs::path& f, const fs::path&) { fs::remove(f); return fs::create_directory(f); }, "it is a directory",
+       [](const fs::path&) {}, true},
   };
   return blockers;
 }
@@ -787,15 +824,21 @@ TEST_P(BlockedOutput, IsNamedAndTheEarlierFilesStay) {
     ASSERT_FALSE(oldGraph.empty());
     const std::vector<std::string> names = folder.Names();
     const fs::path blocked = std::string(b.file) == "TXT" ? report : graph;
-    if (!b.block(blocked, folder.dir())) GTEST_SKIP() << "the test program cannot block the file so here";
+    bool blockedNow = false;
+    const auto block = [&] { blockedNow = b.block(blocked, folder.dir()); };
+    if (!b.whileRunning) {
+      block();
+      if (!blockedNow) GTEST_SKIP() << "the test program cannot block the file so here";
+    }
     struct Release {
       const Blocker& b;
       const fs::path& f;
       ~Release() { b.unblock(f); }
     } release{b, blocked};
 
-    RecordingHost host;
+    BlockingHost host(b.whileRunning ? std::function<void()>(block) : nullptr);
     EXPECT_EQ(RunProgram(p, folder.File("CASE").string(), host), RunEnd::DataError) << what;
+    ASSERT_TRUE(blockedNow) << what;
     ASSERT_EQ(host.messages.size(), 1u) << what << "\n" << Joined(host.messages);
     const std::string kind = std::string(b.file) == "TXT" ? "report file" : (p == Program::Morvelin ? "layer graph file" : "slab graph file");
     EXPECT_EQ(host.messages[0], "The " + kind + " " + blocked.string() + " cannot be written (" + b.reason +

@@ -175,6 +175,9 @@ class TableCatalogueTest : public GridsTest, public ::testing::WithParamInterfac
 TEST_P(TableCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   const TableCase& c = GetParam();
   c.data(*L, *S);
+  const MultiLayout* multi = FindMultiLayout(c.kind);
+  const bool moves = multi && !Main(c) && c.window == multi->window && c.insert_line;
+  if (moves) FillLineArrays(L->dir, multi->lines, 2);
   if (!c.done_window.empty()) Owner(c.done_window, {c.done_label});
   GridForm* si = OpenTable(c, true);
   ASSERT_NE(si, nullptr) << ::testing::PrintToString(Messages());
@@ -224,10 +227,10 @@ TEST_P(TableCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   ClickOk(*form);
   ASSERT_EQ(Grid(c.window), nullptr) << ::testing::PrintToString(Messages());
   for (const std::string& e : c.also) expected.push_back(e);
-  std::vector<std::string> changed = Changed(before_l, Snapshot(L->dir));
+  // The inserted line moves every entry its lines stand for: those entries must be as the move gives them.
+  const EntrySnapshot moved_l = moves ? WithLineInserted(L->dir, before_l, multi->lines, 2, 1, lines) : before_l;
+  std::vector<std::string> changed = Changed(moved_l, Snapshot(L->dir));
   for (const std::string& s : Changed(before_s, Snapshot(S->dir))) changed.push_back(s);
-  if (const MultiLayout* multi = FindMultiLayout(c.kind); multi && !Main(c) && c.window == multi->window)
-    changed = WithoutMoves(changed, expected, multi->lines);
   std::sort(expected.begin(), expected.end());
   std::sort(changed.begin(), changed.end());
   EXPECT_EQ(changed, expected);

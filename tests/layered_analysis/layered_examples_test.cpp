@@ -1,7 +1,11 @@
 // The example data files run to their normal end, reproduce what their example screens quote, and
 // leave layer graph files that the graph reader reads to their last value.
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,7 +81,7 @@ TEST(Examples, Lay3InterfaceDisplacementsAndStrains) {
 
 // The design lives the example screens quote are what the runs reported when the screens were
 // written: they guard the reports against change and check nothing else. The damage path itself is
-// checked by Lay5DesignLifeFollowsFromThePrintedStrains below.
+// checked by Lay5DesignLifeFollowsFromThePrintedStrains and ViscoelasticDamage below.
 TEST(Examples, DesignLivesOfTheDamageExamples) {
   EXPECT_NEAR(DesignLife(RunExample("LAY4").report), 11.83, 0.005);
   EXPECT_NEAR(DesignLife(RunExample("LAY6").report), 30.48, 0.005);
@@ -153,6 +157,109 @@ TEST(Examples, Lay5DesignLifeFollowsFromThePrintedStrains) {
   const double off = (fatigueControls ? fatigueOff : deformationOff) / larger + 0.005 / life;
   EXPECT_NEAR(life * larger, 1.0, off);
 }
+
+// One damage line of a report: the period, bottom tension or top compression, the printed strain, the
+// allowable load repetitions and the damage ratio.
+struct DamageLine {
+  int period;
+  bool bottom;
+  double strain, allowable, ratio;
+};
+std::vector<DamageLine> DamageLines(const std::string& report) {
+  std::vector<DamageLine> out;
+  std::istringstream in(report);
+  int period = 0;
+  const std::string heading = "DAMAGE ANALYSIS OF PERIOD NO.", bottom = "AT BOTTOM OF LAYER", top = "AT TOP OF LAYER";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(heading, 0) == 0) period = std::stoi(line.substr(heading.size()));
+    const bool isBottom = line.rfind(bottom, 0) == 0, isTop = line.rfind(top, 0) == 0;
+    const std::size_t equals = line.find("STRAIN = ");
+    if ((!isBottom && !isTop) || equals == std::string::npos) continue;
+    std::string next;
+    std::getline(in, next);
+    const std::string allowed = "ALLOWABLE LOAD REPETITIONS = ", ratio = "DAMAGE RATIO = ";
+    out.push_back({period, isBottom, std::stod(line.substr(equals + 9)),
+                   std::stod(next.substr(next.find(allowed) + allowed.size())),
+                   std::stod(next.substr(next.find(ratio) + ratio.size()))});
+  }
+  return out;
+}
+
+// The least and the largest creep compliance of the viscoelastic layer in each period, as printed.
+std::vector<std::pair<double, double>> ComplianceSpans(const std::string& report, int periods) {
+  std::vector<std::pair<double, double>> spans(static_cast<std::size_t>(periods) + 1);
+  for (int p = 1; p <= periods; ++p) {
+    const std::size_t at = report.find("FOR PERIOD NO. " + std::to_string(p) + "  LAYER NO. AND TEMPERATURE ARE:");
+    double least = 1e30, largest = 0;
+    for (const auto& row : NumberLines(report, "CREEP COMPLIANCES (CREEP) OF LAYER", at))
+      for (double d : row) {
+        least = std::min(least, d);
+        largest = std::max(largest, d);
+      }
+    spans[static_cast<std::size_t>(p)] = {least, largest};
+  }
+  return spans;
+}
+
+struct ViscoDamageCase {
+  const char* example;
+  int periods;
+  std::vector<std::vector<double>> repetitions;  // [period - 1][load group - 1], as the data file gives them
+};
+void PrintTo(const ViscoDamageCase& c, std::ostream* os) { *os << c.example; }
+
+class ViscoelasticDamage : public ::testing::TestWithParam<ViscoDamageCase> {};
+
+// The design lives of LAY4 and LAY6, whose asphalt layer is viscoelastic, recomputed from what their
+// reports print, with the criteria coded here as for LAY5: the permanent deformation at the top of
+// the subgrade from the compressive strains alone (FT4 |e|^-FT5); the fatigue cracking at the bottom
+// of the asphalt from the allowable repetitions printed, whose modulus (FT1 |e|^-FT2 E^-FT3 solved for
+// E) must be one of the layer's own, between the reciprocals of its largest and least compliance in
+// that period; each damage ratio the repetitions over the allowable number; the life the reciprocal
+// of the larger sum.
+TEST_P(ViscoelasticDamage, DesignLifeFollowsFromThePrintedStrains) {
+  const ViscoDamageCase& c = GetParam();
+  constexpr double ft1 = 0.0796, ft2 = 3.291, ft3 = 0.854, ft4 = 1.365e-09, ft5 = 4.477;
+  const RunResult r = RunExample(c.example);
+  ASSERT_EQ(r.end, RunEnd::Normal);
+  const std::vector<DamageLine> lines = DamageLines(r.report);
+  const auto spans = ComplianceSpans(r.report, c.periods);
+  std::vector<int> group(static_cast<std::size_t>(c.periods) + 1, 0);
+  double fatigue = 0, deformation = 0;
+  // A number printed to four digits is off by up to half a unit of its last digit.
+  const double printed = 0.0005;
+  std::size_t count = 0;
+  for (const DamageLine& d : lines) {
+    SCOPED_TRACE("period " + std::to_string(d.period) + (d.bottom ? " bottom" : " top"));
+    ASSERT_GE(d.period, 1);
+    ASSERT_LE(d.period, c.periods);
+    const std::size_t p = static_cast<std::size_t>(d.period);
+    const int g = d.bottom ? ++group[p] : group[p];
+    const double repetitions = c.repetitions.at(p - 1).at(static_cast<std::size_t>(g - 1));
+    const double strain = std::fabs(d.strain);
+    if (d.bottom) {
+      const double modulus = std::pow(ft1 * std::pow(strain, -ft2) / d.allowable, 1 / ft3);
+      EXPECT_GE(modulus, (1 - printed * ft2 / ft3) / spans[p].second);
+      EXPECT_LE(modulus, (1 + printed * ft2 / ft3) / spans[p].first);
+      fatigue += repetitions / d.allowable;
+    } else {
+      const double allowable = ft4 * std::pow(strain, -ft5);
+      EXPECT_NEAR(d.allowable, allowable, (ft5 + 1) * printed * allowable);
+      deformation += repetitions / allowable;
+    }
+    EXPECT_NEAR(d.ratio, repetitions / d.allowable, 2 * printed * d.ratio);
+    ++count;
+  }
+  EXPECT_EQ(count, 2 * c.repetitions.size() * c.repetitions.front().size());
+  const double larger = std::max(fatigue, deformation);
+  EXPECT_NEAR(DesignLife(r.report) * larger, 1.0, (ft5 + 1) * printed + 0.005 / DesignLife(r.report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ViscoelasticDamage,
+    ::testing::Values(ViscoDamageCase{"LAY4", 4, {{45630}, {45630}, {45630}, {45630}}},
+                      ViscoDamageCase{"LAY6", 2, {{8380, 16760}, {9870, 19740}}}),
+    [](const ::testing::TestParamInfo<ViscoDamageCase>& info) { return std::string(info.param.example); });
 
 TEST(Examples, Lay5AxleGroups) {
   // Fatigue damage falls from the single axle to the tridem, deformation damage rises (pass 1 and

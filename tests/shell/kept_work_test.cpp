@@ -641,9 +641,9 @@ void PrintTo(const ChangedOnDiskCase& c, std::ostream* out) { *out << c.name; }
 class AFileChangedOnDisk : public KeptWorkTest, public ::testing::WithParamInterface<ChangedOnDiskCase> {
  protected:
   // The user saves, answering Yes to the editor's or the run's question and `replace` to the question
-  // about the other program's change; true when the save went on to its end (the run started, the
-  // program ended).
-  bool SaveBy(MessageAnswer replace) {
+  // about the other program's change; true when the save went on to its end (the editor holds nothing
+  // unsaved any more, the run started, the program ended).
+  bool SaveBy(MessageAnswer replace, const std::string& file) {
     const ChangedOnDiskCase& c = GetParam();
     if (c.route != SaveRoute::Save) platform_.messages.QueueAnswer(MessageAnswer::Yes);
     platform_.messages.QueueAnswer(replace);
@@ -652,7 +652,7 @@ class AFileChangedOnDisk : public KeptWorkTest, public ::testing::WithParamInter
     switch (c.route) {
       case SaveRoute::Save:
         Save(c.editor);
-        return true;
+        return !Editing(c.editor).HoldsUnsavedChanges(file);
       case SaveRoute::Run:
         main->cmbFileName->setEditText(QString::fromStdString(std::string(c.example) + ".DAT"));
         main->screen().StartAnalysis(AnalysisProgram::Morvelin);
@@ -677,17 +677,20 @@ TEST_P(AFileChangedOnDisk, IsReplacedOnlyAfterTheUserAgrees) {
   WriteFile(file, text);
   platform_.messages.shown.clear();
 
-  EXPECT_FALSE(SaveBy(MessageAnswer::No) && c.route != SaveRoute::Save);
+  EXPECT_FALSE(SaveBy(MessageAnswer::No, file));
   EXPECT_EQ(FileText(file), text);
-  ASSERT_TRUE(Asked(ChangedOnDiskQuestion(file))) << ::testing::PrintToString(platform_.messages.Texts());
+  const std::string question = "The file " + file +
+                               " has been changed on disk by another program since it was read or saved here.  Saving "
+                               "replaces it, and the other program's change will be lost.  Do you want to save over it?";
+  ASSERT_TRUE(Asked(question)) << ::testing::PrintToString(platform_.messages.Texts());
   for (const auto& shown : platform_.messages.shown) {
-    if (shown.text == ChangedOnDiskQuestion(file)) {
+    if (shown.text == question) {
       EXPECT_EQ(shown.buttons, MessageButtons::YesNoDefaultNo);
     }
   }
   EXPECT_TRUE(platform_.windows.IsLoaded(c.editor));
 
-  EXPECT_TRUE(SaveBy(MessageAnswer::Yes));
+  EXPECT_TRUE(SaveBy(MessageAnswer::Yes, file));
   EXPECT_EQ(FileTitle(file), "CHANGED IN THE EDITOR");
   EXPECT_EQ(platform_.messages.unanswered, 0);
 }

@@ -153,9 +153,9 @@ TEST(SlabBadInput, CrLineEndsGiveTheReportOfCrLf) {
 }
 
 // Values that leave the range of single precision (the curl of a node of a slab 1E+30 long, the
-// cracking index under a load of 32767, the stresses in kPa under a load near the top of the range)
-// stop the run (mostly through the error path) before they are written, instead of printing "Inf"
-// in the report, the graph file or the progress text.
+// stresses in kPa under a load near the top of the range) stop the run (mostly through the error
+// path) before they are written, instead of printing "Inf" in the report, the graph file or the
+// progress text. (A load of 32767 kPa, whose cracking index leaves that range, is the next test's.)
 TEST(SlabBadInput, ValuesBeyondSinglePrecisionStopTheRun) {
   struct Case {
     const char* example;
@@ -177,6 +177,32 @@ TEST(SlabBadInput, ValuesBeyondSinglePrecisionStopTheRun) {
       const Outcome o = runner.Run(c.replaced, &text);
       ExpectSound(c.replaced, o, kExitText);
       EXPECT_NE(o.end, RunEnd::Normal) << c.example << c.replaced;
+    }
+  }
+}
+
+// A load of 32767 kPa on the last slab of SLA4SI cracks it at once: the large build ends normally
+// with the largest cracking index single precision holds and a design life of 0 years; BRUNTOLA,
+// whose smaller work array solves the slab by iteration, stops first at the displacement beyond
+// FMAX. Neither writes "Inf".
+TEST(SlabBadInput, ALoadThatCracksTheSlabAtOnceIsToldSoundly) {
+  std::string text = ExampleText("SLA4SI");
+  const std::string record = " 20.5334   689.476   (15)";
+  const std::size_t at = text.rfind(record);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, record.size(), " 20.5334   32767   (15)");
+  for (const SlabVariant& v : {kBruntola, kLarge}) {
+    SweepRunner runner = Runner(v.large ? "crack_large" : "crack", v);
+    const Outcome o = runner.Run("SLA4SI with QQ 32767", &text);
+    ExpectSound("SLA4SI with QQ 32767", o, kExitText);
+    ASSERT_FALSE(o.host.messages.empty());
+    if (v.large) {
+      EXPECT_EQ(o.end, RunEnd::Normal) << o.host.messages.front();
+      EXPECT_NE(o.report.find("SUM OF CRACKING INDEX (SUMCI) =    .34028E+39"), std::string::npos);
+      EXPECT_EQ(o.graph.substr(o.graph.size() - 5), " 0 \r\n");
+    } else {
+      EXPECT_EQ(o.end, RunEnd::InputStop);
+      EXPECT_EQ(o.host.messages.front().rfind("VERTICAL DISPLACEMENT AT NODE NNCK IS ", 0), 0u) << o.host.messages.front();
     }
   }
 }
