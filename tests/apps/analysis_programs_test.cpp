@@ -823,6 +823,11 @@ TEST_P(BlockedOutput, IsNamedAndTheEarlierFilesStay) {
     const std::string oldReport = FileText(report), oldGraph = FileText(graph);
     ASSERT_FALSE(oldGraph.empty());
     const std::vector<std::string> names = folder.Names();
+    // The blocked run's problem has another title, so that its files differ from the earlier ones.
+    std::string retitled = ExampleText(Example(p));
+    const std::size_t title = retitled.find("\r\n") + 2;
+    retitled.insert(title, "AGAIN: ");
+    folder.Write("CASE.DAT", retitled);
     const fs::path blocked = std::string(b.file) == "TXT" ? report : graph;
     bool blockedNow = false;
     const auto block = [&] { blockedNow = b.block(blocked, folder.dir()); };

@@ -17,6 +17,7 @@ namespace pave::layered {
 namespace {
 
 using testing::NumberLines;
+using testing::RunData;
 using testing::RunExample;
 using testing::RunResult;
 
@@ -158,52 +159,94 @@ TEST(Examples, Lay5DesignLifeFollowsFromThePrintedStrains) {
   EXPECT_NEAR(life * larger, 1.0, off);
 }
 
-// One damage line of a report: the period, bottom tension or top compression, the printed strain, the
-// allowable load repetitions and the damage ratio.
-struct DamageLine {
-  int period;
-  bool bottom;
-  double strain, allowable, ratio;
+// A damage step of a detailed report: its period, the responses it prints at the bottom of the
+// asphalt layer (each row of the table there, with its strains), and its two damage lines.
+struct TableRow {
+  std::vector<double> values, strains;
 };
-std::vector<DamageLine> DamageLines(const std::string& report) {
-  std::vector<DamageLine> out;
-  std::istringstream in(report);
+struct DamageStep {
   int period = 0;
-  const std::string heading = "DAMAGE ANALYSIS OF PERIOD NO.", bottom = "AT BOTTOM OF LAYER", top = "AT TOP OF LAYER";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(heading, 0) == 0) period = std::stoi(line.substr(heading.size()));
-    const bool isBottom = line.rfind(bottom, 0) == 0, isTop = line.rfind(top, 0) == 0;
-    const std::size_t equals = line.find("STRAIN = ");
-    if ((!isBottom && !isTop) || equals == std::string::npos) continue;
-    std::string next;
-    std::getline(in, next);
-    const std::string allowed = "ALLOWABLE LOAD REPETITIONS = ", ratio = "DAMAGE RATIO = ";
-    out.push_back({period, isBottom, std::stod(line.substr(equals + 9)),
-                   std::stod(next.substr(next.find(allowed) + allowed.size())),
-                   std::stod(next.substr(next.find(ratio) + ratio.size()))});
+  bool severalWheels = false;
+  std::vector<TableRow> bottom;  // the rows at the depth of the bottom of the asphalt layer
+  double tension = 0, tensionAllowable = 0, tensionRatio = 0;
+  double compression = 0, compressionAllowable = 0, compressionRatio = 0;
+};
+
+std::vector<double> Numbers(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<double> numbers;
+  for (std::string item; in >> item;) {
+    try {
+      std::size_t used = 0;
+      const double v = std::stod(item, &used);
+      if (used == item.size()) numbers.push_back(v);
+    } catch (...) {
+    }
   }
-  return out;
+  return numbers;
 }
 
-// The least and the largest creep compliance of the viscoelastic layer in each period, as printed.
-std::vector<std::pair<double, double>> ComplianceSpans(const std::string& report, int periods) {
-  std::vector<std::pair<double, double>> spans(static_cast<std::size_t>(periods) + 1);
-  for (int p = 1; p <= periods; ++p) {
-    const std::size_t at = report.find("FOR PERIOD NO. " + std::to_string(p) + "  LAYER NO. AND TEMPERATURE ARE:");
-    double least = 1e30, largest = 0;
-    for (const auto& row : NumberLines(report, "CREEP COMPLIANCES (CREEP) OF LAYER", at))
-      for (double d : row) {
-        least = std::min(least, d);
-        largest = std::max(largest, d);
-      }
-    spans[static_cast<std::size_t>(p)] = {least, largest};
+// The allowable repetitions and the damage ratio of the line after a damage line.
+void AllowableAndRatio(const std::string& line, double& allowable, double& ratio) {
+  const std::string allowed = "ALLOWABLE LOAD REPETITIONS = ", damage = "DAMAGE RATIO = ";
+  allowable = std::stod(line.substr(line.find(allowed) + allowed.size()));
+  ratio = std::stod(line.substr(line.find(damage) + damage.size()));
+}
+
+std::vector<DamageStep> DamageSteps(const std::string& report, double bottomDepth) {
+  std::vector<DamageStep> steps;
+  std::istringstream in(report);
+  const std::string heading = "DAMAGE ANALYSIS OF PERIOD NO.";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(heading, 0) == 0) {
+      steps.push_back({});
+      steps.back().period = std::stoi(line.substr(heading.size()));
+      continue;
+    }
+    if (steps.empty()) continue;
+    DamageStep& step = steps.back();
+    if (line.find("PRINCIPAL") != std::string::npos) step.severalWheels = true;
+    const std::size_t equals = line.find("STRAIN = ");
+    if (equals != std::string::npos && line.rfind("AT ", 0) == 0) {
+      std::string next;
+      std::getline(in, next);
+      const bool bottom = line.rfind("AT BOTTOM OF LAYER", 0) == 0;
+      (bottom ? step.tension : step.compression) = std::stod(line.substr(equals + 9));
+      AllowableAndRatio(next, bottom ? step.tensionAllowable : step.compressionAllowable,
+                        bottom ? step.tensionRatio : step.compressionRatio);
+      continue;
+    }
+    const std::vector<double> values = Numbers(line);
+    if (values.size() != 7 || line.find("(STRAIN)") != std::string::npos) continue;
+    std::string strains;
+    std::getline(in, strains);
+    if (std::fabs(values[1] - bottomDepth) < 1e-4) step.bottom.push_back({values, Numbers(strains)});
   }
-  return spans;
+  return steps;
+}
+
+// The effective modulus of the asphalt layer where its critical tensile strain is picked: the ratio
+// of stress to strain that equals the modulus of an elastic layer, (s - nu (o1 + o2)) / e. One wheel:
+// the radial or tangential strain, whichever is more tensile; several: the minor principal strain of
+// the point with the most tensile horizontal principal strain (the critical strain printed).
+double EffectiveModulus(const DamageStep& step, double nu) {
+  if (!step.severalWheels) {
+    const TableRow& r = step.bottom.front();  // sz sr st; strains ez er et
+    const double sz = r.values[3], sr = r.values[4], st = r.values[5];
+    return r.strains[1] <= r.strains[2] ? (sr - nu * (st + sz)) / r.strains[1] : (st - nu * (sr + sz)) / r.strains[2];
+  }
+  const TableRow* picked = &step.bottom.front();
+  for (const TableRow& r : step.bottom)
+    if (r.strains[3] < picked->strains[3]) picked = &r;
+  const double major = picked->values[4], minor = picked->values[5], middle = picked->values[6];
+  return (minor - nu * (major + middle)) / picked->strains[2];
 }
 
 struct ViscoDamageCase {
   const char* example;
-  int periods;
+  const char* general;   // its record (3), and the same with the detailed printout (NDAMA 2)
+  const char* detailed;
+  double asphaltPoisson, asphaltThickness;
   std::vector<std::vector<double>> repetitions;  // [period - 1][load group - 1], as the data file gives them
 };
 void PrintTo(const ViscoDamageCase& c, std::ostream* os) { *os << c.example; }
@@ -211,54 +254,50 @@ void PrintTo(const ViscoDamageCase& c, std::ostream* os) { *os << c.example; }
 class ViscoelasticDamage : public ::testing::TestWithParam<ViscoDamageCase> {};
 
 // The design lives of LAY4 and LAY6, whose asphalt layer is viscoelastic, recomputed from what their
-// reports print, with the criteria coded here as for LAY5: the permanent deformation at the top of
-// the subgrade from the compressive strains alone (FT4 |e|^-FT5); the fatigue cracking at the bottom
-// of the asphalt from the allowable repetitions printed, whose modulus (FT1 |e|^-FT2 E^-FT3 solved for
-// E) must be one of the layer's own, between the reciprocals of its largest and least compliance in
-// that period; each damage ratio the repetitions over the allowable number; the life the reciprocal
-// of the larger sum.
+// detailed reports print, with the criteria coded here as for LAY5: the fatigue cracking at the bottom
+// of the asphalt from its tensile strain and its effective modulus there (FT1 |e|^-FT2 E^-FT3), the
+// permanent deformation at the top of the subgrade from its compressive strain (FT4 |e|^-FT5); each
+// damage ratio the repetitions over the allowable number; the life the reciprocal of the larger sum.
+// The detailed printout changes nothing of the analysis: the example's own life is the same.
 TEST_P(ViscoelasticDamage, DesignLifeFollowsFromThePrintedStrains) {
   const ViscoDamageCase& c = GetParam();
   constexpr double ft1 = 0.0796, ft2 = 3.291, ft3 = 0.854, ft4 = 1.365e-09, ft5 = 4.477;
-  const RunResult r = RunExample(c.example);
+  std::string data = pave::testing::ExampleText(c.example);
+  data.replace(data.find(c.general), std::string(c.general).size(), c.detailed);
+  const RunResult r = RunData(std::string(c.example) + "_detailed", data);
   ASSERT_EQ(r.end, RunEnd::Normal);
-  const std::vector<DamageLine> lines = DamageLines(r.report);
-  const auto spans = ComplianceSpans(r.report, c.periods);
-  std::vector<int> group(static_cast<std::size_t>(c.periods) + 1, 0);
-  double fatigue = 0, deformation = 0;
+  EXPECT_EQ(DesignLife(r.report), DesignLife(RunExample(c.example).report));
+  const std::vector<DamageStep> steps = DamageSteps(r.report, c.asphaltThickness);
   // A number printed to four digits is off by up to half a unit of its last digit.
   const double printed = 0.0005;
-  std::size_t count = 0;
-  for (const DamageLine& d : lines) {
-    SCOPED_TRACE("period " + std::to_string(d.period) + (d.bottom ? " bottom" : " top"));
-    ASSERT_GE(d.period, 1);
-    ASSERT_LE(d.period, c.periods);
-    const std::size_t p = static_cast<std::size_t>(d.period);
-    const int g = d.bottom ? ++group[p] : group[p];
-    const double repetitions = c.repetitions.at(p - 1).at(static_cast<std::size_t>(g - 1));
-    const double strain = std::fabs(d.strain);
-    if (d.bottom) {
-      const double modulus = std::pow(ft1 * std::pow(strain, -ft2) / d.allowable, 1 / ft3);
-      EXPECT_GE(modulus, (1 - printed * ft2 / ft3) / spans[p].second);
-      EXPECT_LE(modulus, (1 + printed * ft2 / ft3) / spans[p].first);
-      fatigue += repetitions / d.allowable;
-    } else {
-      const double allowable = ft4 * std::pow(strain, -ft5);
-      EXPECT_NEAR(d.allowable, allowable, (ft5 + 1) * printed * allowable);
-      deformation += repetitions / allowable;
-    }
-    EXPECT_NEAR(d.ratio, repetitions / d.allowable, 2 * printed * d.ratio);
-    ++count;
+  std::vector<int> group(c.repetitions.size() + 1, 0);
+  double fatigue = 0, deformation = 0;
+  ASSERT_EQ(steps.size(), c.repetitions.size() * c.repetitions.front().size());
+  for (const DamageStep& step : steps) {
+    const std::size_t p = static_cast<std::size_t>(step.period);
+    SCOPED_TRACE("period " + std::to_string(p) + " load group " + std::to_string(group[p] + 1));
+    ASSERT_FALSE(step.bottom.empty());
+    const double repetitions = c.repetitions.at(p - 1).at(static_cast<std::size_t>(group[p]++));
+    const double modulus = EffectiveModulus(step, c.asphaltPoisson);
+    const double cracking = ft1 * std::pow(std::fabs(step.tension), -ft2) * std::pow(modulus, -ft3);
+    const double rutting = ft4 * std::pow(std::fabs(step.compression), -ft5);
+    EXPECT_NEAR(step.tensionAllowable, cracking, (ft2 + 2 * ft3 + 1) * printed * cracking);
+    EXPECT_NEAR(step.compressionAllowable, rutting, (ft5 + 1) * printed * rutting);
+    EXPECT_NEAR(step.tensionRatio, repetitions / step.tensionAllowable, 2 * printed * step.tensionRatio);
+    EXPECT_NEAR(step.compressionRatio, repetitions / step.compressionAllowable, 2 * printed * step.compressionRatio);
+    fatigue += repetitions / cracking;
+    deformation += repetitions / rutting;
   }
-  EXPECT_EQ(count, 2 * c.repetitions.size() * c.repetitions.front().size());
-  const double larger = std::max(fatigue, deformation);
-  EXPECT_NEAR(DesignLife(r.report) * larger, 1.0, (ft5 + 1) * printed + 0.005 / DesignLife(r.report));
+  const double life = DesignLife(r.report);
+  EXPECT_NEAR(life * std::max(fatigue, deformation), 1.0, (ft5 + 1) * printed + 0.005 / life);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ViscoelasticDamage,
-    ::testing::Values(ViscoDamageCase{"LAY4", 4, {{45630}, {45630}, {45630}, {45630}}},
-                      ViscoDamageCase{"LAY6", 2, {{8380, 16760}, {9870, 19740}}}),
+    ::testing::Values(ViscoDamageCase{"LAY4", " 3  1  4  1  (3)", " 3  2  4  1  (3)", 0.5, 6,
+                                      {{45630}, {45630}, {45630}, {45630}}},
+                      ViscoDamageCase{"LAY6", " 4  1  2  2  (3)", " 4  2  2  2  (3)", 0.4, 6,
+                                      {{8380, 16760}, {9870, 19740}}}),
     [](const ::testing::TestParamInfo<ViscoDamageCase>& info) { return std::string(info.param.example); });
 
 TEST(Examples, Lay5AxleGroups) {
