@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -344,18 +343,10 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
       {" AND VERTICAL COORDINATE ", "the same guard"},
       {"XW SHOULD NOT BE 0.", "the report's line of the stop whose message a row names (\"XW SHOULD NOT BE 0:\")"},
   };
-  const std::vector<std::string> rows = pave::testing::JoinedStringLiterals(
-      pave::testing::SourceText("tests/apps/layered_stops_test.cpp"));
-  const std::vector<pave::testing::CallText> texts = pave::testing::CallTexts(
-      "src/layered_analysis",
-      {"ValueStop", "RangeStop", "LimitStop", "CountStop", "GroupCountStop", "SpacingStop", "Stop", "ProblemFault"});
-  std::set<std::string> written;
-  for (const pave::testing::CallText& t : texts) {
-    written.insert(t.text);
-    if (unreachable.count(t.text) != 0) continue;
-    EXPECT_TRUE(pave::testing::AnyHolds(rows, t.text)) << t.file << ": no row names the stop with \"" << t.text << "\"";
-  }
-  for (const auto& [text, why] : unreachable) EXPECT_EQ(written.count(text), 1u) << "no stop writes \"" << text << "\" any more";
+  pave::testing::ExpectEveryTextInATableRow(
+      "tests/apps/layered_stops_test.cpp", "src/layered_analysis",
+      {"ValueStop", "RangeStop", "LimitStop", "CountStop", "GroupCountStop", "SpacingStop", "Stop", "ProblemFault"},
+      unreachable);
 }
 
 // ---------------------------------------------------------------------------------------------------

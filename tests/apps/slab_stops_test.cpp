@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -535,18 +534,11 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a data error of the smaller build's work array, not a stop of the input"},
       {" values holds.", "the same data error"},
   };
-  const std::vector<std::string> rows =
-      pave::testing::JoinedStringLiterals(pave::testing::SourceText("tests/apps/slab_stops_test.cpp"));
-  const std::vector<pave::testing::CallText> texts = pave::testing::CallTexts(
-      "src/slab_analysis", {"Stop", "RefuseValue", "CheckRange", "CheckCount", "CheckPoisson", "CheckNode",
-                            "StopWithValue", "LimitStop", "Message", "ValueMessage"});
-  std::set<std::string> written;
-  for (const pave::testing::CallText& t : texts) {
-    written.insert(t.text);
-    if (unreachable.count(t.text) != 0) continue;
-    EXPECT_TRUE(pave::testing::AnyHolds(rows, t.text)) << t.file << ": no row names the stop with \"" << t.text << "\"";
-  }
-  for (const auto& [text, why] : unreachable) EXPECT_EQ(written.count(text), 1u) << "no stop writes \"" << text << "\" any more";
+  pave::testing::ExpectEveryTextInATableRow(
+      "tests/apps/slab_stops_test.cpp", "src/slab_analysis",
+      {"Stop", "RefuseValue", "CheckRange", "CheckCount", "CheckPoisson", "CheckNode", "StopWithValue",
+       "LimitStop", "Message", "ValueMessage"},
+      unreachable);
 }
 
 // ---------------------------------------------------------------------------------------------------

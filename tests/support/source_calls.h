@@ -3,10 +3,14 @@
 // check of an editor has one), so that a new message or check without a case is told.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,9 +76,11 @@ inline std::vector<std::string> CallArguments(const std::string& source, const s
 }
 
 // The string literals of a piece of source, each as the program holds it (escapes undone), in order;
-// comments are skipped.
-inline std::vector<std::string> StringLiterals(const std::string& code) {
+// comments are skipped. With `join`, a run of adjacent literals (blanks, line ends and comments between
+// them) gives one text, as the compiler joins them.
+inline std::vector<std::string> ScannedLiterals(const std::string& code, bool join) {
   std::vector<std::string> texts;
+  bool adjacent = false;
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
     if (c == '/' && at + 1 < code.size() && code[at + 1] == '/') {
@@ -84,9 +90,11 @@ inline std::vector<std::string> StringLiterals(const std::string& code) {
     }
     if (c == '\'') {
       at = LiteralEnd(code, at);
+      adjacent = false;
       continue;
     }
     if (c != '"') {
+      if (!std::isspace(static_cast<unsigned char>(c))) adjacent = false;
       ++at;
       continue;
     }
@@ -99,47 +107,18 @@ inline std::vector<std::string> StringLiterals(const std::string& code) {
         text += code[at];
       }
     }
-    texts.push_back(text);
     ++at;
+    if (join && adjacent) {
+      texts.back() += text;
+    } else {
+      texts.push_back(text);
+    }
+    adjacent = true;
   }
   return texts;
 }
-
-// The string literals of a piece of source, each run of adjacent ones (blanks and line ends between
-// them) joined into one text, as the compiler joins them.
-inline std::vector<std::string> JoinedStringLiterals(const std::string& code) {
-  std::vector<std::string> texts;
-  bool joining = false;
-  for (std::size_t at = 0; at < code.size();) {
-    const char c = code[at];
-    if (c == '"') {
-      const std::size_t end = LiteralEnd(code, at);
-      const std::vector<std::string> one = StringLiterals(code.substr(at, end - at));
-      const std::string text = one.empty() ? std::string() : one.front();
-      if (joining) {
-        texts.back() += text;
-      } else {
-        texts.push_back(text);
-      }
-      joining = true;
-      at = end;
-      continue;
-    }
-    if (c == '/' && at + 1 < code.size() && code[at + 1] == '/') {
-      at = code.find('\n', at);
-      if (at == std::string::npos) break;
-      continue;
-    }
-    if (c == '\'') {
-      at = LiteralEnd(code, at);
-      joining = false;
-      continue;
-    }
-    if (!std::isspace(static_cast<unsigned char>(c))) joining = false;
-    ++at;
-  }
-  return texts;
-}
+inline std::vector<std::string> StringLiterals(const std::string& code) { return ScannedLiterals(code, false); }
+inline std::vector<std::string> JoinedStringLiterals(const std::string& code) { return ScannedLiterals(code, true); }
 
 // A text written in a call of one of the functions a test looks for, and the file it stands in.
 struct CallText {
@@ -168,6 +147,22 @@ inline std::vector<CallText> CallTexts(const std::string& folder, const std::vec
 // True when one of `texts` holds `part`.
 inline bool AnyHolds(const std::vector<std::string>& texts, const std::string& part) {
   return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The stop table of a test against the program it stands for: every text that the calls of
+// `functions` write in the sources of `folder` is held by a string of the test source `table`, but
+// those `unreachable` gives with the reason (each still written somewhere).
+inline void ExpectEveryTextInATableRow(const std::string& table, const std::string& folder,
+                                       const std::vector<std::string>& functions,
+                                       const std::map<std::string, std::string>& unreachable) {
+  const std::vector<std::string> rows = JoinedStringLiterals(SourceText(table));
+  std::set<std::string> written;
+  for (const CallText& t : CallTexts(folder, functions)) {
+    written.insert(t.text);
+    if (unreachable.count(t.text) != 0) continue;
+    EXPECT_TRUE(AnyHolds(rows, t.text)) << t.file << ": no row names the stop with \"" << t.text << "\"";
+  }
+  for (const auto& [text, why] : unreachable) EXPECT_EQ(written.count(text), 1u) << "no stop writes \"" << text << "\" any more";
 }
 
 }  // namespace pave::testing
