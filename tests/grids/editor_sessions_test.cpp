@@ -698,8 +698,8 @@ TEST_P(UnnamedNewFile, ExitAsksForTheNameOfTheFileItSaves) {
   platform_.messages.QueueAnswer(MessageAnswer::Yes);
   platform_.file_dialog.QueueCancel();
   Press(c.editor, "cmdExit");
-  EXPECT_EQ(LastMessage(), std::string("You have not save the file.  Do you want to save the file?\n\nThe text in ") +
-                               c.editor_name + " is not saved in any file yet.");
+  EXPECT_EQ(LastMessage(), std::string("You have not save the file.  Do you want to save the file?\n\nWhat ") +
+                               c.editor_name + " holds is not saved in any file yet.");
   ExpectAskedForAName(0);
   EXPECT_TRUE(platform_.windows.IsLoaded(c.editor));
   EXPECT_TRUE(DataFiles().empty()) << ::testing::PrintToString(DataFiles());
