@@ -35,15 +35,6 @@ bool UsableDirectory(const std::string& directory) {
 // True when the file box names no file.
 bool NoFileName(const std::string& box_text) { return box_text.find_first_not_of(" \t") == std::string::npos; }
 
-const char* ButtonName(AnalysisProgram program) {
-  switch (program) {
-    case AnalysisProgram::Morvelin: return "MORVELIN";
-    case AnalysisProgram::Bruntola: return "BRUNTOLA";
-    case AnalysisProgram::Large: return "BRUNTOLA LARGE RAM";
-  }
-  return "";
-}
-
 const char* GraphButtonName(const std::string& graph_kind) {
   if (graph_kind == kind::kLayerGraph) return "TOLMER";
   if (graph_kind == kind::kSlabGraph) return "VANSEK";
@@ -213,7 +204,7 @@ void MainScreen::cmbDirectory() {
 void MainScreen::StartAnalysis(AnalysisProgram program) {
   DataPathFinished();
   if (NoFileName(file_box_.Text())) {
-    platform().messages().Tell(NoFileNameMessage(ButtonName(program), false), "ROVANTE");
+    platform().messages().Tell(NoFileNameMessage(ProgramButtonName(program), false), "ROVANTE");
     return;
   }
   AnalysisStart start = PrepareAnalysisStart(program, file_box_.Text(), gCurntPath, gDataPath);
