@@ -627,6 +627,8 @@ struct UnnamedCase {
   const char* editor_name;   // as the questions name the editor
 };
 
+void PrintTo(const UnnamedCase& c, std::ostream* os) { *os << c.name; }
+
 class UnnamedNewFile : public EditorSessionsTest, public ::testing::WithParamInterface<UnnamedCase> {
  protected:
   void OpenUnnamed() {

@@ -107,6 +107,8 @@ struct OpenOffer {
   int filter_index;
 };
 
+void PrintTo(const OpenOffer& p, std::ostream* os) { *os << p.name; }
+
 class OpenOfferTest : public TextEditorTest, public ::testing::WithParamInterface<OpenOffer> {};
 
 TEST_P(OpenOfferTest, OffersTheReportOfTheMainWindowsDataFile) {
