@@ -67,4 +67,12 @@ std::string DataFileOf(const std::string& argument) {
   return FileInAnyCase(BaseName(argument) == argument ? argument + ".DAT" : argument);
 }
 
+std::string ExistingReportOf(const std::string& data_file) {
+  std::string base = EndsWithDat(data_file) ? data_file.substr(0, data_file.size() - 4) : data_file;
+  if (base.empty() || base.back() == '/') return std::string();
+  const std::string report = FileInAnyCase(base + ".TXT");
+  std::error_code ec;
+  return fs::is_regular_file(report, ec) ? report : std::string();
+}
+
 }  // namespace pave

@@ -29,4 +29,9 @@ std::string FileInAnyCase(const std::string& path);
 // base name is empty.
 std::string DataFileOf(const std::string& argument);
 
+// The report an analysis program writes for the data file `data_file` (a path, with or without its
+// ".DAT" in any case): the data file's base name followed by ".TXT", found as FileInAnyCase finds it.
+// Empty when no such file is there.
+std::string ExistingReportOf(const std::string& data_file);
+
 }  // namespace pave

@@ -1,5 +1,6 @@
 #include "grids/multi_catalogue.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "layered_editor/layered_kinds.h"
@@ -15,7 +16,7 @@ constexpr MultiLayout kLayouts[] = {
     {.kind = 104, .name = "tblLayer", .window = kind::kGridMulti, .cols = 4, .column_rule = ColumnRule::ByMatl,
      .capacity = 19, .caption = "Layer Thickness, Poisson's Ratio and Unit Weight for Data Set No.{set}",
      .units_si = "Unit       cm               kN/m^3", .units_english = "Unit       in.              pcf",
-     .headers = {"Layer No.", "TH", "PR", "GAM"},
+     .unit_columns = {1, 3}, .headers = {"Layer No.", "TH", "PR", "GAM"},
      .cells = {Entry("gLayeredLayer", kLine, At(1)), Entry("gLayeredLayer", kLine, At(2)),
                Entry("gLayeredLayer", kLine, At(3))},
      .count = Entry("gLayeredGeneral", At(6)), .marked_last = Entry("gLayeredGeneral", At(6)),
@@ -23,7 +24,7 @@ constexpr MultiLayout kLayouts[] = {
     {.kind = 112, .name = "tblSeasonal", .window = kind::kGridMulti, .cols = 4, .capacity = 12,
      .caption = "Seasonal Input Parameters for Layer No.{layno} (Clay) and Data Set No.{set}",
      .units_si = "Unit        kPa     kPa     kPa", .units_english = "Unit        psi     psi     psi",
-     .headers = {"Period No.", "EMIN", "EMAX", "K1"},
+     .unit_columns = {1, 2, 3}, .headers = {"Period No.", "EMIN", "EMAX", "K1"},
      .cells = {Entry("gLayeredSeasonal", kLayer, kLine, At(1)), Entry("gLayeredSeasonal", kLayer, kLine, At(2)),
                Entry("gLayeredSeasonal", kLayer, kLine, At(3))},
      .count = Entry("gLayeredGeneral", At(3)), .done_window = kind::kLayerChooser, .done_label = "lblLayer{layer}",
@@ -31,7 +32,7 @@ constexpr MultiLayout kLayouts[] = {
     {.kind = 117, .name = "tblViscoLayer", .window = kind::kGridMulti, .cols = 4, .capacity = 12,
      .caption = "Vicoelastic Layer Information for Data Set No.{set}",
      .units_si = "Unit               per C    C", .units_english = "Unit               per F    F",
-     .headers = {"Sequence", "LAYNO", "BETA", "TEMPREF"},
+     .unit_columns = {2, 3}, .headers = {"Sequence", "LAYNO", "BETA", "TEMPREF"},
      .cells = {Entry("gLayeredViscoLayer", kLine, At(1)), Entry("gLayeredViscoLayer", kLine, At(2)),
                Entry("gLayeredViscoLayer", kLine, At(3))},
      .count = Entry("gLayeredViscoGeneral", At(2)), .check = MultiCheck::LayerNumber,
@@ -64,7 +65,7 @@ constexpr MultiLayout kLayouts[] = {
      .caption = "Loaded Areas for Load Group No.{owner} and Data Set No.{set}",
      .units_si = "Unit               cm      cm       cm      cm       kPa",
      .units_english = "Unit               in.     in.      in.     in.      psi",
-     .headers = {"Load Sequence", "LS", "XL1", "XL2", "YL1", "YL2", "QQ"},
+     .unit_columns = {2, 3, 4, 5, 6}, .headers = {"Load Sequence", "LS", "XL1", "XL2", "YL1", "YL2", "QQ"},
      .cells = {Entry("gSlabLoadAreas", kOwner, kLine, At(1)), Entry("gSlabLoadAreas", kOwner, kLine, At(2)),
                Entry("gSlabLoadAreas", kOwner, kLine, At(3)), Entry("gSlabLoadAreas", kOwner, kLine, At(4)),
                Entry("gSlabLoadAreas", kOwner, kLine, At(5)), Entry("gSlabLoadAreas", kOwner, kLine, At(6))},
@@ -73,7 +74,7 @@ constexpr MultiLayout kLayouts[] = {
     {.kind = 223, .name = "tblLayeredFoundation aux", .window = kind::kGridMulti, .cols = 4, .capacity = 6,
      .caption = "Properties of Layered Foundation for Data Set No.{set}",
      .units_si = "Unit      cm       kPa", .units_english = "Unit      in.      psi",
-     .headers = {"Layer No.", "TH", "E", "PRBF"},
+     .unit_columns = {1, 2}, .headers = {"Layer No.", "TH", "E", "PRBF"},
      .cells = {Entry("gSlabFoundLayers", kLine, At(1)), Entry("gSlabFoundLayers", kLine, At(2)),
                Entry("gSlabFoundLayers", kLine, At(3))},
      .count = Entry("gSlabLayered", At(2)), .marked_last = Entry("gSlabLayered", At(2)),
@@ -82,7 +83,7 @@ constexpr MultiLayout kLayouts[] = {
     {.kind = 205, .name = "tblFatigue", .window = kind::kGridSlabLayer, .cols = 4,
      .column_rule = ColumnRule::ByNdama, .capacity = 2,
      .caption = "Strength and  Fatigue Coefficients of Each Slab Layer for Data Set No.{set}",
-     .units_si = "Unit       kPa", .units_english = "Unit       psi", .headers = {"Layer No.", "PMR", "F1", "F2"},
+     .units_si = "Unit       kPa", .units_english = "Unit       psi", .unit_columns = {1}, .headers = {"Layer No.", "PMR", "F1", "F2"},
      .cells = {Entry("gSlabFatigue", kLine, At(1)), Entry("gSlabFatigue", kLine, At(2)),
                Entry("gSlabFatigue", kLine, At(3))},
      .done_window = kind::kSlabDamage, .done_label = "lblFatigue"},
@@ -90,7 +91,7 @@ constexpr MultiLayout kLayouts[] = {
      .column_rule = ColumnRule::ByNwt, .capacity = 2,
      .caption = "Thickness, Poisson's Ratio, Young's Modulus, and Unit Weight of Concrete for Data Set No.{set}",
      .units_si = "Unit       cm               kPa     kN/m^3", .units_english = "Unit       in.              psi     pcf",
-     .headers = {"Layer No.", "T", "PR", "YM", "GAMA"},
+     .unit_columns = {1, 3, 4}, .headers = {"Layer No.", "T", "PR", "YM", "GAMA"},
      .cells = {Entry("gSlabLayerProps", kLine, At(1)), Entry("gSlabLayerProps", kLine, At(2)),
                Entry("gSlabLayerProps", kLine, At(3)), Entry("gSlabLayerProps", kLine, At(4))},
      .done_window = kind::kSlabData, .done_label = "lblProperties"},
@@ -271,6 +272,22 @@ std::vector<std::string> Paragraphs(int kind) {
 }  // namespace
 
 std::span<const MultiLayout> MultiLayouts() { return kLayouts; }
+
+std::string UnitsOfShownColumns(std::string_view line, const std::array<int, 6>& unit_columns, int shown_cols) {
+  std::string shown(line);
+  std::size_t at = shown.find(' ');   // behind "Unit"
+  for (int column : unit_columns) {
+    if (column == 0) break;
+    const std::size_t begin = shown.find_first_not_of(' ', at);
+    if (begin == std::string::npos) break;
+    // A unit may hold one blank ("per C"); two blanks or more end it.
+    const std::size_t end = std::min(shown.find("  ", begin), shown.find_last_not_of(' ') + 1);
+    if (column >= shown_cols) shown.replace(begin, end - begin, end - begin, ' ');
+    at = end;
+  }
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  return shown;
+}
 
 const MultiLayout* FindMultiLayout(int kind) {
   for (const MultiLayout& l : kLayouts) {

@@ -38,6 +38,9 @@ struct MultiLayout {
   std::string_view caption{};
   std::string_view units_si{};
   std::string_view units_english{};
+  // The column each unit of the units line is the unit of, in order (0 ends the list). The units
+  // follow "Unit" and stand two blanks or more apart; a unit may hold one blank ("per C").
+  std::array<int, 6> unit_columns{};
   std::array<std::string_view, 7> headers{};
   std::array<EntryRef, 6> cells{};             // columns 1 .. 6
   EntryRef count{};                            // the count the lines go into (none for frmSpread3)
@@ -52,6 +55,10 @@ struct MultiLayout {
 };
 
 std::span<const MultiLayout> MultiLayouts();
+
+// The units line of a table that shows `shown_cols` columns (column 0 included): the units of the
+// columns not shown are left out, the others keep their places over their columns.
+std::string UnitsOfShownColumns(std::string_view line, const std::array<int, 6>& unit_columns, int shown_cols);
 const MultiLayout* FindMultiLayout(int kind);
 
 // The help text of a multi-column or slab-layer table.

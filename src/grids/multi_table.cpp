@@ -77,7 +77,8 @@ void MultiTable::Setup(int rows) {
   for (int i = 1; i < rows; ++i) grid_.SetText(i, 0, std::to_string(i));
   if (!SlabLayerWindow(layout_)) texts_.SetKeyHint(kKeyHint);
   texts_.SetCaption(context_.Caption(layout_.caption));
-  texts_.SetUnits(std::string(context_.SiUnits() ? layout_.units_si : layout_.units_english));
+  texts_.SetUnits(
+      UnitsOfShownColumns(context_.SiUnits() ? layout_.units_si : layout_.units_english, layout_.unit_columns, cols_));
   for (int c = 0; c < cols_; ++c) grid_.SetText(0, c, std::string(layout_.headers[static_cast<std::size_t>(c)]));
   grid_.FitHeaders();
   for (int i = 1; i < rows; ++i) {

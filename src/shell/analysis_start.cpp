@@ -7,14 +7,29 @@
 
 namespace pave {
 
-const char* ProgramFileName(AnalysisProgram program) {
-  switch (program) {
-    case AnalysisProgram::Morvelin: return "morvelin";
-    case AnalysisProgram::Bruntola: return "bruntola";
-    case AnalysisProgram::Large: return "large";
+namespace {
+struct ProgramNames {
+  AnalysisProgram program;
+  const char* file;
+  const char* button;
+};
+constexpr ProgramNames kPrograms[] = {
+    {AnalysisProgram::Morvelin, "morvelin", "MORVELIN"},
+    {AnalysisProgram::Bruntola, "bruntola", "BRUNTOLA"},
+    {AnalysisProgram::Large, "large", "BRUNTOLA LARGE RAM"},
+};
+
+const ProgramNames& NamesOf(AnalysisProgram program) {
+  for (const ProgramNames& names : kPrograms) {
+    if (names.program == program) return names;
   }
-  return "";
+  return kPrograms[0];
 }
+}  // namespace
+
+const char* ProgramFileName(AnalysisProgram program) { return NamesOf(program).file; }
+
+const char* ProgramButtonName(AnalysisProgram program) { return NamesOf(program).button; }
 
 AnalysisStart PrepareAnalysisStart(AnalysisProgram program, const std::string& file_box,
                                    const std::string& curnt_path, const std::string& data_path) {

@@ -10,6 +10,8 @@ enum class AnalysisProgram { Morvelin, Bruntola, Large };
 
 // The program's file name as installed beside ROVANTE.
 const char* ProgramFileName(AnalysisProgram program);
+// The main window's button that starts it, as messages name it.
+const char* ProgramButtonName(AnalysisProgram program);
 
 struct AnalysisStart {
   std::string program;    // gCurntPath & the program's file name

@@ -45,18 +45,16 @@ std::string EditorDataFileName(const std::string& data_file) {
   return EndsWithDat(data_file) ? data_file : data_file + ".DAT";
 }
 
-bool EditorSession::Load() {
+void EditorSession::Load() {
   NextEditorGeneration(editor_);
   opened_ = Opened::None;
   agreed_.Clear();
   DataDir = gDataPath;
-  gDataFile = EditorDataFileName(gDataFile);
-  gEditFileName = Value(gDataFile);
-  if (gDataFile == ".DAT") {
-    Tell(texts_.missing_name);
-    return false;
-  }
-  return true;
+  // A folder without data files hands no name over: the editor opens all the same, for File New
+  // or for File Old's dialog, and File New's file is named when it is first saved.
+  named_ = gDataFile.find_first_not_of(' ') != std::string::npos;
+  if (named_) gDataFile = EditorDataFileName(gDataFile);
+  gEditFileName = Value(named_ ? gDataFile : std::string());
 }
 
 bool EditorSession::MenuAllowed() {
@@ -97,8 +95,8 @@ void EditorSession::New() {
   }
   EndWindows();
   doc_.StartFresh();
-  gEditFileName = Value(texts_.new_file_name);
-  SaveFile = texts_.new_file_name;
+  gEditFileName = Value(named_ ? texts_.new_file_name : std::string());
+  SaveFile = named_ ? texts_.new_file_name : std::string();
   gNewFile = Value(1);
   gFileLoaded = Value(1);
   opened_ = Opened::New;
@@ -199,7 +197,7 @@ std::string EditorSession::TargetPath() const {
   return DataDir + SaveFile;
 }
 
-std::string EditorSession::SavedPath() const { return EditorDataFileName(TargetPath()); }
+std::string EditorSession::SavedPath() const { return Unnamed() ? std::string() : EditorDataFileName(TargetPath()); }
 
 std::string EditorSession::NameInMessages() const {
   const std::string path = TargetPath();
@@ -298,6 +296,7 @@ bool EditorSession::Write(bool closing) {
 bool EditorSession::Save() {
   if (!SettleWindows(false)) return false;
   if (!CheckComplete()) return false;
+  if (Unnamed()) return ChooseNameAndWrite(false);
   ShortenSaveFile();
   if (!Write()) return false;
   // Named as the data path stood: a file saved outside it is named with its folder.
@@ -312,13 +311,18 @@ bool EditorSession::Save() {
 bool EditorSession::SaveAs() {
   if (!SettleWindows(false)) return false;
   if (!CheckComplete()) return false;
+  return ChooseNameAndWrite(false);
+}
+
+bool EditorSession::ChooseNameAndWrite(bool closing) {
   ShortenSaveFile();
-  // The dialog offers the open file's own name in its own folder.
+  // The dialog offers the open file's own name in its own folder; a new file not named yet is
+  // offered File New's name in the data directory.
   FileDialogRequest request;
   request.mode = FileDialogMode::SaveAs;
   request.filter = kDataFilter;
   request.filter_index = 2;
-  request.file_name = SavedPath();
+  request.file_name = Unnamed() ? DataDir + texts_.new_file_name : SavedPath();
   KnownFile agreed = agreed_;
   std::optional<FileChoice> choice = ChooseFileToSave(request, agreed, texts_.title, EditorDataFileName);
   if (!choice) return false;   // cancelled: nothing is written
@@ -329,7 +333,7 @@ bool EditorSession::SaveAs() {
   DataDir = DirectoryOf(choice->file_name);
   SaveFile = choice->file_name.substr(DataDir.size());
   agreed_ = agreed;
-  if (!Write()) {
+  if (!Write(closing)) {
     DataDir = kept_dir;
     SaveFile = kept_file;
     agreed_ = kept_agreed;
@@ -354,6 +358,7 @@ bool EditorSession::MayClose() {
                                      MessageButtons::YesNoCancel, texts_.title)) {
     case MessageAnswer::Yes:
       if (!CheckComplete()) return false;
+      if (Unnamed()) return ChooseNameAndWrite(true);
       if (!Write(true)) return false;
       SaveState = left_out_from_ ? 1 : 2;
       Tell(SavedMessage());

@@ -65,7 +65,6 @@ class EditorDocument {
 
 struct EditorTexts {
   std::string title;            // message boxes' title, "ROVANTE"
-  std::string missing_name;     // the main window handed an empty file name
   std::string opened_as_existing;   // New while a file is loaded
   std::string opened_as_new;        // Old while a file is loaded
   std::string new_file_name = "UNTITLED.DAT";   // the name File New gives
@@ -80,8 +79,9 @@ class EditorSession {
   EditorSession& operator=(const EditorSession&) = delete;
 
   // The main menu's load: DataDir from gDataPath, gEditFileName from gDataFile (".DAT" appended).
-  // False, after the message, when the main window handed no file name: the editor does not open.
-  bool Load();
+  // When the main window handed no file name, File New's file has none until it is saved: Save
+  // then asks for one as Save As does.
+  void Load();
 
   void New();
   void Old();
@@ -100,7 +100,7 @@ class EditorSession {
   // (in the data sets or in an open window), keeps them, counts them as not saved and says so.
   void SavedElsewhere(const std::string& data_file, const std::string& saver);
   const std::string& EditorName() const { return texts_.editor_name; }
-  // The file Save writes, as a full path with its ".DAT".
+  // The file Save writes, as a full path with its ".DAT"; empty while a new file has no name.
   std::string SavedPath() const;
 
   // A data set was made or changed outside the menus: SaveState 1.
@@ -124,6 +124,11 @@ class EditorSession {
  private:
   // The path Save writes: SaveFile inside DataDir unless it is a full path.
   std::string TargetPath() const;
+  // True while the file has no name: File New in an editor opened without one, not saved yet.
+  bool Unnamed() const { return SaveFile.empty(); }
+  // Save As after the checks: asks for the name in the file dialog and writes the file there
+  // (`closing` when the editor closes after it).
+  bool ChooseNameAndWrite(bool closing);
   // The saved file as messages name it: SaveFile, with its folder when that is not the data path.
   std::string NameInMessages() const;
   // New or Old while a file is loaded: says how the loaded file was opened.
@@ -156,6 +161,8 @@ class EditorSession {
   EditorDocument& doc_;
   EditorTexts texts_;
   EditorKind editor_;
+  // The main window handed a file name when the editor was loaded.
+  bool named_ = true;
   // How this editor's file was opened (nothing while it has none).
   enum class Opened { None, New, Old } opened_ = Opened::None;
   // The file that Save may replace without asking while no other program changed it: the file

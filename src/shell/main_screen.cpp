@@ -32,7 +32,22 @@ bool UsableDirectory(const std::string& directory) {
   std::error_code error;
   return !directory.empty() && fs::is_directory(directory, error) && ::access(directory.c_str(), X_OK) == 0;
 }
+// True when the file box names no file.
+bool NoFileName(const std::string& box_text) { return box_text.find_first_not_of(" \t") == std::string::npos; }
+
+const char* GraphButtonName(const std::string& graph_kind) {
+  if (graph_kind == kind::kLayerGraph) return "TOLMER";
+  if (graph_kind == kind::kSlabGraph) return "VANSEK";
+  return "CONTOUR";
+}
 }  // namespace
+
+std::string NoFileNameMessage(const std::string& button, bool graph) {
+  return "The Filename box is empty.  Type the name of the data file " +
+         std::string(graph ? "whose results are to be drawn (the analysis must have run on it)" : "to be run") +
+         " into the Filename box at the top right of the Main Screen, or choose it from the box's list, then "
+         "click " + button + " again.";
+}
 
 std::string MissingDataPathMessage(const std::string& path) {
   return "The data path " + path + " is not a folder that exists and can be opened.  Choose a directory "
@@ -188,6 +203,10 @@ void MainScreen::cmbDirectory() {
 
 void MainScreen::StartAnalysis(AnalysisProgram program) {
   DataPathFinished();
+  if (NoFileName(file_box_.Text())) {
+    platform().messages().Tell(NoFileNameMessage(ProgramButtonName(program), false), "ROVANTE");
+    return;
+  }
   AnalysisStart start = PrepareAnalysisStart(program, file_box_.Text(), gCurntPath, gDataPath);
   file_box_.SetText(start.file_box);
   if (const std::string refused = AimAtChosenFile(start, gDataPath); !refused.empty()) {
@@ -206,6 +225,10 @@ void MainScreen::OpenEditorWindow(const std::string& kind) {
 
 void MainScreen::DrawGraph(const std::string& kind) {
   cmbDirectory();
+  if (NoFileName(file_box_.Text())) {
+    platform().messages().Tell(NoFileNameMessage(GraphButtonName(kind), true), "ROVANTE");
+    return;
+  }
   gDataFile = gDataPath + file_box_.Text();
   if (LoadWindow(kind)) {
     platform().windows().Show(kind);

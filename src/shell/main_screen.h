@@ -30,6 +30,10 @@ inline constexpr const char* kDriveMessage =
     "are not using Drive A:, you can still click OK but change A:\\ in the DataPath box to the "
     "directory you want.";
 
+// The message of a button that runs or draws the data file named in the file box while the box is
+// empty (`graph` for the graph buttons), naming the button to click again.
+std::string NoFileNameMessage(const std::string& button, bool graph);
+
 // The message of the change step for a data directory that is not there.
 std::string MissingDataPathMessage(const std::string& path);
 

@@ -27,7 +27,7 @@ std::string InEach(const std::vector<std::string>& editors) {
 
 std::string NamingHeldFile(const std::string& question, const std::string& name, const std::string& editor) {
   return question + "\n\n" +
-         (name.empty() ? "The text in " + editor + " is not saved in any file yet." : "The file " + name + " in " + editor + ".");
+         (name.empty() ? "What " + editor + " holds is not saved in any file yet." : "The file " + name + " in " + editor + ".");
 }
 
 std::string UnsavedRunQuestion(const std::string& name, const std::string& editor) {

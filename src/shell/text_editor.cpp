@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/data_file_name.h"
 #include "common/numeric_value.h"
 #include "common/text_compare.h"
 #include "platform/platform.h"
@@ -97,7 +98,7 @@ void TextEditor::Open() {
   if (error) return;
   std::string chosen;
   KnownFile ignored;
-  if (!EditorDialogBox(1, EditFile, chosen, ignored)) return;
+  if (!EditorDialogBox(1, OpenPreset(), chosen, ignored)) return;
   // The text on screen is replaced only after the user had the chance to keep it.
   if (Unsaved() && !AskToSave()) return;
   WorkFile = OpenedFileName(chosen, FileType);
@@ -109,6 +110,13 @@ void TextEditor::Open() {
     view_.SetCaption(EditFile.substr(EditDir.size()));
   }
   HandFileBack();
+}
+
+std::string TextEditor::OpenPreset() const {
+  const MainScreen* main = frmROVANTE();
+  if (!main) return EditFile;
+  const std::string report = ExistingReportOf(gDataPath + main->FileText());
+  return report.empty() ? EditFile : report;
 }
 
 void TextEditor::Save() {

@@ -68,6 +68,9 @@ class TextEditor {
  private:
   // The file dialog; for a save, `agreed` is the file the user agreed to replace.
   bool EditorDialogBox(int action, const std::string& preset, std::string& chosen, KnownFile& agreed);
+  // The name Open's dialog offers: the report of the main window's data file where an analysis has
+  // written one (listed under "Text Files"), otherwise the file edited last.
+  std::string OpenPreset() const;
   bool LoadTextFile(const std::string& name);
   // Writes the text as `name`, asking first unless it is the `agreed` file as it was then.
   bool SaveTextFile(const std::string& name, KnownFile agreed);

@@ -2,6 +2,8 @@
 // end with it, File New and File Old start from the defaults, the saved state follows the file that
 // is open, a data set made and never filled does not stop a save, and a title longer than the box
 // survives General and OK.
+#include <algorithm>
+
 #include <QLabel>
 #include <QRadioButton>
 
@@ -613,6 +615,109 @@ TEST_F(EditorSessionsTest, ATitleLongerThanTheBoxIsShownWholeAndKept) {
     Press(c.editor, "cmdExit");
   }
 }
+
+// ---- A data folder without data files ----
+
+// The main window hands no file name over: the editor opens all the same; File New's file is named
+// when it is first saved, by the save-as dialog, and is saved under that name from then on.
+struct UnnamedCase {
+  const char* name;
+  const char* editor;
+  const char* offered;       // the name the dialog offers
+  const char* editor_name;   // as the questions name the editor
+};
+
+void PrintTo(const UnnamedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnnamedNewFile : public EditorSessionsTest, public ::testing::WithParamInterface<UnnamedCase> {
+ protected:
+  void OpenUnnamed() {
+    ASSERT_EQ(main->cmbFileName->currentText().toStdString(), "");
+    OpenEditor("", Button(GetParam().editor));
+    ASSERT_TRUE(platform_.windows.IsLoaded(GetParam().editor));
+    EXPECT_TRUE(platform_.messages.Texts().empty()) << ::testing::PrintToString(platform_.messages.Texts());
+  }
+  void Fill() {
+    if (GetParam().editor == kLayered) {
+      FillLayeredSet("ROAD");
+    } else {
+      FillSlabSet();
+    }
+  }
+  void ExpectAskedForAName(std::size_t request) {
+    ASSERT_GT(platform_.file_dialog.requests.size(), request);
+    const FileDialogRequest& asked = platform_.file_dialog.requests[request];
+    EXPECT_EQ(asked.mode, FileDialogMode::SaveAs);
+    EXPECT_EQ(asked.file_name, data_dir + GetParam().offered);
+    EXPECT_EQ(asked.filter, "Data Files (*.DAT)|*.DAT|");
+  }
+  std::vector<std::string> DataFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_P(UnnamedNewFile, SaveAsksForTheNameOnceAndOldOffersNone) {
+  const UnnamedCase& c = GetParam();
+  OpenUnnamed();
+  platform_.file_dialog.QueueCancel();
+  Menu(c.editor, "mnuOpen");   // File Old: the dialog names no file
+  ASSERT_EQ(platform_.file_dialog.requests.size(), 1u);
+  EXPECT_EQ(platform_.file_dialog.requests[0].file_name, "");
+
+  Menu(c.editor, "mnuNew");
+  EXPECT_EQ(LabelText(c.editor, "lblFile"), "Untitled");
+  Fill();
+  platform_.file_dialog.QueueCancel();
+  Press(c.editor, "cmdSave");
+  ExpectAskedForAName(1);
+  EXPECT_TRUE(DataFiles().empty()) << ::testing::PrintToString(DataFiles());
+
+  platform_.file_dialog.QueueChoice(data_dir + "ROAD");
+  Press(c.editor, "cmdSave");
+  ExpectAskedForAName(2);
+  EXPECT_EQ(LastMessage(), "File with a filename of ROAD.DAT has been saved");
+  EXPECT_EQ(DataFiles(), std::vector<std::string>{"ROAD.DAT"});
+  EXPECT_EQ(LabelText(c.editor, "lblFile"), "ROAD");
+  EXPECT_EQ(main->cmbFileName->currentText().toStdString(), "ROAD.DAT");
+
+  // Named now: Save writes it without asking.
+  Press(c.editor, "cmdSave");
+  EXPECT_EQ(platform_.file_dialog.requests.size(), 3u);
+  EXPECT_EQ(LastMessage(), "File with a filename of ROAD.DAT has been saved");
+  Press(c.editor, "cmdExit");
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.editor));
+}
+
+TEST_P(UnnamedNewFile, ExitAsksForTheNameOfTheFileItSaves) {
+  const UnnamedCase& c = GetParam();
+  OpenUnnamed();
+  Menu(c.editor, "mnuNew");
+  Fill();
+  // Yes, then no name chosen: nothing is written and the editor stays open.
+  platform_.messages.QueueAnswer(MessageAnswer::Yes);
+  platform_.file_dialog.QueueCancel();
+  Press(c.editor, "cmdExit");
+  EXPECT_EQ(LastMessage(), std::string("You have not save the file.  Do you want to save the file?\n\nWhat ") +
+                               c.editor_name + " holds is not saved in any file yet.");
+  ExpectAskedForAName(0);
+  EXPECT_TRUE(platform_.windows.IsLoaded(c.editor));
+  EXPECT_TRUE(DataFiles().empty()) << ::testing::PrintToString(DataFiles());
+
+  platform_.messages.QueueAnswer(MessageAnswer::Yes);
+  platform_.file_dialog.QueueChoice(data_dir + c.offered);
+  Press(c.editor, "cmdExit");
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.editor));
+  EXPECT_EQ(DataFiles(), std::vector<std::string>{c.offered});
+  EXPECT_EQ(LastMessage(), std::string("File with a filename of ") + c.offered + " has been saved");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, UnnamedNewFile,
+                         ::testing::Values(UnnamedCase{"Peldrane", kLayered, "UNTITLED.DAT", "PELDRANE"},
+                                           UnnamedCase{"Corvista", kSlab, "UNTITLE.DAT", "CORVISTA"}),
+                         [](const ::testing::TestParamInfo<UnnamedCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace pave::testing

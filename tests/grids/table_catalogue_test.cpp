@@ -112,6 +112,11 @@ std::vector<TableCase> Cases() {
        2, "Layer Thickness, Poisson's Ratio and Unit Weight for Data Set No. 2", {"Layer No.", "TH", "PR", "GAM"},
        {"1", "2"}, "Unit       in.              pcf", "Unit       cm               kN/m^3", kHint,
        Cols("gLayeredLayer", 3), LayerCountAndNewModuli(), "frmPELDRANE", "lblLayer", "19.6 kN/m^3", true},
+      // Linear layers: GAM is not shown, nor is its unit.
+      {"LayerWithoutWeight", "frmSpread2", 104, [](LayeredTestSets& l, SlabTestSets&) { l.General(2, 1) = 1; l.General(2, 6) = 2; },
+       2, "Layer Thickness, Poisson's Ratio and Unit Weight for Data Set No. 2", {"Layer No.", "TH", "PR"},
+       {"1", "2"}, "Unit       in.", "Unit       cm", kHint,
+       Cols("gLayeredLayer", 2), {}, "frmPELDRANE", "lblLayer", "19.6 kN/m^3"},
       {"ClaySeasonal", "frmSpread2", 112, [](LayeredTestSets& l, SlabTestSets&) { l.Nonseasonal(2, 2, 1) = Value(7.0); },
        2, "Seasonal Input Parameters for Layer No. 7 (Clay) and Data Set No. 2", {"Period No.", "EMIN", "EMAX", "K1"},
        {"1", "2"}, "Unit        psi     psi     psi", "Unit        kPa     kPa     kPa", kHint,
@@ -149,6 +154,12 @@ std::vector<TableCase> Cases() {
        "Thickness, Poisson's Ratio, Young's Modulus, and Unit Weight of Concrete for Data Set No. 2",
        {"Layer No.", "T", "PR", "YM", "GAMA"}, {"1", "2"}, "Unit       in.              psi     pcf",
        "Unit       cm               kPa     kN/m^3", "", Cols("gSlabLayerProps", 4), {}, "frmSlabData",
+       "lblProperties", "NWT = 1"},
+      // NWT 0: GAMA is not shown, nor is its unit.
+      {"PropertiesWithoutWeight", "frmSpread3", 208, [](LayeredTestSets&, SlabTestSets& s) { s.Curling(2, 5) = Value(0.0); }, 2,
+       "Thickness, Poisson's Ratio, Young's Modulus, and Unit Weight of Concrete for Data Set No. 2",
+       {"Layer No.", "T", "PR", "YM"}, {"1", "2"}, "Unit       in.              psi",
+       "Unit       cm               kPa", "", Cols("gSlabLayerProps", 3), {}, "frmSlabData",
        "lblProperties", "NWT = 1"},
   };
 }
@@ -236,6 +247,52 @@ TEST_P(TableCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   EXPECT_EQ(changed, expected);
   if (!c.done_window.empty()) {
     EXPECT_EQ(Loaded<OwnerWindow>(c.done_window.c_str())->Caption(c.done_label), "done");
+  }
+}
+
+// The units of a multi-column table's units lines are two blanks or more apart, and each is said to
+// be the unit of a data column of the table, the columns in order.
+TEST(MultiLayoutUnits, EachUnitNamesADataColumnInOrder) {
+  for (const MultiLayout& layout : MultiLayouts()) {
+    SCOPED_TRACE(layout.kind);
+    std::vector<int> columns;
+    for (int column : layout.unit_columns) {
+      if (column == 0) break;
+      EXPECT_TRUE(columns.empty() || column > columns.back());
+      EXPECT_LT(column, layout.cols);
+      columns.push_back(column);
+    }
+    for (std::string_view line : {layout.units_si, layout.units_english}) {
+      std::size_t units = 0;
+      for (std::size_t at = line.find(' '); at != std::string_view::npos && at < line.size();) {
+        const std::size_t begin = line.find_first_not_of(' ', at);
+        if (begin == std::string_view::npos) break;
+        ++units;
+        at = line.find("  ", begin);
+      }
+      EXPECT_EQ(units, columns.size()) << line;
+    }
+  }
+}
+
+TEST(MultiLayoutUnits, UnitsOfColumnsNotShownAreLeftOut) {
+  struct Case {
+    std::string_view line;
+    std::array<int, 6> columns;
+    int shown;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Unit       in.              psi     pcf", {1, 3, 4}, 5, "Unit       in.              psi     pcf"},
+      {"Unit       in.              psi     pcf", {1, 3, 4}, 4, "Unit       in.              psi"},
+      {"Unit       cm               kN/m^3", {1, 3}, 3, "Unit       cm"},
+      {"Unit               per C    C", {2, 3}, 3, "Unit               per C"},
+      {"Unit               per C    C", {2, 3}, 4, "Unit               per C    C"},
+      {"Unit     a    b    c", {1, 4, 5}, 5, "Unit     a    b"},
+      {"", {}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnitsOfShownColumns(c.line, c.columns, c.shown), c.expected) << c.line << " / " << c.shown;
   }
 }
 

@@ -61,13 +61,13 @@ TEST_F(EditorTest, OldChangeInGeneralSaveAndMorvelinRunsTheFile) {
   EXPECT_EQ(gFileLoaded.Number(), 0);
 }
 
-TEST_F(EditorTest, AnEmptyFileNameShowsTheMessageAndOpensNothing) {
-  EXPECT_EQ(OpenEditor(""), nullptr);
-  EXPECT_EQ(platform_.messages.Texts().back(),
-            "Filename and/or data path are missing, please rerun ROVANTE and be sure to enter filename and/or data "
-            "path in the appropriate box.");
-  EXPECT_EQ(program_ends, 0);
-  EXPECT_TRUE(platform_.windows.IsLoaded(kind::kMain));
+TEST_F(EditorTest, AnEmptyFileNameOpensTheEditorWithoutAName) {
+  LayeredMainMenu* menu = OpenEditor("");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_TRUE(platform_.messages.Texts().empty());
+  EXPECT_EQ(gEditFileName.Text(), "");
+  EXPECT_EQ(menu->session().SavedPath(), "");
 }
 
 TEST_F(EditorTest, MenusBeforeAFileAndTheirRefusals) {

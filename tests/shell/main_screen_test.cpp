@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/data_file_name.h"
 #include "shell/path_list.h"
@@ -374,6 +375,49 @@ TEST_F(MainScreenTest, WindowButtonsHandOverTheDataFile) {
   ASSERT_EQ(platform_.messages.shown.size(), 1u);
   EXPECT_EQ(platform_.messages.shown[0].text, "Enter New Filename\nor Select File from List");
   EXPECT_EQ(platform_.messages.shown[0].title, "Filename");
+}
+
+// The buttons that run or draw the file named in the file box say what to type where while the box
+// is empty, and start or open nothing.
+TEST_F(MainScreenTest, ButtonsNeedingAFileNameSayWhereToTypeIt) {
+  WriteDataPath(data_dir + "\r\n");
+  Start();
+  std::map<std::string, int> counts;
+  for (const char* k : {kind::kLayerGraph, kind::kSlabGraph, kind::kContourGraph}) {
+    SetWindowMaker(k, [&counts] { return new CountingWindow(&counts); });
+  }
+  struct Case {
+    std::function<void()> click;
+    const char* button;
+    bool graph;
+  };
+  const Case cases[] = {
+      {[&] { screen->StartAnalysis(AnalysisProgram::Morvelin); }, "MORVELIN", false},
+      {[&] { screen->StartAnalysis(AnalysisProgram::Bruntola); }, "BRUNTOLA", false},
+      {[&] { screen->StartAnalysis(AnalysisProgram::Large); }, "BRUNTOLA LARGE RAM", false},
+      {[&] { screen->DrawGraph(kind::kLayerGraph); }, "TOLMER", true},
+      {[&] { screen->DrawGraph(kind::kSlabGraph); }, "VANSEK", true},
+      {[&] { screen->DrawGraph(kind::kContourGraph); }, "CONTOUR", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    for (const char* box : {"", "  "}) {
+      platform_.messages.shown.clear();
+      file_box.SetText(box);
+      c.click();
+      ASSERT_EQ(platform_.messages.Texts(), std::vector<std::string>{NoFileNameMessage(c.button, c.graph)});
+      EXPECT_EQ(file_box.Text(), box);
+    }
+  }
+  EXPECT_EQ(NoFileNameMessage("MORVELIN", false),
+            "The Filename box is empty.  Type the name of the data file to be run into the Filename box at the top "
+            "right of the Main Screen, or choose it from the box's list, then click MORVELIN again.");
+  EXPECT_EQ(NoFileNameMessage("TOLMER", true),
+            "The Filename box is empty.  Type the name of the data file whose results are to be drawn (the analysis "
+            "must have run on it) into the Filename box at the top right of the Main Screen, or choose it from the "
+            "box's list, then click TOLMER again.");
+  EXPECT_TRUE(platform_.processes.started.empty());
+  EXPECT_TRUE(counts.empty());
 }
 
 TEST_F(MainScreenTest, ExitWritesTheListUnlessAWindowKeepsItsWork) {

@@ -184,12 +184,9 @@ TEST_F(RovanteWindowsTest, ButtonsStartProgramsAndOpenWindows) {
   EXPECT_EQ(gDataFile, "LAY2.DAT");
 
   main->cmbFileName->setEditText("");
-  main->cmdCorvista->click();   // no file name: the editor's message, and the editor does not open
-  EXPECT_EQ(platform_.messages.Texts().back(),
-            "Filename and/or data path are missing, please rerun ROVANTEE and be sure to enter filename "
-            "and/or data path in the appropriate box.");
-  EXPECT_EQ(program_ends, 0);
-  EXPECT_FALSE(platform_.windows.IsLoaded(kind::kSlabEditor));
+  main->cmdCorvista->click();   // no file name: the editor opens for File New all the same
+  EXPECT_TRUE(platform_.messages.Texts().empty());
+  EXPECT_TRUE(platform_.windows.IsLoaded(kind::kSlabEditor));
 
   main->cmdHelp->click();
   auto* help = platform_.windows.Find<HelpWindow>(kind::kHelp);

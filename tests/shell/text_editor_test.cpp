@@ -68,8 +68,9 @@ TEST_F(TextEditorTest, OpenReadsTheChosenFileAndHandsItBack) {
   const FileDialogRequest& request = platform_.file_dialog.requests[0];
   EXPECT_EQ(request.mode, FileDialogMode::Open);
   EXPECT_EQ(request.filter, "All Files (*.*)|*.*|Data Files (*.DAT)|*.DAT|Text Files (*.TXT)|*.TXT|");
-  EXPECT_EQ(request.filter_index, 2);   // the filter that lists the data file offered
-  EXPECT_EQ(request.file_name, "LAY1.DAT");
+  // The report of the main window's data file is there: it is offered under "Text Files".
+  EXPECT_EQ(request.filter_index, 3);
+  EXPECT_EQ(request.file_name, Path("LAY1.TXT"));
   EXPECT_EQ(view.text, "report line 1\nreport line 2\n");
   EXPECT_EQ(view.caption, "LAY1.TXT");
   EXPECT_EQ(editor.FileOpened, 1);
@@ -94,6 +95,55 @@ TEST_F(TextEditorTest, OpenReadsTheChosenFileAndHandsItBack) {
   EXPECT_EQ(platform_.file_dialog.requests[1].filter_index, 3);
   EXPECT_TRUE(Texts().empty());
 }
+
+// What Open's dialog offers: the report of the main window's data file when an analysis wrote one,
+// else the file edited last under the filter that lists it. The file read is always the one chosen.
+struct OpenOffer {
+  const char* name;
+  std::vector<const char*> files;   // in the data directory besides LAY1.DAT and LAY1.TXT
+  const char* file_box;             // the main window's file box
+  bool report_removed;
+  const char* offered;              // relative to the data directory; "" for the bare EditFile
+  int filter_index;
+};
+
+void PrintTo(const OpenOffer& p, std::ostream* os) { *os << p.name; }
+
+class OpenOfferTest : public TextEditorTest, public ::testing::WithParamInterface<OpenOffer> {};
+
+TEST_P(OpenOfferTest, OffersTheReportOfTheMainWindowsDataFile) {
+  const OpenOffer& p = GetParam();
+  for (const std::string name : p.files) {
+    if (name.back() == '/') {
+      std::filesystem::create_directories(Path(name));
+    } else {
+      WriteFile(Path(name), "x\r\n");
+    }
+  }
+  if (p.report_removed) std::filesystem::remove(Path("LAY1.TXT"));
+  file_box.SetText(p.file_box);
+  platform_.file_dialog.QueueChoice(Path("LAY1.DAT"), 3);
+  editor.Open();
+  ASSERT_EQ(platform_.file_dialog.requests.size(), 1u);
+  const FileDialogRequest& request = platform_.file_dialog.requests[0];
+  EXPECT_EQ(request.file_name, *p.offered ? Path(p.offered) : std::string("LAY1.DAT"));
+  EXPECT_EQ(request.filter_index, p.filter_index);
+  // Choosing the data file under "Text Files" still reads the data file.
+  EXPECT_EQ(editor.EditFile, Path("LAY1.DAT"));
+  EXPECT_EQ(view.text, "data\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenOfferTest,
+    ::testing::Values(OpenOffer{"ReportOfTheDataFile", {}, "LAY1.DAT", false, "LAY1.TXT", 3},
+                      OpenOffer{"DataFileNamedWithoutExtension", {}, "LAY1", false, "LAY1.TXT", 3},
+                      OpenOffer{"ReportInAnotherCase", {"SLA2.DAT", "sla2.txt"}, "SLA2.DAT", false, "sla2.txt", 3},
+                      OpenOffer{"DataFileInLowerCase", {"sla3.dat", "SLA3.TXT"}, "sla3.dat", false, "SLA3.TXT", 3},
+                      OpenOffer{"NoReportYet", {}, "LAY1.DAT", true, "", 2},
+                      OpenOffer{"ReportOfAnotherDataFile", {"SLA2.DAT"}, "SLA2.DAT", false, "", 2},
+                      OpenOffer{"EmptyFileBox", {}, "", false, "", 2},
+                      OpenOffer{"FolderNamedLikeTheReport", {"SLA2.DAT", "SLA2.TXT/"}, "SLA2.DAT", false, "", 2}),
+    [](const ::testing::TestParamInfo<OpenOffer>& i) { return std::string(i.param.name); });
 
 TEST_F(TextEditorTest, AFailedOrCancelledOpenKeepsTheEditedFile) {
   OpenReport();

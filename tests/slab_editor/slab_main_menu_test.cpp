@@ -69,13 +69,12 @@ TEST_F(SlabEditorTest, OldChangeInGeneralSaveAndBruntolaAnalysesTheFile) {
   EXPECT_EQ(gFileLoaded.Number(), 0);
 }
 
-TEST_F(SlabEditorTest, AnEmptyFileNameShowsTheMessageAndOpensNothing) {
-  EXPECT_EQ(OpenEditor(""), nullptr);
-  EXPECT_EQ(LastMessage(),
-            "Filename and/or data path are missing, please rerun ROVANTEE and be sure to enter filename and/or data "
-            "path in the appropriate box.");
-  EXPECT_EQ(program_ends, 0);
-  EXPECT_TRUE(platform_.windows.IsLoaded(kind::kMain));
+TEST_F(SlabEditorTest, AnEmptyFileNameOpensTheEditorWithoutAName) {
+  SlabMainMenu* menu = OpenEditor("");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(LastMessage(), "");
+  EXPECT_EQ(gEditFileName.Text(), "");
 }
 
 TEST_F(SlabEditorTest, LoadingPutsTheDefaultsIntoTheDataSetsAndShowsTheHelp) {

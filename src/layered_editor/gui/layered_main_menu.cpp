@@ -95,8 +95,6 @@ constexpr const char* kSubForms[] = {
 EditorTexts Texts() {
   return EditorTexts{
       kTitle,
-      "Filename and/or data path are missing, please rerun ROVANTE and be sure to enter filename and/or data "
-      "path in the appropriate box.",
       "This file has been opened as an existing file.  Please exit from PELDRANE before loading another file.",
       "This file has been opened as a new file.  Please exit from PELDRANE before loading another file."};
 }
@@ -117,10 +115,7 @@ void LayeredMainMenu::Tell(const std::string& text) { platform().messages().Tell
 void LayeredMainMenu::Load() {
   gCrLf = kCrLf;
   BuildForm(*this, FormSpec{kind::kLayeredEditor, "Main Menu of PELDRANE", 9615, 6450, kControls, kMenus});
-  if (!session_->Load()) {
-    if (registry()) registry()->Unload(this);
-    return;
-  }
+  session_->Load();
   SetEditorWindowKinds(EditorKind::Layered, kSubForms);
   buttons_ = std::make_unique<DataSetButtons>(*this, kLayeredSets);
   gFileLoaded = Value(0);

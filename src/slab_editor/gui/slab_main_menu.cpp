@@ -91,8 +91,6 @@ constexpr const char* kSubForms[] = {kind::kSlabGeneral, kind::kCurling, kind::k
 EditorTexts Texts() {
   EditorTexts texts{
       kTitle,
-      "Filename and/or data path are missing, please rerun ROVANTEE and be sure to enter filename and/or data "
-      "path in the appropriate box.",
       "This file has been opened as an existing file.  Please exit from CORVISTA before loading another file.",
       "This file has been opened as a new file.  Please exit from CORVISTA before loading another file."};
   texts.new_file_name = "UNTITLE.DAT";
@@ -118,10 +116,7 @@ void SlabMainMenu::Tell(const std::string& text) { platform().messages().Tell(te
 void SlabMainMenu::Load() {
   gCrLf = kCrLf;
   BuildForm(*this, FormSpec{kind::kSlabEditor, "Main Menu of CORVISTA", 9615, 6450, kControls, kMenus});
-  if (!session_->Load()) {
-    if (registry()) registry()->Unload(this);
-    return;
-  }
+  session_->Load();
   SetEditorWindowKinds(EditorKind::Slab, kSubForms);
   buttons_ = std::make_unique<DataSetButtons>(*this, kSlabSets);
   gMainTopLine = Value(1);
