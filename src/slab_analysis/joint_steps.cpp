@@ -92,6 +92,7 @@ void DowSti(SlabRun& r) {
       for (int M : {1, line.momentDegree}) {
         const float k = static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
         AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
+        AddJointPairSpring(r.check.band.data(), NB, e1, e2, M, k);
       }
     }
   }
