@@ -27,7 +27,7 @@ std::string LoadGroupName(const SlabState& s) {
 
 IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, float w, double del, double del0,
                             int pass) {
-  if (change == 0.0f) return small ? IterationEnd::Converged : IterationEnd::Continue;
+  if (change == 0.0f) return IterationEnd::Converged;  // the check node no longer moves
   const double size = std::fabs(static_cast<double>(change));
   if (!watch.started || watch.last == 0.0f) {
     watch.started = true;
@@ -54,7 +54,7 @@ IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, flo
   const double scale = std::fabs(static_cast<double>(w));
   if (left >= 0 && left <= std::max(del * scale, kUnseenDeflection)) return IterationEnd::Converged;
   if (watch.stale < kStaleComparisons && pass < kIterationBudget) return IterationEnd::Continue;
-  // No nearer: what the smallest change leaves at the last ratio measured.
+  // No nearer: what the smallest change leaves at the slowest contraction measured.
   const double end = watch.ratio >= 0 ? watch.best * watch.ratio / (1 - watch.ratio) : watch.best;
   if (end <= std::max(del0 * scale, kUnseenDeflection)) return IterationEnd::Converged;
   watch.shortBy = end;

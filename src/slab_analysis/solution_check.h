@@ -12,10 +12,10 @@ namespace pave::slab {
 class SlabRun;
 struct SlabState;
 
-// The largest share of the reactive forces by which the reactions of a load group may miss its loads.
-// The examples explain about half of that for full contact without weight on a solid foundation (the
-// error of single-precision arithmetic).
-inline constexpr double kBalanceTolerance = 0.01;
+// The largest share of the reactive forces by which the reactions of a load group may miss its loads:
+// what the examples explain as the error of single-precision arithmetic (up to 0.45 %, for full
+// contact without weight on a solid foundation).
+inline constexpr double kBalanceTolerance = 0.005;
 // Half a unit of the last decimal of the deflection tables: a change below it cannot show.
 inline constexpr double kUnseenDeflection = 0.000005;
 
