@@ -81,6 +81,7 @@ void DowSti(SlabRun& r) {
   const long neq = static_cast<long>(s.NEQ);
   if (NB <= 0) throw CapacityError("no band");
   if (neq * NB > s.NSTORE()) throw StorageError("band matrix beyond the work array");
+  if (!r.check.band.Holds(neq, NB)) throw CapacityError("double-precision band of another size");
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
     const JointLine line = LineOf(s, J);
     for (int K = 1; K <= line.pairs; ++K) {

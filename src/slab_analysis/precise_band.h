@@ -16,6 +16,8 @@ class PreciseBand {
   // The entry at a position of that layout (1-based); data()[pos] is the same.
   double& At(long pos);
   double* data() { return a_.data(); }
+  // Whether the band started is one of neq rows of nb values.
+  bool Holds(long neq, long nb) const { return neq_ == neq && nb_ == nb; }
   // Solves the kept system for f[1 .. neq] in place (the factor is formed at the first solution).
   // A zero or overflowing pivot is an ArithmeticError.
   void Solve(float* f);

@@ -134,7 +134,7 @@ void PlanStorage(SlabRun& r) {
   if (plan.nbmax) s.NBMAX = *plan.nbmax;
   // Whether the large build, with its larger work array, would solve the whole band directly.
   r.check.largeSolvesWhole = false;
-  if (!r.variant.large && plan.isolve == 0 && (liquid ? neq * nb < kLarge.nstore : true)) {
+  if (!r.variant.large && plan.isolve == 0 && (!liquid || neq * nb < kLarge.nstore)) {
     const long largeRoom = liquid ? kLarge.nstore : kLarge.nstore - 2 * static_cast<long>(s.NTRI);
     r.check.largeSolvesWhole = PlanBand(liquid, kLarge.nstore, largeRoom, neq, nb, oneGroup, dowelGap).isolve != 0;
   }
