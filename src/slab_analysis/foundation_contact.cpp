@@ -206,28 +206,42 @@ void SolMod(SlabRun& r) {
   }
 }
 
-void SolCon(SlabRun& r) {
-  SlabState& s = r.s;
+void SolidReactions(SlabState& s) {
   const int nnode = static_cast<int>(s.NNODE);
   Packed K = FoundationMatrix(s);
-  Packed Fl = FlexibilityCopy(s);
-  auto w = [&](int n) { return s.F(3 * (n - 1) + 1); };
-
-  s.FOSUM = 0;
-  s.SUBSUM = 0;
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);
+  s.FOSUM = 0;
+  s.SUBSUM = 0;
   for (int I = 1; I <= nnode; ++I) {
     s.FOSUM = static_cast<float>(static_cast<double>(s.FOSUM) + s.RLOAD(3 * (I - 1) + 1));
+    // A node out of contact bears nothing, even where it shares the stiffness of a point with nodes
+    // of other slabs that are in contact: the equations hold that stiffness for those nodes only.
+    if (s.NCON(I) != 0) {
+      s.SUBR(I) = 0;
+      continue;
+    }
     double sub = 0;
     for (int J : inContact) {
-      const double wj = GapCounts(s, J) ? static_cast<double>(w(J)) - s.CURL(J) : w(J);
+      const double wj = GapCounts(s, J) ? static_cast<double>(s.F(3 * (J - 1) + 1)) - s.CURL(J) : s.F(3 * (J - 1) + 1);
       sub += static_cast<double>(K(I, J)) * static_cast<float>(wj);
     }
     s.SUBR(I) = static_cast<float>(Finite(sub));
     s.SUBSUM = static_cast<float>(static_cast<double>(s.SUBSUM) + s.SUBR(I));
   }
+}
+
+void SolCon(SlabRun& r) {
+  SlabState& s = r.s;
+  const int nnode = static_cast<int>(s.NNODE);
+  Packed Fl = FlexibilityCopy(s);
+  auto w = [&](int n) { return s.F(3 * (n - 1) + 1); };
+
+  SolidReactions(s);
+  std::vector<int> inContact;
+  for (int J = 1; J <= nnode; ++J)
+    if (s.NCON(J) == 0) inContact.push_back(J);
   r.Append(kCrLf);
   r.Append("SUM OF APPLIED FORCES    = " + LnUp(s.FOSUM, 15, "##########0.0") + kCrLf);
   r.Append("SUM OF TOTAL REACTIONS = " + LnUp(s.SUBSUM, 15, "##########0.0") + kCrLf);

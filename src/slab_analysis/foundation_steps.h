@@ -16,6 +16,8 @@ void SolFle(SlabRun& r);  // packed flexibility matrix and its copy
 void SolSti(SlabRun& r);  // foundation stiffness of the contact cycle
 void SolMod(SlabRun& r);  // right-hand side of a solution pass
 void SolCon(SlabRun& r);  // contact step of a load group
+// The reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F.
+void SolidReactions(SlabState& s);
 
 // Joints (several slabs).
 void DowGeo(SlabRun& r);  // joint-node shares and dowel springs, once per problem

@@ -81,6 +81,7 @@ void DowSti(SlabRun& r) {
   const long neq = static_cast<long>(s.NEQ);
   if (NB <= 0) throw CapacityError("no band");
   if (neq * NB > s.NSTORE()) throw StorageError("band matrix beyond the work array");
+  if (!r.check.band.Holds(neq, NB)) throw CapacityError("double-precision band of another size");
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
     const JointLine line = LineOf(s, J);
     for (int K = 1; K <= line.pairs; ++K) {
@@ -92,6 +93,7 @@ void DowSti(SlabRun& r) {
       for (int M : {1, line.momentDegree}) {
         const float k = static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
         AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
+        AddJointPairSpring(r.check.band.data(), NB, e1, e2, M, k);
       }
     }
   }

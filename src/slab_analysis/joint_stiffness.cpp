@@ -2,7 +2,10 @@
 
 namespace pave {
 
-bool AddJointPairSpring(float* SK, long NB, int e1, int e2, int M, float k) {
+namespace {
+
+template <class T>
+bool AddSpring(T* SK, long NB, int e1, int e2, int M, float k) {
   const long nb = NB;
   SK[(static_cast<long>(e1) - 1) * 3 * nb + (M - 1) * nb + 1] += k;
   SK[(static_cast<long>(e2) - 1) * 3 * nb + (M - 1) * nb + 1] += k;
@@ -12,5 +15,10 @@ bool AddJointPairSpring(float* SK, long NB, int e1, int e2, int M, float k) {
   }
   return false;
 }
+
+}  // namespace
+
+bool AddJointPairSpring(float* SK, long NB, int e1, int e2, int M, float k) { return AddSpring(SK, NB, e1, e2, M, k); }
+bool AddJointPairSpring(double* SK, long NB, int e1, int e2, int M, float k) { return AddSpring(SK, NB, e1, e2, M, k); }
 
 }  // namespace pave

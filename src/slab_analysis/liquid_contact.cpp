@@ -90,28 +90,31 @@ void DisChe(SlabRun& r) {
   if (s.NDAMA == 0)
     r.Rep().Text("ITERATION NO. (IC) =").Text(LnUpFirst(s.IC, 2, "#0")).Text(" DIFFERENCE IN DEFLECTION = ")
         .Text(LnUp(s.DIFF, 12, "##0.00000000")).End();
-  if (s.IC % 10 == 1 && s.IC != 1) {
-    if (std::fabs(s.DIFF) >= std::fabs(s.DIFF0) && std::fabs(s.DIFF + s.DIFF0) > std::fabs(s.DIFF - s.DIFF0)) {
+  // The test of the change: absolute, or relative to the deflection (the absolute change decides at a
+  // check node that does not move).
+  const bool small = std::fabs(s.DIFF) < 0.00001f ||
+                     (w == 0.0f ? !(std::fabs(s.DIFF) > s.DEL) : !(std::fabs(s.DIFF / w) > s.DEL));
+  IterationWatch& watch = r.check.iteration;
+  if (!small) {
+    if (s.IC % 10 == 1 && s.IC != 1 && std::fabs(s.DIFF) >= std::fabs(s.DIFF0) &&
+        std::fabs(s.DIFF + s.DIFF0) > std::fabs(s.DIFF - s.DIFF0)) {
       r.host.Message(" DF= " + LnUp(s.DIFF, 12, "0.0000E+00") +
-                     "  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.");
+                     "  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED." +
+                     (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));
       s.ISTOP = 1;
     }
-  }
-  if (std::fabs(s.DIFF) < 0.00001f) return;
-  // The relative change needs a deflection to compare with; at a check node that does not move the
-  // absolute change decides.
-  if (w == 0.0f) {
-    if (std::fabs(s.DIFF) > s.DEL) s.ITFLAG = 1;
+    JudgeIteration(watch, s.DIFF, false, w, s.DEL, s.DEL0, s.IC);
+    s.ITFLAG = 1;
     return;
   }
-  if (std::fabs(s.DIFF / w) > s.DEL) s.ITFLAG = 1;
+  // A small change may still leave much to come when the iteration contracts slowly; and once it
+  // is small, its growth is the noise of single precision, not a divergence.
+  if (JudgeIteration(watch, s.DIFF, true, w, s.DEL, s.DEL0, s.IC) == IterationEnd::Continue) s.ITFLAG = 1;
 }
 
-void LiqCon(SlabRun& r) {
-  SlabState& s = r.s;
+void LiquidReactions(SlabState& s) {
   const int nnode = Count(s.NNODE);
   const float fsaf = s.FSAF(s.IPER);
-  // 1. Reactions.
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int n = 1; n <= nnode; ++n) {
@@ -125,6 +128,13 @@ void LiqCon(SlabRun& r) {
       s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * w * s.AREA(n));
     s.SUBSUM += s.SUBR(n);
   }
+}
+
+void LiqCon(SlabRun& r) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  // 1. Reactions.
+  LiquidReactions(s);
   const bool updates = s.NCYCLE != 1 || s.NWT != 0;
   bool skipUpdate = false;
   // 2. Force balance.

@@ -92,6 +92,8 @@ void Stiffn(SlabRun& r) {
   // 1. Clear.
   for (int n = 1; n <= nnode; ++n) s.AREA(n) = 0;
   std::fill(s.SK.begin() + 1, s.SK.begin() + 1 + nb * neq, 0.0f);
+  PreciseBand& precise = r.check.band;
+  precise.Start(neq, nb);
   // 2. Elements.
   int sl = 1;
   for (int e = 1; e <= s.LASTEN(nslab); ++e) {
@@ -113,8 +115,11 @@ void Stiffn(SlabRun& r) {
             const long row = 3L * (s.NEWNO(c.nod[I]) - 1) + k;
             const long col = 3L * (s.NEWNO(c.nod[J]) - 1) + l;
             if (col < row || col - row >= nb) throw CapacityError("element coupling outside the band");
-            float& v = s.SK[static_cast<std::size_t>((row - 1) * nb + (col - row) + 1)];
-            v = static_cast<float>(v + static_cast<float>(K[3 * (I - 1) + k - 1][3 * (J - 1) + l - 1]));
+            const long pos = (row - 1) * nb + (col - row) + 1;
+            const double term = K[3 * (I - 1) + k - 1][3 * (J - 1) + l - 1];
+            float& v = s.SK[static_cast<std::size_t>(pos)];
+            v = static_cast<float>(v + static_cast<float>(term));
+            precise.At(pos) += term;
           }
         }
       }
@@ -126,11 +131,13 @@ void Stiffn(SlabRun& r) {
     for (int i = 1; i <= Count(s.NSX); ++i) {
       const long eq = 3L * s.NEWNO(s.NODSX(i)) - 1;
       s.SK[static_cast<std::size_t>((eq - 1) * nb + 1)] = 1e20f;
+      precise.At((eq - 1) * nb + 1) = 1e20f;
     }
   if (s.NSY > 1)
     for (int i = 1; i <= Count(s.NSY); ++i) {
       const long eq = 3L * s.NEWNO(s.NODSY(i));
       s.SK[static_cast<std::size_t>((eq - 1) * nb + 1)] = 1e20f;
+      precise.At((eq - 1) * nb + 1) = 1e20f;
     }
   // 4. Slab weight, once per problem.
   if (s.NWT != 0 && s.IPER == 1 && s.NCY == 1) {

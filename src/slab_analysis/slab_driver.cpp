@@ -14,6 +14,7 @@
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/plate_element.h"
 #include "slab_analysis/slab_input.h"
+#include "slab_analysis/solution_check.h"
 #include "slab_analysis/storage_plan.h"
 #include "slab_analysis/stress_output.h"
 
@@ -51,6 +52,7 @@ bool SolveLoadGroup(SlabRun& r) {
     s.FOLD = 0;
     s.DIFF0 = 1000000;
   }
+  r.check.iteration = IterationWatch{};
   for (int pass = 1;; ++pass) {
     if (pass > kMaxPasses)
       r.LimitStop("THE DEFLECTION ITERATION DID NOT SETTLE IN" + Str(kMaxPasses) +
@@ -60,23 +62,20 @@ bool SolveLoadGroup(SlabRun& r) {
       LiqMod(r);
     else
       r.ext.SolMod(r);
-    if (s.ISOLVE == 1) {
-      GESB(r);
-    } else {
-      LoadMa(r);
-      if (s.ISOLVE == 0) {
-        const float w = s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1);
-        if (std::fabs(w) > s.FMAX)
-          r.LimitStop("VERTICAL DISPLACEMENT AT NODE NNCK IS " + FormatMask(w, "#0.000") +
-                      " SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE CORRECTED BY REDUCING THE TOTAL NUMBER OF "
-                      "NODES.");
-        DisChe(r);
-        if (s.ISTOP == 1) throw EndPath{};
-        if (s.IC % 2 == 0) continue;
-        r.Append("ITERATION NO. " + Str(s.IC) + " DIFFERENCE IN DEFLECTION " + FormatMask(s.DIFF, "##0.00000000") + kCrLf);
-        r.Display();
-        if (s.ITFLAG != 0) continue;
-      }
+    SolvePass(r);
+    if (s.ISOLVE == 0) {
+      const float w = s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1);
+      if (std::fabs(w) > s.FMAX)
+        r.LimitStop("VERTICAL DISPLACEMENT AT NODE NNCK IS " + FormatMask(w, "#0.000") +
+                    " SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE CORRECTED BY REDUCING THE TOTAL NUMBER OF "
+                    "NODES." + (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));
+      DisChe(r);
+      if (s.ISTOP == 1) throw EndPath{};
+      if (s.IC % 2 == 0) continue;
+      r.Append("ITERATION NO. " + Str(s.IC) + " DIFFERENCE IN DEFLECTION " + FormatMask(s.DIFF, "##0.00000000") + kCrLf);
+      r.Display();
+      if (s.ITFLAG != 0) continue;
+      if (!IterationEnds(r)) continue;
     }
     if (liquid)
       LiqCon(r);
@@ -114,11 +113,15 @@ void Periods(SlabRun& r) {
       r.Display();
       // Foundation terms.
       const long nb = static_cast<long>(s.NB);
+      PreciseBand& precise = r.check.band;
       if (s.NFOUND == 0) {
         for (int n = 1; n <= nnode; ++n)
           if (s.NCON(n) == 0) {
-            float& d = s.sk(3L * (s.NEWNO(n) - 1) * nb + 1);
-            d = static_cast<float>(d + static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER));
+            const long pos = 3L * (s.NEWNO(n) - 1) * nb + 1;
+            const double spring = static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
+            float& d = s.sk(pos);
+            d = static_cast<float>(d + spring);
+            precise.At(pos) += spring;
           }
       } else {
         const long avail = static_cast<long>(s.AVAIL);
@@ -127,8 +130,10 @@ void Periods(SlabRun& r) {
           for (long J = 1; J <= nb; J += 3) {
             const long m = n + (J - 1) / 3;
             if (m <= nnode && s.NCON(m) == 0) {
-              float& d = s.sk(3L * (n - 1) * nb + J);
-              d += s.sk(avail + m * (m - 1) / 2 + n);
+              const long pos = 3L * (n - 1) * nb + J;
+              const float k = s.sk(avail + m * (m - 1) / 2 + n);
+              s.sk(pos) += k;
+              precise.At(pos) += k;
             }
           }
         }
@@ -157,6 +162,7 @@ void Periods(SlabRun& r) {
           nextCycle = true;
           break;
         }
+        CheckLoadGroup(r);
         if (joints) r.ext.DowOut(r);
         if (s.NFOUND == 0) {
           const long neq = static_cast<long>(s.NEQ);
@@ -266,6 +272,7 @@ void Problem(SlabRun& r, int iprob) {
     r.LimitStop(PlacedItem(r, "THE NUMBER OF PERIODS PER YEAR (NPY)", &s.NPY) + " IS" + Str(s.NPY) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
   if (s.NLG > kMaxLoadGroups)
     r.LimitStop(PlacedItem(r, "THE NUMBER OF LOAD GROUPS (NLG)", &s.NLG) + " IS" + Str(s.NLG) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
+  r.check.precise = false;
   // 6. Slab input.
   SlaInp(r);
   if (s.ISTOP == 1) throw EndPath{};

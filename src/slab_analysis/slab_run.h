@@ -14,6 +14,7 @@
 #include "common/line_writer.h"
 #include "common/run_outputs.h"
 #include "slab_analysis/slab_state.h"
+#include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
 
@@ -85,6 +86,7 @@ class SlabRun {
   std::optional<FreeFormatReader> in;
   std::unique_ptr<RunOutputs> outputs;
   std::unique_ptr<LineWriter> rep, gra;
+  SolutionCheck check;
 
   // Starts the report and the graph file (first problem); OutputError when one cannot be written.
   void CreateOutputs();

@@ -1,6 +1,7 @@
 #include "slab_analysis/storage_plan.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/number_format.h"
@@ -67,17 +68,47 @@ long NumberColumns(SlabRun& r) {
   return nb;
 }
 
-// The room split in two halves, the band in one and its copy (NSK2) in the other: NBMAX is the
-// widest band a half holds; a wider band is cut to it (a multiple of 3) and solved by deflection
-// iteration (ISOLVE = 0), else a direct solution keeps the copy (ISOLVE = 2).
-void SplitRoom(SlabState& s, long room, long neq, long& nb) {
-  s.NBMAX = static_cast<double>(room / (2 * neq));
-  s.NSK2 = static_cast<double>(room / 2);
-  if (s.ISOLVE != 0) s.ISOLVE = 2;
-  if (nb >= static_cast<long>(s.NBMAX)) {
-    nb = 3 * (static_cast<long>(s.NBMAX) / 3);
-    s.ISOLVE = 0;
+// The plan of the band of one build: solution mode, half band width and, where the plan sets them,
+// NSK2 and NBMAX.
+struct BandPlan {
+  std::int16_t isolve = 1;
+  long nb = 0;
+  std::optional<double> nsk2, nbmax;
+};
+
+// `room` is what SK leaves for the band and its copy (NSTORE, or AVAIL below the foundation matrices);
+// `nb` the band the equation order needs. With one load group the band is eliminated with its
+// right-hand side where it fits (once on a liquid foundation, twice on the others); otherwise the
+// room is split in two halves, the band in one and its copy (NSK2) in the other: NBMAX is the widest
+// band a half holds; a wider band is cut to it (a multiple of 3) and solved by deflection iteration
+// (ISOLVE = 0), else a direct solution keeps the copy (ISOLVE = 2). A dowel gap always iterates.
+BandPlan PlanBand(bool liquid, long nstore, long room, long neq, long nb, bool oneGroup, bool dowelGap) {
+  BandPlan p;
+  p.nb = nb;
+  if (dowelGap) {
+    p.isolve = 0;
+    p.nsk2 = static_cast<double>(nstore / 2);
   }
+  if (liquid && oneGroup && p.nb < nstore / neq) {
+    // The band stays whole; with a dowel gap its copy must fit as well, else it is cut.
+    if (p.isolve == 0 && 2 * neq * p.nb > nstore) p.nb = 3 * ((nstore / (2 * neq)) / 3);
+    return p;
+  }
+  if (!liquid && oneGroup) {
+    p.nbmax = static_cast<double>(room / neq);
+    if (2 * p.nb < static_cast<long>(*p.nbmax)) {
+      p.nsk2 = static_cast<double>(p.nb * p.nb);
+      return p;
+    }
+  }
+  p.nbmax = static_cast<double>(room / (2 * neq));
+  p.nsk2 = static_cast<double>(room / 2);
+  if (p.isolve != 0) p.isolve = 2;
+  if (p.nb >= static_cast<long>(*p.nbmax)) {
+    p.nb = 3 * (static_cast<long>(*p.nbmax) / 3);
+    p.isolve = 0;
+  }
+  return p;
 }
 
 }  // namespace
@@ -88,37 +119,26 @@ void PlanStorage(SlabRun& r) {
   const long nstore = r.variant.nstore;
   const long neq = static_cast<long>(s.NEQ);
   for (int n = 1; n <= nnode; ++n) s.NEWNO(n) = static_cast<std::int16_t>(n);
-  s.ISOLVE = 1;
-  const int njoint = Count(s.NJOINT);
-  for (int J = 1; J <= njoint; ++J)
-    if (s.GDC(J) != 0) {
-      s.ISOLVE = 0;
-      s.NSK2 = static_cast<double>(nstore / 2);
-      break;
-    }
-  long nb = 0;
-  if (s.NFOUND == 0) {
+  bool dowelGap = false;
+  for (int J = 1; J <= Count(s.NJOINT) && !dowelGap; ++J) dowelGap = s.GDC(J) != 0;
+  const bool liquid = s.NFOUND == 0;
+  long nb = neq;
+  if (liquid) {
     nb = Count(s.NSLAB) == 1 ? 3L * (s.NY(1) + 2) : NumberColumns(r);
     if (Count(s.NSLAB) != 1 && neq * nb >= nstore) r.LimitStop(StorageMessage(r.variant));
-    if (s.NLG == 1 && nb < nstore / neq) {
-      // The band stays whole; with a dowel gap its copy must fit as well, else it is cut below.
-      if (s.ISOLVE == 0 && 2 * neq * nb > nstore) nb = 3 * ((nstore / (2 * neq)) / 3);
-    } else {
-      SplitRoom(s, nstore, neq, nb);
-    }
-  } else {
-    const long avail = static_cast<long>(s.AVAIL);
-    nb = neq;
-    bool done = false;
-    if (s.NLG == 1) {
-      s.NBMAX = static_cast<double>(avail / neq);
-      if (2 * nb < static_cast<long>(s.NBMAX)) {
-        s.NSK2 = static_cast<double>(nb * nb);
-        done = true;
-      }
-    }
-    if (!done) SplitRoom(s, avail, neq, nb);
   }
+  const bool oneGroup = s.NLG == 1;
+  const BandPlan plan = PlanBand(liquid, nstore, liquid ? nstore : static_cast<long>(s.AVAIL), neq, nb, oneGroup, dowelGap);
+  s.ISOLVE = plan.isolve;
+  if (plan.nsk2) s.NSK2 = *plan.nsk2;
+  if (plan.nbmax) s.NBMAX = *plan.nbmax;
+  // Whether the large build, with its larger work array, would solve the whole band directly.
+  r.check.largeSolvesWhole = false;
+  if (!r.variant.large && plan.isolve == 0 && (!liquid || neq * nb < kLarge.nstore)) {
+    const long largeRoom = liquid ? kLarge.nstore : kLarge.nstore - 2 * static_cast<long>(s.NTRI);
+    r.check.largeSolvesWhole = PlanBand(liquid, kLarge.nstore, largeRoom, neq, nb, oneGroup, dowelGap).isolve != 0;
+  }
+  nb = plan.nb;
   s.NB = static_cast<double>(nb);
 
   // The equation order must be a permutation, and the band must hold every element coupling (a cut

@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
+#include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
 
@@ -100,6 +101,7 @@ void StrOut(SlabRun& r) {
     r.log.lines += 2;
     r.Display();
   }
+  WriteNotes(r);
 
   // Table header and working data.
   w.End();

@@ -28,12 +28,6 @@ SlabFile Small() {
   return f;
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(RunDriverTest, FileNamesCaptionAndCaseOfTheExtension) {
   const fs::path dir = TestDir("names");
   {

@@ -150,6 +150,18 @@ std::vector<std::pair<double, int>> MaxStresses(const std::string& report) {
   return out;
 }
 
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 double NumberAfter(const std::string& text, const std::string& label) {
   const std::size_t at = text.rfind(label);
   if (at == std::string::npos) return NAN;

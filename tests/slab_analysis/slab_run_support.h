@@ -59,6 +59,10 @@ std::map<int, double> NodeTable(const std::string& report, const std::string& he
 std::vector<std::pair<double, int>> MaxStresses(const std::string& report);
 // Rows of the last stress table: node -> {sx, sy, sxy, shear, major, minor} of layer 1.
 std::map<int, std::vector<double>> StressTable(const std::string& report);
+// The text with the first occurrence of `from` replaced by `to` (unchanged when there is none).
+std::string Replace(std::string text, const std::string& from, const std::string& to);
+// The same for every occurrence.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
 // The number that follows the last occurrence of label.
 double NumberAfter(const std::string& text, const std::string& label);
 

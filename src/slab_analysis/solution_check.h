@@ -1,0 +1,77 @@
+// How far the solution of a load group can be trusted: whether its reactions balance its loads, and
+// how far the deflection iteration of a cut band still is from its limit when it ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "slab_analysis/precise_band.h"
+
+namespace pave::slab {
+
+class SlabRun;
+struct SlabState;
+
+// The largest share of the reactive forces by which the reactions of a load group may miss its loads:
+// what the examples explain as the error of single-precision arithmetic (up to 0.45 %, for full
+// contact without weight on a solid foundation).
+inline constexpr double kBalanceTolerance = 0.005;
+// Half a unit of the last decimal of the deflection tables: a change below it cannot show.
+inline constexpr double kUnseenDeflection = 0.000005;
+
+// The end of the deflection iteration, judged from the change of the check-node deflection between
+// the passes that are compared: a change that shrinks by the ratio q per comparison leaves about
+// change x q / (1 - q) still to come; q is the slowest contraction seen in the load group.
+struct IterationWatch {
+  bool started = false;
+  float last = 0;      // the previous change
+  float best = 0;      // the smallest change so far
+  double ratio = -1;   // the largest ratio of two changes below 1 (-1 while none)
+  int stale = 0;       // comparisons since the change last reached a new smallest value
+  double shortBy = 0;  // when the iteration stopped short: what is still to come at the check node
+};
+
+enum class IterationEnd { Continue, Converged, StoppedShort };
+
+// The verdict on a comparison of the deflection iteration: `change` the change of the check-node
+// deflection `w`, `small` whether the convergence test of the change accepts it, `del` the tolerance
+// now and `del0` the tolerance as read, `pass` the iteration counter. A change the test does not
+// accept only goes into the history. Sets watch.shortBy when the iteration cannot get any nearer.
+IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, float w, double del, double del0,
+                            int pass);
+
+// Added to the messages about the iteration where the large build would not iterate.
+inline constexpr const char* kLargeSolvesWhole = " BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION.";
+
+// Passes after which an iteration still short of its tolerance is stopped and said to be short.
+inline constexpr int kIterationBudget = 800;
+
+// The checks of a run's solutions and what they found.
+struct SolutionCheck {
+  PreciseBand band;              // the system of the contact cycle, assembled in double precision
+  bool precise = false;          // single precision lost the balance: solve in double from now on
+  bool largeSolvesWhole = false; // the large build would solve this problem without iteration
+  std::vector<float> rhs;        // right-hand side of the solution under way
+  IterationWatch iteration;      // the deflection iteration of the load group
+  std::vector<std::string> notes;  // warnings of the load group, for the report
+};
+
+// The share of the reactive forces (the larger of the sum of the loads and the sum of the reactions'
+// magnitudes) by which SUBSUM misses FOSUM; 0 when there is no force to speak of. SUBR holds forces.
+double Imbalance(const SlabState& s);
+// Reactions and sums of the deflections in F (the contact step's own), and whether they balance.
+bool BalanceHolds(SlabRun& r);
+
+// Solves the system for the right-hand side in F: single precision as long as it balances the loads
+// (a cut band's iteration is judged once it has converged), double precision after.
+void SolvePass(SlabRun& r);
+// At the end of the deflection iteration: an iteration that stopped short or misses the balance in
+// single precision goes on in double precision. Returns false when it goes on.
+bool IterationEnds(SlabRun& r);
+
+// At the end of a load group: a message and a note for the report for each doubt about its results.
+void CheckLoadGroup(SlabRun& r);
+// The notes of the load group, after its sums in the report.
+void WriteNotes(SlabRun& r);
+
+}  // namespace pave::slab

@@ -1,0 +1,385 @@
+// The reactions of a load group balance its loads, a cut band's deflection iteration ends with the
+// answer of the whole band, and a run that cannot get there says so.
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/number_format.h"
+#include "slab_analysis/band_solver.h"
+#include "slab_analysis/precise_band.h"
+#include "slab_analysis/solution_check.h"
+#include "slab_run_support.h"
+#include "support/file_text.h"
+
+namespace pave::slab::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ExampleText(const std::string& name) {
+  return pave::testing::FileText(fs::path(PAVE_SOURCE_DIR) / "examples" / (name + ".DAT"));
+}
+
+// Every pair of sums in the report: (FOSUM, SUBSUM).
+std::vector<std::pair<double, double>> Sums(const std::string& report) {
+  std::vector<std::pair<double, double>> out;
+  const std::string key = "SUM OF FORCES (FOSUM) = ", other = "SUM OF REACTIONS (SUBSUM) = ";
+  for (std::size_t at = report.find(key); at != std::string::npos; at = report.find(key, at + 1)) {
+    const std::size_t o = report.find(other, at);
+    out.emplace_back(std::stod(report.substr(at + key.size())), std::stod(report.substr(o + other.size())));
+  }
+  return out;
+}
+
+// A quarter of a square slab (10 in., 4,000,000 psi) on an elastic solid of 5,000 psi, with both axes
+// of symmetry through node 1, where 9,000 lb stand on 10.6 x 10.6 in. The grid, the same in x and y,
+// is graded from 5.3 in. at the load to 180 in.
+std::string QuarterSlabOnSolid(const std::string& grid, int n, double fmax = 1) {
+  std::string nsx, nsy;
+  for (int i = 0; i < n; ++i) {
+    nsx += " " + std::to_string(i * n + 1);
+    nsy += " " + std::to_string(i + 1);
+  }
+  const std::string N = std::to_string(n);
+  return " 1  (1) NPROB\r\nQUARTER SLAB ON A SOLID FOUNDATION\r\n 1  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n"
+         " 1  0  (4) NSLAB NJOINT\r\n " + N + "  " + N + "  0  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n"
+         " 1  1  0  0  0  0  0  0  0  1  0  0  " + N + "  " + N +
+         "  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
+         " 0  150  0  650  0  .000005  .001 " + GenNum(fmax) + "  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
+         " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid + "  (9) X's and then Y's\r\n"
+         " 10  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
+         " 1  0  5.3  0  5.3  80.1  (15) LS XL1 XL2 YL1 YL2 QQ\r\n" + nsx + "  (19) NODSX\r\n" + nsy +
+         "  (20) NODSY\r\n 1  (22) FSAF\r\n 5000  .45  (28) YMS PRS\r\n";
+}
+
+const char* kGrid12 = " 0 5.3 11.86 19.979 30.028 42.467 57.862 76.916 100.5 127 153.5 180";
+const char* kGrid13 = " 0 5.3 11.574 19.001 27.793 38.2 50.521 65.105 82.37 102.807 127 153.5 180";
+const char* kGrid14 = " 0 5.3 11.394 18.4 26.456 35.719 46.369 58.614 72.693 88.881 107.494 128.894 153.5 180";
+
+// ---------------------------------------------------------------------------------------------------
+// Every load group of these runs ends normally, without a word of doubt, and its reactions balance its
+// loads: a gap on one of the nodes where two slabs meet (the second slab's node at that point bears
+// the point's reaction), a slab ten times as thick or a thousand times as stiff as the example's
+// (single precision loses the foundation against the plate), and a quarter slab whose cut band
+// contracts slowly.
+
+struct BalanceCase {
+  const char* name;
+  std::string data;
+};
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
+
+class BalanceTest : public ::testing::TestWithParam<std::tuple<BalanceCase, bool>> {};
+
+TEST_P(BalanceTest, ReactionsBalanceTheLoadsWithoutAWarning) {
+  const auto& [c, large] = GetParam();
+  const SlabReportRun run = RunSlabText(std::string(c.name) + (large ? "L" : "B"), c.data, large ? kLarge : kBruntola);
+  ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+  EXPECT_EQ(run.messages, std::vector<std::string>{kExitText});
+  const auto sums = Sums(run.report);
+  ASSERT_FALSE(sums.empty());
+  for (const auto& [fosum, subsum] : sums) EXPECT_NEAR(subsum, fosum, 0.001 * fosum + 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceTest,
+    ::testing::Combine(
+        ::testing::Values(
+            BalanceCase{"GapOnAJointNode", Replace(ExampleText("SLA5SI"), " 22   .127   25   .127", " 22   .127   24   .127")},
+            BalanceCase{"SlabTenTimesAsThick", ReplaceAll(ExampleText("SLA2"), " 8   .15   4000000   (10)", " 80   .15   4000000   (10)")},
+            BalanceCase{"SlabAThousandTimesAsStiff",
+                        ReplaceAll(ExampleText("SLA2"), " 8   .15   4000000   (10)", " 8   .15   4E+09   (10)")},
+            BalanceCase{"SlowlyContractingCutBand", QuarterSlabOnSolid(kGrid13, 13)}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<BalanceCase, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_large" : "");
+    });
+
+// The gap moved to node 24 leaves that node out of contact: it bears nothing, while node 31 of the
+// other slab at the same point bears what the point takes.
+TEST(BalanceTest, ANodeOutOfContactBearsNothingWhereSlabsMeet) {
+  const SlabReportRun run = RunSlabText(
+      "G24", Replace(ExampleText("SLA5SI"), " 22   .127   25   .127", " 22   .127   24   .127"), kBruntola);
+  ASSERT_EQ(run.end, RunEnd::Normal);
+  const std::string first = run.report.substr(0, run.report.find("PROBLEM NO. 2"));
+  auto sump = NodeTable(first, "SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:");
+  auto pressure = NodeTable(first, "NODAL NUMBER AND REACTIVE PRESSURE (SUBR) ARE:");
+  ASSERT_EQ(sump.at(24), 0.0);
+  EXPECT_EQ(pressure.at(24), 0.0);
+  EXPECT_GT(pressure.at(31), 0.0);
+}
+
+// A slab that is practically rigid (80 in., 4E+09 psi) on a dense liquid, every node in contact, under
+// one force away from its centre: statics alone gives the plane it sinks to. Each node's spring k A
+// (A its share of the slab's area) carries k A w; the sum carries P, and the moments of the springs
+// about the centroid of the areas carry P's.
+TEST(BalanceTest, ARigidSlabSinksToThePlaneOfStatics) {
+  SlabFile f;
+  f.xs = {0, 25, 50, 75, 100, 125, 150};
+  f.ys = {0, 12, 24, 36, 48, 60, 72};
+  f.thick = 80;
+  f.ym = 4e9f;
+  f.k = 200;
+  const int node = 5 * 7 + 2;  // x = 125, y = 12
+  const double P = 9000;
+  f.forces = {{node, static_cast<float>(P)}};
+  const SlabReportRun run = RunSlabText("RIGID", f.Text(), kBruntola);
+  ASSERT_EQ(run.end, RunEnd::Normal);
+  auto share = [](const std::vector<float>& g, std::size_t i) {
+    return ((i > 0 ? g[i] - g[i - 1] : 0.0) + (i + 1 < g.size() ? g[i + 1] - g[i] : 0.0)) / 2;
+  };
+  auto moments = [&](const std::vector<float>& g, double& total, double& centre, double& second) {
+    total = centre = second = 0;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+      total += share(g, i);
+      centre += share(g, i) * g[i];
+    }
+    centre /= total;
+    for (std::size_t i = 0; i < g.size(); ++i) second += share(g, i) * (g[i] - centre) * (g[i] - centre);
+  };
+  double ax, xc, ix, ay, yc, iy;
+  moments(f.xs, ax, xc, ix);
+  moments(f.ys, ay, yc, iy);
+  const double sink = P / (f.k * ax * ay);
+  const double tiltX = P * (125 - xc) / (f.k * ix * ay), tiltY = P * (12 - yc) / (f.k * iy * ax);
+  auto w = NodeTable(run.report, "DEFLECTIONS OF SLABS (F) ARE: (DOWNWARD POSITIVE)");
+  ASSERT_EQ(w.size(), 49u);
+  for (std::size_t i = 0; i < 7; ++i)
+    for (std::size_t j = 0; j < 7; ++j) {
+      const double expected = sink + tiltX * (f.xs[i] - xc) + tiltY * (f.ys[j] - yc);
+      EXPECT_NEAR(w.at(static_cast<int>(7 * i + j + 1)), expected, 1e-5 + 0.002 * std::fabs(expected)) << i << " " << j;
+    }
+  ASSERT_EQ(Sums(run.report).size(), 1u);
+  EXPECT_NEAR(Sums(run.report)[0].second, P, 0.5);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The deflection iteration of a cut band (BRUNTOLA) ends where the whole band (`large`) is solved
+// directly, though the change of the check node falls below 0.00001 in. while the iteration, which
+// contracts by only 3 to 5 % per comparison, is still more than 1 % short.
+
+struct WholeBandCase {
+  const char* name;
+  const char* grid;
+  int n;
+  double nb;
+};
+void PrintTo(const WholeBandCase& c, std::ostream* os) { *os << c.name; }
+
+class CutBandTest : public ::testing::TestWithParam<WholeBandCase> {};
+
+TEST_P(CutBandTest, EndsWithTheAnswerOfTheWholeBand) {
+  const WholeBandCase& c = GetParam();
+  const std::string data = QuarterSlabOnSolid(c.grid, c.n);
+  const SlabReportRun cut = RunSlabText(std::string(c.name) + "B", data, kBruntola);
+  const SlabReportRun whole = RunSlabText(std::string(c.name) + "L", data, kLarge);
+  ASSERT_EQ(cut.end, RunEnd::Normal);
+  ASSERT_EQ(whole.end, RunEnd::Normal);
+  EXPECT_EQ(cut.messages, std::vector<std::string>{kExitText});
+  EXPECT_EQ(NumberAfter(cut.report, "HALF BAND WIDTH (NB) = "), c.nb);
+  EXPECT_EQ(NumberAfter(whole.report, "HALF BAND WIDTH (NB) = "), 3 * c.n * c.n);
+  const char* heading = "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:";
+  auto wc = NodeTable(cut.report, heading), ww = NodeTable(whole.report, heading);
+  const int last = c.n * c.n;
+  // Within the tolerance DEL, and what the five decimals of the table can show.
+  for (int node : {1, 2, c.n + 2, c.n, last - c.n + 1, last})
+    EXPECT_NEAR(wc.at(node), ww.at(node), 1e-5 + 0.001 * std::fabs(ww.at(node))) << node;
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CutBandTest,
+                         ::testing::Values(WholeBandCase{"Nodes12x12", kGrid12, 12, 90},
+                                           WholeBandCase{"Nodes13x13", kGrid13, 13, 69}),
+                         [](const ::testing::TestParamInfo<WholeBandCase>& info) { return std::string(info.param.name); });
+
+// Where the iteration of the cut band diverges on a problem the large build solves directly, the stop
+// says so: through the limit of the deflection (FMAX) or through the divergence test.
+TEST(CutBandTest, ADivergingIterationPointsToTheLargeBuild) {
+  for (double fmax : {1.0, 100.0}) {
+    const std::string data = QuarterSlabOnSolid(kGrid14, 14, fmax);
+    const SlabReportRun cut = RunSlabText("DIVERGE", data, kBruntola);
+    EXPECT_EQ(cut.end, RunEnd::InputStop);
+    ASSERT_EQ(cut.messages.size(), 2u);
+    EXPECT_NE(cut.messages[0].find(fmax == 1.0 ? "VERTICAL DISPLACEMENT AT NODE NNCK" : "ITERATION DOES NOT CONVERGE"),
+              std::string::npos)
+        << cut.messages[0];
+    EXPECT_NE(cut.messages[0].find("BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION."), std::string::npos);
+    const SlabReportRun whole = RunSlabText("DIVERGE", data, kLarge);
+    EXPECT_EQ(whole.end, RunEnd::Normal);
+    EXPECT_EQ(whole.messages, std::vector<std::string>{kExitText});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The end of the iteration, from the changes of the check-node deflection alone. The check node
+// approaches its limit as limit - start x ratio^k, plus a noise of single precision.
+
+struct IterationCase {
+  const char* name;
+  double ratio;
+  double noise;   // amplitude of the noise on each deflection
+  bool short_;    // the iteration stops short and says by how much
+  bool asBefore;  // ends at the first comparison the test of the change accepts
+};
+void PrintTo(const IterationCase& c, std::ostream* os) { *os << c.name; }
+
+class IterationEndTest : public ::testing::TestWithParam<IterationCase> {};
+
+TEST_P(IterationEndTest, EndsWithinTheToleranceOrSaysHowFarShort) {
+  const IterationCase& c = GetParam();
+  const double limit = 0.0116, del = 0.001;
+  IterationWatch watch;
+  float previous = 0;
+  int firstAccepted = 0;
+  for (int k = 1;; ++k) {
+    ASSERT_LT(k, 2000) << "never ends";
+    const double hash = std::sin(12.9898 * k) * 43758.5453;  // a repeatable draw from -0.5 .. 0.5
+    const float w = static_cast<float>(limit - limit * std::pow(c.ratio, k) + c.noise * (hash - std::floor(hash) - 0.5));
+    const float change = w - previous;
+    previous = w;
+    const bool small = std::fabs(change) < 0.00001f || std::fabs(change / w) <= del;
+    if (small && firstAccepted == 0) firstAccepted = k;
+    const IterationEnd end = JudgeIteration(watch, change, small, w, del, del, 2 * k - 1);
+    if (end == IterationEnd::Continue) continue;
+    const double left = std::fabs(limit - w);
+    if (c.short_) {
+      ASSERT_EQ(end, IterationEnd::StoppedShort);
+      EXPECT_GT(left, del * limit);
+      // An estimate, on the safe side rather than below.
+      EXPECT_GT(watch.shortBy, left / 3);
+      EXPECT_LT(watch.shortBy, left * 10);
+    } else {
+      ASSERT_EQ(end, IterationEnd::Converged);
+      EXPECT_EQ(watch.shortBy, 0);
+      EXPECT_LE(left, std::max(del * limit, kUnseenDeflection));
+    }
+    if (c.asBefore) {
+      EXPECT_EQ(k, firstAccepted);
+    }
+    break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, IterationEndTest,
+    ::testing::Values(IterationCase{"FastAsInTheExamples", 0.05, 0, false, true},
+                      IterationCase{"SlowRunsOnPastASmallChange", 0.95, 0, false, false},
+                      IterationCase{"AlternatingContraction", -0.9, 0, false, false},
+                      IterationCase{"SlowIntoTheNoiseStopsShort", 0.995, 4e-6, true, false},
+                      IterationCase{"NoiseWithinTheToleranceConverges", 0.5, 2e-8, false, false},
+                      IterationCase{"TooSlowForTheBudget", 0.9995, 0, true, false}),
+    [](const ::testing::TestParamInfo<IterationCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------------
+// The double-precision band. A row of nodes joined by stiff springs K and each held by a soft spring
+// k, pushed by P at one end: whatever the bending, the soft springs carry P together.
+
+TEST(PreciseBandTest, KeepsTheBalanceThatSinglePrecisionLoses) {
+  const long n = 40, nb = 2;
+  const double K = 1e7, k = 1, P = 100;
+  PreciseBand band;
+  band.Start(n, nb);
+  std::vector<float> sk(static_cast<std::size_t>(n * nb) + 1, 0.0f);
+  auto add = [&](long r, long c, double v) {
+    const long pos = (r - 1) * nb + (c - r) + 1;
+    band.At(pos) += v;
+    sk[static_cast<std::size_t>(pos)] = static_cast<float>(sk[static_cast<std::size_t>(pos)] + v);
+  };
+  for (long r = 1; r <= n; ++r) add(r, r, k);
+  for (long r = 1; r < n; ++r) {
+    add(r, r, K);
+    add(r + 1, r + 1, K);
+    add(r, r + 1, -K);
+  }
+  std::vector<float> f(static_cast<std::size_t>(n) + 1, 0.0f), buf(f);
+  f[1] = static_cast<float>(P);
+  std::vector<float> single = f;
+  GESBKernel(sk.data(), single.data(), buf.data(), n, nb);
+  band.Solve(f.data());
+  double carried = 0, carriedSingle = 0;
+  for (long r = 1; r <= n; ++r) {
+    carried += k * f[static_cast<std::size_t>(r)];
+    carriedSingle += k * single[static_cast<std::size_t>(r)];
+  }
+  EXPECT_GT(std::fabs(carriedSingle - P), 0.01 * P);  // the fault the double band is there for
+  EXPECT_NEAR(carried, P, 1e-4 * P);
+}
+
+TEST(PreciseBandTest, AZeroPivotIsAnArithmeticError) {
+  PreciseBand band;
+  band.Start(2, 2);
+  band.At(3) = 1;  // (2, 2); (1, 1) stays 0
+  std::vector<float> f{0, 1, 1};
+  EXPECT_THROW(band.Solve(f.data()), ArithmeticError);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// What a load group in doubt says: in a message and in the report after its sums, naming the load
+// group, both sums and how far apart they are; or how far short its iteration stopped.
+
+struct NoteRun {
+  RecordingHost host;
+  std::ostringstream report;
+  SlabRun run{kBruntola, host};
+  SlabState& s = run.s;
+  NoteRun() {
+    run.rep = std::make_unique<LineWriter>(report);
+    s.NNODE = 2;
+    s.NNCK = 1;
+    s.NEWNO(1) = 1;
+    s.NEWNO(2) = 2;
+    s.LG = 2;
+    s.IPER = 1;
+  }
+};
+
+struct NoteCase {
+  const char* name;
+  double subsum;
+  double shortBy;
+  bool large;
+  std::vector<std::string> says;  // one text per note expected, each part of its note
+};
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadGroupNoteTest : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(LoadGroupNoteTest, MessageAndReportNameTheLoadGroupAndTheSums) {
+  const NoteCase& c = GetParam();
+  NoteRun n;
+  n.s.FOSUM = 1000;
+  n.s.SUBSUM = static_cast<float>(c.subsum);
+  n.s.SUBR(1) = static_cast<float>(c.subsum / 2);
+  n.s.SUBR(2) = static_cast<float>(c.subsum / 2);
+  n.s.F(1) = 0.0115f;
+  n.run.check.iteration.shortBy = c.shortBy;
+  n.run.check.largeSolvesWhole = c.large;
+  CheckLoadGroup(n.run);
+  WriteNotes(n.run);
+  ASSERT_EQ(n.host.messages.size(), c.says.size());
+  for (std::size_t i = 0; i < c.says.size(); ++i) {
+    EXPECT_NE(n.host.messages[i].find(c.says[i]), std::string::npos) << n.host.messages[i];
+    EXPECT_NE(n.report.str().find("\r\n" + n.host.messages[i] + "\r\n"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadGroupNoteTest,
+    ::testing::Values(
+        NoteCase{"WithinTheTolerance", 995.5, 0, false, {}},
+        NoteCase{"BeyondTheTolerance", 994, 0, false,
+                 {"THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 2 OF PERIOD 1: SUM OF FORCES (FOSUM) = 1000.0, "
+                  "SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE REACTIVE FORCES."}},
+        NoteCase{"StoppedShort", 1000, 0.0002, false,
+                 {"THE DEFLECTION ITERATION OF LOAD GROUP 2 OF PERIOD 1 STOPPED SHORT OF ITS LIMIT: THE DEFLECTION AT THE "
+                  "CHECK NODE (NNCK) 1 MAY STILL CHANGE BY ABOUT 0.00020 (1.7 %)"}},
+        NoteCase{"StoppedShortWhereTheLargeBuildWouldNotIterate", 1000, 0.0002, true,
+                 {"BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION."}}),
+    [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pave::slab::testing
