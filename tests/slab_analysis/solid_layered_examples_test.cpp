@@ -158,9 +158,10 @@ TEST(SolidLayeredExamples, Sla5FourSlabsOnALayeredFoundationInTwoSteps) {
     auto smax = MaxStresses(r.report);
     ASSERT_EQ(smax.size(), 2u);
     EXPECT_EQ(smax[0].second, 4);
-    EXPECT_NEAR(-smax[0].first / 217.5, 1.0, 0.005) << b.name;
-    EXPECT_EQ(smax[1].second, 8);
-    EXPECT_NEAR(-smax[1].first / 138.9, 1.0, 0.005) << b.name;
+    EXPECT_NEAR(-smax[0].first / 217.2, 1.0, 0.005) << b.name;
+    // Nodes 8 and 17 mirror each other: either may carry the largest stress.
+    EXPECT_TRUE(smax[1].second == 8 || smax[1].second == 17) << smax[1].second;
+    EXPECT_NEAR(-smax[1].first / 140.3, 1.0, 0.005) << b.name;
     // Curling down by the same amount at nodes 1 and 3, less the edge gap at node 1.
     EXPECT_NE(r.report.find("   1  -0.01642   2  -0.04050   3  -0.06642"), std::string::npos);
     // The four slabs meet at one point.
@@ -188,8 +189,8 @@ TEST(SolidLayeredExamples, Sla6RaftOnASolidFoundation) {
   EXPECT_NEAR(NumberAfter(r.report, "SUM OF FORCES (FOSUM) ="), 2935000 + 600 * 460 * 20 * 150.0 / 1728, 1);
 }
 
-// A layered foundation of a single layer is the half-space of that layer (as far as the truncated
-// integral goes): the curling slab of SLA1 gets nearly the stresses of its solid foundation.
+// A layered foundation of a single layer is the half-space of that layer: the curling slab of SLA1
+// gets the stresses of its solid foundation.
 TEST(SolidLayeredExamples, LayeredFoundationOfOneLayerIsAHalfSpace) {
   std::string solid = ExampleText("SLA1");
   solid = " 1  (1) NPROB\r\n" + solid.substr(solid.find("CURLING OF SLAB WITH FULL CONTACT ON SOLID"));
@@ -205,7 +206,7 @@ TEST(SolidLayeredExamples, LayeredFoundationOfOneLayerIsAHalfSpace) {
   auto sa = MaxStresses(a.report), sb = MaxStresses(b.report);
   ASSERT_EQ(sa.size(), 1u);
   ASSERT_EQ(sb.size(), 1u);
-  EXPECT_NEAR(sb[0].first / sa[0].first, 1.0, 0.01);
+  EXPECT_NEAR(sb[0].first / sa[0].first, 1.0, 1e-4);
 }
 
 }  // namespace
