@@ -41,13 +41,13 @@ double Interpolated(const LayeredTable& t, double q) {
 // RD(21), in order, without two within a ten-thousandth of each other.
 std::vector<float> StartingDistances(const std::array<float, 22>& RD) {
   std::vector<float> r(RD.begin() + 1, RD.end());
+  for (float d : r)
+    if (!(d > 0) || !std::isfinite(d)) throw std::domain_error("layered foundation: distance of zero");
   for (double d = 2.0 * RD[1]; d < RD[21]; d *= 2) r.push_back(static_cast<float>(d));
   std::sort(r.begin(), r.end());
   std::vector<float> out{0};
-  for (float d : r) {
-    if (!(d > 0)) throw std::domain_error("layered foundation: distance of zero");
+  for (float d : r)
     if (d > out.back() * 1.0001f) out.push_back(d);
-  }
   return out;
 }
 
@@ -105,8 +105,8 @@ LayeredTable LaySla(const LayeredLayers& layers, const std::array<float, 22>& RD
   for (float r : t.RD) t.RDEF.push_back(r > 0 ? Single(r * excess.At(r)) : 0.0f);
   const double nu = layers.PRBF[1];
   std::vector<bool> open(t.RD.size() - 1, true);
-  while (t.RD.size() < kMaxTablePoints && HalveOpenIntervals(excess, (1 - nu * nu) / kPi, t, open)) {
-  }
+  bool more = true;
+  while (more && t.RD.size() < kMaxTablePoints) more = HalveOpenIntervals(excess, (1 - nu * nu) / kPi, t, open);
   return t;
 }
 
