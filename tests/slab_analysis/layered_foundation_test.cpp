@@ -75,6 +75,15 @@ TEST(LaySla, SplittingALayerChangesNothing) {
     EXPECT_NEAR(LayeredTableValue(b, q) / LayeredTableValue(a, q), 1.0, 1e-4) << q;
 }
 
+// A distance of zero or less among the table's distances is refused, not doubled for ever.
+TEST(LaySla, RefusesADistanceOfZeroOrLess) {
+  for (float first : {0.0f, -1.0f}) {
+    auto RD = SlabDistances();
+    RD[1] = first;
+    EXPECT_THROW(LaySla(Uniform(2, 5000, 0.3f), RD), std::domain_error) << first;
+  }
+}
+
 // The table reads every distance of the problem, between the table's own points too, to within its
 // tolerance of the top layer's half-space term: a soft layer over a stiff one, whose deflection
 // nearly vanishes a little way from the load, on a slab much wider than the layer is thick.
