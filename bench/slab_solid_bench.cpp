@@ -14,6 +14,7 @@
 #include "slab_analysis/layered_foundation.h"
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/slab_driver.h"
+#include "support/foundation_layers.h"
 
 namespace {
 
@@ -81,13 +82,7 @@ BENCHMARK(BM_LayeredFoundationRunLarge)->Unit(benchmark::kMillisecond)->Iteratio
 // The deflection table of that layered foundation for that system: elements of 20 x 20 in., nodes up
 // to Sqr(780^2 + 180^2) in. apart.
 void BM_LayeredDeflectionTable(benchmark::State& state) {
-  pave::LayeredLayers layers;
-  layers.NL = 2;
-  layers.TH[1] = 12;
-  layers.E[1] = 20000;
-  layers.E[2] = 5000;
-  layers.PRBF[1] = 0.3f;
-  layers.PRBF[2] = 0.4f;
+  const pave::LayeredLayers layers = pave::testing::FoundationLayers({{12, 20000, 0.3f}, {0, 5000, 0.4f}});
   const auto RD = pave::LayeredDistances(14.142f, 14.142f, 800.5f);
   for (auto _ : state) benchmark::DoNotOptimize(pave::LaySla(layers, RD).RD.size());
 }

@@ -11,10 +11,13 @@
 #include "slab_analysis/halfspace_flexibility.h"
 #include "slab_analysis/layered_foundation.h"
 #include "elastic_layers.h"
+#include "support/foundation_layers.h"
 #include "support/layered_system.h"
 
 namespace pave {
 namespace {
+
+using testing::FoundationLayers;
 
 std::array<float, 22> SlabDistances() { return LayeredDistances(7.0711f, 7.0711f, 56.5685f); }
 
@@ -55,21 +58,8 @@ TEST(LaySla, IdenticalLayersAddNothingToTheHalfSpace) {
 }
 
 TEST(LaySla, SplittingALayerChangesNothing) {
-  LayeredLayers two;
-  two.NL = 2;
-  two.TH[1] = 12;
-  two.E[1] = 20000;
-  two.E[2] = 5000;
-  two.PRBF[1] = 0.3f;
-  two.PRBF[2] = 0.4f;
-  LayeredLayers three = two;
-  three.NL = 3;
-  three.TH[1] = 5;
-  three.TH[2] = 7;
-  three.E[2] = 20000;
-  three.E[3] = 5000;
-  three.PRBF[2] = 0.3f;
-  three.PRBF[3] = 0.4f;
+  const LayeredLayers two = FoundationLayers({{12, 20000, 0.3f}, {0, 5000, 0.4f}});
+  const LayeredLayers three = FoundationLayers({{5, 20000, 0.3f}, {7, 20000, 0.3f}, {0, 5000, 0.4f}});
   const LayeredTable a = LaySla(two, SlabDistances()), b = LaySla(three, SlabDistances());
   for (float q : {0.2f, 1.0f, 5.0f, 12.0f, 30.0f, 56.0f})
     EXPECT_NEAR(LayeredTableValue(b, q) / LayeredTableValue(a, q), 1.0, 1e-4) << q;
@@ -88,13 +78,7 @@ TEST(LaySla, RefusesADistanceOfZeroOrLess) {
 // tolerance of the top layer's half-space term: a soft layer over a stiff one, whose deflection
 // nearly vanishes a little way from the load, on a slab much wider than the layer is thick.
 TEST(LaySla, TableReadsEveryDistanceToItsTolerance) {
-  LayeredLayers l;
-  l.NL = 2;
-  l.TH[1] = 20;
-  l.E[1] = 5000;
-  l.E[2] = 50000;
-  l.PRBF[1] = 0.45f;
-  l.PRBF[2] = 0.35f;
+  const LayeredLayers l = FoundationLayers({{20, 5000, 0.45f}, {0, 50000, 0.35f}});
   const auto RD = LayeredDistances(3.75f, 34.7f, 848.5f);
   const LayeredTable t = LaySla(l, RD);
   const LayeredExcess excess(l);
@@ -143,12 +127,6 @@ TEST(BurDia, AddsTheTablePartToTheHalfSpaceTerms) {
   EXPECT_THROW(BurOff(t, E, nu, 0), std::domain_error);
 }
 
-}  // namespace
-}  // namespace pave
-
-namespace pave {
-namespace {
-
 using layered::testing::Layer;
 
 struct LayeredCase {
@@ -156,18 +134,6 @@ struct LayeredCase {
   std::vector<Layer> layers;
 };
 void PrintTo(const LayeredCase& c, std::ostream* os) { *os << c.name; }
-
-LayeredLayers LayersOf(const std::vector<Layer>& layers) {
-  LayeredLayers l;
-  l.NL = static_cast<int>(layers.size());
-  for (int i = 1; i <= l.NL; ++i) {
-    const Layer& L = layers[static_cast<std::size_t>(i - 1)];
-    if (i < l.NL) l.TH[i] = L.th;
-    l.E[i] = L.E;
-    l.PRBF[i] = L.nu;
-  }
-  return l;
-}
 
 class LayeredSystems : public ::testing::TestWithParam<LayeredCase> {};
 
@@ -207,7 +173,7 @@ double CircleFromTable(const LayeredTable& t, double E1, double nu1, double p, d
 TEST_P(LayeredSystems, SurfaceDeflectionUnderACircularLoad) {
   const std::vector<Layer>& layers = GetParam().layers;
   const std::vector<float> radii = {0, 3, 6, 9, 12, 18, 24, 36, 48, 72, 96, 150};
-  const LayeredTable t = LaySla(LayersOf(layers), LayeredDistances(2, 20, 160));
+  const LayeredTable t = LaySla(FoundationLayers(layers), LayeredDistances(2, 20, 160));
 
   const float a = 6, p = 100;
   auto s = layered::testing::SingleWheel(layers, a, p, {0}, radii);
@@ -228,7 +194,7 @@ TEST_P(LayeredSystems, ExcessAgainstLovesStressFunction) {
   const std::vector<Layer>& layers = GetParam().layers;
   std::vector<slab::testing::ElasticLayer> elastic;
   for (const Layer& L : layers) elastic.push_back({L.th, L.E, L.nu});
-  const LayeredExcess excess(LayersOf(layers));
+  const LayeredExcess excess(FoundationLayers(layers));
   const double nu = layers[0].nu;
   for (double r : {0.5, 3.0, 12.0, 20.0, 30.0, 60.0, 150.0, 400.0}) {
     const double expected = slab::testing::PointLoadExcess(elastic, r);
