@@ -1,5 +1,6 @@
 // A 420-node slab system on a solid foundation in the large build: the inversion of the packed
-// foundation flexibility, and the whole run.
+// foundation flexibility, and the whole run; the same system on a layered foundation, and the
+// deflection table of that foundation alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "common/analysis_host.h"
+#include "slab_analysis/layered_foundation.h"
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/slab_driver.h"
+#include "support/foundation_layers.h"
 
 namespace {
 
@@ -44,13 +47,23 @@ std::string SolidSystemData() {
   return d;
 }
 
-void BM_SolidFoundationRunLarge(benchmark::State& state) {
+// The same system on 12 in. of a 20,000 psi layer over a 5000 psi one.
+std::string LayeredSystemData() {
+  std::string d = SolidSystemData();
+  d.replace(d.find(" 1  0  1  1  (3)"), 2, " 2");
+  const std::string solid = " 5000  .4  (28) YMS PRS\r\n";
+  d.replace(d.find(solid), solid.size(),
+            " 2  30  (30) NL MAXIC\r\n 12  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n");
+  return d;
+}
+
+void RunLarge(benchmark::State& state, const std::string& name, const std::string& data) {
   const auto dir = std::filesystem::temp_directory_path() / "slab_solid_bench";
   std::filesystem::create_directories(dir);
-  const std::string base = (dir / "SOLID420").string();
+  const std::string base = (dir / name).string();
   {
     std::ofstream f(base + ".DAT", std::ios::binary);
-    f << SolidSystemData();
+    f << data;
   }
   for (auto _ : state) {
     pave::RecordingHost host;
@@ -59,7 +72,21 @@ void BM_SolidFoundationRunLarge(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
+
+void BM_SolidFoundationRunLarge(benchmark::State& state) { RunLarge(state, "SOLID420", SolidSystemData()); }
 BENCHMARK(BM_SolidFoundationRunLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LayeredFoundationRunLarge(benchmark::State& state) { RunLarge(state, "LAYER420", LayeredSystemData()); }
+BENCHMARK(BM_LayeredFoundationRunLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The deflection table of that layered foundation for that system: elements of 20 x 20 in., nodes up
+// to Sqr(780^2 + 180^2) in. apart.
+void BM_LayeredDeflectionTable(benchmark::State& state) {
+  const pave::LayeredLayers layers = pave::testing::FoundationLayers({{12, 20000, 0.3f}, {0, 5000, 0.4f}});
+  const auto RD = pave::LayeredDistances(14.142f, 14.142f, 800.5f);
+  for (auto _ : state) benchmark::DoNotOptimize(pave::LaySla(layers, RD).RD.size());
+}
+BENCHMARK(BM_LayeredDeflectionTable)->Unit(benchmark::kMillisecond);
 
 void BM_PackedInversion420(benchmark::State& state) {
   const int n = 420;

@@ -40,22 +40,12 @@ LayeredLayers LayersOf(const SlabState& s) {
   LayeredLayers l;
   l.NL = Count(s.NL);
   if (l.NL < 1 || l.NL > kMaxFoundLayers) throw ArithmeticError("number of foundation layers outside 1..6");
-  l.MAXIC = s.MAXIC;
   for (int i = 1; i <= l.NL; ++i) {
     l.E[static_cast<std::size_t>(i)] = s.E(i);
     l.PRBF[static_cast<std::size_t>(i)] = s.PRBF(i);
     if (i < l.NL) l.TH[static_cast<std::size_t>(i)] = s.TH(i);
   }
   return l;
-}
-
-LayeredTable TableOf(const SlabState& s) {
-  LayeredTable t;
-  for (int k = 1; k <= 21; ++k) {
-    t.RD[static_cast<std::size_t>(k)] = s.RD(k);
-    t.DEF[static_cast<std::size_t>(k)] = s.DEF(k);
-  }
-  return t;
 }
 
 // Runs a foundation formula, turning its arithmetic faults into the error path.
@@ -207,12 +197,9 @@ void BurDef(SlabRun& r) {
 
 void LaySla(SlabRun& r) {
   SlabState& s = r.s;
-  LayeredTable t = TableOf(s);
-  Guard([&] {
-    LaySla(LayersOf(s), t);
-    return 0;
-  });
-  for (int k = 1; k <= 21; ++k) s.DEF(k) = t.DEF[static_cast<std::size_t>(k)];
+  std::array<float, 22> RD{};
+  for (int k = 1; k <= 21; ++k) RD[static_cast<std::size_t>(k)] = s.RD(k);
+  s.LAYTAB = Guard([&] { return LaySla(LayersOf(s), RD); });
 }
 
 void SolFle(SlabRun& r) {
@@ -246,7 +233,7 @@ void SolFle(SlabRun& r) {
   float* K = s.SK.data() + avail;  // K[j(j-1)/2 + i]
   for (long k = 1; k <= ntri; ++k) K[k] = 0;
 
-  const LayeredTable table = layered ? TableOf(s) : LayeredTable{};
+  const LayeredTable& table = s.LAYTAB;
   const float E1 = layered ? s.E(1) : 0.0f;
   const float* CEE = kFoundationGaussAbscissa;
   const float* WGT = kFoundationGaussWeight;
@@ -259,7 +246,7 @@ void SolFle(SlabRun& r) {
     A0 = A;
     B0 = B;
     s.EDIA(e) = Guard([&] {
-      return layered ? BurDia(table, E1, A, B, CEE, WGT) : BouDia(A, B, CEE, WGT, s.YMS, s.PRS);
+      return layered ? BurDia(table, E1, s.PRBF(1), A, B, CEE, WGT) : BouDia(A, B, CEE, WGT, s.YMS, s.PRS);
     });
   });
 
@@ -275,7 +262,7 @@ void SolFle(SlabRun& r) {
   }
 
   auto offTerm = [&](float R) {
-    return Guard([&] { return layered ? BurOff(table, E1, R) : HalfSpacePointTerm(R, s.YMS, s.PRS); });
+    return Guard([&] { return layered ? BurOff(table, E1, s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS); });
   };
   const int nsym = s.NSYM;
   const float axisX = s.NSY != 0 ? s.XO(s.NODSY(1)) : 0.0f;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "slab_analysis/checked_array.h"
+#include "slab_analysis/layered_foundation.h"
 
 namespace pave::slab {
 
@@ -116,7 +117,8 @@ struct SlabState {
   double NTSM = 0;
   Arr2<double, 4, 4> NPSM;
   Arr2<std::int32_t, 3, 8> NPSM3;
-  Arr<float, 21> RD, DEF;
+  Arr<float, 21> RD;   // the layered foundation's distances (BurDef)
+  LayeredTable LAYTAB;  // and its deflection table over them (LaySla)
 
   // --- results ---------------------------------------------------------------------------------
   Arr2<float, 3, kMaxJointNodes> FAJ;           // joint shear (row 1) and moments (rows 2, 3)

@@ -516,15 +516,15 @@ const Case kCases[] = {
        })}}},
 
     {"frmSla5", [] { return ScreenText("frmSla5"); }, {{"SLA5", "SLA5", Program::kBruntola}},
-     {{"maximum stresses are 217.5 psi (1.500 MPa) in step 1", "217.5",
-       In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 1); }), "1.500",
+     {{"maximum stresses are 217.2 psi (1.497 MPa) in step 1", "217.2",
+       In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 1); }), "1.497",
        kPsiToMPa},
-      {"138.9 psi (0.958 MPa) in step 2", "138.9",
-       In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 2); }), "0.958",
+      {"140.3 psi (0.967 MPa) in step 2", "140.3",
+       In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 2); }), "0.967",
        kPsiToMPa},
-      {"step 1 is 217.5 psi (1.500 MPa) at node 4, as at nodes 15, 22 and 33", "4",
+      {"step 1 is 217.2 psi (1.497 MPa) at node 4, as at nodes 15, 22 and 33", "4",
        In("SLA5", [](const std::string& r) { return NodeAfter(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 1); })},
-      {"138.9 psi (0.958 MPa) at nodes 8 and 17", "138.9",
+      {"140.3 psi (0.967 MPa) at nodes 8 and 17", "140.3",
        In("SLA5", [](const std::string& r) {
          const std::string step2 = Problem(r, 2);
          return StressRow(step2, 8, 7) == StressRow(step2, 17, 7) ? -StressRow(step2, 17, 7) : NAN;

@@ -1,29 +1,29 @@
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "layered_analysis/layered_responses.h"
 #include "slab_analysis/foundation_gauss.h"
 #include "slab_analysis/halfspace_flexibility.h"
 #include "slab_analysis/layered_foundation.h"
+#include "elastic_layers.h"
+#include "support/foundation_layers.h"
+#include "support/layered_system.h"
 
 namespace pave {
 namespace {
 
-LayeredTable TableAt(std::initializer_list<float> distances) {
-  LayeredTable t;
-  int k = 1;
-  for (float r : distances) t.RD[k++] = r;
-  for (; k <= 21; ++k) t.RD[k] = t.RD[k - 1] + 1;
-  return t;
-}
+using testing::FoundationLayers;
 
-LayeredTable SlabTable() { return LayeredTable{LayeredDistances(7.0711f, 7.0711f, 56.5685f), {}}; }
+std::array<float, 22> SlabDistances() { return LayeredDistances(7.0711f, 7.0711f, 56.5685f); }
 
-LayeredLayers Uniform(int NL, float E, float nu, int maxic) {
+LayeredLayers Uniform(int NL, float E, float nu) {
   LayeredLayers l;
   l.NL = NL;
-  l.MAXIC = maxic;
   for (int i = 1; i <= NL; ++i) {
     l.E[i] = E;
     l.PRBF[i] = nu;
@@ -41,77 +41,175 @@ TEST(LayeredDistances, FourByFourSlabOfTenByTenElements) {
   EXPECT_THROW(LayeredDistances(5, 5, 5), std::domain_error);  // no spread for the node terms
 }
 
-// Identical layers are a half-space: DEF(K) RD(K) is (1 - nu^2)/pi times the truncated integral of
-// J0, about 0.9175 for 30 intervals, 1.4703 for one and 0.6688 for two.
-TEST(LaySla, IdenticalLayersGiveTheHalfSpaceTimesTheTruncatedIntegral) {
-  struct Case {
-    int NL, maxic;
-    double integral;
-  };
-  for (Case c : {Case{3, 30, 0.9175}, Case{2, 1, 1.4703}, Case{2, 2, 0.6688}, Case{2, 0, 1.4703}, Case{1, 30, 0.9175}}) {
-    const float nu = 0.35f;
-    LayeredTable t = SlabTable();
-    LaySla(Uniform(c.NL, 5000, nu, c.maxic), t);
-    for (int k = 1; k <= 21; ++k)
-      EXPECT_NEAR(t.DEF[k] * t.RD[k] * M_PI / (1 - nu * nu), c.integral, 2e-3) << c.NL << " " << c.maxic << " " << k;
+// Identical layers are the half-space of the top layer: nothing is added to its closed form, so the
+// node terms are the solid foundation's, at every distance.
+TEST(LaySla, IdenticalLayersAddNothingToTheHalfSpace) {
+  for (int NL : {1, 2, 3, 6}) {
+    for (float nu : {0.2f, 0.35f, 0.49f}) {
+      const LayeredTable t = LaySla(Uniform(NL, 5000, nu), SlabDistances());
+      for (float r : t.RDEF) EXPECT_NEAR(r, 0, 1e-7 * (1 - nu * nu) / M_PI) << NL << " " << nu;
+      for (float R : {0.3f, 4.0f, 20.0f, 56.0f})
+        EXPECT_NEAR(BurOff(t, 5000, nu, R) / HalfSpacePointTerm(R, 5000, nu), 1.0, 1e-6) << NL << " " << nu << " " << R;
+      EXPECT_NEAR(BurDia(t, 5000, nu, 5, 7, kFoundationGaussAbscissa, kFoundationGaussWeight) /
+                      BouDia(5, 7, kFoundationGaussAbscissa, kFoundationGaussWeight, 5000, nu),
+                  1.0, 1e-6);
+    }
   }
 }
 
-TEST(LaySla, StiffTopLayerOnSoftBase) {
-  LayeredLayers l;
-  l.NL = 2;
-  l.MAXIC = 30;
-  l.TH[1] = 10;
-  l.E[1] = 1000;
-  l.E[2] = 100;
-  l.PRBF[1] = l.PRBF[2] = 0.35f;
-  LayeredTable t = TableAt({1, 5, 20});
-  LaySla(l, t);
-  EXPECT_NEAR(t.DEF[1], 0.469, 0.003);
-  EXPECT_NEAR(t.DEF[2], 0.2545, 0.0015);
-  EXPECT_NEAR(t.DEF[3], 0.140, 0.001);
-}
-
 TEST(LaySla, SplittingALayerChangesNothing) {
-  LayeredLayers two;
-  two.NL = 2;
-  two.TH[1] = 12;
-  two.E[1] = 20000;
-  two.E[2] = 5000;
-  two.PRBF[1] = 0.3f;
-  two.PRBF[2] = 0.4f;
-  LayeredLayers three = two;
-  three.NL = 3;
-  three.TH[1] = 5;
-  three.TH[2] = 7;
-  three.E[2] = 20000;
-  three.E[3] = 5000;
-  three.PRBF[2] = 0.3f;
-  three.PRBF[3] = 0.4f;
-  LayeredTable a = SlabTable(), b = SlabTable();
-  LaySla(two, a);
-  LaySla(three, b);
-  for (int k = 1; k <= 21; ++k) EXPECT_NEAR(b.DEF[k] / a.DEF[k], 1.0, 1e-4) << k;
+  const LayeredLayers two = FoundationLayers({{12, 20000, 0.3f}, {0, 5000, 0.4f}});
+  const LayeredLayers three = FoundationLayers({{5, 20000, 0.3f}, {7, 20000, 0.3f}, {0, 5000, 0.4f}});
+  const LayeredTable a = LaySla(two, SlabDistances()), b = LaySla(three, SlabDistances());
+  for (float q : {0.2f, 1.0f, 5.0f, 12.0f, 30.0f, 56.0f})
+    EXPECT_NEAR(LayeredTableValue(b, q) / LayeredTableValue(a, q), 1.0, 1e-4) << q;
 }
 
+// A distance of zero or less among the table's distances is refused, not doubled for ever.
+TEST(LaySla, RefusesADistanceOfZeroOrLess) {
+  for (float first : {0.0f, -1.0f}) {
+    auto RD = SlabDistances();
+    RD[1] = first;
+    EXPECT_THROW(LaySla(Uniform(2, 5000, 0.3f), RD), std::domain_error) << first;
+  }
+}
+
+// The table reads every distance of the problem, between the table's own points too, to within its
+// tolerance of the top layer's half-space term: a soft layer over a stiff one, whose deflection
+// nearly vanishes a little way from the load, on a slab much wider than the layer is thick.
+TEST(LaySla, TableReadsEveryDistanceToItsTolerance) {
+  const LayeredLayers l = FoundationLayers({{20, 5000, 0.45f}, {0, 50000, 0.35f}});
+  const auto RD = LayeredDistances(3.75f, 34.7f, 848.5f);
+  const LayeredTable t = LaySla(l, RD);
+  const LayeredExcess excess(l);
+  for (double q = 0.05; q < RD[21]; q *= 1.07) {
+    const double halfSpace = (1 - 0.45 * 0.45) / (M_PI * q);
+    EXPECT_NEAR(LayeredTableValue(t, static_cast<float>(q)), excess.At(static_cast<float>(q)), 1.5e-5 * halfSpace) << q;
+  }
+}
+
+// The table is read as RD RDEF, interpolated through three points from the one before the distance.
 TEST(LayeredTableValue, InterpolatesThroughThreePoints) {
-  LayeredTable t = SlabTable();
-  for (int k = 1; k <= 21; ++k) t.DEF[k] = 3 + 2 * t.RD[k] - 0.01f * t.RD[k] * t.RD[k];  // a quadratic
-  for (int k = 2; k <= 20; ++k) EXPECT_EQ(LayeredTableValue(t, t.RD[k]), t.DEF[k]);
-  for (float q : {0.3f, 50.0f, 70.0f, 8.0f})
-    EXPECT_NEAR(LayeredTableValue(t, q), 3 + 2 * q - 0.01f * q * q, 1e-3) << q;
+  LayeredTable t;
+  auto product = [](double r) { return 3 * r - 0.01 * r * r; };
+  for (float r : {0.0f, 1.0f, 2.5f, 4.0f, 10.0f, 30.0f, 60.0f}) {
+    t.RD.push_back(r);
+    t.RDEF.push_back(static_cast<float>(product(r)));
+  }
+  for (std::size_t k = 1; k < t.RD.size(); ++k) EXPECT_FLOAT_EQ(LayeredTableValue(t, t.RD[k]), 3 - 0.01f * t.RD[k]) << k;
+  for (float q : {0.3f, 50.0f, 70.0f, 8.0f}) EXPECT_NEAR(LayeredTableValue(t, q), product(q) / q, 1e-5) << q;
+  EXPECT_THROW(LayeredTableValue(t, 0), std::domain_error);
+  // A cubic is not a quadratic: it tells which three points are used. At 3 they are 2.5, 4 and 10.
+  for (std::size_t k = 0; k < t.RD.size(); ++k) t.RDEF[k] = t.RD[k] * t.RD[k] * t.RD[k];
+  auto lagrange = [](double q, double a, double b, double c) {
+    return (q - b) * (q - c) / ((a - b) * (a - c)) * a * a * a + (q - a) * (q - c) / ((b - a) * (b - c)) * b * b * b +
+           (q - a) * (q - b) / ((c - a) * (c - b)) * c * c * c;
+  };
+  EXPECT_NEAR(LayeredTableValue(t, 3), lagrange(3, 2.5, 4, 10) / 3, 1e-4);
+  EXPECT_NEAR(LayeredTableValue(t, 0.5f), lagrange(0.5, 0, 1, 2.5) / 0.5, 1e-4);
+  EXPECT_NEAR(LayeredTableValue(t, 70), lagrange(70, 10, 30, 60) / 70, 1e-1);
 }
 
-TEST(BurDia, EqualsTheHalfSpaceTermForAOneOverRTable) {
-  LayeredTable t = SlabTable();
-  const float nu = 0.4f, E = 7000;
-  // A table of exactly (1 - nu^2)/(pi r) times E: the half-space.
-  for (int k = 1; k <= 21; ++k) t.DEF[k] = static_cast<float>((1 - nu * nu) / (M_PI * t.RD[k]));
-  float layered = BurDia(t, E, 5, 5, kFoundationGaussAbscissa, kFoundationGaussWeight);
-  float half = BouDia(5, 5, kFoundationGaussAbscissa, kFoundationGaussWeight, E, nu);
-  EXPECT_NEAR(layered / half, 1.0, 0.03);  // quadratic interpolation of 1/r, extrapolated below RD(1)
-  EXPECT_NEAR(BurOff(t, E, 20) / HalfSpacePointTerm(20, E, nu), 1.0, 0.01);
+// The element and node terms are the top layer's half-space terms plus the table's part: for a
+// table of a constant excess c, c / E1 at a distance, and a quarter of it for the element (the
+// quarter of the node's diagonal term that one element gives).
+TEST(BurDia, AddsTheTablePartToTheHalfSpaceTerms) {
+  LayeredTable t;
+  const float nu = 0.4f, E = 7000, c = 0.02f;
+  for (float r : {0.0f, 1.0f, 4.0f, 9.0f, 30.0f}) {
+    t.RD.push_back(r);
+    t.RDEF.push_back(c * r);
+  }
+  const float half = BouDia(5, 5, kFoundationGaussAbscissa, kFoundationGaussWeight, E, nu);
+  // The five-digit Gauss weights add up to 2.00001.
+  EXPECT_NEAR(BurDia(t, E, nu, 5, 5, kFoundationGaussAbscissa, kFoundationGaussWeight), half + c / E / 4, c / E * 1e-4);
+  EXPECT_NEAR(BurOff(t, E, nu, 20), HalfSpacePointTerm(20, E, nu) + c / E, c / E * 1e-5);
+  EXPECT_THROW(BurOff(t, E, nu, 0), std::domain_error);
 }
+
+using layered::testing::Layer;
+
+struct LayeredCase {
+  const char* name;
+  std::vector<Layer> layers;
+};
+void PrintTo(const LayeredCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredSystems : public ::testing::TestWithParam<LayeredCase> {};
+
+// Surface deflection of a half-space under a uniform pressure p over a circle of radius a, at r.
+double CircleOnHalfSpace(double p, double a, double E, double nu, double r) {
+  const double c = 4 * (1 - nu * nu) * p / (M_PI * E);
+  if (r <= a) return c * a * std::comp_ellint_2(r / a);
+  const double k = a / r;
+  return c * r * (std::comp_ellint_2(k) - (1 - k * k) * std::comp_ellint_1(k));
+}
+
+// The table's deflection under a pressure p over a circle of radius a, at r: the top layer's half-space
+// in closed form plus the table's part, which is smooth, summed over the circle (Gauss in the radius,
+// the midpoint rule round it).
+double CircleFromTable(const LayeredTable& t, double E1, double nu1, double p, double a, double r) {
+  static const double x[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+  static const double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+  const int turns = 64;
+  double sum = 0;
+  for (int i = 0; i < 8; ++i) {
+    const double rho = a / 2 * (1 + (i < 4 ? -x[i] : x[i - 4])), wr = a / 2 * w[i % 4];
+    for (int j = 0; j < turns; ++j) {
+      const double th = 2 * M_PI * (j + 0.5) / turns;
+      const double d = std::sqrt(r * r + rho * rho - 2 * r * rho * std::cos(th));
+      sum += wr * rho * (2 * M_PI / turns) * LayeredTableValue(t, static_cast<float>(d));
+    }
+  }
+  return CircleOnHalfSpace(p, a, E1, nu1, r) + p * sum / E1;
+}
+
+// The surface deflection the table gives under a 6 in. circular load against the layered analysis,
+// at the centre and out to 25 radii, within 1 % of the deflection at the centre: the layered analysis
+// works in single precision and ends its integral when a cycle changes it by less than 0.1 %, which
+// holds its surface deflection within 1 % of the half-space's closed form. Far from the load, where
+// the deflection is a small part of the centre's, it can be several per cent off its own value (a
+// soft layer over a stiff one, 150 in. away: 8 %), where the table is within 1E-5 (next test).
+TEST_P(LayeredSystems, SurfaceDeflectionUnderACircularLoad) {
+  const std::vector<Layer>& layers = GetParam().layers;
+  const std::vector<float> radii = {0, 3, 6, 9, 12, 18, 24, 36, 48, 72, 96, 150};
+  const LayeredTable t = LaySla(FoundationLayers(layers), LayeredDistances(2, 20, 160));
+
+  const float a = 6, p = 100;
+  auto s = layered::testing::SingleWheel(layers, a, p, {0}, radii);
+  layered::ResponseIntegrator integrator;
+  integrator.LAYERS(*s, 1, 1);
+  const double centre = s->RESP(1, 1, 1);
+  for (std::size_t k = 0; k < radii.size(); ++k) {
+    const float r = radii[k];
+    const double table = CircleFromTable(t, layers[0].E, layers[0].nu, p, a, r);
+    const double analysis = s->RESP(static_cast<int>(k) + 1, 1, 1);
+    EXPECT_NEAR(table, analysis, 0.01 * centre) << "r " << r;
+  }
+}
+
+// What the layers add to the top layer's half-space, against the same from Love's stress function
+// solved directly, from under the load to far beyond the layers' depth.
+TEST_P(LayeredSystems, ExcessAgainstLovesStressFunction) {
+  const std::vector<Layer>& layers = GetParam().layers;
+  std::vector<slab::testing::ElasticLayer> elastic;
+  for (const Layer& L : layers) elastic.push_back({L.th, L.E, L.nu});
+  const LayeredExcess excess(FoundationLayers(layers));
+  const double nu = layers[0].nu;
+  for (double r : {0.5, 3.0, 12.0, 20.0, 30.0, 60.0, 150.0, 400.0}) {
+    const double expected = slab::testing::PointLoadExcess(elastic, r);
+    const double halfSpace = (1 - nu * nu) / (M_PI * r);
+    EXPECT_NEAR(excess.At(r), expected, 1e-5 * (halfSpace + std::fabs(expected))) << "r " << r;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayeredSystems,
+    ::testing::Values(LayeredCase{"SoftOverStiff", {{20, 5000, 0.45f}, {0, 50000, 0.35f}}},
+                      LayeredCase{"StiffOverSoft", {{20, 50000, 0.35f}, {0, 5000, 0.45f}}},
+                      LayeredCase{"ThinStiffOverVerySoft", {{6, 400000, 0.2f}, {0, 4000, 0.45f}}},
+                      LayeredCase{"ThreeLayers", {{6, 30000, 0.3f}, {10, 10000, 0.35f}, {0, 5000, 0.45f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pave

@@ -22,7 +22,7 @@ std::string SlabFile::Text() const {
     for (auto x : v) o << GenNum(x) << " ";
   };
   o << " 1  (1) NPROB\r\n" << title << "\r\n";
-  o << " 0 " << GenNum(ndama) << " 1  1  (3) NFOUND NDAMA NPY NLG\r\n";
+  o << (layers.empty() ? " 0 " : " 2 ") << GenNum(ndama) << " 1  1  (3) NFOUND NDAMA NPY NLG\r\n";
   o << " 1  0  (4) NSLAB NJOINT\r\n";
   o << " " << xs.size() << " " << ys.size() << " 0 0 0 0 (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
   o << " 1 " << nnck << " " << notcon.size() << " " << gaps.size() << " " << np.size() << " 0 0 " << ntemp << " " << nwt
@@ -65,7 +65,19 @@ std::string SlabFile::Text() const {
     o << " (21) NG CURL\r\n";
   }
   o << " 1 (22) FSAF\r\n";
-  o << " 0 " << GenNum(k) << " (24) NAS SUBMOD\r\n";
+  if (layers.empty()) {
+    o << " 0 " << GenNum(k) << " (24) NAS SUBMOD\r\n";
+  } else {
+    o << " " << layers.size() << " " << maxic << " (30) NL MAXIC\r\n";
+    if (layers.size() > 1) {
+      for (std::size_t i = 0; i + 1 < layers.size(); ++i) o << GenNum(layers[i].h);
+      o << " (31) TH\r\n";
+    }
+    for (const ElasticLayer& L : layers) o << GenNum(L.E);
+    o << " (32) E\r\n";
+    for (const ElasticLayer& L : layers) o << GenNum(L.nu);
+    o << " (33) PRBF\r\n";
+  }
   if (ndama != 0) o << " 1000 (37) TNLR\r\n";
   return o.str();
 }
@@ -170,16 +182,19 @@ double NumberAfter(const std::string& text, const std::string& label) {
 
 namespace {
 
-// Integral over xi of f(xi) J1(xi R) / (D xi^4 + k) by Simpson's rule up to where it has decayed.
-double HankelTerm(double D, double k, double R, int power) {
+// Integral over xi of xi^power J1(xi R) / (D xi^4 + reaction(xi)) by Simpson's rule up to where it
+// has decayed.
+double HankelTerm(double D, const std::function<double(double)>& reaction, double l, double R, int power) {
   // The integrand varies on the scale 1/l near the origin and oscillates with period 2 pi / R: Simpson
-  // pieces with steps fine for both, up to where it has decayed.
-  const double l = std::pow(D / k, 0.25);
-  auto f = [&](double xi) { return std::pow(xi, power) * BesselJ(1, xi * R) / (D * xi * xi * xi * xi + k); };
+  // pieces with steps fine for both, up to where it has decayed. At xi = 0 it takes its limit, reached
+  // from a step's millionth (a solid's reaction vanishes there with J1).
+  auto f = [&](double xi) {
+    return std::pow(xi, power) * BesselJ(1, xi * R) / (D * xi * xi * xi * xi + reaction(xi));
+  };
   auto simpson = [&](double a, double b, double step) {
     const int n = 2 * std::max(1, static_cast<int>((b - a) / step / 2));
     const double h = (b - a) / n;
-    double sum = f(a) + f(b);
+    double sum = f(a == 0 ? h * 1e-6 : a) + f(b);
     for (int i = 1; i < n; ++i) sum += (i % 2 ? 4 : 2) * f(a + i * h);
     return sum * h / 3;
   };
@@ -189,7 +204,8 @@ double HankelTerm(double D, double k, double R, int power) {
 
 }  // namespace
 
-void SquareLoadCentre(double D, double k, double nu, double q, double c, double& w0, double& m0) {
+void SquareLoadCentre(double D, const std::function<double(double)>& reaction, double l, double nu, double q,
+                      double c, double& w0, double& m0) {
   // w(0) = q / (2 pi) * integral over theta of R I0(R), R(theta) = c / cos(theta) on the square;
   // laplacian w(0) = -q / (2 pi) * integral of R I2(R). Eight symmetric pieces of [0, pi/4].
   const int m = 24;
@@ -199,13 +215,17 @@ void SquareLoadCentre(double D, double k, double nu, double q, double c, double&
     const double th = (pi / 4) * i / m;
     const double R = c / std::cos(th);
     const double wgt = (i == 0 || i == m) ? 1 : (i % 2 ? 4 : 2);
-    sw += wgt * R * HankelTerm(D, k, R, 0);
-    sl += wgt * R * HankelTerm(D, k, R, 2);
+    sw += wgt * R * HankelTerm(D, reaction, l, R, 0);
+    sl += wgt * R * HankelTerm(D, reaction, l, R, 2);
   }
   const double dth = (pi / 4) / m / 3;
   w0 = q / (2 * pi) * 8 * sw * dth;
   const double lap = -q / (2 * pi) * 8 * sl * dth;
   m0 = -D * (1 + nu) / 2 * lap;
+}
+
+void SquareLoadCentre(double D, double k, double nu, double q, double c, double& w0, double& m0) {
+  SquareLoadCentre(D, [k](double) { return k; }, std::pow(D / k, 0.25), nu, q, c, w0, m0);
 }
 
 }  // namespace pave::slab::testing

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/analysis_host.h"
+#include "elastic_layers.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab::testing {
 
-// One slab on a liquid foundation, one period, one load group.
+// One slab on a liquid foundation (or, given its layers, a layered one), one period, one load group.
 struct SlabFile {
   std::string title = "TEST SLAB";
   double ndama = 0;
@@ -29,6 +31,8 @@ struct SlabFile {
   std::vector<Area> areas;
   std::vector<std::pair<int, float>> forces;
   float k = 100;
+  std::vector<ElasticLayer> layers;  // a layered foundation when not empty
+  int maxic = 30;
 
   std::string Text() const;
 };
@@ -69,5 +73,9 @@ double NumberAfter(const std::string& text, const std::string& label);
 // Exact centre deflection and centre moment of an infinite plate (rigidity D) on a dense liquid k
 // under a uniform pressure q over the square |x|, |y| <= c, by Hankel integrals of the point load.
 void SquareLoadCentre(double D, double k, double nu, double q, double c, double& w0, double& m0);
+// The same on any foundation whose surface, deflected by J0(xi r), pushes back with reaction(xi)
+// J0(xi r); l is the length over which the plate's deflection varies (it sets the integration steps).
+void SquareLoadCentre(double D, const std::function<double(double)>& reaction, double l, double nu, double q,
+                      double c, double& w0, double& m0);
 
 }  // namespace pave::slab::testing

@@ -221,9 +221,9 @@ TEST(SolidFoundation, ThreeSlabsMeetingAtAPointShareOneNode) {
   EXPECT_NEAR(diag(8) / diag(5), 1.0, 1e-5);
 }
 
-// Identical layers are the half-space, except that the integral of J0 stops at its 30th zero: every
-// node-to-node term is .9175 times the half-space term.
-TEST(SolidFoundation, LayeredFoundationOfIdenticalLayersAgainstTheHalfSpace) {
+// Identical layers are the half-space of the same mesh: every node-to-node and node diagonal term of
+// the flexibility is the solid foundation's, to the rounding.
+TEST(SolidFoundation, LayeredFoundationOfIdenticalLayersIsTheHalfSpace) {
   OneSlab half(Grid(0, 120, 6), Grid(0, 80, 4), 5000, 0.35f);
   OneSlab layered(Grid(0, 120, 6), Grid(0, 80, 4), 1, 0.0f);
   layered.s.NFOUND = 2;
@@ -242,9 +242,9 @@ TEST(SolidFoundation, LayeredFoundationOfIdenticalLayersAgainstTheHalfSpace) {
   BurDef(layered.run);
   LaySla(layered.run);
   SolFle(layered.run);
-  for (int j : {2, 9, 20, 35})
-    EXPECT_NEAR(layered.Flex(1, j) / half.Flex(1, j), 0.9175, 0.9175 * 0.01) << j;
-  EXPECT_NEAR(layered.Flex(18, 18) / half.Flex(18, 18), 0.9175, 0.9175 * 0.05);
+  const int n = static_cast<int>(half.s.NNODE);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j) EXPECT_NEAR(layered.Flex(i, j) / half.Flex(i, j), 1.0, 1e-6) << i << " " << j;
 }
 
 // A solid foundation whose modulus is 1 still gets the half-space terms.

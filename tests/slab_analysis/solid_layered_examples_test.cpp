@@ -158,9 +158,10 @@ TEST(SolidLayeredExamples, Sla5FourSlabsOnALayeredFoundationInTwoSteps) {
     auto smax = MaxStresses(r.report);
     ASSERT_EQ(smax.size(), 2u);
     EXPECT_EQ(smax[0].second, 4);
-    EXPECT_NEAR(-smax[0].first / 217.5, 1.0, 0.005) << b.name;
-    EXPECT_EQ(smax[1].second, 8);
-    EXPECT_NEAR(-smax[1].first / 138.9, 1.0, 0.005) << b.name;
+    EXPECT_NEAR(-smax[0].first / 217.2, 1.0, 0.005) << b.name;
+    // Nodes 8 and 17 mirror each other: either may carry the largest stress.
+    EXPECT_TRUE(smax[1].second == 8 || smax[1].second == 17) << smax[1].second;
+    EXPECT_NEAR(-smax[1].first / 140.3, 1.0, 0.005) << b.name;
     // Curling down by the same amount at nodes 1 and 3, less the edge gap at node 1.
     EXPECT_NE(r.report.find("   1  -0.01642   2  -0.04050   3  -0.06642"), std::string::npos);
     // The four slabs meet at one point.
@@ -188,24 +189,35 @@ TEST(SolidLayeredExamples, Sla6RaftOnASolidFoundation) {
   EXPECT_NEAR(NumberAfter(r.report, "SUM OF FORCES (FOSUM) ="), 2935000 + 600 * 460 * 20 * 150.0 / 1728, 1);
 }
 
-// A layered foundation of a single layer is the half-space of that layer (as far as the truncated
-// integral goes): the curling slab of SLA1 gets nearly the stresses of its solid foundation.
-TEST(SolidLayeredExamples, LayeredFoundationOfOneLayerIsAHalfSpace) {
+// A layered foundation of a single layer, or of equal layers, is the half-space of that layer, however
+// many integration cycles the data file asks for: the curling slab of SLA1 gets the deflections and
+// stresses of its solid foundation.
+TEST(SolidLayeredExamples, LayeredFoundationOfEqualLayersIsAHalfSpace) {
   std::string solid = ExampleText("SLA1");
   solid = " 1  (1) NPROB\r\n" + solid.substr(solid.find("CURLING OF SLAB WITH FULL CONTACT ON SOLID"));
-  std::string layered = solid;
-  layered.replace(layered.find(" 1  0  1  1  (3)"), 2, " 2");
-  layered.replace(layered.find(" 15000   .4   (28) YMS PRS"), std::string(" 15000   .4   (28) YMS PRS").size(),
-                  " 1  30  (30) NL MAXIC\r\n 15000  (32) E\r\n .4  (33) PRBF");
   auto a = RunSlabText("SOLID1", solid, kBruntola);
-  auto b = RunSlabText("LAYER1", layered, kBruntola);
   ASSERT_EQ(a.end, RunEnd::Normal);
-  ASSERT_EQ(b.end, RunEnd::Normal) << (b.messages.empty() ? "" : b.messages[0]);
-  EXPECT_NE(b.report.find("NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL) IS : 1"), std::string::npos);
-  auto sa = MaxStresses(a.report), sb = MaxStresses(b.report);
+  const auto wa = NodeTable(a.report, "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:");
+  const auto sa = MaxStresses(a.report);
   ASSERT_EQ(sa.size(), 1u);
-  ASSERT_EQ(sb.size(), 1u);
-  EXPECT_NEAR(sb[0].first / sa[0].first, 1.0, 0.01);
+  ASSERT_FALSE(wa.empty());
+  const std::string record = " 15000   .4   (28) YMS PRS";
+  for (const char* layers : {" 1  30  (30) NL MAXIC\r\n 15000  (32) E\r\n .4  (33) PRBF",
+                             " 3  29  (30) NL MAXIC\r\n 5  7  (31) TH\r\n 15000  15000  15000  (32) E\r\n .4  .4  .4  (33) PRBF",
+                             " 3  30  (30) NL MAXIC\r\n 5  7  (31) TH\r\n 15000  15000  15000  (32) E\r\n .4  .4  .4  (33) PRBF"}) {
+    SCOPED_TRACE(layers);
+    std::string layered = solid;
+    layered.replace(layered.find(" 1  0  1  1  (3)"), 2, " 2");
+    layered.replace(layered.find(record), record.size(), layers);
+    auto b = RunSlabText("LAYERS", layered, kBruntola);
+    ASSERT_EQ(b.end, RunEnd::Normal) << (b.messages.empty() ? "" : b.messages[0]);
+    const auto sb = MaxStresses(b.report);
+    ASSERT_EQ(sb.size(), 1u);
+    EXPECT_NEAR(sb[0].first / sa[0].first, 1.0, 1e-4);
+    const auto wb = NodeTable(b.report, "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:");
+    ASSERT_EQ(wb.size(), wa.size());
+    for (const auto& [node, w] : wa) EXPECT_NEAR(wb.at(node), w, 1e-5) << node;
+  }
 }
 
 }  // namespace
