@@ -82,9 +82,22 @@ std::string SlabFile::Text() const {
   return o.str();
 }
 
+// One tree per test process, so parallel runs (and other worktrees) never share a directory; it goes
+// when the process ends.
+const fs::path& ProcessTree() {
+  struct Tree {
+    fs::path path = fs::temp_directory_path() / ("pave_slab_tests_" + std::to_string(::getpid()));
+    ~Tree() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Tree tree;
+  return tree.path;
+}
+
 fs::path TestDir(const std::string& name) {
-  // One tree per test process, so parallel runs (and other worktrees) never share a directory.
-  fs::path dir = fs::temp_directory_path() / ("pave_slab_tests_" + std::to_string(::getpid())) / name;
+  fs::path dir = ProcessTree() / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
