@@ -16,6 +16,7 @@
 namespace pave {
 namespace {
 
+using pave::testing::DataErrorPlace;
 using pave::testing::ExampleText;
 using pave::testing::Outcome;
 using pave::testing::SweepRunner;
@@ -286,9 +287,7 @@ TEST_P(LayeredOutOfStep, EndsAsADataErrorNamingTheLineAndTheRecord) {
   const RunResult run = RunChanged(c.example, c.changes, c.name);
   EXPECT_EQ(run.end, RunEnd::DataError);
   ASSERT_FALSE(run.messages.empty());
-  const std::string& message = run.messages.front();
-  ASSERT_NE(message.find(".DAT, "), std::string::npos) << message;
-  EXPECT_EQ(message.substr(message.find(".DAT, ") + 6), c.where);
+  EXPECT_EQ(DataErrorPlace(run.messages.front()), c.where);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,7 @@
 namespace pave {
 namespace {
 
+using pave::testing::DataErrorPlace;
 using pave::testing::ExampleText;
 using pave::testing::Outcome;
 using pave::testing::SweepRunner;
@@ -285,9 +286,7 @@ TEST_P(SlabOutOfStep, EndsAsADataErrorNamingTheLineAndTheRecord) {
     const SlabRunResult run = RunSlab(c.name, data, variant);
     EXPECT_EQ(run.end, RunEnd::DataError);
     ASSERT_FALSE(run.messages.empty());
-    const std::string& message = run.messages.front();
-    ASSERT_NE(message.find(".DAT, "), std::string::npos) << message;
-    EXPECT_EQ(message.substr(message.find(".DAT, ") + 6), c.where);
+    EXPECT_EQ(DataErrorPlace(run.messages.front()), c.where);
   }
 }
 
