@@ -34,8 +34,9 @@ std::string UnplacedFault(const std::string& dataFile, int lastLine, int problem
   return "line " + std::to_string(lastLine) + " (the last line read): " + what + " cannot be analysed (" + fault + ")";
 }
 
-std::string NoProblemMessage(double nprob) {
-  return "The data file declares no problem (NPROB =" + Str(nprob) + "), so nothing was analysed.";
+std::string NoProblemMessage(double nprob, int line) {
+  return "The data file declares no problem (NPROB =" + Str(nprob) + " on line " + std::to_string(line) +
+         "), so nothing was analysed.";
 }
 
 }  // namespace pave

@@ -90,7 +90,8 @@ std::string DataErrorMessage(const std::string& sentence, const std::string& dat
 // file and the fault.
 std::string UnplacedFault(const std::string& dataFile, int lastLine, int problem, const std::string& fault);
 
-// The stop of a run whose data file declares no problem (NPROB not above 0).
-std::string NoProblemMessage(double nprob);
+// The stop of a run whose data file declares no problem (NPROB not above 0), naming the line NPROB
+// stands on.
+std::string NoProblemMessage(double nprob, int line);
 
 }  // namespace pave

@@ -1,5 +1,6 @@
 #include "common/free_format_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,37 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsDigit(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+// The number that stands where a record's identifier should begin, after the `skipped` numbers that
+// other programs read; empty when the identifier begins as it should, with no number.
+std::string NumberBeforeIdentifier(const std::string& identifier, int skipped) {
+  std::size_t at = 0;
+  for (int item = 0; item <= skipped; ++item) {
+    at = identifier.find_first_not_of(" \t", at);
+    if (at == std::string::npos) return std::string();
+    const std::size_t end = std::min(identifier.find_first_of(" \t", at), identifier.size());
+    const std::string text = identifier.substr(at, end - at);
+    if (!ParseNumber(text)) return std::string();
+    if (item == skipped) return text;
+    at = end;
+  }
+  return std::string();
+}
+
+// A decimal comma is the usual cause of a line holding more values than its record takes: the comma
+// separates two values. The note for the first comma between two digits of the line, if any.
+std::string DecimalCommaNote(const std::string& line) {
+  for (std::size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', comma + 1)) {
+    if (comma == 0 || !IsDigit(line, comma - 1) || !IsDigit(line, comma + 1)) continue;
+    std::size_t begin = comma, end = comma + 1;
+    while (begin > 0 && !IsBlank(line[begin - 1])) --begin;
+    while (end < line.size() && !IsBlank(line[end]) && line[end] != ',') ++end;
+    return "; a comma separates two values, so " + QuotedItem(line.substr(begin, end - begin)) +
+           " is read as two numbers: decimals take a point";
+  }
+  return std::string();
+}
 
 }  // namespace
 
@@ -150,6 +182,8 @@ double FreeFormatReader::ReadNumber() {
   if (pos_ > start && data_[start] != '"') EndItem();
   const std::optional<double> value = ParseNumber(token);
   if (!value) throw DataError(Where(start) + ": " + QuotedItem(token) + " is not a number");
+  last_number_ = *value;
+  last_was_text_ = false;
   return *value;
 }
 
@@ -177,6 +211,9 @@ std::int16_t FreeFormatReader::ReadInt16() {
 std::string FreeFormatReader::ReadText() {
   SkipBlanks();
   if (pos_ >= data_.size()) throw DataError(EndOfData());
+  value_before_text_ = last_item_;
+  text_after_text_ = last_was_text_;
+  last_was_text_ = true;
   last_item_ = pos_;
   std::string text = data_[pos_] == '"' ? QuotedText() : PlainText();
   NoteRecord(text);
@@ -196,6 +233,7 @@ Value FreeFormatReader::ReadValue() {
   const std::string token = NumberToken();
   if (const std::optional<double> number = ParseNumber(token)) {
     EndItem();
+    last_was_text_ = false;
     return Value(*number);
   }
   pos_ = start;
@@ -226,6 +264,64 @@ bool FreeFormatReader::AtEnd() const {
     if (!IsBlank(data_[i]) && !IsLineEnd(data_[i])) return false;
   }
   return true;
+}
+
+std::string FreeFormatReader::ReadIdentifier(int othersValues) {
+  std::string identifier = ReadText();
+  CheckIdentifier(identifier, othersValues);
+  return identifier;
+}
+
+std::string FreeFormatReader::LineText(std::size_t at) const {
+  std::size_t begin = std::min(at, data_.size());
+  while (begin > 0 && !IsLineEnd(data_[begin - 1])) --begin;
+  std::size_t end = begin;
+  while (end < data_.size() && !IsLineEnd(data_[end])) ++end;
+  return data_.substr(begin, end - begin);
+}
+
+std::string FreeFormatReader::RecordOfIdentifier(const std::string& identifier) const {
+  // The identifier's own record number, "(14)", where it stands after the values that ran over.
+  for (std::size_t open = identifier.find('('); open != std::string::npos; open = identifier.find('(', open + 1)) {
+    std::size_t close = open + 1;
+    while (close < identifier.size() && identifier[close] >= '0' && identifier[close] <= '9') ++close;
+    if (close > open + 1 && close < identifier.size() && identifier[close] == ')')
+      return "record " + identifier.substr(open, close - open + 1);
+  }
+  return last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
+}
+
+void FreeFormatReader::CheckIdentifier(const std::string& identifier, int othersValues) const {
+  const std::string number = NumberBeforeIdentifier(identifier, othersValues);
+  if (number.empty()) return;
+  const int line = LineAt(last_item_), valuesLine = LineAt(value_before_text_);
+  const std::string found = QuotedItem(number);
+  if (line != valuesLine && !text_after_text_) {
+    // The values ended their line and the identifier read took the next one. (A record that takes
+    // no value at all has its identifier read right after the last one: the number on its line is
+    // one value too many.)
+    const std::string record = last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
+    throw DataError("line " + std::to_string(valuesLine) + ": " + record + " ends without its identifier: line " +
+                    std::to_string(line) + " begins with " + found + " where the identifier should stand");
+  }
+  throw DataError("line " + std::to_string(line) + ": " + RecordOfIdentifier(identifier) +
+                  " holds more values than it takes: " + found + " stands where its identifier should begin" +
+                  DecimalCommaNote(LineText(last_item_)));
+}
+
+void FreeFormatReader::Read(std::int16_t& into) {
+  into = ReadInt16();
+  Keep(into);
+  if (last_number_ != static_cast<double>(into))
+    fractions_[&into] = last_number_;
+  else
+    fractions_.erase(&into);
+}
+
+std::optional<double> FreeFormatReader::FractionOf(const std::int16_t& value) const {
+  const auto found = fractions_.find(&value);
+  if (found == fractions_.end()) return std::nullopt;
+  return found->second;
 }
 
 int FreeFormatReader::Line() const { return LineAt(pos_); }

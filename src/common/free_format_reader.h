@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -52,8 +53,18 @@ class FreeFormatReader {
   // Next text item: from its first non-blank character to the next comma or the end of the line
   // (the comma is consumed, trailing blanks removed). Throws DataError at the end of the data.
   std::string ReadText();
-  // Reads one record identifier (a text item) and drops it.
-  void SkipIdentifier() { (void)ReadText(); }
+  // Reads one record identifier (a text item). An identifier that begins with a number is no
+  // identifier: the line held more values than its record takes (a decimal comma splits one value
+  // into two), or the record ended without its identifier and the reading ran on to the next line.
+  // Either way every value after the place is out of step, so it throws DataError naming the line,
+  // the record and what stands there. `othersValues` numbers at its start are taken as part of it:
+  // values of the record that other programs read and this one leaves.
+  std::string ReadIdentifier(int othersValues = 0);
+  // Reads one record identifier, checked as ReadIdentifier does, and drops it.
+  void SkipIdentifier(int othersValues = 0) { (void)ReadIdentifier(othersValues); }
+  // The check of ReadIdentifier on the text item just read by ReadText, for a record whose own
+  // format check of its identifier comes first.
+  void CheckIdentifier(const std::string& identifier, int othersValues = 0) const;
   // Next item as a Value: a number when the item up to a blank, comma or line end reads as one,
   // else a text item (to the next comma or line end); an empty item before a comma is empty.
   Value ReadValue();
@@ -87,15 +98,15 @@ class FreeFormatReader {
     into = ReadNumber();
     Keep(into);
   }
-  void Read(std::int16_t& into) {
-    into = ReadInt16();
-    Keep(into);
-  }
+  void Read(std::int16_t& into);
   // Keeps the line of the last item read as that of `value`, which was read from it another way.
   template <class T>
   void Keep(const T& value) { lines_[&value] = LastLine(); }
   // The line a value was read from by Read (or kept by Keep); 0 for a value not read so.
   int LineOf(const void* value) const;
+  // A 16-bit whole number read by Read holds the typed number rounded; the number as typed when it
+  // was not whole ("12.5", "1E-45"), for a check to refuse; nothing for a whole number.
+  std::optional<double> FractionOf(const std::int16_t& value) const;
 
  private:
   void SkipBlanks();
@@ -109,6 +120,8 @@ class FreeFormatReader {
   std::string Where(std::size_t at) const;
   std::string ItemAt(std::size_t at) const;  // the item's text from `at` to its separator
   std::string EndOfData() const;             // where the data end, for the message
+  std::string LineText(std::size_t at) const;  // the line that holds `at`, without its line end
+  std::string RecordOfIdentifier(const std::string& identifier) const;
   void NoteRecord(const std::string& text);  // keeps the number of a record identifier read
 
   std::string data_;
@@ -116,7 +129,12 @@ class FreeFormatReader {
   bool cut_at_ctrl_z_ = false;
   std::string last_record_;  // "(9)": the last record identifier read
   std::size_t last_item_ = 0;  // where the last item read begins
+  std::size_t value_before_text_ = 0;  // where the item read before the last text item begins
+  bool last_was_text_ = false;         // the last item read was a text item
+  bool text_after_text_ = false;       // the last text item came right after another
+  double last_number_ = 0;             // the last number read, as typed
   std::unordered_map<const void*, int> lines_;  // the lines of the values read by Read
+  std::unordered_map<const void*, double> fractions_;  // whole numbers read by Read, typed with a fraction
   // Counts the line ends up to the places asked for as the reader moves on: asking for the line of
   // each item costs the distance from the last place asked for, not a count from the file's start.
   mutable LineCounter line_counter_;

@@ -52,4 +52,19 @@ std::string RangeRule(const ValueRange& r, bool si, bool upper) {
   return (upper ? "0 OR " : "0 or ") + range;
 }
 
+bool FrictionAngleHolds(double phi, bool si) {
+  if (range::kFrictionAngle.Holds(phi, si)) return true;
+  if (!(std::fabs(phi) <= std::numeric_limits<float>::max())) return false;
+  const float f = static_cast<float>(phi);
+  return f > static_cast<float>(range::kFrictionAngle.greatest) &&
+         f <= static_cast<float>(range::kGranularLeastModulus.Greatest(si));
+}
+
+std::string FrictionAngleRule(bool si, bool upper) {
+  const std::string greatest = BareStr(static_cast<float>(range::kGranularLeastModulus.Greatest(si)));
+  return RangeRule(range::kFrictionAngle, si, upper) +
+         (upper ? ", OR ABOVE 90 A LEAST MODULUS UP TO " : ", or above 90 a least modulus up to ") + greatest + " " +
+         UnitName(range::kGranularLeastModulus, si, upper);
+}
+
 }  // namespace pave

@@ -42,6 +42,7 @@ inline constexpr Unit kTemperatureDifference{"F", "C", 5.0 / 9.0};
 inline constexpr Unit kThermalExpansion{"per F", "per C", 1.8};
 // Temperatures themselves (not their differences): 32 F is 0 C.
 inline constexpr Unit kTemperature{"F", "C", 5.0 / 9.0, -160.0 / 9.0};
+inline constexpr Unit kAngle{"degrees", "degrees", 1};
 
 }  // namespace unit
 
@@ -72,8 +73,8 @@ namespace range {
 // layer thicker than the step below a layer's top where its compressive strain is taken.
 inline constexpr ValueRange kThickness{0.001, 1000, false, unit::kLength};
 // Lengths that may be 0: depths and radial distances of the layered system's response points,
-// the depths where the moduli of nonlinear layers are taken, the widths of joints, the gaps at
-// dowels and the largest displacement allowed.
+// the depths where the moduli of nonlinear layers are taken, the widths of joints and the gaps at
+// dowels.
 inline constexpr ValueRange kLength{0, 1000, false, unit::kLength};
 // Horizontal coordinates and wheel spacings of the layered system.
 inline constexpr ValueRange kCoordinate{-1000, 1000, false, unit::kLength};
@@ -114,6 +115,9 @@ inline constexpr ValueRange kMomentSpring{0, 1e10, false, unit::kMomentSpring};
 // the deflection iteration uses it (a limit of 0 would stop it at its first pass).
 inline constexpr ValueRange kDowelSupportOrNone{1, 1e10, true, unit::kSubgradeModulus};
 inline constexpr ValueRange kDisplacementLimit{0.001, 1000, false, unit::kLength};
+// The same as read by both slab builds alike, whether or not the deflection iteration uses it: 0
+// too (no limit given), which only a run that iterates refuses.
+inline constexpr ValueRange kDisplacementLimitOrZero{0.001, 1000, true, unit::kLength};
 // Factors that scale a stiffness (the foundation adjustment factors).
 inline constexpr ValueRange kFactor{0.001, 1000, false, unit::kNone};
 // Tolerances of the iterations and of the numerical integration: above a tenth the answer is no
@@ -143,6 +147,24 @@ inline constexpr ValueRange kEarthPressureAtRest{0, 10, false, unit::kNone};
 // The slope of a clay's modulus against its deviator stress below the break point (K3), a modulus
 // per stress and so the same number in either system.
 inline constexpr ValueRange kModulusSlope{0, 1e5, false, unit::kNone};
+// The coefficient K1 of a nonlinear layer's law: the modulus the law gives at a bulk stress of one
+// psi or kPa (granular), or at the break point (clay). As a modulus it lies in the moduli's range;
+// at 0 or below the law gives no modulus at all.
+inline constexpr ValueRange kLawModulus{1, 1e10, false, unit::kStress};
+// The angle of internal friction of a granular layer (PHI), in degrees in either system: from 0
+// (taken as 90, which keeps the horizontal stresses only from turning to tension) to 90. A negative
+// angle turns the Mohr-Coulomb limits upside down.
+inline constexpr ValueRange kFrictionAngle{0, 90, false, unit::kAngle};
+// A PHI above 90 stands for the layer's least modulus instead (the switch is 90 in either system, so
+// only the greatest of this range applies): no unbound granular layer is a million psi stiff; a
+// layer that stiff is bound, and its modulus depends on no stress.
+inline constexpr ValueRange kGranularLeastModulus{90, 1e6, false, unit::kStress};
+// The relaxation factor of the nonlinear iteration (RELAX): each pass moves a modulus this part of
+// the way to the modulus its stresses give. Above 1 it overshoots, and a modulus falling fast is
+// carried below 0; below a tenth the 19 passes the analysis makes at most leave more than an eighth
+// of a change undone (0.9^19 = 0.135), while the small steps already pass the tolerance test, so
+// moduli far from settled would be taken as settled (at 0 none moves at all).
+inline constexpr ValueRange kRelaxation{0.1, 1, false, unit::kNone};
 // Load repetitions of a load group in one period: no pavement carries ten thousand million.
 inline constexpr ValueRange kRepetitions{0, 1e10, false, unit::kNone};
 // The coefficient of a permanent-deformation criterion (FT4), the allowable repetitions at a strain
@@ -151,5 +173,12 @@ inline constexpr ValueRange kRepetitions{0, 1e10, false, unit::kNone};
 inline constexpr ValueRange kDeformationCoefficient{1e-20, 1, false, unit::kNone};
 
 }  // namespace range
+
+// PHI of a granular layer: an angle in kFrictionAngle, or above its 90 a least modulus up to the
+// greatest of kGranularLeastModulus; taken, like Holds, in single precision.
+bool FrictionAngleHolds(double phi, bool si);
+// The rule a message quotes: "FROM 0 TO 90 DEGREES, OR ABOVE 90 A LEAST MODULUS UP TO 1000000 PSI"
+// (upper case, as the analysis programs' messages have it) or in lower case, as the editors' have it.
+std::string FrictionAngleRule(bool si, bool upper = true);
 
 }  // namespace pave

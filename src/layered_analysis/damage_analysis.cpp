@@ -12,6 +12,30 @@
 
 namespace pave::layered {
 
+namespace {
+
+// The design life with the mask "####.##". A life below 0.005 years comes out of that mask as a bare
+// point; there alone it is shown as 0 with its two decimals.
+std::string LifeInYears(float years) {
+  const std::string text = FormatMask(years, "####.##");
+  return text == "." ? FormatMask(years, "0.00") : text;
+}
+
+// Stops when the layer number of a damage depth is not a whole number from 1 to `last`; true when it
+// stopped.
+bool LayerNumberStop(RunContext& c, const std::string& what, int index, const i16& layer, int last) {
+  const StopLine item = StopLine().Text(what).Num(static_cast<i16>(index));
+  if (FractionStop(c, item, layer)) return true;
+  if (layer >= 1 && layer <= last) return false;
+  const std::string rule = last > 1    ? "BE A LAYER FROM 1 TO " + std::to_string(last)
+                           : last == 1 ? std::string("BE 1")
+                                       : std::string("BE A LAYER WITH A BOTTOM, WHICH THE ONLY LAYER IS NOT");
+  ValueStop(c, item, layer, rule);
+  return true;
+}
+
+}  // namespace
+
 void DAMINP(RunContext& c) {
   ProblemState& s = c.s;
   FreeFormatReader& in = c.in;
@@ -24,6 +48,9 @@ void DAMINP(RunContext& c) {
   rep.Text("NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT)---- = ").Num(s.NLBT).End();
   rep.Text("NUMBER OF LAYERS FOR TOP COMPRESSION (NLTC)--- = ").Num(s.NLTC).End();
   lay.Num(s.NLBT).Num(s.NLTC).End();
+  if (FractionStop(c, StopLine().Text("THE NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT)"), s.NLBT) ||
+      FractionStop(c, StopLine().Text("THE NUMBER OF LAYERS FOR TOP COMPRESSION (NLTC)"), s.NLTC))
+    return;
   if (s.NLBT < 0) return ValueStop(c, "THE NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT)", s.NLBT, "NOT BE NEGATIVE");
   if (s.NLTC < 0) return ValueStop(c, "THE NUMBER OF LAYERS FOR TOP COMPRESSION (NLTC)", s.NLTC, "NOT BE NEGATIVE");
   if (s.NLBT + s.NLTC > kMaxDamageAllowable) {
@@ -95,18 +122,11 @@ void DAMINP(RunContext& c) {
 
   // Damage depths: the bottom of each bottom-tension layer, just below the top of each
   // top-compression layer.
-  for (int k = 1; k <= nlbt; ++k) {
-    const int l = s.LNBT(k);
-    if (l < 1 || l > s.NL - 1) {
-      return LimitStop(c, "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT)", l, s.NL - 1, c.in.LineOf(&s.LNBT(k)));
-    }
-  }
-  for (int i = 1; i <= nltc; ++i) {
-    const int l = s.LNTC(i);
-    if (l < 1 || l > s.NL) {
-      return LimitStop(c, "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC)", l, s.NL, c.in.LineOf(&s.LNTC(i)));
-    }
-  }
+  // A bottom-tension layer has a bottom: the last layer, which has none, is not one.
+  for (int k = 1; k <= nlbt; ++k)
+    if (LayerNumberStop(c, "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) NO.", k, s.LNBT(k), s.NL - 1)) return;
+  for (int i = 1; i <= nltc; ++i)
+    if (LayerNumberStop(c, "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC) NO.", i, s.LNTC(i), s.NL)) return;
   s.NZ = static_cast<i16>(nlbt + nltc);
   for (int k = 1; k <= nlbt; ++k) {
     float z = 0;
@@ -233,7 +253,7 @@ void DamageSummary(RunContext& c) {
   const DesignLife life = DesignLifeOf(sums);
   log.text += "\r\n\r\n";
   std::string line = "MAXIMUM DAMAGE RATO = " + LnUp(life.largest, 11, "0.000E+00") + "   DESIGN LIFE IN YEARS = ";
-  line += life.unlimited ? std::string("UNLIMITED (NO DAMAGE)") : FormatMask(life.years, "####.##");
+  line += life.unlimited ? std::string("UNLIMITED (NO DAMAGE)") : LifeInYears(life.years);
   rep.End();
   rep.Text(line).End();
   log.text += line + "\r\n";

@@ -31,6 +31,15 @@ float InRange(float v) {
   return v;
 }
 
+// Stops when the PHI of a granular layer is neither an angle nor a least modulus a granular layer
+// has; true when it stopped.
+bool PhiStop(RunContext& c, StopLine what, const float& phi) {
+  const bool si = c.s.NUNIT != 0;
+  if (FrictionAngleHolds(phi, si)) return false;
+  what.Is(c.in.LineOf(&phi)).Num(phi).Stop(c, "WHICH SHOULD BE " + FrictionAngleRule(si) + ", SO COMPUTATION STOPS.");
+  return true;
+}
+
 }  // namespace
 
 NonlinearLaw LawOf(const ProblemState& s, int i, int p) {
@@ -59,6 +68,7 @@ void NOLINP(RunContext& c) {
   float itenol = 0;   // read as it stands, so that a fraction is refused rather than rounded
   in.Read(itenol);
   in.SkipIdentifier();
+  if (FractionStop(c, StopLine().Text("THE NUMBER OF NONLINEAR LAYERS (NOLAY)"), s.NOLAY)) return;
   if (s.NOLAY < 0) return ValueStop(c, "THE NUMBER OF NONLINEAR LAYERS (NOLAY)", s.NOLAY, "NOT BE NEGATIVE");
   if (!range::kIterations.Holds(itenol, false) || std::floor(itenol) != itenol)
     return ValueStop(c, "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL)", itenol,
@@ -73,6 +83,10 @@ void NOLINP(RunContext& c) {
     in.Read(s.NCLAY(i));
   }
   for (int i = 1; i <= nolay; ++i) {
+    const i16 seq = static_cast<i16>(i);
+    if (FractionStop(c, StopLine().Text("THE NONLINEAR LAYER NUMBER (LAYNO) NO.").Num(seq), s.LAYNO(i)) ||
+        FractionStop(c, StopLine().Text("THE SOIL TYPE (NCLAY) OF NONLINEAR LAYER NO.").Num(seq), s.NCLAY(i)))
+      return;
     if (s.LAYNO(i) > s.NL)
       return LimitStop(c, "THE NONLINEAR LAYER NUMBER (LAYNO)", s.LAYNO(i), s.NL, in.LineOf(&s.LAYNO(i)));
     if (s.LAYNO(i) < 1)
@@ -101,6 +115,10 @@ void NOLINP(RunContext& c) {
   // (29) RELAX, (30) GAM
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));
   if (s.NPY > 0) in.SkipIdentifier();
+  for (int p = 1; p <= s.NPY; ++p)
+    if (RangeStop(c, StopLine().Text("THE RELAXATION FACTOR (RELAX) OF PERIOD").Num(static_cast<i16>(p)), s.RELAX(p),
+                  range::kRelaxation))
+      return;
   for (int l = 1; l <= s.NL; ++l) {
     in.Read(s.GAM(l));
     s.GAMRead(l) = s.GAM(l);
@@ -246,13 +264,19 @@ void NOLINP(RunContext& c) {
 
   for (int p = 1; p <= s.NPY; ++p)
     for (int i = 1; i <= nolay; ++i) {
-      if (s.NCLAY(i) != 1) continue;
       const auto layer = [&](const char* what) {
         return StopLine().Text(what).Num(s.LAYNO(i)).Text("IN PERIOD").Num(static_cast<i16>(p));
       };
+      if (s.NCLAY(i) != 1) {
+        if (PhiStop(c, layer("THE ANGLE OF INTERNAL FRICTION (PHI) OF LAYER"), s.PHI(i, p)) ||
+            RangeStop(c, layer("THE NONLINEAR COEFFICIENT (K1) OF LAYER"), s.K1(i, p), range::kLawModulus))
+          return;
+        continue;
+      }
       // A least modulus of 0 sets no floor.
       if (RangeStop(c, layer("THE LEAST MODULUS (EMIN) OF LAYER"), s.EMIN(i, p), range::kModulusOrZero) ||
-          RangeStop(c, layer("THE GREATEST MODULUS (EMAX) OF LAYER"), s.EMAX(i, p), range::kModulus))
+          RangeStop(c, layer("THE GREATEST MODULUS (EMAX) OF LAYER"), s.EMAX(i, p), range::kModulus) ||
+          RangeStop(c, layer("THE BREAK-POINT MODULUS (K1) OF LAYER"), s.K1(i, p), range::kLawModulus))
         return;
     }
 

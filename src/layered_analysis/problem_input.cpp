@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/data_set_title.h"
@@ -109,7 +110,9 @@ std::string ReadGeneralRecords(RunContext& c) {
   }
   s.NUNIT = static_cast<i16>(whole);
   const std::string id = c.in.ReadText();
-  return Ends(id, 5) == "NUNIT" ? std::string() : WrongFormat(c.in.LineOf(&s.NL), c.in.LastLine(), id);
+  if (Ends(id, 5) != "NUNIT") return WrongFormat(c.in.LineOf(&s.NL), c.in.LastLine(), id);
+  c.in.CheckIdentifier(id);
+  return std::string();
 }
 
 void EchoGeneralRecords(RunContext& c) {
@@ -175,7 +178,17 @@ void ELAINP(RunContext& c) {
   LineWriter& g = c.graph;
   FreeFormatReader& in = c.in;
 
-  // Counts that size the tables are checked before any list is read.
+  // The codes and counts of records (3) and (5) are whole numbers; then the counts that size the
+  // tables are checked before any list is read.
+  for (const auto& [what, value] : {std::pair<const char*, const i16*>{"THE MATERIAL CODE (MATL)", &s.MATL},
+                                    {"THE DAMAGE CODE (NDAMA)", &s.NDAMA},
+                                    {"THE NUMBER OF PERIODS PER YEAR (NPY)", &s.NPY},
+                                    {"THE NUMBER OF LOAD GROUPS (NLG)", &s.NLG},
+                                    {"THE NUMBER OF LAYERS (NL)", &s.NL},
+                                    {"THE NUMBER OF Z COORDINATES (NZ)", &s.NZ},
+                                    {"THE LIMIT OF INTEGRATION CYCLES (ICL)", &s.ICL},
+                                    {"THE COMPUTING CODE (NSTD)", &s.NSTD}})
+    if (FractionStop(c, StopLine().Text(what), *value)) return;
   if (CountStop(c, "THE NUMBER OF LAYERS (NL)", s.NL, kMaxLayers, 1)) return;
   if (s.NDAMA == 0 && CountStop(c, "THE NUMBER OF Z COORDINATES (NZ)", s.NZ, kMaxDepths, 0)) return;
   if (CountStop(c, "THE NUMBER OF PERIODS PER YEAR (NPY)", s.NPY, kMaxPeriods, 1)) return;
@@ -213,6 +226,7 @@ void ELAINP(RunContext& c) {
 
   in.Read(s.NBOND);
   in.SkipIdentifier();
+  if (FractionStop(c, StopLine().Text("THE INTERFACE CODE (NBOND)"), s.NBOND)) return;
   if (s.NBOND == 0) {
     std::vector<i16> ints;
     for (int i = 1; i <= s.NL - 1; ++i) {
@@ -220,6 +234,8 @@ void ELAINP(RunContext& c) {
       ints.push_back(s.INT(i));
     }
     if (s.NL - 1 >= 1) in.SkipIdentifier();
+    for (int i = 1; i <= s.NL - 1; ++i)
+      if (FractionStop(c, StopLine().Text("THE CONDITION (INT) OF INTERFACE").Num(static_cast<i16>(i)), s.INT(i))) return;
     WriteIntegerList(r, "CONDITIONS OF INTERFACES (INT) ARE : ", ints, 37);
   } else if (s.NBOND == 1) {
     r.Text("ALL INTERFACES ARE FULLY BONDED").End();
@@ -252,6 +268,7 @@ void ELAINP(RunContext& c) {
     g.Num(s.LOAD(LG)).End();
     g.Num(s.CR(LG)).Num(s.CP(LG)).End();
     const i16 lg = static_cast<i16>(LG);
+    if (FractionStop(c, StopLine().Text("THE LOAD CODE (LOAD) OF LOAD GROUP").Num(lg), s.LOAD(LG))) return;
     if (s.LOAD(LG) < 0 || s.LOAD(LG) > 3) {
       ValueStop(c, "THE LOAD CODE (LOAD) OF LOAD GROUP" + Str(lg), s.LOAD(LG), "BE 0, 1, 2 OR 3");
       return;
@@ -265,6 +282,8 @@ void ELAINP(RunContext& c) {
       in.SkipIdentifier();
       r.Text("RADIAL COORDINATES OF ").Num(s.NR(LG)).Text(" POINT(S) (RC) ARE : ");
       g.Num(s.NR(LG)).End();
+      if (FractionStop(c, StopLine().Text("THE NUMBER OF RADIAL COORDINATE (RC) OF LOAD GROUP").Num(lg), s.NR(LG)))
+        return;
       if (s.NR(LG) > kMaxPoints || s.NR(LG) < 0) {
         GroupCountStop(c, "THE NUMBER OF RADIAL COORDINATE (RC)", s.NR(LG), "FOR LOAD GROUP ", lg,
                        s.NR(LG) > kMaxPoints ? kOverPointLimit : "WHICH SHOULD NOT BE NEGATIVE, SO COMPUTATION STOPS.");
@@ -284,6 +303,8 @@ void ELAINP(RunContext& c) {
     in.Read(s.NPT(LG));
     in.SkipIdentifier();
     g.Num(s.NPT(LG)).End();
+    if (FractionStop(c, StopLine().Text("THE NUMBER OF X AND Y COORDINATES (NPT) OF LOAD GROUP").Num(lg), s.NPT(LG)))
+      return;
     // A multiple-wheel group needs at least one response point; without one its record (20) has no
     // defined end.
     if (s.NPT(LG) > kMaxPoints || s.NPT(LG) < 1) {

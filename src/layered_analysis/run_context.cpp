@@ -47,6 +47,13 @@ bool RangeStop(RunContext& c, StopLine line, const float& v, const ValueRange& r
   return true;
 }
 
+bool FractionStop(RunContext& c, StopLine what, const i16& value) {
+  const std::optional<double> typed = c.in.FractionOf(value);
+  if (!typed) return false;
+  what.Is(c.in.LineOf(&value)).Num(*typed).Stop(c, "WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS.");
+  return true;
+}
+
 void LimitStop(RunContext& c, const std::string& what, long value, int limit, int line) {
   StopLine().Text(what).Is(line).Num(value).Stop(
       c, "WHICH IS GREATER THAN THE LIMIT OF " + std::to_string(limit) + ", SO COMPUTATION STOPS.");

@@ -78,6 +78,11 @@ void ValueStop(RunContext& c, const std::string& what, const T& value, const std
 // COMPUTATION STOPS.". True when it stopped.
 bool RangeStop(RunContext& c, StopLine line, const float& v, const ValueRange& range);
 
+// Stops when a whole number of the file (a count; a layer, period, load-group or problem number; a
+// code) was typed with a fraction, which the reader would round: "<what> (LINE n) IS 12.5" /
+// "WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS.". True when it stopped.
+bool FractionStop(RunContext& c, StopLine what, const i16& value);
+
 // The limit stop of the counts and tables:
 //   report "<what> IS n" / "WHICH IS GREATER THAN THE LIMIT OF m, SO COMPUTATION STOPS."
 //   message "<what> IS n WHICH IS GREATER THAN THE LIMIT OF m, SO COMPUTATION STOPS."

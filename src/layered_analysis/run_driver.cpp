@@ -200,13 +200,16 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
     report.Text("NUMBER OF PROBLEMS TO BE SOLVED = ").Num(s.NPROB).End();
     graph.Num(s.NPROB).End();
     outputs.PassGraphLines();
-    if (s.NPROB <= 0) {
-      const std::string none = NoProblemMessage(s.NPROB);
+    const bool countStopped = FractionStop(c, StopLine().Text("THE NUMBER OF PROBLEMS (NPROB)"), s.NPROB);
+    if (countStopped) {
+      outputs.StopGraphBeforeProblems();
+    } else if (s.NPROB <= 0) {
+      const std::string none = NoProblemMessage(s.NPROB, in.LineOf(&s.NPROB));
       Stop(c, {{{none}}}, none);
       outputs.StopGraphBeforeProblems();
     }
 
-    for (int iprob = 1; iprob <= s.NPROB; ++iprob) {
+    for (int iprob = 1; !countStopped && iprob <= s.NPROB; ++iprob) {
       s.IPROB = static_cast<i16>(iprob);
       const std::string refusal = ReadGeneralRecords(c);
       if (iprob > 1) {

@@ -82,6 +82,7 @@ void VISINP(RunContext& c) {
   // (37) NVL LNV: the line ends after NVL when there is no viscoelastic layer.
   in.Read(s.NVL);
   lay.Num(s.NVL).End();
+  if (FractionStop(c, StopLine().Text("THE NUMBER OF VISCOELASTIC LAYERS (NVL)"), s.NVL)) return;
   if (s.NVL < 0) return ValueStop(c, "THE NUMBER OF VISCOELASTIC LAYERS (NVL)", s.NVL, "NOT BE NEGATIVE");
   if (s.NVL > kMaxVisco) {
     return LimitStop(c, "THE NUMBER OF VISCOELASTIC LAYERS (NVL)", s.NVL, kMaxVisco, c.in.LineOf(&s.NVL));
@@ -98,6 +99,8 @@ void VISINP(RunContext& c) {
   rep.End();
   lay.End();
   for (int j = 1; j <= nvl; ++j) {
+    if (FractionStop(c, StopLine().Text("THE VISCOELASTIC LAYER NUMBER (LNV) NO.").Num(static_cast<i16>(j)), s.LNV(j)))
+      return;
     const int l = s.LNV(j);
     if (l > kMaxVisco || l > s.NL) {
       return LimitStop(c, "THE VISCOELASTIC LAYER NUMBER (LNV)", l, l > kMaxVisco ? kMaxVisco : s.NL, in.LineOf(&s.LNV(j)));
@@ -109,6 +112,7 @@ void VISINP(RunContext& c) {
   in.Read(s.NTYME);
   in.SkipIdentifier();
   lay.Num(s.NTYME).End();
+  if (FractionStop(c, StopLine().Text("THE NUMBER OF CREEP TIMES (NTYME)"), s.NTYME)) return;
   if (s.NTYME > kMaxTimes) {
     return LimitStop(c, "THE NUMBER OF CREEP TIMES (NTYME)", s.NTYME, kMaxTimes, c.in.LineOf(&s.NTYME));
   }

@@ -97,13 +97,15 @@ bool Viscoelastic(int s, int layer) {
 
 void CheckSet(int s) {
   auto G = [s](int k) { return gLayeredGeneral(s, k); };
-  const ValueCheck c(s, G(gen::NUNIT) != 0);
+  const bool si = G(gen::NUNIT) != 0;
+  const ValueCheck c(s, si);
   const float MATL = G(gen::MATL), NDAMA = G(gen::NDAMA);
   const int NL = CountOf(G(gen::NL), kLayeredLayers), NPY = CountOf(G(gen::NPY), kLayeredPeriods);
   const int NLG = CountOf(G(gen::NLG), kLayeredLoadGroups), NZ = CountOf(G(gen::NZ), kLayeredDepths);
   c.Need(G(gen::DEL), "DEL", Positive, kPositive);
   c.Within(G(gen::DEL), "DEL", range::kTolerance);
   c.Need(G(gen::ICL), "ICL", AtLeastOne, kAtLeastOne);
+  c.Need(G(gen::ICL), "ICL", Whole, "be a whole number");
   // MATL 3 and 4 have viscoelastic layers: without one, no layer may take its modulus from creep.
   if (MATL == 3 || MATL == 4)
     c.Need(gLayeredViscoGeneral(s, vsg::NVL), "NVL", AtLeastOne,
@@ -160,6 +162,7 @@ void CheckSet(int s) {
     c.Within(gLayeredNonlinGeneral(s, nlg::SLD), "SLD", range::kLoadSpread);
     c.Need(gLayeredNonlinGeneral(s, nlg::DELNOL), "DELNOL", Positive, kPositive);
     c.Within(gLayeredNonlinGeneral(s, nlg::DELNOL), "DELNOL", range::kTolerance);
+    for (int p = 1; p <= NPY; ++p) c.Within(gLayeredRELAX(s, p), "RELAX" + Of("period", p), range::kRelaxation);
     const int NOLAY = CountOf(gLayeredNonlinGeneral(s, nlg::NOLAY), kLayeredSequences);
     for (int i = 1; i <= NOLAY; ++i) {
       const std::string layer = Of("nonlinear layer", i);
@@ -168,6 +171,11 @@ void CheckSet(int s) {
       const bool clay = gLayeredNonseasonal(s, i, 3).AsNumber().value_or(0) != 0;
       if (!clay) {
         c.Within(gLayeredGranular(s, i, 2), "K0" + layer, range::kEarthPressureAtRest);
+        for (int p = 1; p <= NPY; ++p) {
+          c.Need(gLayeredSeasonal(s, i, p, 1), "PHI" + layer + Of("period", p),
+                 [si](double phi) { return FrictionAngleHolds(phi, si); }, "be " + FrictionAngleRule(si, false));
+          c.Within(gLayeredSeasonal(s, i, p, 2), "K1" + layer + Of("period", p), range::kLawModulus);
+        }
         continue;
       }
       c.Within(gLayeredClay(s, i, 2), "K3" + layer, range::kModulusSlope);
@@ -175,6 +183,7 @@ void CheckSet(int s) {
       for (int p = 1; p <= NPY; ++p) {
         c.Within(gLayeredSeasonal(s, i, p, 1), "EMIN" + layer + Of("period", p), range::kModulusOrZero);
         c.Within(gLayeredSeasonal(s, i, p, 2), "EMAX" + layer + Of("period", p), range::kModulus);
+        c.Within(gLayeredSeasonal(s, i, p, 3), "K1" + layer + Of("period", p), range::kLawModulus);
       }
     }
   }
@@ -204,6 +213,12 @@ void CheckSet(int s) {
                "be entered for the damage analysis: the repetitions of every load group in every period");
         c.Within(gLayeredTNLR(s, p, g), item, range::kRepetitions);
       }
+    // A bottom-tension layer has a bottom: the last layer, which has none, is not one.
+    const int NLBT = CountOf(G(gen::NLBT), kLayeredDamageLayers);
+    for (int i = 1; i <= NLBT; ++i)
+      c.Need(gLayeredBottom(s, i, 1), "LNBT" + Of("bottom tension layer", i), [NL](double l) { return l <= NL - 1; },
+             (NL - 1 > 1 ? "be a layer from 1 to " + std::to_string(NL - 1) : std::string("be 1")) +
+                 ": the last layer has no bottom");
     const int NLTC = CountOf(G(gen::NLTC), kLayeredDamageLayers);
     for (int i = 1; i <= NLTC; ++i) c.Within(gLayeredTop(s, i, 2), "FT4" + Of("top compression layer", i), range::kDeformationCoefficient);
   }

@@ -33,7 +33,7 @@ double RecordReader::ReadNumber() { return Guard([&] { return in_.ReadNumber(); 
 float RecordReader::ReadSingle() { return Guard([&] { return in_.ReadSingle(); }); }
 std::int16_t RecordReader::ReadInt16() { return Guard([&] { return in_.ReadInt16(); }); }
 std::string RecordReader::ReadText() { return Guard([&] { return in_.ReadText(); }); }
-std::string RecordReader::ReadIdentifier() { return ReadText(); }
+std::string RecordReader::ReadIdentifier() { return Guard([&] { return in_.ReadIdentifier(); }); }
 std::string RecordReader::ReadTitle() { return Guard([&] { return TitleAsWritten(in_.ReadLine()); }); }
 
 int RecordReader::CheckCount(const std::string& name, double value, int low, int high) const {

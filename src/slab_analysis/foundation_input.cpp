@@ -11,10 +11,12 @@ void LiqInp(SlabRun& r) {
   SlabState& s = r.s;
   LineWriter& w = r.Rep();
   const int nn = Count(s.NNODE);
-  const int nas = r.ReadInt16();
+  r.ReadInt16(s.NAS);
   r.ReadSingle(s.SUBMOD(1));
   r.SkipIdentifier();
-  CheckCount(r, "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS)", nas, 0, kMaxNodes);
+  CheckWhole(r, "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS)", s.NAS);
+  CheckCount(r, "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS)", s.NAS, 0, kMaxNodes);
+  const int nas = s.NAS;
   CheckRange(r, "THE SUBGRADE MODULUS (SUBMOD)", s.SUBMOD(1), range::kSubgradeModulus);
   r.Gra().Num(s.SUBMOD(1)).End();
   w.End();
@@ -23,8 +25,7 @@ void LiqInp(SlabRun& r) {
   for (int n = 1; n <= nn; ++n) s.SUBMOD(n) = s.SUBMOD(1);
   if (nas != 0) {
     for (int i = 1; i <= nas; ++i) {
-      r.ReadInt16(s.NLIST(i));
-      CheckNode(r, s.NLIST(i), "(25) NS SUBMOD");
+      ReadNode(r, s.NLIST(i), "(25) NS SUBMOD");
       r.ReadSingle(s.SUBMOD(s.NLIST(i)));
       CheckRange(r, "THE SUBGRADE MODULUS (SUBMOD) AT NODE" + Str(s.NLIST(i)), s.SUBMOD(s.NLIST(i)), range::kSubgradeModulus);
     }
@@ -57,6 +58,9 @@ void BurInp(SlabRun& r) {
   r.ReadNumber(s.NL);
   r.ReadInt16(s.MAXIC);
   r.SkipIdentifier();
+  CheckWhole(r, "THE MAXIMUM NO. OF INTEGRATION CYCLES (MAXIC)", s.MAXIC);
+  if (s.NL != std::floor(s.NL))
+    RefuseValue(r, "THE NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL)", s.NL, "BE A WHOLE NUMBER FROM 1 TO 6");
   if (s.MAXIC < 1) RefuseValue(r, "THE MAXIMUM NO. OF INTEGRATION CYCLES (MAXIC)", s.MAXIC, "BE AT LEAST 1");
   if (s.MAXIC > 30) s.MAXIC = 30;
   if (s.NL < 1 || s.NL > kMaxFoundLayers) {
@@ -132,6 +136,7 @@ void DowInp(SlabRun& r) {
     r.ReadSingle(s.GDC(J));
     r.ReadInt16(s.NNAJ(J));
     r.SkipIdentifier();
+    CheckWhole(r, "THE NUMBER OF JOINT NODES (NNAJ) OF JOINT" + Str(J), s.NNAJ(J));
     if (s.SPCON(1, J) == 0) s.IDOW(J) = 1;
     const std::string joint = " OF JOINT" + Str(J);
     CheckRange(r, "THE SHEAR SPRING CONSTANT (SPCON1)" + joint, s.SPCON(1, J), range::kShearSpring);

@@ -251,6 +251,7 @@ void Problem(SlabRun& r, int iprob) {
   // A record cut short or run long shifts what follows: record (4) no longer ends with its identifier.
   if (ident.size() < 6 || ident.substr(ident.size() - 6) != "NJOINT")
     r.LimitStop("FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE " + std::to_string(identLine) + ")");
+  r.In().CheckIdentifier(ident);
   title(r.Gra());
   r.Gra().End();
   r.Gra().Num(s.NFOUND).Num(s.NDAMA).Num(s.NPY).Num(s.NLG).End();
@@ -282,7 +283,15 @@ void Problem(SlabRun& r, int iprob) {
     r.LimitStop("THE TOTAL NUMBER OF NODES IS " + Str(s.NNODE) +
                 " WHICH IS GREATER THAN THE LIMIT OF 420 FOR SOLID OR LAYER FOUNDATION, SO COMPUTATION STOPS.");
   // 9.
-  if (s.NCYCLE != 1 && (s.NPY != 1 || s.NLG != 1)) r.LimitStop("WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1");
+  // The contact cycles of one period and load group: the message names the count that breaks the rule.
+  if (s.NCYCLE != 1 && (s.NPY != 1 || s.NLG != 1)) {
+    const bool periods = s.NPY != 1;
+    const double& count = periods ? s.NPY : s.NLG;
+    const std::string item =
+        PlacedItem(r, periods ? "THE NUMBER OF PERIODS PER YEAR (NPY)" : "THE NUMBER OF LOAD GROUPS (NLG)", &count);
+    r.LimitStop("WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1: " +
+                ValueMessage(item, count, "BE 1 WHILE " + PlacedItem(r, "NCYCLE", &s.NCYCLE) + " IS" + Str(s.NCYCLE)));
+  }
   // 10. Record (22).
   const int npy = Count(s.NPY);
   for (int p = 1; p <= npy; ++p) {
@@ -421,7 +430,9 @@ RunEnd RunSlabProgram(const std::string& argument, const SlabVariant& variant, A
     r.SkipIdentifier();
     const int nprob = Count(r.s.NPROB);
     RunHeading(r);
-    if (nprob <= 0) r.LimitStop(NoProblemMessage(r.s.NPROB));
+    if (r.s.NPROB != std::floor(r.s.NPROB))
+      r.LimitStop(ValueMessage(PlacedItem(r, "THE NUMBER OF PROBLEMS (NPROB)", &r.s.NPROB), r.s.NPROB, "BE A WHOLE NUMBER"));
+    if (nprob <= 0) r.LimitStop(NoProblemMessage(r.s.NPROB, r.In().LineOf(&r.s.NPROB)));
     for (r.problem = 1; r.problem <= nprob; ++r.problem) {
       Problem(r, r.problem);
       r.PassGraphLines();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "common/number_format.h"
 #include "slab_analysis/report_helpers.h"
@@ -37,6 +38,11 @@ void StopWithValue(SlabRun& r, const std::string& item, double value, const std:
   Stop(r, ValueMessage(item, value, rule, unit));
 }
 
+void CheckWhole(SlabRun& r, const std::string& item, const std::int16_t& value) {
+  if (const std::optional<double> typed = r.In().FractionOf(value))
+    StopWithValue(r, PlacedItem(r, item, &value), *typed, "BE A WHOLE NUMBER", "");
+}
+
 void CheckNode(SlabRun& r, double node, const std::string& record, int line) {
   const int nnode = Count(r.s.NNODE);
   if (!(node >= 0.5 && node < nnode + 0.5)) {
@@ -44,6 +50,12 @@ void CheckNode(SlabRun& r, double node, const std::string& record, int line) {
     Stop(r, "NODE" + shown + " OF RECORD " + record + " (LINE " + std::to_string(line > 0 ? line : r.In().LastLine()) +
                 ") IS OUTSIDE THE NODES 1 TO" + Str(nnode) + ", SO COMPUTATION STOPS.");
   }
+}
+
+void ReadNode(SlabRun& r, std::int16_t& into, const std::string& record) {
+  r.ReadInt16(into);
+  CheckWhole(r, "A NODE OF RECORD " + record, into);
+  CheckNode(r, into, record);
 }
 
 namespace {
@@ -57,10 +69,7 @@ void Label(SlabRun& r, const char* label, double v) { r.Rep().Text(label).Num(v)
 // Reads a node list of count n into NLIST (or the given array), checking every node.
 template <class A>
 void ReadNodeList(SlabRun& r, A& list, int n, const std::string& record) {
-  for (int i = 1; i <= n; ++i) {
-    list(i) = r.ReadInt16();
-    CheckNode(r, list(i), record);
-  }
+  for (int i = 1; i <= n; ++i) ReadNode(r, list(i), record);
   r.SkipIdentifier();
 }
 
@@ -77,8 +86,7 @@ void ReadNodalLoads(SlabRun& r, int kind, int count) {
   SlabState& s = r.s;
   static const char* idents[] = {"", "(16) NN FF", "(16) NNX FMX", "(16) NNY FMY"};
   for (int i = 1; i <= count; ++i) {
-    r.ReadInt16(s.NN(i, kind));
-    CheckNode(r, s.NN(i, kind), idents[kind]);
+    ReadNode(r, s.NN(i, kind), idents[kind]);
     r.ReadSingle(s.FF(i, kind));
     CheckRange(r, std::string(kind == 1 ? "THE NODAL FORCE (FF)" : kind == 2 ? "THE NODAL MOMENT (FMX)" : "THE NODAL MOMENT (FMY)") +
                       " NO." + Str(i),
@@ -152,6 +160,9 @@ void SlaInp(SlabRun& r) {
     }
     r.SkipIdentifier();
     g.End();
+    CheckWhole(r, "THE NUMBER OF NODES IN X DIRECTION (NX) OF SLAB" + Str(k), s.NX(k));
+    CheckWhole(r, "THE NUMBER OF NODES IN Y DIRECTION (NY) OF SLAB" + Str(k), s.NY(k));
+    for (int K = 1; K <= 4; ++K) CheckWhole(r, "JOINT NO." + Str(K) + " OF SLAB" + Str(k), s.JONO(K, k));
   }
   // 3. Offsets.
   s.NXX(1) = 0;
@@ -220,7 +231,8 @@ void SlaInp(SlabRun& r) {
   r.ReadNumber(s.NSY);
   r.ReadNumber(s.MDPO);
   r.ReadNumber(s.NUNIT);
-  r.SkipIdentifier();
+  // UL, TC and CL, the editor's own codes, stand before the identifier: the program leaves them.
+  r.In().SkipIdentifier(3);
   g.Num(s.NLAYER).Num(s.NSX).Num(s.NSY).Num(s.NUNIT).End();
 
   // 8. Checks of record (6).
@@ -235,12 +247,16 @@ void SlaInp(SlabRun& r) {
                 Str(s.NPRINT) + " SO THE PROGRAM IS STOPPED.");
   if (s.NLAYER != 1 && s.NLAYER != 2)
     Stop(r, PlacedItem(r, "THE NUMBER OF LAYERS (NLAYER) OF RECORD (6)", &s.NLAYER) + " IS" + Str(s.NLAYER) + "; IT MUST BE 1 OR 2, SO COMPUTATION STOPS.");
+  if (s.NNCK != std::floor(s.NNCK))
+    RefuseValue(r, "THE NODAL NUMBER USED TO CHECK CONVERGENCE (NNCK)", s.NNCK, "BE A WHOLE NUMBER");
   CheckNode(r, s.NNCK, "(6) NNCK", r.In().LineOf(&s.NNCK));
   CheckCount(r, "THE NUMBER OF NODES NOT IN CONTACT (NOTCON)", s.NOTCON, 0, kMaxNodes);
   CheckCount(r, "THE NUMBER OF GAPS (NGAP)", s.NGAP, 0, kMaxNodes);
   CheckCount(r, "THE NUMBER OF POINTS FOR PRINTOUT (NPRINT)", s.NPRINT, 0, kMaxNodes);
   CheckCount(r, "THE NUMBER OF POINTS ON X AXIS OF SYMMETRY (NSX)", s.NSX, 0, kMaxNodes);
   CheckCount(r, "THE NUMBER OF POINTS ON Y AXIS OF SYMMETRY (NSY)", s.NSY, 0, kMaxNodes);
+  CheckWhole(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 1 (NAT1)", s.NAT(1));
+  CheckWhole(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2)", s.NAT(2));
   CheckCount(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 1 (NAT1)", s.NAT(1), 0, kMaxNodes);
   CheckCount(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2)", s.NAT(2), 0, kMaxNodes);
   // NCYCLE = 0 sets no limit on the contact cycles.
@@ -291,17 +307,17 @@ void SlaInp(SlabRun& r) {
   r.ReadSingle(s.F2(1));
   r.ReadSingle(s.F2(2));
   r.SkipIdentifier();
+  // The values of record (7) are checked whatever the codes that use them, so that both builds take a
+  // file alike: FMAX too, which only the deflection iteration uses (a limit of 0, none given, is
+  // refused where it does; see the driver).
   CheckRange(r, "THE TOLERANCE FOR ITERATIONS (DEL)", s.DEL, range::kTolerance);
-  // FMAX = 0 is what the editor puts in a new data set; only the deflection iteration uses it, and
-  // refuses it there (see the driver).
-  CheckRange(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", s.FMAX, range::kLength);
-  if (s.NTEMP != 0) {
-    CheckRange(r, "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP)", s.TEMP,
-               range::kTemperatureDifference);
-    CheckRange(r, "THE COEFFICIENT OF THERMAL EXPANSION (CT)", s.CT, range::kThermalExpansion);
-  }
+  CheckRange(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", s.FMAX, range::kDisplacementLimitOrZero);
+  CheckRange(r, "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP)", s.TEMP,
+             range::kTemperatureDifference);
+  CheckRange(r, "THE COEFFICIENT OF THERMAL EXPANSION (CT)", s.CT, range::kThermalExpansion);
+  for (int L = 1; L <= 2; ++L)
+    CheckRange(r, "THE UNIT WEIGHT OF LAYER" + Str(L) + " (GAMA)", s.GAMA(L), range::kUnitWeight);
   for (int L = 1; L <= nlayer; ++L) {
-    if (s.NWT != 0) CheckRange(r, "THE UNIT WEIGHT OF LAYER" + Str(L) + " (GAMA)", s.GAMA(L), range::kUnitWeight);
     if (s.NDAMA != 0) {
       CheckRange(r, "THE MODULUS OF RUPTURE OF LAYER" + Str(L) + " (PMR)", s.PMR(L), range::kStrength);
     }
@@ -427,8 +443,7 @@ void SlaInp(SlabRun& r) {
     for (int n = 1; n <= nn; ++n) s.THK(L, n) = s.T(L);
     if (s.NAT(L) != 0) {
       for (int i = 1; i <= s.NAT(L); ++i) {
-        r.ReadInt16(s.NLIST(i));
-        CheckNode(r, s.NLIST(i), "(11) NT T");
+        ReadNode(r, s.NLIST(i), "(11) NT T");
         r.ReadSingle(s.THK(L, s.NLIST(i)));
         const std::string item = "THE THICKNESS OF SLAB LAYER" + Str(L) + " AT NODE" + Str(s.NLIST(i)) + " (RECORD (11))";
         CheckRange(r, item, s.THK(L, s.NLIST(i)), range::kThickness);
@@ -451,6 +466,7 @@ void SlaInp(SlabRun& r) {
   const int nlg = Count(s.NLG);
   for (int k = 1; k <= nlg; ++k) {
     r.ReadInt16(s.NUDL(k));
+    CheckWhole(r, "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP" + Str(k), s.NUDL(k));
     if (s.NUDL(k) < 0) RefuseValue(r, "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP" + Str(k), s.NUDL(k), "NOT BE NEGATIVE");
     g.Num(s.NUDL(k));
   }
@@ -504,6 +520,7 @@ void SlaInp(SlabRun& r) {
       g.Num(s.LS(k)).Num(s.XL(1, k)).Num(s.XL(2, k)).Num(s.YL(1, k)).Num(s.YL(2, k)).Num(s.QQ(k)).End();
       CheckRange(r, "THE INTENSITY (QQ) OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr), s.QQ(k), range::kPressure);
       // The area must lie on a slab of the problem, within its grid.
+      CheckWhole(r, "THE SLAB NO. (LS) OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr), s.LS(k));
       const int ls = s.LS(k);
       if (ls < 1 || ls > nslab)
         Stop(r, PlacedItem(r, "SLAB NO." + Str(ls) + " OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr) + " IN RECORD (15)",
@@ -511,12 +528,17 @@ void SlaInp(SlabRun& r) {
                     " IS NOT A SLAB 1 TO" + Str(nslab) + ", SO COMPUTATION STOPS.");
       const float x0 = s.X(s.NXX(ls) + 1), x1 = s.X(s.NXX(ls) + s.NX(ls));
       const float y0 = s.Y(s.NYY(ls) + 1), y1 = s.Y(s.NYY(ls) + s.NY(ls));
-      if (!(s.XL(1, k) >= x0 && s.XL(1, k) < s.XL(2, k) && s.XL(2, k) <= x1 && s.YL(1, k) >= y0 &&
-            s.YL(1, k) < s.YL(2, k) && s.YL(2, k) <= y1))
-        Stop(r, PlacedItem(r, "LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr) + " IN RECORD (15)", &s.XL(1, k)) +
-                    " (X FROM" + Str(s.XL(1, k)) +
-                    " TO" + Str(s.XL(2, k)) + ", Y FROM" + Str(s.YL(1, k)) + " TO" + Str(s.YL(2, k)) +
-                    ") DOES NOT LIE WITHIN SLAB NO." + Str(ls) + ", SO COMPUTATION STOPS.");
+      const std::string area = PlacedItem(r, "LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr) + " IN RECORD (15)",
+                                          &s.XL(1, k)) +
+                               " (X FROM" + Str(s.XL(1, k)) + " TO" + Str(s.XL(2, k)) + ", Y FROM" + Str(s.YL(1, k)) +
+                               " TO" + Str(s.YL(2, k)) + ")";
+      // An area without width or length has no load to spread, wherever it lies.
+      if (!(s.XL(1, k) < s.XL(2, k)))
+        Stop(r, area + " HAS NO WIDTH: XL2 SHOULD BE GREATER THAN XL1, SO COMPUTATION STOPS.");
+      if (!(s.YL(1, k) < s.YL(2, k)))
+        Stop(r, area + " HAS NO LENGTH: YL2 SHOULD BE GREATER THAN YL1, SO COMPUTATION STOPS.");
+      if (!(s.XL(1, k) >= x0 && s.XL(2, k) <= x1 && s.YL(1, k) >= y0 && s.YL(2, k) <= y1))
+        Stop(r, area + " DOES NOT LIE WITHIN SLAB NO." + Str(ls) + ", SO COMPUTATION STOPS.");
     }
     w.End();
     w.Text("FOR LOAD GROUP NO.").Num(gr).Text("LOADS ARE APPLIED AS FOLLOWS:").End();
@@ -580,8 +602,7 @@ void SlaInp(SlabRun& r) {
   const int ngap = Count(s.NGAP);
   if (ngap == 0) return;
   for (int i = 1; i <= ngap; ++i) {
-    r.ReadInt16(s.NLIST(i));
-    CheckNode(r, s.NLIST(i), "(21) NG CURL");
+    ReadNode(r, s.NLIST(i), "(21) NG CURL");
     r.ReadSingle(s.CURL(s.NLIST(i)));
     CheckRange(r, "THE INITIAL GAP (CURL) AT NODE" + Str(s.NLIST(i)), s.CURL(s.NLIST(i)), range::kGap);
   }

@@ -32,6 +32,13 @@ template <class T>
                               const std::string& unit = "") {
   StopWithValue(r, PlacedItem(r, item, &value), static_cast<double>(value), rule, unit);
 }
+// Refuses a whole number of the state read by ReadInt16 (a count; a node, slab or joint number) that
+// was typed with a fraction, which the reader would round: "<item> (LINE n) IS 4.5 WHICH SHOULD BE A
+// WHOLE NUMBER, SO COMPUTATION STOPS.".
+void CheckWhole(SlabRun& r, const std::string& item, const std::int16_t& value);
+// Reads the node number of a record into `into` and refuses one that is not a whole number or not a
+// node of the problem, naming the record and the line.
+void ReadNode(SlabRun& r, std::int16_t& into, const std::string& record);
 // Refuses a count that is not a whole number from `low` to `high`.
 template <class T>
 void CheckCount(SlabRun& r, const std::string& item, const T& value, double low, double high) {

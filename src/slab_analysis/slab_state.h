@@ -75,6 +75,7 @@ struct SlabState {
 
   // --- foundation input ------------------------------------------------------------------------
   Arr<float, kMaxNodes> SUBMOD;                 // liquid foundation
+  std::int16_t NAS = 0;                         // its number of additional subgrade moduli
   double YMS = 0;                               // solid foundation (1 for the layered one)
   float PRS = 0;
   double NL = 0, NL1 = 0;                       // layered foundation

@@ -129,14 +129,24 @@ class DataSetCheck {
     Count(item, n, upper, where, lower);
     return static_cast<int>(n);
   }
-  // A node number: the program reads it as a whole number and takes only the nodes of the problem.
+  // A node number: a whole number (the program refuses one typed with a fraction) and one of the
+  // nodes of the problem.
   void Node(double node, const std::string& item, const char* where) const {
-    const double n = std::nearbyint(node);
+    const double n = WholeNumber(node, item, where);
     if (n < 1 || n > nnode_)
       Refuse(item + " is node " + BareStr(n) + ", which is not one of the nodes 1 to " + std::to_string(nnode_) + ".", where);
   }
   void NodeValue(const pave::Value& v, const std::string& item, const char* where) const {
     Node(Value(v, item, where, Read::Integer), item, where);
+  }
+  // A number the program reads as a 16-bit whole number (a node or slab number): one typed with a
+  // fraction is refused, not rounded.
+  double WholeNumber(double n, const std::string& item, const char* where) const {
+    if (n != std::floor(n)) Refuse(item + " = " + BareStr(n) + " is not a whole number.", where);
+    return n;
+  }
+  double WholeValue(const pave::Value& v, const std::string& item, const char* where) const {
+    return WholeNumber(Value(v, item, where, Read::Integer), item, where);
   }
   // A value with no physical or counting sense: a size or modulus not above 0, a Poisson's ratio
   // outside 0 to 0.5, a negative count or amount.
@@ -229,12 +239,11 @@ void DataSetCheck::General() {
     Value(C(k), item, menu::kCurling, Read::Number);
   Positive(C(curl::kDEL).Number(), "DEL", menu::kCurling);
   Within(C(curl::kDEL).Number(), "DEL", range::kTolerance, menu::kCurling);
+  // Both slab programs check these whatever the codes that use them.
   NotNegative(C(curl::kFMAX).Number(), "FMAX", menu::kCurling);
-  Within(C(curl::kFMAX).Number(), "FMAX", range::kLength, menu::kCurling);
-  if (C(curl::kNTEMP).Number() != 0) {
-    Within(C(curl::kTEMP).Number(), "TEMP", range::kTemperatureDifference, menu::kCurling);
-    Within(C(curl::kCT).Number(), "CT", range::kThermalExpansion, menu::kCurling);
-  }
+  Within(C(curl::kFMAX).Number(), "FMAX", range::kDisplacementLimitOrZero, menu::kCurling);
+  Within(C(curl::kTEMP).Number(), "TEMP", range::kTemperatureDifference, menu::kCurling);
+  Within(C(curl::kCT).Number(), "CT", range::kThermalExpansion, menu::kCurling);
   if (C(curl::kNCYCLE).Number() != 1 && (npy_ != 1 || nlg_ != 1))
     Refuse("When NCYCLE is not 1, NPY and NLG should both be 1.", menu::kGeneral);
   if (G(gen::kNDAMA) == 2 && G(gen::kNPRINT) != 3)
@@ -287,10 +296,12 @@ void DataSetCheck::Slabs() {
     Poisson(gSlabLayerProps(s_, L, 2), "PR" + layer, menu::kProperties);
     Positive(gSlabLayerProps(s_, L, 3), "YM" + layer, menu::kProperties);
     Within(gSlabLayerProps(s_, L, 3), "YM" + layer, range::kModulus, menu::kProperties);
-    if (C(curl::kNWT).Number() != 0) {
-      NotNegative(gSlabLayerProps(s_, L, 4), "GAMA" + layer, menu::kProperties);
-      Within(gSlabLayerProps(s_, L, 4), "GAMA" + layer, range::kUnitWeight, menu::kProperties);
-    }
+  }
+  // The file holds the unit weights of both layers, and the programs check both.
+  for (int L = 1; L <= 2; ++L) {
+    const std::string layer = " of slab layer " + std::to_string(L);
+    NotNegative(gSlabLayerProps(s_, L, 4), "GAMA" + layer, menu::kProperties);
+    Within(gSlabLayerProps(s_, L, 4), "GAMA" + layer, range::kUnitWeight, menu::kProperties);
   }
   // Elements of slab 1 more oblong than 5 to 1 are refused by the program.
   const int nx1 = gSlabArrangement(s_, 1, 1), ny1 = gSlabArrangement(s_, 1, 2);
@@ -429,7 +440,7 @@ void DataSetCheck::Loads() const {
   for (int g = 1; g <= nlg_; ++g)
     for (int a = 1; a <= gSlabNUDL(s_, g); ++a) {
       const std::string area = " of loaded area " + std::to_string(a) + " of load group " + std::to_string(g);
-      const int ls = static_cast<int>(std::nearbyint(Value(gSlabLoadAreas(s_, g, a, 1), "LS" + area, menu::kUniform, Read::Integer)));
+      const int ls = static_cast<int>(WholeValue(gSlabLoadAreas(s_, g, a, 1), "LS" + area, menu::kUniform));
       if (ls < 1 || ls > nslab_)
         Refuse("LS" + area + " is " + std::to_string(ls) + ", which is not a slab 1 to " + std::to_string(nslab_) + ".",
                menu::kUniform);
@@ -440,11 +451,13 @@ void DataSetCheck::Loads() const {
       Within(v[6], "QQ" + area, range::kPressure, menu::kUniform);
       const int nx = gSlabArrangement(s_, ls, 1), ny = gSlabArrangement(s_, ls, 2);
       const float x0 = gSlabX(s_, ls, 1), x1 = gSlabX(s_, ls, nx), y0 = gSlabY(s_, ls, 1), y1 = gSlabY(s_, ls, ny);
-      if (!(v[2] >= x0 && v[2] < v[3] && v[3] <= x1 && v[4] >= y0 && v[4] < v[5] && v[5] <= y1))
-        Refuse("loaded area " + std::to_string(a) + " of load group " + std::to_string(g) + " (x from " + BareStr(v[2]) +
-                   " to " + BareStr(v[3]) + ", y from " + BareStr(v[4]) + " to " + BareStr(v[5]) +
-                   ") does not lie within slab " + std::to_string(ls) + ".",
-               menu::kUniform);
+      const std::string shown = "loaded area " + std::to_string(a) + " of load group " + std::to_string(g) + " (x from " +
+                                BareStr(v[2]) + " to " + BareStr(v[3]) + ", y from " + BareStr(v[4]) + " to " +
+                                BareStr(v[5]) + ")";
+      if (!(v[2] < v[3])) Refuse(shown + " has no width: XL2 should be greater than XL1.", menu::kUniform);
+      if (!(v[4] < v[5])) Refuse(shown + " has no length: YL2 should be greater than YL1.", menu::kUniform);
+      if (!(v[2] >= x0 && v[3] <= x1 && v[4] >= y0 && v[5] <= y1))
+        Refuse(shown + " does not lie within slab " + std::to_string(ls) + ".", menu::kUniform);
     }
   static const char* const counts[] = {"", "NCNF", "NNMX", "NNMY"};
   static const char* const nodes[] = {"", "NN", "NNX", "NNY"};

@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE) (LINE 6) IS -5 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
                   "32767, SO COMPUTATION STOPS."},
         ValueCase{"SlabDisplacementLimitNegative", Program::Bruntola, "SLA1", " .001  1  (7)", " .001  -1E+308  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE FROM 0 TO 1000 "
-                  "IN., SO COMPUTATION STOPS."},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE 0 OR FROM .001 "
+                  "TO 1000 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabToleranceZero", Program::Bruntola, "SLA1", " .001  1  (7)", " 0  1  (7)",
                   "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE FROM .000001 TO .1, SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
@@ -414,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Before the first problem.
         InputStopCase{"SlabNoProblem", Program::Bruntola, " 2  (1) NPROB", " 0  (1) NPROB",
-                      "The data file declares no problem (NPROB = 0), so nothing was analysed."},
+                      "The data file declares no problem (NPROB = 0 on line 1), so nothing was analysed."},
         InputStopCase{"LayeredNoProblem", Program::Morvelin, " 2  (1) NPROB", " 0  (1) NPROB",
-                      "The data file declares no problem (NPROB = 0), so nothing was analysed."},
+                      "The data file declares no problem (NPROB = 0 on line 1), so nothing was analysed."},
         // Records (2) to (4) of the slab file, before anything of the problem was echoed.
         InputStopCase{"SlabCommaInTitle", Program::Bruntola, "STEP 2 - WHEEL", "STEP 2, WHEEL",
                       "No comma should be used for TITLE (LINE 31) and use semicolon instead."},

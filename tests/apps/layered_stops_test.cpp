@@ -18,6 +18,7 @@
 namespace pave {
 namespace {
 
+using pave::testing::DataErrorPlace;
 using pave::testing::ExampleText;
 using pave::testing::Outcome;
 using pave::testing::SweepRunner;
@@ -42,6 +43,7 @@ struct RunResult {
   RunEnd end = RunEnd::DataError;
   std::vector<std::string> messages;
   std::string graph;
+  std::string report;
 };
 
 // Runs MORVELIN on the example with its records changed, in a folder of its own.
@@ -49,13 +51,13 @@ RunResult RunChanged(const std::string& example, const Changes& changes, const s
   std::string text = ExampleText(example);
   for (const auto& [from, to] : changes) {
     const std::size_t at = text.find(from);
-    if (at == std::string::npos) return {RunEnd::DataError, {"record not in " + example + ": " + from}, ""};
+    if (at == std::string::npos) return {RunEnd::DataError, {"record not in " + example + ": " + from}, "", ""};
     text.replace(at, from.size(), to);
   }
   SweepRunner runner("layered_stops_" + tag,
                      [](const std::string& base, AnalysisHost& host) { return layered::RunMorvelin(base, host); }, ".LAY");
   const Outcome o = runner.Run(tag, &text);
-  return {o.end, o.host.messages, o.graph};
+  return {o.end, o.host.messages, o.graph, o.report};
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -122,7 +124,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "LIMIT OF 25, SO COMPUTATION STOPS."},
         StopCase{"TooManyDamageLayers", "LAY5", {{" 1  1  (46) NLBT NLTC", " 6  7  (46) NLBT NLTC"}},
                  "THE NUMBER OF DAMAGE LAYERS (NLBT + NLTC) (LINE 22) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
-                 "COMPUTATION STOPS."}),
+                 "COMPUTATION STOPS."},
+        // Counts and the numbers of layers and problems are whole numbers: a fraction is not rounded.
+        StopCase{"ProblemCountFraction", "LAY1", {{" 1  (1) NPROB", " 1.25  (1) NPROB"}},
+                 "THE NUMBER OF PROBLEMS (NPROB) (LINE 1) IS  1.25 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"PointCountFraction", "LAY1", {{" 12   (19) NPT", " 12.5   (19) NPT"}},
+                 "THE NUMBER OF X AND Y COORDINATES (NPT) OF LOAD GROUP  1 (LINE 13) IS  12.5 WHICH SHOULD BE A WHOLE "
+                 "NUMBER, SO COMPUTATION STOPS."},
+        StopCase{"LayerCountFraction", "LAY1", {{" 3  3  80  1  0  (5)", " 2.5  3  80  1  0  (5)"}},
+                 "THE NUMBER OF LAYERS (NL) (LINE 5) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS."},
+        StopCase{"ViscoelasticLayerCountFraction", "LAY3", {{" 2  1   2   (37) NVL LNV", " 1.5  1   2   (37) NVL LNV"}},
+                 "THE NUMBER OF VISCOELASTIC LAYERS (NVL) (LINE 16) IS  1.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        // Rounded to 0, it used to leave layer 1 without a modulus and was blamed on line 10.
+        StopCase{"ViscoelasticLayerCountDenormal", "LAY3",
+                 {{" 2  1   2   (37) NVL LNV", " 1E-45  1   2   (37) NVL LNV"}},
+                 "THE NUMBER OF VISCOELASTIC LAYERS (NVL) (LINE 16) IS  1E-45 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"CreepTimeCountFraction", "LAY3", {{" 7  (38) NTYME", " 6.5  (38) NTYME"}},
+                 "THE NUMBER OF CREEP TIMES (NTYME) (LINE 17) IS  6.5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"NonlinearLayerNumberFraction", "LAY2", {{" 1   0   2   0", " 1.5   0   2   0"}},
+                 "THE NONLINEAR LAYER NUMBER (LAYNO) NO.  1 (LINE 16) IS  1.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"BottomTensionCountFraction", "LAY5", {{" 1  1  (46) NLBT NLTC", " 1.25  1  (46) NLBT NLTC"}},
+                 "THE NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT) (LINE 22) IS  1.25 WHICH SHOULD BE A WHOLE NUMBER, "
+                 "SO COMPUTATION STOPS."},
+        // The layers of the damage depths: what is wrong with the number, and the layers it may name.
+        StopCase{"BottomTensionLayerZero", "LAY5", {{" 1   (47) LNBT", " 0   (47) LNBT"}},
+                 "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) NO.  1 (LINE 23) IS  0 WHICH SHOULD BE 1, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"TopCompressionLayerZero", "LAY5", {{" 2   (48) LNTC", " 0   (48) LNTC"}},
+                 "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC) NO.  1 (LINE 24) IS  0 WHICH SHOULD BE A LAYER FROM 1 TO "
+                 "2, SO COMPUTATION STOPS."},
+        StopCase{"TopCompressionLayerBeyond", "LAY5", {{" 2   (48) LNTC", " 4   (48) LNTC"}},
+                 "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC) NO.  1 (LINE 24) IS  4 WHICH SHOULD BE A LAYER FROM 1 TO "
+                 "2, SO COMPUTATION STOPS."},
+        // A friction angle no soil has, and a least modulus no granular layer has.
+        StopCase{"FrictionAngleNegative", "LAY6", {{" 40   7500   (33) PHI K1", " -40   7500   (33) PHI K1"}},
+                 "THE ANGLE OF INTERNAL FRICTION (PHI) OF LAYER  2 IN PERIOD  1 (LINE 27) IS -40 WHICH SHOULD BE FROM 0 "
+                 "TO 90 DEGREES, OR ABOVE 90 A LEAST MODULUS UP TO 1000000 PSI, SO COMPUTATION STOPS."},
+        StopCase{"FrictionLeastModulusHugeSi", "LAY6SI", {{" 40   19694   (33) PHI K1", " 4E+07   19694   (33) PHI K1"}},
+                 "THE ANGLE OF INTERNAL FRICTION (PHI) OF LAYER  2 IN PERIOD  1 (LINE 27) IS  4E+07 WHICH SHOULD BE "
+                 "FROM 0 TO 90 DEGREES, OR ABOVE 90 A LEAST MODULUS UP TO 6894760 KPA, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Every other stop, of the input and of the analysis: a count or code beyond what the program takes,
@@ -413,6 +458,31 @@ INSTANTIATE_TEST_SUITE_P(
                   " 50000   1E+38   50000   (49)", "(TNLR)",
                   "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS  1E+38 WHICH SHOULD BE FROM 0 TO "
                   "1E+10, SO COMPUTATION STOPS."},
+        // Each pass moves a modulus a part of the way the relaxation factor gives: at 0 none moves.
+        RangeCase{"RelaxationLeast", "LAY2", " .5   (29) RELAX", " .1   (29) RELAX", " 0   (29) RELAX", "(RELAX)",
+                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  1 (LINE 19) IS  0 WHICH SHOULD BE FROM .1 TO 1, SO "
+                  "COMPUTATION STOPS."},
+        RangeCase{"RelaxationGreatest", "LAY6", " .5   .5   (29) RELAX", " .5   1   (29) RELAX", " .5   1.5   (29) RELAX",
+                  "(RELAX)",
+                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  2 (LINE 23) IS  1.5 WHICH SHOULD BE FROM .1 TO 1, SO "
+                  "COMPUTATION STOPS."},
+        // PHI 90 is an angle; above it a least modulus, here that of a stiff base in kPa.
+        RangeCase{"FrictionAngleGreatest", "LAY6", " 40   7500   (33) PHI K1", " 90   7500   (33) PHI K1",
+                  " -1   7500   (33) PHI K1", "(PHI)",
+                  "THE ANGLE OF INTERNAL FRICTION (PHI) OF LAYER  2 IN PERIOD  1 (LINE 27) IS -1 WHICH SHOULD BE FROM 0 "
+                  "TO 90 DEGREES, OR ABOVE 90 A LEAST MODULUS UP TO 1000000 PSI, SO COMPUTATION STOPS."},
+        RangeCase{"FrictionLeastModulusSi", "LAY6SI", " 40   19694   (33) PHI K1", " 6894760   19694   (33) PHI K1",
+                  " 6895000   19694   (33) PHI K1", "(PHI)",
+                  "THE ANGLE OF INTERNAL FRICTION (PHI) OF LAYER  2 IN PERIOD  1 (LINE 27) IS  6895000 WHICH SHOULD BE "
+                  "FROM 0 TO 90 DEGREES, OR ABOVE 90 A LEAST MODULUS UP TO 6894760 KPA, SO COMPUTATION STOPS."},
+        RangeCase{"GranularCoefficient", "LAY2", " 0   10000   (33) PHI K1", " 0   1   (33) PHI K1",
+                  " 0   0   (33) PHI K1", "(K1)",
+                  "THE NONLINEAR COEFFICIENT (K1) OF LAYER  1 IN PERIOD  1 (LINE 28) IS  0 PSI WHICH SHOULD BE FROM 1 TO "
+                  "1E+10 PSI, SO COMPUTATION STOPS."},
+        RangeCase{"ClayBreakPointModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   52967   6.89476   (33)",
+                  " 12597   52967   -20823   (33)", "(K1)",
+                  "THE BREAK-POINT MODULUS (K1) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -20823 KPA WHICH SHOULD BE FROM "
+                  "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
         RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1   4.477   (51)",
                   " 1E+38   4.477   (51)", "(FT4)",
                   "THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  1E+38 WHICH SHOULD BE FROM "
@@ -428,10 +498,65 @@ TEST(LayeredNoProblem, MarksTheGraphFileStopped) {
     EXPECT_EQ(run.end, RunEnd::InputStop) << count;
     ASSERT_FALSE(run.messages.empty());
     EXPECT_NE(run.messages.front().find("declares no problem"), std::string::npos) << run.messages.front();
+    EXPECT_NE(run.messages.front().find(" on line 1)"), std::string::npos) << run.messages.front();
     const std::vector<std::string> graph = TextLines(run.graph);
     ASSERT_EQ(graph.size(), 2u) << run.graph;
     EXPECT_EQ(graph[1], "STOPPED");
   }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A line that holds more values than its record takes (a decimal comma splits a value in two), or a
+// record without its identifier, puts every value after it out of step: the run ends as a data error
+// naming the line, the record and what stands where the identifier should.
+
+struct OutOfStepCase {
+  const char* name;
+  const char* example;
+  Changes changes;
+  std::string where;  // the part of the message after the file's name
+};
+void PrintTo(const OutOfStepCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredOutOfStep : public ::testing::TestWithParam<OutOfStepCase> {};
+
+TEST_P(LayeredOutOfStep, EndsAsADataErrorNamingTheLineAndTheRecord) {
+  const OutOfStepCase& c = GetParam();
+  const RunResult run = RunChanged(c.example, c.changes, c.name);
+  EXPECT_EQ(run.end, RunEnd::DataError);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(DataErrorPlace(run.messages.front()), c.where);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeredOutOfStep,
+    ::testing::Values(
+        OutOfStepCase{"DecimalCommaInContactRadius", "LAY3", {{" 10   100   (14) CR CP", " 1,5   100   (14) CR CP"}},
+                      "line 12: record (14) holds more values than it takes: \"100\" stands where its identifier should "
+                      "begin; a comma separates two values, so \"1,5\" is read as two numbers: decimals take a point."},
+        OutOfStepCase{"ValueBeyondRecordFive", "LAY1",
+                      {{" 3  3  80  1  0  (5) NL NZ ICL NSTD NUNIT", " 3  3  80  1  0  7  (5) NL NZ ICL NSTD NUNIT"}},
+                      "line 5: record (5) holds more values than it takes: \"7\" stands where its identifier should "
+                      "begin."},
+        OutOfStepCase{"RecordWithoutItsIdentifier", "LAY1", {{" 1  (9) NBOND", " 1"}},
+                      "line 9: the record after record (8) ends without its identifier: line 10 begins with \"740000\" "
+                      "where the identifier should stand."}),
+    [](const ::testing::TestParamInfo<OutOfStepCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------------
+// A design life below 0.005 years, which the mask "####.##" leaves a bare point, is shown as 0 with its
+// two decimals: LAY6 with an asphalt layer 0.006 in. thick.
+
+TEST(LayeredDesignLife, BelowTheMasksLeastIsShownAsZeroWithItsDecimals) {
+  const RunResult run = RunChanged("LAY6", {{" 6   8   (6) TH", " .006   8   (6) TH"}}, "thinlife");
+  ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
+  bool found = false;
+  for (const std::string& line : TextLines(run.report)) {
+    if (line.find("DESIGN LIFE IN YEARS = ") == std::string::npos) continue;
+    found = true;
+    EXPECT_EQ(line.substr(line.size() - 7), " = 0.00") << line;
+  }
+  EXPECT_TRUE(found) << run.report;
 }
 
 // ---------------------------------------------------------------------------------------------------

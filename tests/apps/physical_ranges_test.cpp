@@ -127,9 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " .1  1  (7)", " 3.5E+38  1  (7)",
                   "THE TOLERANCE FOR ITERATIONS (DEL)", "3.5E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
         RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1000  (7)", " .001  1E+39  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "1E+39 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "1E+39 IN. WHICH SHOULD BE 0 OR FROM .001 TO 1000 IN., SO"},
         RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  2541  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "2541 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO"},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)",
+                  "2541 CM WHICH SHOULD BE 0 OR FROM .00254 TO 2540 CM, SO"},
         // Shear springs: psi, or kN/cm^2 in SI units.
         RangeCase{"ShearSpringEnglish", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
                   " 1E+10   0   0   0   0   0   0   0   (35)", " 1.1E+10   0   0   0   0   0   0   0   (35)",

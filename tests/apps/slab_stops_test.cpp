@@ -19,6 +19,7 @@
 namespace pave {
 namespace {
 
+using pave::testing::DataErrorPlace;
 using pave::testing::ExampleText;
 using pave::testing::Outcome;
 using pave::testing::SweepRunner;
@@ -235,7 +236,51 @@ INSTANTIATE_TEST_SUITE_P(
         // The dowel modulus in SI units is checked in kPa as typed.
         StopCase{"DowelModulusHugeSi", "SLA5SI", 26, " 1E+12  .3  (34) YMSB PRSB",
                  "THE YOUNG MODULUS OF DOWEL BAR (YMSB) (LINE 26) IS 1E+12 KPA WHICH SHOULD BE FROM 6.89476 TO "
-                 "6.89476E+10 KPA, SO COMPUTATION STOPS."}),
+                 "6.89476E+10 KPA, SO COMPUTATION STOPS."},
+        // Counts and the numbers of nodes, slabs and problems are whole numbers: a fraction is not rounded.
+        StopCase{"ProblemCountFraction", "SLA1", 1, " 1.25  (1) NPROB",
+                 "THE NUMBER OF PROBLEMS (NPROB) (LINE 1) IS 1.25 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"GridLinesFraction", "SLA4", 5, " 9   9.5   0   0   0   0   (5) NX NY JONO1 JONO2 JONO3 JONO4",
+                 "THE NUMBER OF NODES IN Y DIRECTION (NY) OF SLAB 1 (LINE 5) IS 9.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"LoadedAreaCountFraction", "SLA3", 13, " 4.5   (12) NUDL",
+                 "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP 1 (LINE 13) IS 4.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"LoadedAreaSlabFraction", "SLA3", 16, " 1.5   125.222   130.778   0   16   90   (15) LS XL1 XL2 YL1 YL2 QQ",
+                 "THE SLAB NO. (LS) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 1.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"SymmetryNodeFraction", "SLA1", 14, " 1   8   15   22   29   36.25   43   (19) NODSX",
+                 "A NODE OF RECORD (19) NODSX (LINE 14) IS 36.25 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS."},
+        StopCase{"GapNodeFraction", "SLA5", 20,
+                 " 24.5   .05   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   30   "
+                 ".05   33   .05   36   .05   (21) NG CURL",
+                 "A NODE OF RECORD (21) NG CURL (LINE 20) IS 24.5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS."},
+        // Stops that say what is wrong with the value they name, and where.
+        StopCase{"AdditionalSubgradeModuliBeyond", "SLA2", 18, " 421   200   (24) NAS SUBMOD",
+                 "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) (LINE 18) IS 421 WHICH SHOULD BE A WHOLE NUMBER FROM 0 "
+                 "TO 420, SO COMPUTATION STOPS."},
+        StopCase{"LoadedAreaWithoutWidth", "SLA3", 17, " 1   125.222   125.222   66   82   90   (15) LS XL1 XL2 YL1 YL2 QQ",
+                 "LOADED AREA 2 OF LOAD GROUP 1 IN RECORD (15) (LINE 17) (X FROM 125.222 TO 125.222, Y FROM 66 TO 82) "
+                 "HAS NO WIDTH: XL2 SHOULD BE GREATER THAN XL1, SO COMPUTATION STOPS."},
+        // No load group: record (12) has no value.
+        StopCase{"LoadGroupsNoneWithContactCycles", "SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG",
+                 "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1: THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS 0 WHICH "
+                 "SHOULD BE 1 WHILE NCYCLE (LINE 6) IS 10, SO COMPUTATION STOPS.",
+                 11, " (12) NUDL"},
+        // Both builds take or refuse a file alike, and the values of record (7) whatever codes use them.
+        StopCase{"DisplacementLimitDenormal", "SLA1", 7,
+                 " 20  0   0   0   0   .000005  .001  1E-45  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1E-45 IN. WHICH SHOULD BE 0 OR FROM "
+                 ".001 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"ExpansionNegativeWithoutCurling", "SLA3", 8,
+                 " 0  150   0   650   0   -.000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 8) IS -.000005 PER F WHICH SHOULD BE FROM 0 TO .0001 "
+                 "PER F, SO COMPUTATION STOPS."},
+        StopCase{"SecondUnitWeightNegative", "SLA2", 7,
+                 " 20  150   -1   0   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE UNIT WEIGHT OF LAYER 2 (GAMA) (LINE 7) IS -1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO "
+                 "COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Every other stop of the slab programs: the codes, counts and ranges of each record, node numbers
@@ -541,6 +586,62 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       unreachable);
 }
 
+// A stop's message ends the report once, on a line of its own.
+TEST(SlabStopReport, EndsWithItsMessageOnceOnItsOwnLine) {
+  const std::string message =
+      "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1: THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS 0 WHICH SHOULD BE 1 "
+      "WHILE NCYCLE (LINE 6) IS 10, SO COMPUTATION STOPS.";
+  const std::string data =
+      ReplacedLine(WithLine("SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG"), 11, " (12) NUDL");
+  const SlabRunResult run = RunSlab("nlg0", data, slab::kBruntola);
+  ASSERT_EQ(run.end, RunEnd::InputStop);
+  const std::string ending = "\r\n" + message + "\r\n";
+  ASSERT_GE(run.report.size(), ending.size());
+  EXPECT_EQ(run.report.substr(run.report.size() - ending.size()), ending);
+  EXPECT_EQ(run.report.find(message), run.report.rfind(message));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A line that holds more values than its record takes puts every value after it out of step: both
+// builds end the run as a data error naming the line, the record and what stands where the identifier
+// should.
+
+struct OutOfStepCase {
+  const char* name;
+  const char* example;
+  int line;
+  const char* text;
+  const char* where;  // the part of the message after the file's name
+};
+void PrintTo(const OutOfStepCase& c, std::ostream* os) { *os << c.name; }
+
+class SlabOutOfStep : public ::testing::TestWithParam<OutOfStepCase> {};
+
+TEST_P(SlabOutOfStep, EndsAsADataErrorNamingTheLineAndTheRecord) {
+  const OutOfStepCase& c = GetParam();
+  const std::string data = WithLine(c.example, c.line, c.text);
+  for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
+    SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
+    const SlabRunResult run = RunSlab(c.name, data, variant);
+    EXPECT_EQ(run.end, RunEnd::DataError);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(DataErrorPlace(run.messages.front()), c.where);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlabOutOfStep,
+    ::testing::Values(
+        OutOfStepCase{"DecimalCommaInTemperature", "SLA3", 8,
+                      " 1,5  150   0   650   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                      "line 8: record (7) holds more values than it takes: \"1\" stands where its identifier should "
+                      "begin; a comma separates two values, so \"1,5\" is read as two numbers: decimals take a point."},
+        // Without a load group record (12) takes no value.
+        OutOfStepCase{"ValueOfARecordThatTakesNone", "SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG",
+                      "line 11: record (12) holds more values than it takes: \"0\" stands where its identifier should "
+                      "begin."}),
+    [](const ::testing::TestParamInfo<OutOfStepCase>& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------------------------------
 // Values in range run to a normal end.
 
@@ -612,6 +713,8 @@ TEST_P(NoProblem, MarksTheGraphFileStopped) {
   const std::string count = GetParam();
   const SlabRunResult run = RunSlab("nprob", WithLine("SLA1", 1, " " + count + "  (1) NPROB"), slab::kBruntola);
   EXPECT_EQ(run.end, RunEnd::InputStop);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_NE(run.messages.front().find(" on line 1)"), std::string::npos) << run.messages.front();
   // The count as numbers are written (a blank for the sign of a positive one), then "STOPPED".
   EXPECT_EQ(run.graph, (count[0] == '-' ? count : " " + count) + " \r\nSTOPPED\r\n");
 }

@@ -34,7 +34,7 @@ void ExpectLayeredEnd(const Outcome& o) {
   EXPECT_EQ(o.host.messages.back(), kExitText);
   const std::string& why = o.host.messages[o.host.messages.size() - 2];
   EXPECT_FALSE(o.report.empty()) << "an input stop without its report: " << why;
-  if (why == NoProblemMessage(0)) return;
+  if (why.rfind("The data file declares no problem", 0) == 0) return;
   const std::string graphEnd = "\r\nSTOPPED\r\n";
   ASSERT_GE(o.graph.size(), graphEnd.size()) << "an input stop without its graph file: " << why;
   EXPECT_EQ(o.graph.substr(o.graph.size() - graphEnd.size()), graphEnd);

@@ -179,7 +179,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; },
              "Data Set 1: TNLR of load group 2 of period 1 is 1E+38, which should be from 0 to 1E+10."},
         Case{"DeformationCoefficientZero", "LAY5", [] { gLayeredTop(1, 1, 2) = 0; },
-             "Data Set 1: FT4 of top compression layer 1 is 0, which should be from 1E-20 to 1."}),
+             "Data Set 1: FT4 of top compression layer 1 is 0, which should be from 1E-20 to 1."},
+        Case{"BottomTensionLayerIsTheLast", "LAY5", [] { gLayeredBottom(1, 1, 1) = Value(2); },
+             "Data Set 1: LNBT of bottom tension layer 1 is 2, which should be 1: the last layer has no bottom."},
+        Case{"CycleLimitFraction", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = 80.5f; },
+             "Data Set 1: ICL is 80.5, which should be a whole number."},
+        // The nonlinear iteration and laws, in the limits of the analysis program.
+        Case{"RelaxationZero", "LAY2", [] { gLayeredRELAX(1, 1) = 0; },
+             "Data Set 1: RELAX of period 1 is 0, which should be from .1 to 1."},
+        Case{"RelaxationAboveOne", "LAY6", [] { gLayeredRELAX(1, 2) = 1.5f; },
+             "Data Set 1: RELAX of period 2 is 1.5, which should be from .1 to 1."},
+        Case{"FrictionAngleNegative", "LAY6", [] { gLayeredSeasonal(1, 1, 2, 1) = Value(-40); },
+             "Data Set 1: PHI of nonlinear layer 1 of period 2 is -40, which should be from 0 to 90 degrees, or above "
+             "90 a least modulus up to 1000000 psi."},
+        Case{"FrictionLeastModulusHugeSi", "LAY6SI", [] { gLayeredSeasonal(1, 1, 1, 1) = Value(4e7); },
+             "Data Set 1: PHI of nonlinear layer 1 of period 1 is 40000000, which should be from 0 to 90 degrees, or "
+             "above 90 a least modulus up to 6894760 kPa."},
+        Case{"GranularCoefficientZero", "LAY2", [] { gLayeredSeasonal(1, 3, 1, 2) = Value(0); },
+             "Data Set 1: K1 of nonlinear layer 3 of period 1 is 0 psi, which should be from 1 to 1E+10 psi."},
+        Case{"ClayBreakPointModulusNegative", "LAY2", [] { gLayeredSeasonal(1, 7, 1, 3) = Value(-3020); },
+             "Data Set 1: K1 of nonlinear layer 7 of period 1 is -3020 psi, which should be from 1 to 1E+10 psi."}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(SlabBadInput, HandmadeFilesEndSoundly) {
       {"30000 problems declared, two present", manyProblems, RunEnd::DataError,
        ", line 33: the data end after record (28), where more data were expected."},
       {"SLA1 with CR line ends only", pave::testing::CrOnly(sla1), RunEnd::Normal, ""},
-      {"no problem declared", noProblem, RunEnd::InputStop, "(NPROB = 0)"},
+      {"no problem declared", noProblem, RunEnd::InputStop, "(NPROB = 0 on line 1)"},
       {"letters in a number", Sla1With(" 8   .15   4000000", " 8   .1x5   4000000"), RunEnd::DataError,
        ", line 10: \".1x5\" is not a number."},
       {"a letter for NFOUND", Sla1With(" 0  0  1  1  (3)", " X  0  1  1  (3)"), RunEnd::DataError,
@@ -141,7 +141,7 @@ TEST(SlabBadInput, HandmadeFilesEndSoundly) {
     // A file that declares no problem says so, in its report too.
     const Outcome none = runner.Run("no problem declared", &noProblem);
     ASSERT_EQ(none.host.messages.size(), 2u);
-    EXPECT_EQ(none.host.messages[0], "The data file declares no problem (NPROB = 0), so nothing was analysed.");
+    EXPECT_EQ(none.host.messages[0], "The data file declares no problem (NPROB = 0 on line 1), so nothing was analysed.");
     EXPECT_EQ(none.host.messages[1], kExitText);
     EXPECT_NE(none.host.shown.back().find("YOUR TEXT OUTPUT"), std::string::npos);
   }

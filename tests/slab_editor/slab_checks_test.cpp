@@ -198,8 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: DEL is 3.5E+38, which should be from .000001 to .1. Please correct it by clicking the "
                     "Curling menu."},
         RefusalCase{"DisplacementLimitHuge", [] { gSlabCurling(1, curl::kFMAX) = 1e39; },
-                    "Data Set 1: FMAX is 1E+39 in., which should be from 0 to 1000 in. Please correct it by clicking "
-                    "the Curling menu."},
+                    "Data Set 1: FMAX is 1E+39 in., which should be 0 or from .001 to 1000 in. Please correct it by "
+                    "clicking the Curling menu."},
+        RefusalCase{"DisplacementLimitDenormal", [] { gSlabCurling(1, curl::kFMAX) = 1e-45; },
+                    "Data Set 1: FMAX is 1E-45 in., which should be 0 or from .001 to 1000 in. Please correct it by "
+                    "clicking the Curling menu."},
+        // The values of the Curling form and the unit weights are checked whatever codes use them.
+        RefusalCase{"ExpansionNegativeWithoutCurling", [] { gSlabCurling(1, curl::kCT) = -0.000005; },
+                    "Data Set 1: CT is -.000005 per F, which should be from 0 to .0001 per F. Please correct it by "
+                    "clicking the Curling menu."},
+        RefusalCase{"SecondUnitWeightNegative", [] { gSlabLayerProps(1, 2, 4) = -1; },
+                    "Data Set 1: GAMA of slab layer 2 is -1, which should not be negative. Please correct it by "
+                    "clicking Slab\\Properties menu."},
         // SI data sets meet the same physical ranges, in their own units.
         RefusalCase{"TemperatureDifferenceAtTheEdgeSi", [] {
                       gSlabGeneral(1, gen::kNUNIT) = 1;
@@ -242,6 +252,33 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: loaded area 1 of load group 1 (x from 0 to 25, y from 0 to 5) does not lie within "
                     "slab 1. Please correct it by clicking the Uniform menu."},
+        RefusalCase{"LoadedAreaWithoutWidth", [] {
+                      gSlabNUDL(1, 1) = 1;
+                      const Value area[] = {1, 5, 5, 0, 5, 80};
+                      for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
+                    },
+                    "Data Set 1: loaded area 1 of load group 1 (x from 5 to 5, y from 0 to 5) has no width: XL2 should "
+                    "be greater than XL1. Please correct it by clicking the Uniform menu."},
+        RefusalCase{"LoadedAreaSlabFraction", [] {
+                      gSlabNUDL(1, 1) = 1;
+                      const Value area[] = {1.5, 0, 5, 0, 5, 80};
+                      for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
+                    },
+                    "Data Set 1: LS of loaded area 1 of load group 1 = 1.5 is not a whole number. Please correct it by "
+                    "clicking the Uniform menu."},
+        RefusalCase{"GapNodeFraction", [] {
+                      gSlabCurling(1, curl::kNGAP) = 1;
+                      gSlabGaps(1, 1, 1) = Value(4.5);
+                      gSlabGaps(1, 1, 2) = Value(0.05);
+                    },
+                    "Data Set 1: NG of gap 1 = 4.5 is not a whole number. Please correct it by clicking Optional\\Gaps "
+                    "menu."},
+        RefusalCase{"NodalForceNodeFraction", [] {
+                      gSlabRaftCounts(1, 1) = 1;
+                      gSlabNodalLoads(1, 1, 1, 1) = 2.5;
+                      gSlabNodalLoads(1, 1, 2, 1) = 100;
+                    },
+                    "Data Set 1: NN 1 = 2.5 is not a whole number. Please correct it by clicking the Raft menu."},
         RefusalCase{"LoadedAreaValueIsText", [] {
                       gSlabNUDL(1, 1) = 1;
                       const Value area[] = {1, 0, "5 6", 0, 5, 80};

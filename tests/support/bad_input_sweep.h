@@ -35,6 +35,13 @@ struct Mutant {
   std::string where;  // what the message of a run that ends as a data error says (empty: not known)
 };
 
+// The place a data error's message gives after the data file's name ("line 12: ..."); the whole
+// message when it names no data file.
+inline std::string DataErrorPlace(const std::string& message) {
+  const std::size_t at = message.find(".DAT, ");
+  return at == std::string::npos ? message : message.substr(at + 6);
+}
+
 // The values put in place of a numeric item. The empty item leaves a lone comma, which the reader
 // takes as an empty item at the start of a line and as a separator after another item. 1E-45 is
 // a denormal in single precision; 1E+11 is wider than any report column.
