@@ -60,8 +60,11 @@ class MainTable : public GridTable {
   std::optional<Value> Shown(int line, int col) const override;
   int Capacity() const override { return capacity_; }
   bool LinesFixed() const override { return layout_.lines_fixed; }
+  std::string FixedLinesReason() const override { return std::string(layout_.fixed_reason); }
+  std::string OnlyLineReason() const override { return OnlyLineProblem(layout_.lines).value_or(""); }
   void DoubleClickAction() override;
   bool EnterAction(int line, int col, const std::string& text) override;
+  bool DeleteAllowed(int line) override;
   void LineInserted(int line, int lines) override;
   void LineDeleted(int line, int lines) override;
 
@@ -75,6 +78,8 @@ class MainTable : public GridTable {
   // Stores cell (line, col): unchanged, the entry as it was shown; else the number read.
   void StoreCell(int line, int col, float value);
   void CommitMoves();
+  // 107: why the analysis refuses the wheel spacings stored for a load group, or nothing.
+  std::optional<std::string> LoadSpacingProblem(int group) const;
   MainStep AuxiliaryStep(int owner, const std::array<float, 9>& values);
 
   // The count of each line as stored (index 0 unused), moved with inserted and deleted lines.

@@ -48,6 +48,7 @@ std::string EditorDataFileName(const std::string& data_file) {
 bool EditorSession::Load() {
   NextEditorGeneration(editor_);
   opened_ = Opened::None;
+  edited_ = false;
   agreed_.Clear();
   DataDir = gDataPath;
   gDataFile = EditorDataFileName(gDataFile);
@@ -350,7 +351,10 @@ bool EditorSession::SaveAs() {
 bool EditorSession::MayClose() {
   if (!SettleWindows(true)) return false;
   if (SaveState == 2) return true;
-  switch (platform().messages().Show(NamingHeldFile(kNotSaved, BareName(SavedPath()), texts_.editor_name),
+  // An editor with no file opened (neither New nor Old) and nothing entered holds no work to save.
+  if (opened_ == Opened::None && !edited_) return true;
+  const std::string name = opened_ == Opened::None ? std::string() : BareName(SavedPath());
+  switch (platform().messages().Show(NamingHeldFile(kNotSaved, name, texts_.editor_name),
                                      MessageButtons::YesNoCancel, texts_.title)) {
     case MessageAnswer::Yes:
       if (!CheckComplete()) return false;
