@@ -3,13 +3,14 @@
 // viscoelastic layer sequence or a creep time of a layered data set, or a period, load group, joint
 // or slab of a slab data set, and deleting or inserting it deletes or inserts that index in each
 // array that has one, so that every value stays with its own period, load group, sequence, time,
-// joint or slab. (The layers, whose numbers other tables also name, are moved by LayerLines.)
+// joint or slab. The joints and slabs are also named by number in other tables (grids/line_names.h):
+// those numbers follow their lines, and a line so named cannot be deleted. (The layers, whose
+// numbers other tables also name, are moved by LayerLines.)
 //
 // The moves are made on a copy of those entries, taken when the table opens; the copy goes into the
 // data set when the table is confirmed, and is dropped when the table is closed otherwise.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

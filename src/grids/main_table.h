@@ -3,7 +3,8 @@
 //
 // Inserting or deleting a line also moves what the lines own in the data set (response points,
 // dowel bars, loaded areas, granular and clay constants, and the per-period values of the line:
-// seasonal parameters, load repetitions), through LineMoves; the moves go into the data set when the
+// seasonal parameters, load repetitions), and renumbers the joints the slab arrangement names,
+// through LineMoves; the moves go into the data set when the
 // table is confirmed, by OK or by opening an auxiliary table (which writes the line count too), and
 // are dropped when the window is closed otherwise.
 //

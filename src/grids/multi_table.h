@@ -54,7 +54,7 @@ class MultiTable : public GridTable {
   int capacity_;
   int cols_;
   std::optional<LayerLines> layers_;   // a table of the layers
-  std::optional<LineMoves> moves_;     // a table of periods or viscoelastic sequences
+  std::optional<LineMoves> moves_;     // a table of periods, viscoelastic sequences or slabs
 };
 
 // The grid columns a table shows for its data set (column 0 included).
