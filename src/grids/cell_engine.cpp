@@ -185,8 +185,14 @@ void CellEngine::Rebuild(std::vector<std::vector<std::string>>& buffer) {
   }
 }
 
+void CellEngine::TellFixedLines() {
+  const std::string reason = table_.FixedLinesReason();
+  if (!reason.empty()) Tell(reason);
+}
+
 void CellEngine::InsertLine() {
-  if (stopped_ || table_.LinesFixed()) return;
+  if (stopped_) return;
+  if (table_.LinesFixed()) return TellFixedLines();
   Commit();
   const int capacity = std::min(table_.Capacity(), kBufferLines);
   if (lines_ >= capacity) {
@@ -198,7 +204,13 @@ void CellEngine::InsertLine() {
   const int cols = DataCols();
   std::vector<std::vector<std::string>> buffer;
   buffer.reserve(static_cast<std::size_t>(lines_) + 1);
-  const std::vector<std::string> fresh(static_cast<std::size_t>(std::max(cols, 0)), table_.NewLineText());
+  std::vector<std::string> fresh;
+  std::vector<std::optional<Value>> fresh_shown(1);   // index 0 unused
+  for (int j = 1; j <= cols; ++j) {
+    GridTable::NewCell cell = table_.NewLineCell(j);
+    fresh.push_back(std::move(cell.text));
+    fresh_shown.push_back(std::move(cell.shown));
+  }
   for (int i = 1; i <= lines_; ++i) {
     if (i == cur) buffer.push_back(fresh);
     std::vector<std::string> line;
@@ -208,8 +220,6 @@ void CellEngine::InsertLine() {
   }
   if (lines_ == 0) buffer.push_back(fresh);
 
-  std::vector<std::optional<Value>> fresh_shown(static_cast<std::size_t>(std::max(cols, 0)) + 1, Value(0.0));
-  fresh_shown[0].reset();
   shown_.insert(shown_.begin() + cur, std::move(fresh_shown));
   ++lines_;
   edited_ = true;
@@ -219,11 +229,17 @@ void CellEngine::InsertLine() {
 }
 
 void CellEngine::DeleteLine() {
-  if (stopped_ || table_.LinesFixed()) return;
+  if (stopped_) return;
+  if (table_.LinesFixed()) return TellFixedLines();
   Commit();
   if (lines_ == 0) return;
   const int cur = style_.lines_at_selection ? grid_.RowSel() : grid_.Row();
-  if (cur < 1 || cur > lines_ || !table_.DeleteAllowed(cur)) return;
+  if (cur < 1 || cur > lines_) return;
+  if (lines_ == 1) {
+    const std::string reason = table_.OnlyLineReason();
+    if (!reason.empty()) return Tell(reason);
+  }
+  if (!table_.DeleteAllowed(cur)) return;
   const int cols = DataCols();
   std::vector<std::vector<std::string>> buffer;
   buffer.reserve(static_cast<std::size_t>(lines_));

@@ -28,8 +28,10 @@ class GridTable {
   virtual std::optional<Value> Shown(int line, int col) const { (void)line, (void)col; return std::nullopt; }
   // Most lines the table can hold.
   virtual int Capacity() const = 0;
-  // Ctrl+Ins and Ctrl+Del do nothing.
+  // Ctrl+Ins and Ctrl+Del insert and delete no line; the engine then tells FixedLinesReason, when
+  // there is one: why the lines stay, and where their number is changed.
   virtual bool LinesFixed() const { return false; }
+  virtual std::string FixedLinesReason() const { return ""; }
   // Esc on the grid and a double click.
   virtual void DoubleClickAction() {}
   // Enter pressed in the cell editor on (line, col), whose text is now `text`: true when the
@@ -39,11 +41,18 @@ class GridTable {
   virtual int FirstColumnOf(int line) const { (void)line; return 1; }
   // Ctrl+Del on `line`: false, after a message saying why, when the line must stay.
   virtual bool DeleteAllowed(int line) { (void)line; return true; }
+  // Why the only line of the table cannot be deleted, or "" when it can.
+  virtual std::string OnlyLineReason() const { return ""; }
   // A line was inserted before `line`, or `line` was deleted; `lines` is the new number of lines.
   virtual void LineInserted(int line, int lines) { (void)line, (void)lines; }
   virtual void LineDeleted(int line, int lines) { (void)line, (void)lines; }
-  // The line buffer's text for the cells of an inserted line.
-  virtual std::string NewLineText() const { return " 0"; }
+  // What the cell of column `col` of an inserted line shows, and the value it stands for while the
+  // user leaves it as it is.
+  struct NewCell {
+    std::string text = " 0";
+    std::optional<Value> shown = Value(0.0);
+  };
+  virtual NewCell NewLineCell(int col) const { (void)col; return {}; }
 };
 
 struct EngineStyle {
@@ -108,6 +117,8 @@ class CellEngine : public GridEvents, public CellEditorEvents {
  private:
   void SetCell(int row, int col);
   void Page();
+  // Ctrl+Ins or Ctrl+Del on a table whose lines are fixed.
+  void TellFixedLines();
   void Rebuild(std::vector<std::vector<std::string>>& buffer);
   int DataCols() const { return grid_.Cols() - 1; }
 

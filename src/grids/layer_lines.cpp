@@ -1,11 +1,11 @@
 #include "grids/layer_lines.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "common/entry_array.h"
 #include "grids/grid_window.h"
+#include "grids/line_names.h"
 
 namespace pave {
 
@@ -23,13 +23,6 @@ constexpr Reference kReferences[] = {
     {"gLayeredBottom", "LNBT of damage layer sequence ", "Damage\\Bottom Tension"},
     {"gLayeredTop", "LNTC of damage layer sequence ", "Damage\\Top Compression"},
 };
-
-// A whole number an entry holds, or 0.
-int WholeOf(const Value& v) {
-  const std::optional<double> n = v.AsNumber();
-  if (!n || *n != std::floor(*n) || *n < 1 || *n > 1e6) return 0;
-  return static_cast<int>(*n);
-}
 
 // The lines of reference `r` that the data set uses now: none when MATL or NDAMA leave that data
 // out, else the lines within its count.
@@ -51,7 +44,7 @@ std::optional<std::pair<std::string, std::string>> Naming(const TableContext& c,
   for (const Reference& r : kReferences) {
     const int lines = UsedLines(c, r);
     for (int q = 1; q <= lines; ++q) {
-      if (WholeOf(c.Get(Entry(r.array, At(q), At(1)))) == layer) {
+      if (NamedNumber(c.Get(Entry(r.array, At(q), At(1)))) == layer) {
         return std::make_pair(r.item + std::to_string(q), std::string(r.table));
       }
     }
@@ -164,13 +157,18 @@ void LayerLines::Commit(const TableContext& context) {
     EntryArray& array = context.Array(r.array);
     for (long q = 1; q <= array.bounds()[1]; ++q) {
       const std::vector<long> index{q, 1};
-      const int named = WholeOf(array.Get(set, index));
+      const int named = NamedNumber(array.Get(set, index));
       if (named < 1 || named > opened_) continue;
       const int line = LineOf(named);
       if (line != 0 && line != named) array.Put(set, index, Value(line));
     }
   }
   moved_ = false;
+}
+
+std::string OnlyLineReason(const std::optional<LayerLines>& layers, LineIndex lines) {
+  if (layers) return OnlyLineMessage("layer", "NL of the General menu");
+  return OnlyLineProblem(lines).value_or("");
 }
 
 bool LayerDeleteAllowed(const std::optional<LayerLines>& layers, const TableContext& context, int line) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "grids/line_moves.h"
 #include "grids/table_entries.h"
 
 namespace pave {
@@ -44,6 +45,11 @@ class LayerLines {
   std::vector<int> origin_;   // origin_[line - 1]: the data set's layer shown there, 0 for a new one
   bool moved_ = false;
 };
+
+// Why the only line of a table cannot be deleted: a table of the layers (`layers` set) keeps its
+// last layer, another table the last line of an index the analysis needs one of (`lines`); "" when
+// it can.
+std::string OnlyLineReason(const std::optional<LayerLines>& layers, LineIndex lines);
 
 // What a table of the layers (`layers` set) does on Ctrl+Del of `line`: false after telling why the
 // line must stay; true for other tables.

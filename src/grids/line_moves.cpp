@@ -1,5 +1,10 @@
 #include "grids/line_moves.h"
 
+#include <algorithm>
+
+#include "grids/grid_window.h"
+#include "grids/line_names.h"
+
 namespace pave {
 
 namespace {
@@ -26,6 +31,28 @@ constexpr HeldEntry kViscoEntries[] = {
     {Entry("gLayeredTEMP", kEach, kLine), 0, true},
 };
 constexpr HeldEntry kTimeEntries[] = {Entry("gLayeredTYME", kLine), Entry("gLayeredCREEP", kEach, kLine)};
+
+// A new period of a slab data set starts without a seasonal adjustment of its foundation (FSAF 1).
+constexpr HeldEntry kSlabPeriodEntries[] = {{Entry("gSlabFSAF", kLine), 1.0}, Entry("gSlabTNLR", kLine, kEach)};
+constexpr HeldEntry kSlabLoadGroupEntries[] = {
+    Entry("gSlabNUDL", kLine), Entry("gSlabLoadAreas", kLine, kEach, kEach), Entry("gSlabTNLR", kEach, kLine)};
+constexpr HeldEntry kJointEntries[] = {Entry("gSlabJoints", kLine, kEach), Entry("gSlabBARNO", kLine, kEach)};
+constexpr HeldEntry kSlabEntries[] = {
+    Entry("gSlabArrangement", kLine, kEach), Entry("gSlabX", kLine, kEach), Entry("gSlabY", kLine, kEach)};
+
+// The indexes of which the analysis programs need at least one: the line, and the count in its menu.
+struct LeastOne {
+  LineIndex index;
+  const char* line;
+  const char* count;
+};
+constexpr LeastOne kLeastOne[] = {
+    {LineIndex::Period, "period", "NPY of the General menu"},
+    {LineIndex::LoadGroup, "load group", "NLG of the General menu"},
+    {LineIndex::Time, "creep time", "NTYME of the Viscoelastic General menu"},
+    {LineIndex::SlabPeriod, "period", "NPY of the General menu"},
+    {LineIndex::Slab, "slab", "NSLAB of the General menu"},
+};
 
 // Every index of one line of `ref`, the line's place (`line_at`) left 0.
 std::vector<std::vector<long>> LineIndexes(const EntryRef& ref, const std::vector<int>& bounds, int& line_at) {
@@ -61,14 +88,43 @@ std::span<const HeldEntry> EntriesHeldFor(LineIndex index) {
     case LineIndex::NonlinearSequence: return kNonlinearEntries;
     case LineIndex::ViscoSequence: return kViscoEntries;
     case LineIndex::Time: return kTimeEntries;
+    case LineIndex::SlabPeriod: return kSlabPeriodEntries;
+    case LineIndex::SlabLoadGroup: return kSlabLoadGroupEntries;
+    case LineIndex::Joint: return kJointEntries;
+    case LineIndex::Slab: return kSlabEntries;
     case LineIndex::None: break;
   }
   return {};
 }
 
-LineMoves::LineMoves(const TableContext& context, std::span<const HeldEntry> held, int capacity)
-    : capacity_(capacity) {
-  for (const HeldEntry& h : held) {
+std::optional<Value> FreshEntry(LineIndex index, std::string_view array) {
+  for (const HeldEntry& h : EntriesHeldFor(index)) {
+    if (h.ref.array == array) return h.empty ? Value() : Value(h.fresh);
+  }
+  return std::nullopt;
+}
+
+std::string OnlyLineMessage(std::string_view line, std::string_view count) {
+  const std::string l(line);
+  return "The only " + l + " cannot be deleted: the analysis needs at least one " + l + " (" + std::string(count) +
+         " is at least 1).  Type the values wanted over this " + l + "'s instead.";
+}
+
+std::optional<std::string> OnlyLineProblem(LineIndex index) {
+  for (const LeastOne& l : kLeastOne) {
+    if (l.index == index) return OnlyLineMessage(l.line, l.count);
+  }
+  return std::nullopt;
+}
+
+LineMoves::LineMoves(const TableContext& context, LineIndex index, int capacity)
+    : index_(index), capacity_(capacity) {
+  for (int line = 1; line <= capacity_; ++line) origin_.push_back(line);
+  for (LineName& name : NamesOf(index, context)) {
+    const int number = NamedNumber(context.Get(name.ref));
+    names_.push_back({std::move(name), number});
+  }
+  for (const HeldEntry& h : EntriesHeldFor(index)) {
     const EntryRef& ref = h.ref;
     if (ref.empty()) continue;
     const EntryArray& array = context.Array(ref.array);
@@ -96,6 +152,8 @@ void LineMoves::Insert(int at, int lines) {
     }
     for (Value& v : s.values[static_cast<std::size_t>(at)]) v = s.fresh;
   }
+  origin_.insert(origin_.begin() + (at - 1), 0);
+  origin_.resize(static_cast<std::size_t>(capacity_));
   dirty_ = true;
 }
 
@@ -106,11 +164,48 @@ void LineMoves::Delete(int at, int lines) {
       s.values[static_cast<std::size_t>(line)] = s.values[static_cast<std::size_t>(line) + 1];
     }
   }
+  origin_.erase(origin_.begin() + (at - 1));
+  origin_.push_back(0);
   dirty_ = true;
+}
+
+int LineMoves::LineOf(int number) const {
+  const auto it = std::find(origin_.begin(), origin_.end(), number);
+  return it == origin_.end() ? 0 : static_cast<int>(it - origin_.begin()) + 1;
+}
+
+std::optional<std::string> LineMoves::DeleteProblem(int line) const {
+  if (line < 1 || line > capacity_) return std::nullopt;
+  const int number = origin_[static_cast<std::size_t>(line) - 1];
+  if (number == 0) return std::nullopt;   // new in this table: nothing names it yet
+  for (const auto& [name, named] : names_) {
+    if (named != number) continue;
+    return LineCalled(index_) + " " + std::to_string(line) + " cannot be deleted: " + name.item +
+           " names it.  Change that number in the " + name.table + " table first.";
+  }
+  return std::nullopt;
+}
+
+// The numbers naming lines follow their lines: each takes the line that the number it held when the
+// table opened has now (the same however often the copy goes into the data set).
+void LineMoves::Renumber(const TableContext& context) const {
+  for (const auto& [name, number] : names_) {
+    const int line = LineOf(number);
+    if (line != 0 && line != number) context.Put(name.ref, Value(line));
+  }
+}
+
+std::optional<Value> LineMoves::Held(std::string_view array, int line) const {
+  if (line < 1 || line > capacity_) return std::nullopt;
+  for (const Slice& s : slices_) {
+    if (s.ref.array == array && s.ref.rank == 1) return s.values[static_cast<std::size_t>(line)].front();
+  }
+  return std::nullopt;
 }
 
 void LineMoves::Commit(const TableContext& context) {
   if (!dirty_) return;
+  Renumber(context);
   for (const Slice& s : slices_) {
     EntryArray& array = context.Array(s.ref.array);
     for (int line = 1; line <= capacity_; ++line) {
@@ -123,6 +218,13 @@ void LineMoves::Commit(const TableContext& context) {
     }
   }
   dirty_ = false;
+}
+
+bool MovesDeleteAllowed(const LineMoves* moves, int line) {
+  if (!moves) return true;
+  const std::optional<std::string> problem = moves->DeleteProblem(line);
+  if (problem) Tell(*problem);
+  return !problem;
 }
 
 }  // namespace pave

@@ -21,6 +21,7 @@ struct MainLayout {
   int cols = 0;                               // grid columns, column 0 included
   int capacity = 0;                           // most lines
   bool lines_fixed = false;                   // 210, 221, 223
+  std::string_view fixed_reason{};            // ... and why, told on Ctrl+Ins and Ctrl+Del
   std::string_view caption{};                 // {set} replaced
   std::string_view double_hint{};             // lblDouble (empty: the common hint)
   std::string_view units_si{};
@@ -32,8 +33,7 @@ struct MainLayout {
   bool blank_when_unset = false;              // an entry never set shows an empty cell
   int count_col = 0;                          // the column that opens the auxiliary table
   EntryRef line_count{};                      // NLG, NOLAY, NJOINT (none for the fixed tables)
-  LineIndex lines = LineIndex::None;          // what a line stands for in the layered data set
-  std::array<EntryRef, 4> owned{};            // slab data moving with a line on insertion and deletion
+  LineIndex lines = LineIndex::None;          // what a line stands for, moved in every array holding it
   std::string_view aux_window{};              // frmspreadb, frmSpread2 (111: frmGranular or frmClay)
   int aux_cols = 0;                           // gGridCols handed to the auxiliary table (0: its own)
   int aux_capacity = 0;                       // most lines of the auxiliary table

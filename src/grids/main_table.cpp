@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/numeric_value.h"
+#include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -61,9 +62,7 @@ std::string RaisedCountMessage(int kind, int line, std::string text) {
 MainTable::MainTable(const MainLayout& layout, const GridHandover& handover, GridControl& grid,
                      GridWindowTexts& texts, int capacity)
     : layout_(layout), context_(handover), grid_(grid), texts_(texts), capacity_(capacity) {
-  std::vector<HeldEntry> held(layout_.owned.begin(), layout_.owned.end());
-  for (const HeldEntry& h : EntriesHeldFor(layout_.lines)) held.push_back(h);
-  owned_ = std::make_unique<LineMoves>(context_, held, capacity_);
+  owned_ = std::make_unique<LineMoves>(context_, layout_.lines, capacity_);
   const int lines = std::clamp(handover.main_lines, 0, capacity_);
   held_counts_.assign(static_cast<std::size_t>(lines) + 1, 0.0);
   if (layout_.kind != 111) {
@@ -168,6 +167,11 @@ void MainTable::StoreCell(int line, int col, float value) {
   }
 }
 
+std::optional<std::string> MainTable::LoadSpacingProblem(int group) const {
+  const auto field = [&](int col) { return context_.Get(layout_.cells[static_cast<std::size_t>(col) - 1], group); };
+  return WheelSpacingProblem(field(1), field(5), field(4), group, context_.SiUnits());
+}
+
 void MainTable::CommitMoves() { owned_->Commit(context_); }
 
 void MainTable::DoubleClickAction() {
@@ -202,6 +206,8 @@ bool MainTable::EnterAction(int, int col, const std::string& text) {
   if (opens) DoubleClickAction();
   return opens;
 }
+
+bool MainTable::DeleteAllowed(int line) { return MovesDeleteAllowed(owned_.get(), line); }
 
 void MainTable::LineInserted(int line, int lines) {
   owned_->Insert(line, lines);
@@ -331,6 +337,11 @@ MainStep MainTable::Ok() {
       case 107:
         if (count > 25) return refuse(i, "NR or NPT should not be greater than 25.");
         if (count < 0) return refuse(i, Negative(kind));
+        if (std::optional<std::string> problem = LoadSpacingProblem(i)) {
+          const bool dual_wheels = context_.Get(layout_.cells[0], i).AsNumber() == 1.0;   // YW, else XW
+          TellAtCell(grid_, i, dual_wheels ? 4 : 5, *problem);
+          return {};
+        }
         break;
       case 111:
         if (v[1] == 0) return refuse(i, "LAYNO should not be 0");

@@ -3,7 +3,8 @@
 //
 // Inserting or deleting a line also moves what the lines own in the data set (response points,
 // dowel bars, loaded areas, granular and clay constants, and the per-period values of the line:
-// seasonal parameters, load repetitions), through LineMoves; the moves go into the data set when the
+// seasonal parameters, load repetitions), and renumbers the joints the slab arrangement names,
+// through LineMoves; the moves go into the data set when the
 // table is confirmed, by OK or by opening an auxiliary table (which writes the line count too), and
 // are dropped when the window is closed otherwise.
 //
@@ -60,8 +61,11 @@ class MainTable : public GridTable {
   std::optional<Value> Shown(int line, int col) const override;
   int Capacity() const override { return capacity_; }
   bool LinesFixed() const override { return layout_.lines_fixed; }
+  std::string FixedLinesReason() const override { return std::string(layout_.fixed_reason); }
+  std::string OnlyLineReason() const override { return OnlyLineProblem(layout_.lines).value_or(""); }
   void DoubleClickAction() override;
   bool EnterAction(int line, int col, const std::string& text) override;
+  bool DeleteAllowed(int line) override;
   void LineInserted(int line, int lines) override;
   void LineDeleted(int line, int lines) override;
 
@@ -75,6 +79,8 @@ class MainTable : public GridTable {
   // Stores cell (line, col): unchanged, the entry as it was shown; else the number read.
   void StoreCell(int line, int col, float value);
   void CommitMoves();
+  // 107: why the analysis refuses the wheel spacings stored for a load group, or nothing.
+  std::optional<std::string> LoadSpacingProblem(int group) const;
   MainStep AuxiliaryStep(int owner, const std::array<float, 9>& values);
 
   // The count of each line as stored (index 0 unused), moved with inserted and deleted lines.

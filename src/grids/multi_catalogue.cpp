@@ -12,6 +12,10 @@ namespace pave {
 
 namespace {
 
+constexpr std::string_view kSlabLayerLines =
+    "The lines of this table are the slab layers: a line cannot be inserted or deleted here.  Their number, "
+    "NLAYER, is changed in the General menu.";
+
 constexpr MultiLayout kLayouts[] = {
     {.kind = 104, .name = "tblLayer", .window = kind::kGridMulti, .cols = 4, .column_rule = ColumnRule::ByMatl,
      .capacity = 19, .caption = "Layer Thickness, Poisson's Ratio and Unit Weight for Data Set No.{set}",
@@ -60,7 +64,7 @@ constexpr MultiLayout kLayouts[] = {
                Entry("gSlabArrangement", kLine, At(3)), Entry("gSlabArrangement", kLine, At(4)),
                Entry("gSlabArrangement", kLine, At(5)), Entry("gSlabArrangement", kLine, At(6))},
      .count = Entry("gSlabGeneral", At(7)), .check = MultiCheck::NodeCounts,
-     .done_window = kind::kSlabData, .done_label = "lblArrange"},
+     .done_window = kind::kSlabData, .done_label = "lblArrange", .lines = LineIndex::Slab},
     {.kind = 209, .name = "tblUniform aux", .window = kind::kGridMulti, .cols = 7, .capacity = 24,
      .caption = "Loaded Areas for Load Group No.{owner} and Data Set No.{set}",
      .units_si = "Unit               cm      cm       cm      cm       kPa",
@@ -86,7 +90,8 @@ constexpr MultiLayout kLayouts[] = {
      .units_si = "Unit       kPa", .units_english = "Unit       psi", .unit_columns = {1}, .headers = {"Layer No.", "PMR", "F1", "F2"},
      .cells = {Entry("gSlabFatigue", kLine, At(1)), Entry("gSlabFatigue", kLine, At(2)),
                Entry("gSlabFatigue", kLine, At(3))},
-     .done_window = kind::kSlabDamage, .done_label = "lblFatigue"},
+     .done_window = kind::kSlabDamage, .done_label = "lblFatigue",
+     .fixed_reason = kSlabLayerLines},
     {.kind = 208, .name = "tblProperties", .window = kind::kGridSlabLayer, .cols = 5,
      .column_rule = ColumnRule::ByNwt, .capacity = 2,
      .caption = "Thickness, Poisson's Ratio, Young's Modulus, and Unit Weight of Concrete for Data Set No.{set}",
@@ -94,7 +99,8 @@ constexpr MultiLayout kLayouts[] = {
      .unit_columns = {1, 3, 4}, .headers = {"Layer No.", "T", "PR", "YM", "GAMA"},
      .cells = {Entry("gSlabLayerProps", kLine, At(1)), Entry("gSlabLayerProps", kLine, At(2)),
                Entry("gSlabLayerProps", kLine, At(3)), Entry("gSlabLayerProps", kLine, At(4))},
-     .done_window = kind::kSlabData, .done_label = "lblProperties"},
+     .done_window = kind::kSlabData, .done_label = "lblProperties",
+     .fixed_reason = kSlabLayerLines},
 };
 
 // The recurring paragraphs of the multi-column tables.

@@ -52,6 +52,7 @@ struct MultiLayout {
   bool back_to_main = false;                   // 209, 223: OK opens frmSpreada again
   bool layer_lines = false;                    // 104: the lines are the layers (LayerLines)
   LineIndex lines = LineIndex::None;           // what a line stands for, moved in every array holding it
+  std::string_view fixed_reason{};             // frmSpread3: why its lines cannot be inserted or deleted
 };
 
 std::span<const MultiLayout> MultiLayouts();

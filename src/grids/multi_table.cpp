@@ -41,7 +41,7 @@ MultiTable::MultiTable(const MultiLayout& layout, const GridHandover& handover, 
                        GridWindowTexts& texts, int capacity, int cols)
     : layout_(layout), context_(handover), grid_(grid), texts_(texts), capacity_(capacity), cols_(cols) {
   if (layout_.layer_lines) layers_.emplace(handover.grid_lines);
-  if (layout_.lines != LineIndex::None) moves_.emplace(context_, EntriesHeldFor(layout_.lines), capacity_);
+  if (layout_.lines != LineIndex::None) moves_.emplace(context_, layout_.lines, capacity_);
 }
 
 std::unique_ptr<MultiTable> MultiTable::Open(const GridHandover& handover, const std::string& window_kind,
@@ -104,7 +104,9 @@ int MultiTable::FirstColumnOf(int line) const {
   return grid_.Text(line, 1) == kInfiniteThickness && cols_ > 2 ? 2 : 1;
 }
 
-bool MultiTable::DeleteAllowed(int line) { return LayerDeleteAllowed(layers_, context_, line); }
+bool MultiTable::DeleteAllowed(int line) {
+  return LayerDeleteAllowed(layers_, context_, line) && MovesDeleteAllowed(moves_ ? &*moves_ : nullptr, line);
+}
 
 void MultiTable::LineInserted(int line, int lines) {
   if (layers_) layers_->Inserted(line);

@@ -34,6 +34,8 @@ class MultiTable : public GridTable {
   std::optional<Value> Shown(int line, int col) const override;
   int Capacity() const override { return capacity_; }
   bool LinesFixed() const override;
+  std::string FixedLinesReason() const override { return std::string(layout_.fixed_reason); }
+  std::string OnlyLineReason() const override { return pave::OnlyLineReason(layers_, layout_.lines); }
   int FirstColumnOf(int line) const override;
   bool DeleteAllowed(int line) override;
   void LineInserted(int line, int lines) override;
@@ -52,7 +54,7 @@ class MultiTable : public GridTable {
   int capacity_;
   int cols_;
   std::optional<LayerLines> layers_;   // a table of the layers
-  std::optional<LineMoves> moves_;     // a table of periods or viscoelastic sequences
+  std::optional<LineMoves> moves_;     // a table of periods, viscoelastic sequences or slabs
 };
 
 // The grid columns a table shows for its data set (column 0 included).

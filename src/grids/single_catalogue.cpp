@@ -27,6 +27,9 @@ constexpr SingleLayout kLayouts[] = {
     {.kind = 105, .name = "tblInterface", .capacity = 19,
      .caption = "Type of Interface for Data Set No.{set}", .headers = {"Interface No.", "INT"},
      .cells = {Entry("gLayeredINT", kLine)}, .lines_fixed = true,
+     .fixed_reason = "The lines of this table are the interfaces between the layers, one fewer than NL: a line "
+                     "cannot be inserted or deleted here.  NL is changed in the General menu, or by inserting "
+                     "or deleting a layer in the Layer table.",
      .done_window = kind::kLayeredEditor, .done_label = "lblInterface"},
     {.kind = 106, .name = "tblModuli", .capacity = 19,
      .caption = "Layer Moduli for Period No.{period} and Data Set No.{set}", .headers = {"Layer No.", "E"},
@@ -149,7 +152,7 @@ constexpr SingleLayout kLayouts[] = {
     {.kind = 220, .name = "tblAdjust", .capacity = 12,
      .caption = "Foundation Seasonal Adjustment Factor for Data Set No.{set}", .headers = {"Period No.", "FSAF"},
      .cells = {Entry("gSlabFSAF", kLine)}, .count = Entry("gSlabGeneral", At(3)),
-     .done_window = kind::kSlabEditor, .done_label = "lblAdjust"},
+     .done_window = kind::kSlabEditor, .done_label = "lblAdjust", .lines = LineIndex::SlabPeriod},
     {.kind = 221, .name = "tblLiquidFoundation aux", .data_cols = 2, .capacity = 120,
      .caption = "Additional Subgrade Modulus for Data Set No.{set}", .headers = {"Sequence", "NS", "SUBMOD"},
      .units_si = "Unit              MN/m^3", .units_english = "Unit              pci",
@@ -164,7 +167,7 @@ constexpr SingleLayout kLayouts[] = {
      .caption = "Load Repetition for Period No.{period} and Data Set No.{set}",
      .headers = {"Load Group No.", "TNLR"},
      .cells = {Entry("gSlabTNLR", kPeriod, kLine)}, .count = Entry("gSlabGeneral", At(4)),
-     .done_window = kPeriodSelector, .done_label = "lblPeriod{period}"},
+     .done_window = kPeriodSelector, .done_label = "lblPeriod{period}", .lines = LineIndex::SlabLoadGroup},
 };
 }  // namespace
 

@@ -46,6 +46,7 @@ struct SingleLayout {
   std::array<EntryRef, 2> cells{};           // columns 1 and 2
   EntryRef count{};                          // the count the lines go into (none for 105)
   bool lines_fixed = false;                  // 105: no insertion or deletion, no key hint
+  std::string_view fixed_reason{};           // ... and why, told on Ctrl+Ins and Ctrl+Del
   bool times_as_labels = false;              // 118: column 0 shows the creep times
   bool plain_cells = false;                  // 112 granular: cells show entries as they stand
   std::string_view done_window{};            // status label marked "done" (none: empty)

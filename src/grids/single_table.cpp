@@ -34,7 +34,7 @@ SingleTable::SingleTable(const SingleLayout& layout, const GridHandover& handove
                          GridWindowTexts& texts, int capacity)
     : layout_(layout), context_(handover), grid_(grid), texts_(texts), capacity_(capacity) {
   if (layout_.layer_lines) layers_.emplace(handover.grid_lines);
-  if (layout_.lines != LineIndex::None) moves_.emplace(context_, EntriesHeldFor(layout_.lines), capacity_);
+  if (layout_.lines != LineIndex::None) moves_.emplace(context_, layout_.lines, capacity_);
 }
 
 std::unique_ptr<SingleTable> SingleTable::Open(const GridHandover& handover, GridControl& grid,
@@ -72,21 +72,32 @@ Value SingleTable::EntryOf(int line, int col) const {
   return v;
 }
 
-std::string SingleTable::CellText(int line, int col) const {
-  if (layout_.variant == SingleVariant::ClayType) return " 0";
-  const Value v = EntryOf(line, col);
+std::string SingleTable::TextOf(const Value& v, int col) const {
   if (layout_.plain_cells) return PlainText(v);
   return NumberText(v, context_.KindOf(layout_.cells[static_cast<std::size_t>(col) - 1]));
+}
+
+std::string SingleTable::CellText(int line, int col) const {
+  if (layout_.variant == SingleVariant::ClayType) return " 0";
+  return TextOf(EntryOf(line, col), col);
+}
+
+GridTable::NewCell SingleTable::NewLineCell(int col) const {
+  if (layout_.variant == SingleVariant::ClayType || col < 1 || col > layout_.data_cols) return {};
+  // A new line shows what the moves give its entry (a period's first relaxation factor, say), or
+  // the default the table shows for an empty entry.
+  std::optional<Value> fresh = FreshEntry(layout_.lines, layout_.cells[static_cast<std::size_t>(col) - 1].array);
+  if (!fresh) return {};
+  if (fresh->IsEmpty() && layout_.empty_shows) fresh = Value(layout_.empty_shows->In(context_.SiUnits()));
+  if (fresh->IsNumber() && fresh->Number() == 0) return {};
+  return {TextOf(*fresh, col), ShownValue(*fresh)};
 }
 
 void SingleTable::Setup(int rows) {
   grid_.SetCols(layout_.data_cols + 1);
   grid_.SetRows(rows);
   for (int c = 0; c <= layout_.data_cols; ++c) grid_.SetColWidth(c, kColumnWidth);
-  for (int i = 1; i < rows; ++i) {
-    grid_.SetText(i, 0, layout_.times_as_labels ? PlainText(context_.Get(Entry("gLayeredTYME", kLine), i))
-                                                : std::to_string(i));
-  }
+  for (int i = 1; i < rows; ++i) grid_.SetText(i, 0, LineLabel(i));
   texts_.SetKeyHint(layout_.lines_fixed ? "" : kKeyHint);
   texts_.SetCaption(context_.Caption(layout_.caption));
   texts_.SetUnits(std::string(context_.SiUnits() ? layout_.units_si : layout_.units_english));
@@ -101,17 +112,32 @@ void SingleTable::Setup(int rows) {
   grid_.SetCol(1);
 }
 
+std::string SingleTable::LineLabel(int line) const {
+  if (!layout_.times_as_labels) return std::to_string(line);
+  // The creep times move with their lines.
+  const EntryRef time = Entry("gLayeredTYME", kLine);
+  return PlainText(moves_ ? moves_->Held(time.array, line).value_or(context_.Get(time, line)) : context_.Get(time, line));
+}
+
+void SingleTable::Relabel(int lines) {
+  if (!layout_.times_as_labels) return;
+  for (int i = 1; i <= lines; ++i) grid_.SetText(i, 0, LineLabel(i));
+}
+
 std::optional<Value> SingleTable::Shown(int line, int col) const {
   if (col < 1 || col > layout_.data_cols) return std::nullopt;
   if (layout_.variant == SingleVariant::ClayType) return Value(0.0);   // no type chosen
   return ShownValue(EntryOf(line, col));
 }
 
-bool SingleTable::DeleteAllowed(int line) { return LayerDeleteAllowed(layers_, context_, line); }
+bool SingleTable::DeleteAllowed(int line) {
+  return LayerDeleteAllowed(layers_, context_, line) && MovesDeleteAllowed(moves_ ? &*moves_ : nullptr, line);
+}
 
 void SingleTable::LineInserted(int line, int lines) {
   if (layers_) layers_->Inserted(line);
   if (moves_) moves_->Insert(line, lines);
+  Relabel(lines);
   gGridLines = Value(lines);
   gGridRows = static_cast<std::int16_t>(lines + 1);
 }
@@ -119,6 +145,7 @@ void SingleTable::LineInserted(int line, int lines) {
 void SingleTable::LineDeleted(int line, int lines) {
   if (layers_) layers_->Deleted(line);
   if (moves_) moves_->Delete(line, lines);
+  Relabel(lines);
   gGridLines = Value(lines);
   gGridRows = static_cast<std::int16_t>(lines + 1);
 }

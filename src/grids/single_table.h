@@ -37,6 +37,9 @@ class SingleTable : public GridTable {
   std::optional<Value> Shown(int line, int col) const override;
   int Capacity() const override { return capacity_; }
   bool LinesFixed() const override { return layout_.lines_fixed; }
+  std::string FixedLinesReason() const override { return std::string(layout_.fixed_reason); }
+  NewCell NewLineCell(int col) const override;
+  std::string OnlyLineReason() const override { return pave::OnlyLineReason(layers_, layout_.lines); }
   bool DeleteAllowed(int line) override;
   void LineInserted(int line, int lines) override;
   void LineDeleted(int line, int lines) override;
@@ -47,6 +50,10 @@ class SingleTable : public GridTable {
   // The entry of a cell, or the default the table shows for it while it is empty.
   Value EntryOf(int line, int col) const;
   std::string CellText(int line, int col) const;
+  std::string TextOf(const Value& v, int col) const;
+  // Column 0 of a line: its number, or for the creep compliances its creep time.
+  std::string LineLabel(int line) const;
+  void Relabel(int lines);
   std::string DoneLabel() const;
   // The clay type of a line of the clay-type table: 1 to 4, 0 for none (a line left as shown, or
   // 0 typed); nothing for another entry.

@@ -112,9 +112,11 @@ void Add(std::vector<EntryRange>& to, const EntryRef& ref) {
   if (!ref.empty()) to.push_back(FromRef(ref));
 }
 
-// A table whose lines stand for an index moves every entry held for it at its OK (grids/line_moves.h).
+// A table whose lines stand for an index moves every entry held for it at its OK, and renumbers the
+// entries naming its lines (grids/line_moves.h).
 void AddHeld(std::vector<EntryRange>& to, LineIndex lines) {
   for (const HeldEntry& h : EntriesHeldFor(lines)) Add(to, h.ref);
+  for (const EntryRef& name : NamingEntries(lines)) Add(to, name);
 }
 
 void AddAll(std::vector<EntryRange>& to, std::span<const EntryRange> ranges) { to.insert(to.end(), ranges.begin(), ranges.end()); }
@@ -205,7 +207,6 @@ WindowEntries EntriesOfTable(std::string_view window_kind, int table_kind) {
     if (const MainLayout* l = FindMainLayout(table_kind); l && l->window == window_kind) {
       for (const EntryRef& cell : l->cells) Add(e.stores, cell);
       Add(e.stores, l->line_count);
-      for (const EntryRef& owned : l->owned) Add(e.stores, owned);
       AddHeld(e.stores, l->lines);
       AddUnits(e, table_kind, l->units_si, l->units_english);
     }

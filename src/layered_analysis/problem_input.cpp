@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/axle_spacing.h"
 #include "common/data_set_title.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
@@ -55,9 +56,6 @@ void GroupCountStop(RunContext& c, const std::string& what, const i16& count, co
   const std::string is = what + (line > 0 ? " " + LineMark(line) : std::string()) + " IS";
   Stop(c, {{{is, GenNum(count), group, GenNum(lg)}}, {{tail}}}, is + " " + Str(count) + " " + group + Str(lg) + " " + tail);
 }
-
-// The axles of a tandem or tridem stand at least this far apart (in the data set's unit).
-constexpr float kLeastAxleSpacing = 0.0001f;
 
 // The stop of a wheel spacing that a load code cannot take: the rule as its report line and message
 // have it, then the spacing named by `name` with its line, value and unit and, when given, the least

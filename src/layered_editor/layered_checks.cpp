@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/axle_spacing.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_editor/layered_data_set.h"
@@ -145,6 +146,10 @@ void CheckSet(int s) {
         c.Within(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), range::kLength);
       }
     } else {
+      if (std::optional<std::string> problem = WheelSpacingProblem(gLayeredLoad(s, g, ld::LOAD),
+                                                                   gLayeredLoad(s, g, ld::XW),
+                                                                   gLayeredLoad(s, g, ld::YW), g, G(gen::NUNIT) != 0))
+        throw Refusal{"Data Set " + std::to_string(s) + ": " + *problem};
       c.Within(gLayeredLoad(s, g, ld::XW), "XW" + Of("load group", g), range::kCoordinate);
       c.Within(gLayeredLoad(s, g, ld::YW), "YW" + Of("load group", g), range::kCoordinate);
       for (int i = 1; i <= points; ++i) {
@@ -225,6 +230,26 @@ void CheckSet(int s) {
 }
 
 }  // namespace
+
+std::optional<std::string> WheelSpacingProblem(const Value& load, const Value& xw, const Value& yw, int group,
+                                               bool si) {
+  const std::optional<double> code = load.AsNumber();
+  const std::string unit = " " + UnitName(range::kCoordinate, si, false);
+  const std::string of = Of("load group", group);
+  if (code == 1.0) {
+    const std::optional<double> y = yw.AsNumber();
+    if (y && static_cast<float>(*y) == 0)
+      return "YW" + of + " is 0" + unit + ", which should not be 0 for dual wheels (LOAD 1): the spacing of the "
+             "two wheels along the y axis.";
+  } else if (code == 2.0 || code == 3.0) {
+    const std::optional<double> x = xw.AsNumber();
+    if (x && static_cast<float>(*x) < kLeastAxleSpacing)
+      return "XW" + of + " is " + BareStr(static_cast<float>(*x)) + unit + ", which should be at least " +
+             BareStr(kLeastAxleSpacing) + unit + " for " + (code == 2.0 ? "tandem" : "tridem") + " axles (LOAD " +
+             BareStr(static_cast<float>(*code)) + "): the spacing of the axles along the x axis.";
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> LayeredValueRefusal() {
   const int sets = gLayeredNPROB.IsNumber() ? static_cast<int>(gLayeredNPROB.Number()) : 1;

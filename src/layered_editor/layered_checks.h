@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/value.h"
+
 namespace pave {
 
 // The message naming the first menu to complete in data set 1, or nothing.
@@ -19,5 +21,12 @@ std::optional<std::string> LayeredCompletenessProblem();
 // damage analysis without repetitions in a period), as a message naming the data set, the item and
 // its value; nothing when none.
 std::optional<std::string> LayeredValueRefusal();
+
+// Why the analysis refuses the wheel spacings of load group `group` with the load code `load`: YW
+// of dual wheels (LOAD 1) is 0, or XW of tandem or tridem axles (LOAD 2 or 3) is below .0001; the
+// message names the item, the load group and the value (in `si` units or English). Nothing for
+// spacings it takes, and for a load code or spacing that is no number (refused elsewhere).
+std::optional<std::string> WheelSpacingProblem(const Value& load, const Value& xw, const Value& yw, int group,
+                                               bool si);
 
 }  // namespace pave

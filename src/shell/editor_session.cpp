@@ -48,6 +48,7 @@ std::string EditorDataFileName(const std::string& data_file) {
 void EditorSession::Load() {
   NextEditorGeneration(editor_);
   opened_ = Opened::None;
+  edited_ = false;
   agreed_.Clear();
   DataDir = gDataPath;
   // A folder without data files hands no name over: the editor opens all the same, for File New
@@ -354,7 +355,10 @@ bool EditorSession::ChooseNameAndWrite(bool closing) {
 bool EditorSession::MayClose() {
   if (!SettleWindows(true)) return false;
   if (SaveState == 2) return true;
-  switch (platform().messages().Show(NamingHeldFile(kNotSaved, BareName(SavedPath()), texts_.editor_name),
+  // An editor with no file opened (neither New nor Old) and nothing entered holds no work to save.
+  if (opened_ == Opened::None && !edited_) return true;
+  const std::string name = opened_ == Opened::None ? std::string() : BareName(SavedPath());
+  switch (platform().messages().Show(NamingHeldFile(kNotSaved, name, texts_.editor_name),
                                      MessageButtons::YesNoCancel, texts_.title)) {
     case MessageAnswer::Yes:
       if (!CheckComplete()) return false;

@@ -104,7 +104,10 @@ class EditorSession {
   std::string SavedPath() const;
 
   // A data set was made or changed outside the menus: SaveState 1.
-  void Changed() { SaveState = 1; }
+  void Changed() {
+    SaveState = 1;
+    edited_ = true;
+  }
 
   // Every data menu: false (after the message, SaveState 1) when no file is loaded. A menu marks
   // nothing changed: the form or table it opens does so when its OK stores a change.
@@ -165,6 +168,9 @@ class EditorSession {
   bool named_ = true;
   // How this editor's file was opened (nothing while it has none).
   enum class Opened { None, New, Old } opened_ = Opened::None;
+  // A data set was changed since the editor opened: with no file opened, the editor holds work
+  // only then.
+  bool edited_ = false;
   // The file that Save may replace without asking while no other program changed it: the file
   // opened, or the one last written or agreed to in a question.
   KnownFile agreed_;

@@ -1,5 +1,6 @@
 #include "slab_editor/slab_save_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -327,6 +328,15 @@ void DataSetCheck::Joints() const {
         side[j] = k;
       }
     }
+  // On a solid or layered foundation each slab after the first takes its place from a joint that it
+  // shares with a slab before it.
+  if (G(gen::kNFOUND) != 0)
+    for (int slab = 2; slab <= nslab_; ++slab)
+      if (std::find(second_slab + 1, second_slab + slab_cap::kJoints + 1, slab) == second_slab + slab_cap::kJoints + 1)
+        Refuse("slab " + std::to_string(slab) + " has no joint with a lower-numbered slab, so its place on the "
+               "foundation is unknown. Number the slabs so that each one after the first shares a joint with a "
+               "slab before it.",
+               menu::kArrangement);
   int total = 0;
   bool dowels = false;
   for (int j = 1; j <= njoint_; ++j) {

@@ -31,7 +31,6 @@ TEST(EditorArraysTest, EveryCatalogueEntryNamesAnEditorArray) {
   }
   for (const MainLayout& l : MainLayouts()) {
     for (const EntryRef& r : l.cells) ExpectResolves(l.kind, r);
-    for (const EntryRef& r : l.owned) ExpectResolves(l.kind, r);
     ExpectResolves(l.kind, l.line_count);
   }
   for (const MultiLayout& l : MultiLayouts()) {
@@ -45,11 +44,13 @@ TEST(EditorArraysTest, EveryCatalogueEntryNamesAnEditorArray) {
 // in one table has its place in every array.
 TEST(EditorArraysTest, TheArraysHoldingAnIndexHoldItAlike) {
   for (const LineIndex index : {LineIndex::Period, LineIndex::LoadGroup, LineIndex::NonlinearSequence,
-                                LineIndex::ViscoSequence, LineIndex::Time}) {
+                                LineIndex::ViscoSequence, LineIndex::Time, LineIndex::SlabPeriod,
+                                LineIndex::SlabLoadGroup, LineIndex::Joint, LineIndex::Slab}) {
+    const int kind = index >= LineIndex::SlabPeriod ? 200 : 100;
     std::vector<int> bounds;
     for (const HeldEntry& h : EntriesHeldFor(index)) {
-      ExpectResolves(100, h.ref);
-      const std::vector<int>& b = LayeredArrays()[h.ref.array].bounds();
+      ExpectResolves(kind, h.ref);
+      const std::vector<int>& b = (kind < 200 ? LayeredArrays() : SlabArrays())[h.ref.array].bounds();
       for (int d = 0; d < h.ref.rank; ++d)
         if (h.ref.index[static_cast<std::size_t>(d)].slot == Slot::Line) bounds.push_back(b[static_cast<std::size_t>(d) + 1]);
     }

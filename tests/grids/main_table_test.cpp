@@ -207,7 +207,8 @@ TEST_F(MainTableTest, MovesAreConfirmedWhenALinesTableOpens) {
   EXPECT_EQ(L->RC(1, 1, 1), Value(22.0));
 }
 
-TEST_F(MainTableTest, AFullTableTakesNoMoreLinesAndTheOnlyLineCanGo) {
+// The analysis needs a load group: the only one stays, saying why.
+TEST_F(MainTableTest, AFullTableTakesNoMoreLinesAndTheOnlyLoadGroupStays) {
   for (int g = 1; g <= 12; ++g) LoadGroup(g, {0, 5, 80, 0, 0, 1});
   GridForm& f = Open(kind::kGridMain, 107, 12);
   Key(f, Qt::Key_Insert, Qt::ControlModifier);
@@ -217,15 +218,22 @@ TEST_F(MainTableTest, AFullTableTakesNoMoreLinesAndTheOnlyLineCanGo) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   GridForm& one = Open(kind::kGridMain, 107, 1);
+  platform_.messages.shown.clear();
   Key(one, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(one.grid().Rows(), 1);
-  Key(one, Qt::Key_Insert, Qt::ControlModifier);
   EXPECT_EQ(one.grid().Rows(), 2);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "The only load group cannot be deleted: the analysis needs at least one load group (NLG "
+                            "of the General menu is at least 1).  Type the values wanted over this load group's "
+                            "instead."}));
+  Key(one, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(one.grid().Rows(), 3);
   EXPECT_EQ(Cell(one, 1, 1), " 0");
   Key(one, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(one.grid().Rows(), 2);
   ClickOk(one);
   EXPECT_EQ(Grid(kind::kGridMain), nullptr);
-  EXPECT_EQ(L->General(1, 4), 0.0f);
+  EXPECT_EQ(L->General(1, 4), 1.0f);
+  EXPECT_EQ(L->Load(1, 1, 2), Value(5.0));
 }
 
 TEST_F(MainTableTest, NonseasonalLinesOpenTheGranularOrTheClayForm) {

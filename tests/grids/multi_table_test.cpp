@@ -271,6 +271,7 @@ TEST_F(MultiTableTest, SlabLayerPropertiesCheckTheFirstThickness) {
   EXPECT_EQ(slab_data.Caption("lblProperties"), "done");
 }
 
+// Ctrl+Ins and Ctrl+Del say why the lines stay and where their number is changed.
 TEST_F(MultiTableTest, SlabLayerTablesHaveFixedLinesAndACellClearedByDelIsRefused) {
   Owner("frmDamage", {"lblFatigue"});
   S->General(1, 2) = 1;   // NDAMA 1: PMR only
@@ -280,6 +281,11 @@ TEST_F(MultiTableTest, SlabLayerTablesHaveFixedLinesAndACellClearedByDelIsRefuse
   Key(f, Qt::Key_Insert, Qt::ControlModifier);
   Key(f, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(f.grid().Rows(), 2);
+  const std::string fixed =
+      "The lines of this table are the slab layers: a line cannot be inserted or deleted here.  Their number, "
+      "NLAYER, is changed in the General menu.";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{fixed, fixed}));
+  platform_.messages.shown.clear();
   Key(f, Qt::Key_Delete);
   EXPECT_EQ(Cell(f, 1, 1), "");
   ClickOk(f);

@@ -1,12 +1,15 @@
 // What the tables of both editors leave for Save, driven through the real windows: a value typed into
-// a grid is refused by Save exactly as the same value read from a file is, and a layer line deleted
-// or inserted in a table moves the layer in every per-layer table, so that the saved file keeps each
-// layer's values together (or the deletion is refused, saying why).
+// a grid is refused by Save exactly as the same value read from a file is, and a line deleted or
+// inserted in a table (a layer, period, load group, sequence, time, joint or slab) moves its index in
+// every array holding it, so that the saved file keeps each line's values together and the analysis
+// program takes it (or the deletion is refused, saying why).
 #include <functional>
 #include <sstream>
 
 #include "editors_fixture.h"
+#include "layered_analysis/run_driver.h"
 #include "layered_editor/layered_kinds.h"
+#include "slab_analysis/slab_driver.h"
 #include "slab_editor/slab_kinds.h"
 
 namespace pave::testing {
@@ -136,7 +139,28 @@ class TablesAtSaveTest : public EditorsTest {
     Press(kind::kLayerChooser, "cmdOk");
     CloseMenu(kind::kViscoMenu);
   }
-  void CloseMenu(const char* menu_form) { Press(menu_form, menu_form == std::string(kind::kViscoMenu) ? "cmdOK" : "cmdOk"); }
+  // A period's table of a menu form of the slab editor (Damage), through the period selector.
+  void InSlabMenuPeriod(const char* menu, const char* menu_form, const char* item, int period,
+                        const std::function<void()>& work) {
+    Menu(kSlab, menu);
+    InPeriod(menu_form, item, period, work);
+    CloseMenu(menu_form);
+  }
+  // A table of the slab editor's main menu, confirmed with OK.
+  void InSlabTable(const char* menu, const char* window, const std::function<void()>& work) {
+    Menu(kSlab, menu);
+    work();
+    Ok(window);
+  }
+  void CloseMenu(const char* menu_form) {
+    const std::string form = menu_form;
+    Press(menu_form, form == kind::kViscoMenu || form == kind::kSlabData ? "cmdOK" : "cmdOk");
+  }
+  // The editor's analysis program run on the data file `name` of the data directory.
+  RunEnd Analyse(const char* editor, const std::string& name, RecordingHost& host) {
+    const std::string path = data_dir + name;
+    return editor == kLayered ? layered::RunMorvelin(path, host) : slab::RunSlabProgram(path, slab::kBruntola, host);
+  }
   void Save(const char* editor) {
     platform_.messages.shown.clear();
     Press(editor, "cmdSave");
@@ -209,6 +233,68 @@ INSTANTIATE_TEST_SUITE_P(
                   "(33) PRBF", 1, ".7"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
+// ---- Wheel spacings the analysis refuses ----
+
+// A load group whose wheel spacing the analysis program stops on: Save refuses it read from a file
+// and the load table's OK refuses it typed, each naming the item and the load group.
+struct SpacingCase {
+  const char* name;
+  const char* example;
+  std::function<std::string(const std::string&)> file;   // the example with the spacing the analysis refuses
+  int col;                                                // ... typed into this column of load group 1
+  const char* typed;
+  const char* stop;                                       // the analysis program's message
+  const char* refusal;                                    // the editor's
+};
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.name; }
+
+class SpacingAtSave : public TablesAtSaveTest, public ::testing::WithParamInterface<SpacingCase> {};
+
+TEST_P(SpacingAtSave, IsRefusedReadOrTypedAsTheAnalysisRefusesIt) {
+  const SpacingCase& c = GetParam();
+  const std::string example = ExampleText(c.example);
+  const std::string file = c.file(example);
+  WriteFile(data_dir + "SPACING.DAT", file);
+  RecordingHost host;
+  EXPECT_EQ(Analyse(kLayered, "SPACING", host), RunEnd::InputStop);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.front(), c.stop);
+
+  Open(kLayered, c.example, file);
+  Save(kLayered);
+  EXPECT_EQ(LastMessage(), std::string("Data Set 1: ") + c.refusal + "  The file has not been saved.");
+  EXPECT_EQ(FileText(data_dir + c.example + ".DAT"), file);
+  Exit(kLayered);
+
+  Open(kLayered, c.example, example);
+  Menu(kLayered, "mnuLoad");
+  TypeInto(kind::kGridMain, 1, c.col, c.typed);
+  platform_.messages.shown.clear();
+  Ok(kind::kGridMain);
+  EXPECT_EQ(platform_.messages.Texts(), std::vector<std::string>{c.refusal});
+  EXPECT_TRUE(platform_.windows.IsLoaded(kind::kGridMain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadGroups, SpacingAtSave,
+    ::testing::Values(
+        SpacingCase{"TridemWithoutAxleSpacing", "LAY5SI",
+                    [](const std::string& text) { return WithRecord(text, "(13) LOAD", "3", 1); }, 1, "3",
+                    "FOR LOAD GROUP  1 WITH LOAD =  3 XW SHOULD NOT BE 0: XW (LINE 13) IS 0 CM WHICH SHOULD BE AT "
+                    "LEAST .0001 CM, SO COMPUTATION STOPS.",
+                    "XW of load group 1 is 0 cm, which should be at least .0001 cm for tridem axles (LOAD 3): the "
+                    "spacing of the axles along the x axis."},
+        SpacingCase{"DualWheelsWithoutWheelSpacing", "LAY5",
+                    [](const std::string& text) {
+                      return WithRecord(text, "(20) XW YW XPT", "0   0   0   0   0   3.375   0   6.75", 1);
+                    },
+                    4, "0",
+                    "FOR LOAD GROUP  1 WITH LOAD = 1, YW SHOULD SHOULD NOT BE 0: YW (LINE 13) IS 0 IN., SO "
+                    "COMPUTATION STOPS.",
+                    "YW of load group 1 is 0 in., which should not be 0 for dual wheels (LOAD 1): the spacing of the "
+                    "two wheels along the y axis."}),
+    [](const ::testing::TestParamInfo<SpacingCase>& info) { return std::string(info.param.name); });
+
 // ---- Lines deleted and inserted: layers, periods, load groups, sequences, times ----
 
 struct LayerCase {
@@ -219,6 +305,7 @@ struct LayerCase {
   std::function<std::string(const std::string&)> saved;   // the file saved, from the example's text
   const char* told = nullptr;                               // the message on the way (nullptr: none)
   std::function<std::string(const std::string&)> opened{};  // the file opened (none: the example)
+  const char* report_holds = nullptr;                       // a text the analysis report holds
 };
 void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
@@ -234,6 +321,14 @@ TEST_P(LinesAtSave, KeepEachLinesValuesTogetherInEveryRecord) {
   Save(c.editor);
   EXPECT_EQ(LastMessage(), std::string("File with a filename of ") + c.example + ".DAT has been saved");
   EXPECT_EQ(FileItems(FileText(data_dir + c.example + ".DAT")), FileItems(c.saved(example)));
+  // The analysis program takes the saved file.
+  RecordingHost host;
+  EXPECT_EQ(Analyse(c.editor, c.example, host), RunEnd::Normal)
+      << ::testing::PrintToString(host.messages) << FileText(data_dir + c.example + ".TXT");
+  const std::string report = FileText(data_dir + c.example + ".TXT");
+  if (c.report_holds) {
+    EXPECT_NE(report.find(c.report_holds), std::string::npos) << report;
+  }
 }
 
 std::function<void(TablesAtSaveTest&)> DeleteInTheLayerTable(int line) {
@@ -343,6 +438,38 @@ std::string Lay3WithoutTime(const std::string& text, std::size_t gone) {
 // LAY6 with the relaxation factors .5 and .25 of its two periods, told apart.
 std::string Lay6Relaxed(const std::string& text) { return WithRecord(text, "(29) RELAX", ".5   .25"); }
 
+// A new period 2 of LAY6 entered: its moduli, the seasonal values of its nonlinear layers (the
+// granular layer's PHI and K1, the clay layer's EMIN, EMAX and K1) and its traffic; its temperature
+// is the default the temperature table shows.
+void Lay6Period2Entered(TablesAtSaveTest& t) {
+  t.InPeriod(kLayered, "mnuModuli", 2, [&] { t.Cells(kind::kGridSingle, {"0", "9000", "11000"}); });
+  t.Menu(kLayered, "mnuNonlinear");
+  t.Menu(kind::kNonlinearMenu, "mnuSeasonal");
+  t.Press(kind::kLayerChooser, "cmdLayer1");
+  t.TypeInto(kind::kGridSingle, 2, 1, "40");
+  t.TypeInto(kind::kGridSingle, 2, 2, "9000");
+  t.Ok(kind::kGridSingle);
+  t.Press(kind::kLayerChooser, "cmdLayer2");
+  t.TypeInto(kind::kGridMulti, 2, 1, "1827");
+  t.TypeInto(kind::kGridMulti, 2, 2, "7682");
+  t.TypeInto(kind::kGridMulti, 2, 3, "3020");
+  t.Ok(kind::kGridMulti);
+  t.Press(kind::kLayerChooser, "cmdOk");
+  t.CloseMenu(kind::kNonlinearMenu);
+  t.InMenuPeriod("mnuDamage", kind::kLayeredDamage, "mnuVolume", 2, [&] { t.Cells(kind::kGridSingle, {"9000", "18000"}); });
+}
+
+// LAY6 with that period 2 and the relaxation factors `relax`.
+std::string Lay6WithPeriod2(const std::string& text, const std::string& relax) {
+  std::string t = WithItem(text, "(3) MATL NDAMA NPY NLG", 2, "3");
+  t = WithRecordBefore(t, "(11) E", "0   9000   11000", 2);
+  t = WithRecord(t, "(29) RELAX", relax);
+  t = WithRecordBefore(t, "(33) EMIN EMAX K1", "1827   7682   3020", 2, "(33) PHI K1");
+  t = WithRecordBefore(t, "(33) PHI K1", "40   9000", 2, "(33) EMIN EMAX K1");
+  t = WithRecordBefore(t, "(44) TEMP", "70", 2);
+  return WithRecordBefore(t, "(49) TNLR", "9000   18000", 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Indexes, LinesAtSave,
     ::testing::Values(
@@ -353,6 +480,29 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"TimeDeletedInACreepTable", kLayered, "LAY3",
                   [](TablesAtSaveTest& t) { t.InCreep(2, [&] { t.CtrlKey(kind::kGridSingle, 7, Qt::Key_Delete); }); },
                   [](const std::string& text) { return Lay3WithoutTime(text, 7); }},
+        // The times that label the creep table's lines go with their lines.
+        LayerCase{"FirstTimeDeletedInACreepTable", kLayered, "LAY3",
+                  [](TablesAtSaveTest& t) {
+                    t.InCreep(1, [&] {
+                      t.CtrlKey(kind::kGridSingle, 1, Qt::Key_Delete);
+                      const GridControl& grid = t.Grid(kind::kGridSingle).grid();
+                      EXPECT_EQ(grid.Text(1, 0), "0.03");
+                      EXPECT_EQ(grid.Text(1, 1), " 1.06E-06");
+                      EXPECT_EQ(grid.Text(6, 0), "10");
+                    });
+                  },
+                  [](const std::string& text) { return Lay3WithoutTime(text, 1); }},
+        // The analysis needs a load group: the only one stays.
+        LayerCase{"OnlyLoadGroupStays", kLayered, "LAY3",
+                  [](TablesAtSaveTest& t) {
+                    t.InTable("mnuLoad", kind::kGridMain, [&] {
+                      t.CtrlKey(kind::kGridMain, 1, Qt::Key_Delete);
+                      EXPECT_EQ(t.Grid(kind::kGridMain).grid().Rows(), 2);
+                    });
+                  },
+                  [](const std::string& text) { return text; },
+                  "The only load group cannot be deleted: the analysis needs at least one load group (NLG of the "
+                  "General menu is at least 1).  Type the values wanted over this load group's instead."},
         // A time put first: its compliances are entered for each layer.
         LayerCase{"TimeInsertedInTheTimeTable", kLayered, "LAY3",
                   [](TablesAtSaveTest& t) {
@@ -393,34 +543,23 @@ INSTANTIATE_TEST_SUITE_P(
                       t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Insert);
                       t.TypeInto(kind::kGridSingle, 2, 1, ".125");
                     });
-                    t.InPeriod(kLayered, "mnuModuli", 2, [&] { t.Cells(kind::kGridSingle, {"0", "9000", "11000"}); });
-                    // Its seasonal values: the granular layer's PHI and K1, the clay layer's EMIN, EMAX and K1.
-                    t.Menu(kLayered, "mnuNonlinear");
-                    t.Menu(kind::kNonlinearMenu, "mnuSeasonal");
-                    t.Press(kind::kLayerChooser, "cmdLayer1");
-                    t.TypeInto(kind::kGridSingle, 2, 1, "40");
-                    t.TypeInto(kind::kGridSingle, 2, 2, "9000");
-                    t.Ok(kind::kGridSingle);
-                    t.Press(kind::kLayerChooser, "cmdLayer2");
-                    t.TypeInto(kind::kGridMulti, 2, 1, "1827");
-                    t.TypeInto(kind::kGridMulti, 2, 2, "7682");
-                    t.TypeInto(kind::kGridMulti, 2, 3, "3020");
-                    t.Ok(kind::kGridMulti);
-                    t.Press(kind::kLayerChooser, "cmdOk");
-                    t.CloseMenu(kind::kNonlinearMenu);
-                    t.InMenuPeriod("mnuDamage", kind::kLayeredDamage, "mnuVolume", 2,
-                                   [&] { t.Cells(kind::kGridSingle, {"9000", "18000"}); });
+                    Lay6Period2Entered(t);
                   },
-                  [](const std::string& text) {
-                    std::string t = WithItem(text, "(3) MATL NDAMA NPY NLG", 2, "3");
-                    t = WithRecordBefore(t, "(11) E", "0   9000   11000", 2);
-                    t = WithRecord(t, "(29) RELAX", ".5   .125   .25");
-                    t = WithRecordBefore(t, "(33) EMIN EMAX K1", "1827   7682   3020", 2, "(33) PHI K1");
-                    t = WithRecordBefore(t, "(33) PHI K1", "40   9000", 2, "(33) EMIN EMAX K1");
-                    t = WithRecordBefore(t, "(44) TEMP", "70", 2);
-                    return WithRecordBefore(t, "(49) TNLR", "9000   18000", 2);
-                  },
+                  [](const std::string& text) { return Lay6WithPeriod2(text, ".5   .125   .25"); },
                   nullptr, Lay6Relaxed},
+        // A period put second and its relaxation factor left as the table shows it: the iteration's
+        // first factor, .5 (a factor of 0 would leave the moduli of the nonlinear layers at their
+        // first values).
+        LayerCase{"PeriodInsertedKeepsTheFirstRelaxationFactor", kLayered, "LAY6",
+                  [](TablesAtSaveTest& t) {
+                    t.InMenuTable("mnuNonlinear", kind::kNonlinearMenu, "mnuRelaxation", kind::kGridSingle, [&] {
+                      t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Insert);
+                      EXPECT_EQ(t.Grid(kind::kGridSingle).grid().Text(2, 1), " .5");
+                    });
+                    Lay6Period2Entered(t);
+                  },
+                  [](const std::string& text) { return Lay6WithPeriod2(text, ".3   .5   .25"); },
+                  nullptr, [](const std::string& text) { return WithRecord(text, "(29) RELAX", ".3   .25"); }},
         // Load group 1 (the single axle) goes with its traffic; the tandem and tridem keep theirs.
         LayerCase{"LoadGroupDeletedInTheVolumeTable", kLayered, "LAY5",
                   [](TablesAtSaveTest& t) {
@@ -494,6 +633,198 @@ INSTANTIATE_TEST_SUITE_P(
                     t = WithRecordAfter(t, "(49) TNLR", "45630", 4);
                     return t;
                   }}),
+    [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
+
+// SLA4 with traffic told apart: 1000, 2000 and 3000 repetitions of its load groups in period 1, 4000,
+// 5000 and 6000 in period 2.
+std::string Sla4Traffic(const std::string& text) {
+  std::string t = WithRecord(text, "(37) TNLR", "1000   2000   3000", 1);
+  return WithRecord(t, "(37) TNLR", "4000   5000   6000", 2);
+}
+
+// SLA3's two slabs on a liquid foundation.
+std::string Sla3OnALiquidFoundation(const std::string& text) {
+  std::string t = WithItem(text, "(3) NFOUND NDAMA NPY NLG", 0, "0");
+  t = WithRecord(t, "(28) YMS PRS", "");
+  return WithRecordBefore(t, "(24) NAS SUBMOD", "0   200", 1, "(34) YMSB PRSB");
+}
+
+// SLA4 without the loaded areas from `first` on (their order in the file) to `first` + `count` - 1.
+std::string WithoutAreas(std::string text, int first, int count) {
+  for (int k = 0; k < count; ++k) text = WithRecord(text, "(15) LS XL1 XL2 YL1 YL2 QQ", "", first);
+  return text;
+}
+
+// The Slab Information form's table `menu`, confirmed with OK, and the form closed.
+std::function<void(TablesAtSaveTest&)> InSlabInformation(const char* menu, const char* window,
+                                                         std::function<void(TablesAtSaveTest&)> work) {
+  return [=](TablesAtSaveTest& t) {
+    t.Menu(kSlab, "mnuSlab");
+    t.Menu(kind::kSlabData, menu);
+    work(t);
+    t.Ok(window);
+    t.CloseMenu(kind::kSlabData);
+  };
+}
+
+// A slab's coordinates through the slab chooser of the Slab Information form.
+void SlabCoordinates(TablesAtSaveTest& t, const char* menu, int slab, const std::vector<std::string>& values) {
+  t.Menu(kind::kSlabData, menu);
+  t.Press(kind::kSlabChooser, "cmdSlab" + std::to_string(slab));
+  t.Cells(kind::kGridSingle, values);
+  t.Ok(kind::kGridSingle);
+  t.Press(kind::kSlabChooser, "cmdOk");
+}
+
+constexpr const char* kSlabLayerLines =
+    "The lines of this table are the slab layers: a line cannot be inserted or deleted here.  Their number, "
+    "NLAYER, is changed in the General menu.";
+
+INSTANTIATE_TEST_SUITE_P(
+    SlabIndexes, LinesAtSave,
+    ::testing::Values(
+        // Period 1 goes with its foundation factor and its traffic: period 2's traffic stays with
+        // period 2's factor.
+        LayerCase{"PeriodDeletedInTheAdjustmentTable", kSlab, "SLA4",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuAdjust", kind::kGridSingle,
+                                  [&] { t.CtrlKey(kind::kGridSingle, 1, Qt::Key_Delete); });
+                  },
+                  [](const std::string& text) {
+                    std::string t = WithItem(text, "(3) NFOUND NDAMA NPY NLG", 2, "1");
+                    t = WithRecord(t, "(22) FSAF", ".8");
+                    return WithRecord(t, "(37) TNLR", "", 1);
+                  },
+                  nullptr, Sla4Traffic,
+                  // (period 1's traffic with period 2's factor would give 62.42 years)
+                  "DESIGN LIFE (DL) IN YEARS =                      19.36"},
+        // A period put second: no adjustment of its foundation until one is typed (FSAF 1), and its
+        // traffic entered; the periods after it keep theirs.
+        LayerCase{"PeriodInsertedInTheAdjustmentTable", kSlab, "SLA4",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuAdjust", kind::kGridSingle, [&] {
+                      t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Insert);
+                      EXPECT_EQ(t.Grid(kind::kGridSingle).grid().Text(2, 1), " 1");
+                    });
+                    t.InSlabMenuPeriod("mnuDamage", kind::kSlabDamage, "mnuVolume", 2,
+                                       [&] { t.Cells(kind::kGridSingle, {"7000", "8000", "9000"}); });
+                  },
+                  [](const std::string& text) {
+                    std::string t = WithItem(text, "(3) NFOUND NDAMA NPY NLG", 2, "3");
+                    t = WithRecord(t, "(22) FSAF", "1   1   .8");
+                    return WithRecordBefore(t, "(37) TNLR", "7000   8000   9000", 2);
+                  },
+                  nullptr, Sla4Traffic},
+        // Load group 1 goes with its loaded areas and its traffic in every period.
+        LayerCase{"LoadGroupDeletedInTheTrafficTable", kSlab, "SLA4",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabMenuPeriod("mnuDamage", kind::kSlabDamage, "mnuVolume", 1,
+                                       [&] { t.CtrlKey(kind::kGridSingle, 1, Qt::Key_Delete); });
+                  },
+                  [](const std::string& text) {
+                    std::string t = WithItem(text, "(3) NFOUND NDAMA NPY NLG", 3, "2");
+                    t = WithRecord(t, "(12) NUDL", "4   8");
+                    t = WithoutAreas(t, 1, 4);
+                    t = WithRecord(t, "(37) TNLR", "2000   3000", 1);
+                    return WithRecord(t, "(37) TNLR", "5000   6000", 2);
+                  },
+                  nullptr, Sla4Traffic},
+        LayerCase{"LoadGroupDeletedInTheUniformTable", kSlab, "SLA4",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuUniform", kind::kGridMainSlab,
+                                  [&] { t.CtrlKey(kind::kGridMainSlab, 3, Qt::Key_Delete); });
+                  },
+                  [](const std::string& text) {
+                    std::string t = WithItem(text, "(3) NFOUND NDAMA NPY NLG", 3, "2");
+                    t = WithRecord(t, "(12) NUDL", "4   4");
+                    t = WithoutAreas(t, 9, 8);
+                    t = WithRecord(t, "(37) TNLR", "1000   2000", 1);
+                    return WithRecord(t, "(37) TNLR", "4000   5000", 2);
+                  },
+                  nullptr, Sla4Traffic},
+        // A load group put first through the traffic of period 1: its traffic in period 2 and its
+        // loaded area entered; the other groups keep theirs.
+        LayerCase{"LoadGroupInsertedInTheTrafficTable", kSlab, "SLA4",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabMenuPeriod("mnuDamage", kind::kSlabDamage, "mnuVolume", 1, [&] {
+                      t.CtrlKey(kind::kGridSingle, 1, Qt::Key_Insert);
+                      t.TypeInto(kind::kGridSingle, 1, 1, "500");
+                    });
+                    t.InSlabMenuPeriod("mnuDamage", kind::kSlabDamage, "mnuVolume", 2,
+                                       [&] { t.TypeInto(kind::kGridSingle, 1, 1, "600"); });
+                    t.Menu(kSlab, "mnuUniform");
+                    t.TypeInto(kind::kGridMainSlab, 1, 1, "1");   // opens its loaded areas
+                    t.Cells(kind::kGridMulti, {"1", "0", "2.7835", "40", "48.084", "100"});
+                    t.Ok(kind::kGridMulti);
+                    t.Ok(kind::kGridMainSlab);
+                  },
+                  [](const std::string& text) {
+                    std::string t = WithItem(text, "(3) NFOUND NDAMA NPY NLG", 3, "4");
+                    t = WithRecord(t, "(12) NUDL", "1   4   4   8");
+                    t = WithRecordBefore(t, "(15) LS XL1 XL2 YL1 YL2 QQ", "1   0   2.7835   40   48.084   100", 1);
+                    t = WithRecord(t, "(37) TNLR", "500   1000   2000   3000", 1);
+                    return WithRecord(t, "(37) TNLR", "600   4000   5000   6000", 2);
+                  },
+                  nullptr, Sla4Traffic},
+        // A slab put first (on a liquid foundation, where a slab needs no joint): the coordinates of
+        // the others go with them, and the loaded areas name their slab by its new number.
+        LayerCase{"SlabInsertedInTheArrangement", kSlab, "SLA3",
+                  [](TablesAtSaveTest& t) {
+                    t.Menu(kSlab, "mnuSlab");
+                    t.Menu(kind::kSlabData, "mnuArrangement");
+                    t.CtrlKey(kind::kGridMulti, 1, Qt::Key_Insert);
+                    t.Cells(kind::kGridMulti, {"2", "2", "0", "0", "0", "0"});
+                    t.Ok(kind::kGridMulti);
+                    SlabCoordinates(t, "mnuXcoordinate", 1, {"0", "10"});
+                    SlabCoordinates(t, "mnuYcoordinate", 1, {"0", "10"});
+                    t.CloseMenu(kind::kSlabData);
+                  },
+                  [](const std::string& text) {
+                    std::string t = WithItem(text, "(4) NSLAB NJOINT", 0, "3");
+                    t = WithRecordBefore(t, "(5) NX NY JONO1 JONO2 JONO3 JONO4", "2   2   0   0   0   0", 1);
+                    t = WithRecordBefore(t, "(9) X's and then Y's", "0   10   0   10", 1);
+                    const char* areas[] = {"125.222   130.778   0   16   90", "125.222   130.778   66   82   90",
+                                           "169.222   174.778   0   16   90", "169.222   174.778   66   82   90"};
+                    for (int a = 1; a <= 4; ++a)
+                      t = WithRecord(t, "(15) LS XL1 XL2 YL1 YL2 QQ", std::string("2   ") + areas[a - 1], a);
+                    return t;
+                  },
+                  nullptr, Sla3OnALiquidFoundation},
+        // A slab or joint that another table names by its number stays until that table names
+        // another.
+        LayerCase{"SlabNamedByALoadedAreaStays", kSlab, "SLA3",
+                  InSlabInformation("mnuArrangement", kind::kGridMulti,
+                                    [](TablesAtSaveTest& t) {
+                                      t.CtrlKey(kind::kGridMulti, 1, Qt::Key_Delete);
+                                      EXPECT_EQ(t.Grid(kind::kGridMulti).grid().Rows(), 3);
+                                    }),
+                  [](const std::string& text) { return text; },
+                  "Slab 1 cannot be deleted: LS of loaded area 1 of load group 1 names it.  Change that number in "
+                  "the Uniform table first."},
+        LayerCase{"JointNamedByTheArrangementStays", kSlab, "SLA3",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuJoint", kind::kGridMain, [&] {
+                      t.CtrlKey(kind::kGridMain, 1, Qt::Key_Delete);
+                      EXPECT_EQ(t.Grid(kind::kGridMain).grid().Rows(), 2);
+                    });
+                  },
+                  [](const std::string& text) { return text; },
+                  "Joint 1 cannot be deleted: JONO2 of slab 1 names it.  Change that number in the "
+                  "Slab\\Arrangement table first."},
+        // The lines of the slab-layer tables are the slab layers, counted by NLAYER.
+        LayerCase{"SlabLayerPropertiesKeepTheirLines", kSlab, "SLA4",
+                  InSlabInformation("mnuProperties", kind::kGridSlabLayer,
+                                    [](TablesAtSaveTest& t) { t.CtrlKey(kind::kGridSlabLayer, 1, Qt::Key_Delete); }),
+                  [](const std::string& text) { return text; }, kSlabLayerLines},
+        LayerCase{"SlabLayerFatigueKeepsItsLines", kSlab, "SLA4",
+                  [](TablesAtSaveTest& t) {
+                    t.Menu(kSlab, "mnuDamage");
+                    t.Menu(kind::kSlabDamage, "mnuFatigue");
+                    t.CtrlKey(kind::kGridSlabLayer, 1, Qt::Key_Insert);
+                    t.Ok(kind::kGridSlabLayer);
+                    t.CloseMenu(kind::kSlabDamage);
+                  },
+                  [](const std::string& text) { return text; }, kSlabLayerLines}),
     [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -225,8 +225,16 @@ TEST_F(EditorTest, SaveAsTakesTheNewDirectoryAndCancelWritesNothing) {
   EXPECT_EQ(gEditFileName.Text(), "COPY.DAT");
 }
 
-TEST_F(EditorTest, ExitAsksAndYesChecksDataSetOne) {
+// An editor opened on no file holds no work: Exit asks nothing. With a file made by New, Exit asks,
+// and Yes checks data set 1 before it saves.
+TEST_F(EditorTest, ExitAsksWhenAFileIsOpenAndYesChecksDataSetOne) {
   OpenEditor();
+  Click(kMenu, "cmdExit");
+  EXPECT_TRUE(platform_.messages.Texts().empty()) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_FALSE(platform_.windows.IsLoaded(kMenu));
+
+  OpenEditor();
+  Trigger(kMenu, "mnuNew");
   platform_.messages.QueueAnswer(MessageAnswer::Yes);
   Click(kMenu, "cmdExit");
   EXPECT_EQ(platform_.messages.Texts().back(), "You forgot to enter the layer thickness by clicking the Layer menu.");

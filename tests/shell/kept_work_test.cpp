@@ -772,6 +772,16 @@ TEST_F(KeptWorkTest, ExitsQuestionsNameTheFileAndTheEditor) {
   EXPECT_EQ(platform_.messages.unanswered, 0);
 }
 
+// An input editor opened and left with no file (neither New nor Old) holds no work: EXIT asks nothing
+// of it and ends the program.
+TEST_F(KeptWorkTest, ExitAsksNothingOfAnEditorOpenOnNoFile) {
+  for (const char* editor : {kLayered, kSlab}) OpenEditor(editor, "NEW.DAT");
+  platform_.messages.shown.clear();
+  EXPECT_TRUE(main->screen().Exit());
+  EXPECT_EQ(platform_.messages.Texts(), std::vector<std::string>{});
+  EXPECT_EQ(program_ends, 1);
+}
+
 // ---- One data file open in two editors ----
 
 // An analysis of a file with unsaved changes in two editors asks which editor saves it, one editor

@@ -61,6 +61,14 @@ void TwoSlabs() {
   }
 }
 
+// Those two slabs without their joint.
+void TwoSlabsApart() {
+  TwoSlabs();
+  gSlabGeneral(1, gen::kNJOINT) = 0;
+  gSlabArrangement(1, 1, 4) = 0;
+  gSlabArrangement(1, 2, 3) = 0;
+}
+
 // A layered foundation of two layers whose values were typed into its table; the first thickness
 // as `thickness`.
 void LayeredFoundationTyped(const char* thickness) {
@@ -303,6 +311,18 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: YMSB has no value. Please correct it by clicking Optional\\Dowel menu."},
         RefusalCase{"TwoSlabsWithAJoint", [] { TwoSlabs(); }, nullptr},
+        // Without a joint the second slab has no place on a solid foundation; on a liquid one each
+        // node rests on its own spring.
+        RefusalCase{"SlabWithoutAJointOnASolidFoundation", [] {
+                      TwoSlabsApart();
+                      gSlabGeneral(1, gen::kNFOUND) = 1;
+                      gSlabSolid(1, 1) = 5000;
+                      gSlabSolid(1, 2) = .45;
+                    },
+                    "Data Set 1: slab 2 has no joint with a lower-numbered slab, so its place on the foundation is "
+                    "unknown. Number the slabs so that each one after the first shares a joint with a slab before "
+                    "it. Please correct it by clicking Slab\\Arrangement menu."},
+        RefusalCase{"SlabsWithoutAJointOnALiquidFoundation", [] { TwoSlabsApart(); }, nullptr},
         RefusalCase{"JointNamedByOneSide", [] {
                       TwoSlabs();
                       gSlabArrangement(1, 2, 3) = 0;
