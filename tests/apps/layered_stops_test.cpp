@@ -177,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
     EveryStop, LayeredStop,
     ::testing::Values(
         StopCase{"LnbtBeyondTheLastFiniteLayer", "LAY5", {{" 1   (47) LNBT", " 2   (47) LNBT"}},
-                 "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) (LINE 23) IS  2 WHICH IS GREATER THAN THE LIMIT OF 1, SO "
-                 "COMPUTATION STOPS."},
+                 "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) NO.  1 (LINE 23) IS  2 WHICH SHOULD BE 1, SO COMPUTATION "
+                 "STOPS."},
         StopCase{"IntOfTheLastInterface", "LAY1", {{" 1  (9) NBOND", " 0  (9) NBOND\r\n 1   2   (10) INT"}},
                  "THE CONDITION (INT) OF INTERFACE 2 (LINE 10) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
         StopCase{"LntcBeyondTheLayers", "LAY5", {{" 2   (48) LNTC", " 3   (48) LNTC"}},
-                 "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC) (LINE 24) IS  3 WHICH IS GREATER THAN THE LIMIT OF 2, "
-                 "SO COMPUTATION STOPS."},
+                 "THE LAYER NUMBER FOR TOP COMPRESSION (LNTC) NO.  1 (LINE 24) IS  3 WHICH SHOULD BE A LAYER FROM 1 TO "
+                 "2, SO COMPUTATION STOPS."},
         StopCase{"NlbtNegative", "LAY5", {{" 1  1  (46) NLBT NLTC", " -1  1  (46) NLBT NLTC"}},
                  "THE NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT) (LINE 22) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO "
                  "COMPUTATION STOPS."},

@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                  11, " 4   4   8   0   0   0   0   (12) NUDL",
                  {{32, " 1   .8   1   1   1   1   1   1   1   1   1   1   (22) FSAF"}}},
         StopCase{"ContactCyclesWithSeveralPeriods", "SLA2", 3, Record(3, " 0   0   2   1"),
-                 "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1"},
+                 "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1: THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS 2 "
+                 "WHICH SHOULD BE 1 WHILE NCYCLE (LINE 6) IS 10, SO COMPUTATION STOPS."},
         StopCase{"SlabsNone", "SLA1", 4, Record(4, " 0   0"),
                  "THE TOTAL NUMBER OF SLABS (NSLAB) (LINE 4) IS 0 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 1, SO "
                  "COMPUTATION STOPS."},
@@ -386,8 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
                  "COMPUTATION STOPS."},
         StopCase{"DisplacementLimitBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   1001"),
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1001 IN. WHICH SHOULD BE FROM 0 TO "
-                 "1000 IN., SO COMPUTATION STOPS."},
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1001 IN. WHICH SHOULD BE 0 OR FROM "
+                 ".001 TO 1000 IN., SO COMPUTATION STOPS."},
         StopCase{"RuptureModulusZero", "SLA4", 7, Record(7, " 0   150   0   0   0   .000005   .001   1"),
                  "THE MODULUS OF RUPTURE OF LAYER 1 (PMR) (LINE 7) IS 0 PSI WHICH SHOULD BE FROM 1 TO 100000 PSI, SO "
                  "COMPUTATION STOPS."},
@@ -448,8 +449,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS 100001 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, "
                  "SO COMPUTATION STOPS."},
         StopCase{"AdditionalSubgradeModuliNegative", "SLA1", 17, " -1   200   (24) NAS SUBMOD",
-                 "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO 420, "
-                 "SO COMPUTATION STOPS."},
+                 "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) (LINE 17) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 "
+                 "TO 420, SO COMPUTATION STOPS."},
         StopCase{"AdditionalSubgradeModulusNodeBeyondTheNodes", "SLA1", 17,
                  std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 50   300   (25) NS SUBMOD",
                  "NODE 50 OF RECORD (25) NS SUBMOD (LINE 18) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS."},
@@ -553,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Times("\r\n" + Record(15, " 1   0   150   0   72   10"), 11)},
         StopCase{"DisplacementBeyondItsLimit", "SLA5", 10,
                  Record(7, " -20   150   0   650   0   .000005   .001   .001"),
-                 "VERTICAL DISPLACEMENT AT NODE NNCK IS 0.010 SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE "
+                 "VERTICAL DISPLACEMENT AT NODE NNCK IS 0.011 SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE "
                  "CORRECTED BY REDUCING THE TOTAL NUMBER OF NODES.",
                  28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")}
 ),
