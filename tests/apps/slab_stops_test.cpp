@@ -263,6 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"LoadedAreaWithoutWidth", "SLA3", 17, " 1   125.222   125.222   66   82   90   (15) LS XL1 XL2 YL1 YL2 QQ",
                  "LOADED AREA 2 OF LOAD GROUP 1 IN RECORD (15) (LINE 17) (X FROM 125.222 TO 125.222, Y FROM 66 TO 82) "
                  "HAS NO WIDTH: XL2 SHOULD BE GREATER THAN XL1, SO COMPUTATION STOPS."},
+        StopCase{"LoadedAreaWithoutLength", "SLA3", 17, " 1   125.222   130.778   82   82   90   (15) LS XL1 XL2 YL1 YL2 QQ",
+                 "LOADED AREA 2 OF LOAD GROUP 1 IN RECORD (15) (LINE 17) (X FROM 125.222 TO 130.778, Y FROM 82 TO 82) "
+                 "HAS NO LENGTH: YL2 SHOULD BE GREATER THAN YL1, SO COMPUTATION STOPS."},
+        StopCase{"FoundationLayersFraction", "SLA5", 22, " 2.5   30   (30) NL MAXIC",
+                 "THE NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL) (LINE 22) IS 2.5 WHICH SHOULD BE A WHOLE NUMBER "
+                 "FROM 1 TO 6, SO COMPUTATION STOPS."},
+        StopCase{"CheckNodeFraction", "SLA1", 6, Record(6, " 1  24.5  0  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "THE NODAL NUMBER USED TO CHECK CONVERGENCE (NNCK) (LINE 6) IS 24.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
         // No load group: record (12) has no value.
         StopCase{"LoadGroupsNoneWithContactCycles", "SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG",
                  "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1: THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS 0 WHICH "

@@ -81,10 +81,25 @@ inline std::vector<LineArray> ArraysOfLines(LineIndex lines) {
       return {{"gLayeredViscoLayer", 0}, {"gLayeredCREEP", 0}, {"gLayeredTEMP", 1, Value()}};
     case LineIndex::Time:
       return {{"gLayeredTYME", 0}, {"gLayeredCREEP", 1}};
+    // A new period of a slab data set has its foundation as it is, without seasonal adjustment.
+    case LineIndex::SlabPeriod:
+      return {{"gSlabFSAF", 0, Value(1.0)}, {"gSlabTNLR", 0}};
+    case LineIndex::SlabLoadGroup:
+      return {{"gSlabNUDL", 0}, {"gSlabLoadAreas", 0}, {"gSlabTNLR", 1}};
+    case LineIndex::Joint:
+      return {{"gSlabJoints", 0}, {"gSlabBARNO", 0}};
+    case LineIndex::Slab:
+      return {{"gSlabArrangement", 0}, {"gSlabX", 0}, {"gSlabY", 0}};
     case LineIndex::None:
       break;
   }
   return {};
+}
+
+// Whether the lines stand for an index of a slab data set (else of a layered one).
+inline bool SlabLines(LineIndex lines) {
+  return lines == LineIndex::SlabPeriod || lines == LineIndex::SlabLoadGroup || lines == LineIndex::Joint ||
+         lines == LineIndex::Slab;
 }
 
 // Every index after the data set of an array, each from 1 to its bound (the entries a line move

@@ -167,7 +167,8 @@ TEST_P(SingleCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   for (const SingleLayout& l : SingleLayouts())
     if (l.kind == c.kind) lines_of = l.lines;
   const bool moves = lines_of != LineIndex::None && c.kind != 105;
-  if (moves) FillLineArrays(L->dir, lines_of, 2);
+  const bool slab_lines = SlabLines(lines_of);
+  if (moves) FillLineArrays(slab_lines ? S->dir : L->dir, lines_of, 2);
   c.data(*L, *S);
   L->Nonseasonal(2, 2, 1) = Value(7.0);   // LAYNO of the nonlinear sequence in the caption
   L->ViscoLayer(2, 2, 1) = Value(4.0);    // LNV of the viscoelastic sequence
@@ -217,9 +218,11 @@ TEST_P(SingleCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   if (!c.count.empty()) expected.push_back(c.count);
   for (const std::string& e : c.moved) expected.push_back(e);
   // The inserted line moves every entry its lines stand for: those entries must be as the move gives them.
-  const EntrySnapshot moved_l = moves ? WithLineInserted(L->dir, before_l, lines_of, 2, 1, lines) : before_l;
+  const EntrySnapshot moved_l =
+      moves && !slab_lines ? WithLineInserted(L->dir, before_l, lines_of, 2, 1, lines) : before_l;
+  const EntrySnapshot moved_s = moves && slab_lines ? WithLineInserted(S->dir, before_s, lines_of, 2, 1, lines) : before_s;
   std::vector<std::string> changed = Changed(moved_l, Snapshot(L->dir));
-  for (const std::string& s : Changed(before_s, Snapshot(S->dir))) changed.push_back(s);
+  for (const std::string& s : Changed(moved_s, Snapshot(S->dir))) changed.push_back(s);
   std::sort(expected.begin(), expected.end());
   std::sort(changed.begin(), changed.end());
   EXPECT_EQ(changed, expected);

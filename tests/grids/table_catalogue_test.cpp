@@ -188,7 +188,8 @@ TEST_P(TableCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   c.data(*L, *S);
   const MultiLayout* multi = FindMultiLayout(c.kind);
   const bool moves = multi && !Main(c) && c.window == multi->window && c.insert_line;
-  if (moves) FillLineArrays(L->dir, multi->lines, 2);
+  const bool slab_lines = moves && SlabLines(multi->lines);
+  if (moves) FillLineArrays(slab_lines ? S->dir : L->dir, multi->lines, 2);
   if (!c.done_window.empty()) Owner(c.done_window, {c.done_label});
   GridForm* si = OpenTable(c, true);
   ASSERT_NE(si, nullptr) << ::testing::PrintToString(Messages());
@@ -239,9 +240,12 @@ TEST_P(TableCatalogueTest, OpensAsCataloguedAndWritesExactlyItsEntries) {
   ASSERT_EQ(Grid(c.window), nullptr) << ::testing::PrintToString(Messages());
   for (const std::string& e : c.also) expected.push_back(e);
   // The inserted line moves every entry its lines stand for: those entries must be as the move gives them.
-  const EntrySnapshot moved_l = moves ? WithLineInserted(L->dir, before_l, multi->lines, 2, 1, lines) : before_l;
+  const EntrySnapshot moved_l =
+      moves && !slab_lines ? WithLineInserted(L->dir, before_l, multi->lines, 2, 1, lines) : before_l;
+  const EntrySnapshot moved_s =
+      slab_lines ? WithLineInserted(S->dir, before_s, multi->lines, 2, 1, lines) : before_s;
   std::vector<std::string> changed = Changed(moved_l, Snapshot(L->dir));
-  for (const std::string& s : Changed(before_s, Snapshot(S->dir))) changed.push_back(s);
+  for (const std::string& s : Changed(moved_s, Snapshot(S->dir))) changed.push_back(s);
   std::sort(expected.begin(), expected.end());
   std::sort(changed.begin(), changed.end());
   EXPECT_EQ(changed, expected);

@@ -137,8 +137,9 @@ const std::vector<RangeCase>& LayeredCases() {
        Into(gLayeredLoad(1, 1, ld::CP))},
       {"RadialCoordinate", Editor::Layered, "LAY2", RANGE(kLength), "RC of point 1 of load group 1",
        Into(gLayeredRC(1, 1, 1))},
+      // LAY1's group is a tandem, whose axles stand at least .0001 apart: only the greatest end.
       {"AxleSpacing", Editor::Layered, "LAY1", RANGE(kCoordinate), "XW of load group 1",
-       Into(gLayeredLoad(1, 1, ld::XW))},
+       Into(gLayeredLoad(1, 1, ld::XW)), [] {}, Ends::Greatest},
       {"DualSpacing", Editor::Layered, "LAY1", RANGE(kCoordinate), "YW of load group 1",
        Into(gLayeredLoad(1, 1, ld::YW))},
       {"ResponsePointX", Editor::Layered, "LAY1", RANGE(kCoordinate), "XPT of point 1 of load group 1",
@@ -156,6 +157,16 @@ const std::vector<RangeCase>& LayeredCases() {
        Into(gLayeredNonseasonal(1, 1, 2))},
       {"GranularEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 1",
        Into(gLayeredGranular(1, 1, 2))},
+      {"Relaxation", Editor::Layered, "LAY2", RANGE(kRelaxation), "RELAX of period 1", Into(gLayeredRELAX(1, 1))},
+      // PHI of a granular layer is an angle up to 90, and above 90 a least modulus.
+      {"FrictionAngle", Editor::Layered, "LAY2", RANGE(kFrictionAngle), "PHI of nonlinear layer 1 of period 1",
+       Into(gLayeredSeasonal(1, 1, 1, 1)), [] {}, Ends::Least},
+      {"GranularLeastModulus", Editor::Layered, "LAY2", RANGE(kGranularLeastModulus),
+       "PHI of nonlinear layer 1 of period 1", Into(gLayeredSeasonal(1, 1, 1, 1)), [] {}, Ends::Greatest},
+      {"GranularLawModulus", Editor::Layered, "LAY2", RANGE(kLawModulus), "K1 of nonlinear layer 1 of period 1",
+       Into(gLayeredSeasonal(1, 1, 1, 2))},
+      {"ClayBreakPointModulus", Editor::Layered, "LAY2", RANGE(kLawModulus), "K1 of nonlinear layer 7 of period 1",
+       Into(gLayeredSeasonal(1, 7, 1, 3))},
       {"ClaySlope", Editor::Layered, "LAY2", RANGE(kModulusSlope), "K3 of nonlinear layer 7", Into(gLayeredClay(1, 7, 2))},
       {"ClayEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 7",
        Into(gLayeredClay(1, 7, 4))},
@@ -183,7 +194,8 @@ const std::vector<RangeCase>& LayeredCases() {
 const std::vector<RangeCase>& SlabCases() {
   static const std::vector<RangeCase> cases = {
       {"SlabTolerance", Editor::Slab, "SLA1", RANGE(kTolerance), "DEL", Into(gSlabCurling(1, curl::kDEL))},
-      {"DisplacementLimit", Editor::Slab, "SLA1", RANGE(kLength), "FMAX", Into(gSlabCurling(1, curl::kFMAX))},
+      {"DisplacementLimit", Editor::Slab, "SLA1", RANGE(kDisplacementLimitOrZero), "FMAX",
+       Into(gSlabCurling(1, curl::kFMAX))},
       {"TemperatureDifference", Editor::Slab, "SLA1", RANGE(kTemperatureDifference), "TEMP",
        Into(gSlabCurling(1, curl::kTEMP))},
       {"ThermalExpansion", Editor::Slab, "SLA1", RANGE(kThermalExpansion), "CT", Into(gSlabCurling(1, curl::kCT))},
@@ -292,7 +304,7 @@ TEST(SaveRanges, EveryRangeCheckOfTheSlabEditorHasACase) {
 
 TEST(SaveRanges, EveryRangeOfTheSharedTableIsTried) {
   // The slab programs' own limit of the displacement where their deflection iteration uses it: the
-  // editor takes FMAX as a length, since whether the iteration uses it depends on the whole problem.
+  // editor takes FMAX 0 as well, since whether the iteration uses it depends on the whole problem.
   const std::set<std::string> noEditorHolds = {"kDisplacementLimit"};
   const std::string table = SourceText("src/common/value_ranges.h");
   std::set<std::string> tried;
