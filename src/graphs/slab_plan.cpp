@@ -249,25 +249,23 @@ void DrawSlabProfile(PlotKit& kit, const SlabGraphProblem& p, float plan_right) 
       kit.SHOWn(x0 - 60 - width, y - 100, "##0.0", z);
     }
     // The layer's values just under its top, clear of the lines around them.
-    const float below = kit.QRtoIY(i + 1 < depth.size() ? depth[i + 1] : 1.5f * deepest);
-    const float tx = x0 + kBandIndent;
-    const float ty = y + BandTextDrop(y, below, static_cast<float>(kit.Surface().TextHeight()));
+    std::vector<std::string> values;
     if (k <= p.nlayer) {
-      kit.SHOWnum(tx, ty, "YM =", "0.000E+00", p.ym[k]);
-      kit.Print(stress);
-      kit.PRN(" PR =", "0.####", p.pr[k]);
+      values = {"YM =" + Formatted(p.ym[k], "0.000E+00"), stress, " PR =" + Formatted(p.pr[k], "0.####")};
     } else if (p.nfound == 0) {
-      kit.SHOWnum(tx, ty, "SUBMOD =", "###0.###", p.submod);
-      kit.Print(p.nunit == 0 ? "pci" : "kN/m3");
+      values = {"SUBMOD =" + Formatted(p.submod, "###0.###"), p.nunit == 0 ? "pci" : "kN/m3"};
     } else if (p.nfound == 1) {
-      kit.SHOWnum(tx, ty, "YMS =", "0.000E+00", p.yms);
-      kit.Print(stress);
-      kit.PRN(" PRS =", "0.####", p.prs);
+      values = {"YMS =" + Formatted(p.yms, "0.000E+00"), stress, " PRS =" + Formatted(p.prs, "0.####")};
     } else if (p.nfound == 2 && room) {
       const int l = k - p.nlayer;
-      kit.SHOWnum(tx, ty, "E =", "0.000E+00", p.e[l]);
-      kit.Print(stress);
-      kit.PRN(" PRBF =", "0.####", p.prbf[l]);
+      values = {"E =" + Formatted(p.e[l], "0.000E+00"), stress, " PRBF =" + Formatted(p.prbf[l], "0.####")};
+    }
+    if (!values.empty()) {
+      DrawingSurface& s = kit.Surface();
+      const float below = kit.QRtoIY(i + 1 < depth.size() ? depth[i + 1] : 1.5f * deepest);
+      const std::vector<float> tops =
+          BandTextLines(y, below, {s.InkOf(PlotKit::Joined(values))}, static_cast<float>(s.TextHeight()));
+      kit.ShowPieces(x0 + kBandIndent, tops.front(), values);
     }
     if (k > 1) kit.QLine(0, z, width, z, 0);
     previous = y;
