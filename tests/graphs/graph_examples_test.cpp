@@ -2,8 +2,12 @@
 // page is drawn without a message and offered for printing; the first page of each window is printed
 // and kept as a picture in the test output.
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <QFont>
@@ -169,6 +173,37 @@ std::vector<std::string> IllegibleLabels(const ScriptedPrinter::PrintedPage& pag
   return lg::Findings(scene);
 }
 
+// The numbers of a contour page's levels, one a line: the number and where its text stands.
+std::vector<std::string> ContourNumbers(const ScriptedPrinter::PrintedPage& page) {
+  std::vector<std::string> numbers;
+  for (const DrawnFigure& f : page.figures) {
+    if (f.kind != DrawnFigure::Kind::Text || f.font.name != kContourLabelFont) continue;
+    char at[64];
+    std::snprintf(at, sizeof at, " at %.2f,%.2f", f.x1, f.y1);
+    numbers.push_back(f.text + at);
+  }
+  return numbers;
+}
+
+// The contour numbers of the examples' pages as they were placed when the placement was last
+// changed on purpose (tests/graphs/example_contour_numbers.txt), by page ("SLA1 page 1"): a
+// change of how fast they are placed leaves every number where it was.
+std::map<std::string, std::vector<std::string>> KeptContourNumbers() {
+  std::map<std::string, std::vector<std::string>> kept;
+  std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/tests/graphs/example_contour_numbers.txt");
+  std::string line, page;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line[0] != ' ') {
+      page = line;
+      kept[page];
+    } else {
+      kept[page].push_back(line.substr(1));
+    }
+  }
+  return kept;
+}
+
 class EveryExample : public ExampleGraphTest, public ::testing::WithParamInterface<const char*> {
  protected:
   // Opens a window answering Yes to every print question; saves the first and the last printed page
@@ -211,6 +246,24 @@ TEST_P(EveryExample, DrawsEveryPageOfEveryWindowThatApplies) {
 
   for (const std::string& interval : pages.intervals) platform_.messages.QueueInput(interval);
   Draw(kind::kContourGraph, "CONTOUR", name, pages.contour);
+  // The numbers as placed, saved for a look (and to keep, when they are changed on purpose) in
+  // test-output/contour_numbers_SLA1.txt ...
+  std::map<std::string, std::vector<std::string>> numbers;
+  {
+    std::ofstream placed(std::string(PAVE_OUTPUT_DIR) + "/contour_numbers_" + name + ".txt");
+    for (std::size_t i = 0; i < platform_.printer.pages.size(); ++i) {
+      const std::string page = name + " page " + std::to_string(i + 1);
+      numbers[page] = ContourNumbers(platform_.printer.pages[i]);
+      placed << page << "\n";
+      for (const std::string& n : numbers[page]) placed << " " << n << "\n";
+    }
+  }
+  const auto kept = KeptContourNumbers();
+  for (const auto& [page, placed] : numbers) {
+    const auto it = kept.find(page);
+    ASSERT_NE(it, kept.end()) << page << " is not in example_contour_numbers.txt";
+    EXPECT_EQ(placed, it->second) << page;
+  }
   if (pages.contour_refused) {
     EXPECT_EQ(OtherMessages(), std::vector<std::string>{kContourConditionsMessage});
   } else {
