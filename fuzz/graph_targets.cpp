@@ -31,7 +31,7 @@ class CheckingSurface : public DrawingSurface {
   }
   double MeasureHeight(const SurfaceFont& font) const override { return 1.15 * font.size * 20; }
   TextInk MeasureInk(std::string_view, const SurfaceFont& font) const override {
-    return {0.2 * font.size * 20, 1.1 * font.size * 20};
+    return {0.2 * font.size * 20, 1.1 * font.size * 20, 0, 0};
   }
   void Erase() override {}
 

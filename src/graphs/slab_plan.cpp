@@ -108,22 +108,22 @@ void XNumbers(PlotKit& kit, const SlabGraphProblem& p, int s, float y0) {
   surface.SetFontName(p.nslab > 1 ? "MS Serif" : "Courier New");
   surface.SetFontSize(p.nslab == 3 || p.nslab == 6 ? 6 : 8);
   surface.SetForeColour(0);
-  // Each number starts left of its coordinate by its own offset; numbers are left out where two
-  // would stand closer than two blanks, or they read as one.
-  std::vector<float> left, middle;
-  float room = 400;
+  // Each number starts left of its coordinate by its own offset; a number is left out where its
+  // coordinate lies within 400 twips of its neighbours', or its ink would stand closer than two
+  // blanks to theirs, or they read as one.
+  std::vector<float> left;
+  std::vector<AxisNumber> numbers;
   for (int i = 1; i <= p.nx[s]; ++i) {
-    const float v = p.x[i][s];
+    const float v = p.x[i][s], x = kit.QRtoIX(v);
     const float d = v < 10 ? 100.0f : v < 100 ? 160.0f : v < 1000 ? 240.0f : 320.0f;
     const float h = HasDecimalPoint(v) ? -100.0f : 0.0f;
-    const float width = static_cast<float>(surface.TextWidth(Formatted(v, "###.0")));
-    left.push_back(kit.QRtoIX(v) - d + h);
-    middle.push_back(left.back() + width / 2);
-    room = std::max(room, width + static_cast<float>(surface.TextWidth("  ")));
+    left.push_back(x - d + h);
+    numbers.push_back(NumberAt(surface, x, left.back(), Formatted(v, "###.0")));
   }
-  const std::vector<bool> numbered = NumberedCoordinates(middle, room);
+  const std::vector<bool> numbered = NumberedCoordinates(numbers, 400, static_cast<float>(surface.TextWidth("  ")));
   for (int i = 1; i <= p.nx[s]; ++i) {
-    if (numbered[static_cast<std::size_t>(i - 1)]) kit.SHOWn(left[static_cast<std::size_t>(i - 1)], y0 + 200, "###.0", p.x[i][s]);
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (numbered[k]) kit.SHOWn(left[k], y0 + 200, "###.0", p.x[i][s]);
   }
 }
 
@@ -134,11 +134,14 @@ void XNumbers(PlotKit& kit, const SlabGraphProblem& p, int s, float y0) {
 void YNumbers(PlotKit& kit, const SlabGraphProblem& p, int s, float x0, std::vector<float>& drawn) {
   DrawingSurface& surface = kit.Surface();
   const float line = static_cast<float>(surface.TextHeight());
-  std::vector<float> at;
-  for (int j = 1; j <= p.ny[s]; ++j) at.push_back(kit.QRtoIY(p.y[j][s]));
+  std::vector<AxisNumber> at;
+  for (int j = 1; j <= p.ny[s]; ++j) {
+    const float y = kit.QRtoIY(p.y[j][s]);
+    at.push_back({y, y, y});
+  }
   const std::vector<bool> numbered = NumberedCoordinates(at, line);
   for (int j = 1; j <= p.ny[s]; ++j) {
-    const float y = at[static_cast<std::size_t>(j - 1)];
+    const float y = at[static_cast<std::size_t>(j - 1)].at;
     if (!numbered[static_cast<std::size_t>(j - 1)]) continue;
     if (std::any_of(drawn.begin(), drawn.end(), [&](float d) { return std::fabs(d - y) < line; })) continue;
     const std::string text = Formatted(p.y[j][s], "###.0");

@@ -39,11 +39,12 @@ struct SurfaceFont {
   bool operator==(const SurfaceFont&) const = default;
 };
 
-// The inked part of a line of text, in twips below the line's top: from the top of its highest
-// letter down to the bottom of its lowest.
+// The inked part of a line of text, in twips: from the top of its highest letter down to the bottom
+// of its lowest, below the line's top; from the left of its first letter to the right of its last,
+// right of where the text starts.
 struct TextInk {
-  double top = 0;
-  double bottom = 0;
+  double top = 0, bottom = 0;
+  double left = 0, right = 0;
 };
 
 // A figure or text as drawn: where, in twips, and in what colour, pen and font.

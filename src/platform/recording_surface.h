@@ -1,7 +1,7 @@
 // A drawing surface for tests: every line, box, circle and text is recorded with the state it was
 // drawn in. Texts are measured as a fixed-pitch font: each character 0.6 of the font size wide,
-// a line 1.15 of it high, inked from 0.2 of it below the line's top to 1.1 (a text without a letter
-// not at all).
+// a line 1.15 of it high, inked from 0.2 of it below the line's top to 1.1 and across its whole width
+// (a text without a letter not at all).
 #pragma once
 
 #include <string>

@@ -294,6 +294,40 @@ TEST_F(ExampleGraphTest, EverySolidLevelOfTheRaftIsNumberedAlsoAroundTheLoads) {
   EXPECT_EQ(IllegibleLabels(platform_.printer.pages[0]), std::vector<std::string>{});
 }
 
+// The x coordinates of the slab grid graph's plan numbered wherever they fit: a number is left out
+// only where its coordinate lies within 400 twips of its neighbours' or its ink would come within two
+// blanks of theirs, each measured to those neighbours. SLA1 (0, 12, 24, 48, 72, 111, 150 in.) numbers
+// every coordinate; SLA4 (0, 12, ... 48, 72, 96, 132, 168 in.) leaves out 24 and 48, whose numbers
+// would stand less than two blanks from those of 12 and 36.
+TEST_F(ExampleGraphTest, TheSlabPlanNumbersEveryCoordinateThatFits) {
+  struct Case {
+    const char* example;
+    std::vector<std::string> numbers;
+  } cases[] = {{"SLA1", {".0", "12.0", "24.0", "48.0", "72.0", "111.0", "150.0"}},
+               {"SLA4", {".0", "12.0", "36.0", "72.0", "96.0", "132.0", "168.0"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    Analyse(c.example);
+    if (HasFatalFailure()) return;
+    platform_.printer.pages.clear();
+    platform_.messages.QueueAnswer(MessageAnswer::Yes);
+    for (int i = 2; i <= SlabGraphPages(Path(std::string(c.example) + ".SLA")).grid; ++i)
+      platform_.messages.QueueAnswer(MessageAnswer::No);
+    OpenGraph(kind::kSlabGraph, std::string(c.example) + ".DAT");
+    ASSERT_EQ(platform_.printer.pages.size(), 1u);
+    // The x numbers: the texts of the row under the plan, left of its title.
+    std::vector<std::string> row;
+    double y = -1;
+    for (const DrawnFigure& f : platform_.printer.pages[0].figures) {
+      if (f.kind != DrawnFigure::Kind::Text || f.text != ".0") continue;
+      y = std::max(y, f.y1);   // the lowest ".0": the first x number, under the y axis's
+    }
+    for (const DrawnFigure& f : platform_.printer.pages[0].figures)
+      if (f.kind == DrawnFigure::Kind::Text && f.y1 == y) row.push_back(f.text);
+    EXPECT_EQ(row, c.numbers);
+  }
+}
+
 // Where no printer is installed a printed graph page is a PDF of one landscape sheet: the page drawn
 // again as lines and text across the sheet, no picture in it. The PDFs are kept for a look in
 // test-output/print_graphs/.

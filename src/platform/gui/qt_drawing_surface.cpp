@@ -105,9 +105,10 @@ double QtPainterSurface::MeasureHeight(const SurfaceFont& font) const {
 TextInk QtPainterSurface::MeasureInk(std::string_view text, const SurfaceFont& font) const {
   const QFontMetricsF metrics(FontOf(font), &Device());
   const QRectF ink = metrics.tightBoundingRect(TextIn(text, font));
-  // A text without a letter has its ink, none, on the baseline.
-  if (ink.isEmpty()) return {metrics.ascent() * twips_per_dot_, metrics.ascent() * twips_per_dot_};
-  return {(metrics.ascent() + ink.top()) * twips_per_dot_, (metrics.ascent() + ink.bottom()) * twips_per_dot_};
+  // A text without a letter has its ink, none, on the baseline where it starts.
+  if (ink.isEmpty()) return {metrics.ascent() * twips_per_dot_, metrics.ascent() * twips_per_dot_, 0, 0};
+  return {(metrics.ascent() + ink.top()) * twips_per_dot_, (metrics.ascent() + ink.bottom()) * twips_per_dot_,
+          ink.left() * twips_per_dot_, ink.right() * twips_per_dot_};
 }
 
 QtDrawingSurface::QtDrawingSurface(int width_twips, int height_twips)
