@@ -1,5 +1,6 @@
 // Drawing speed of the graph pages on the Qt drawing surface: one contour page of the largest slab
-// the slab programs accept (420 nodes, 21 by 20), and one layer graph page.
+// the slab programs accept (420 nodes, 21 by 20), and one layer graph page. A page is to be drawn
+// within a frame of a 60 Hz screen, 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
