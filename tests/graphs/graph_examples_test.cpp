@@ -330,7 +330,7 @@ TEST_F(ExampleGraphTest, TheSlabPlanNumbersEveryCoordinateThatFits) {
 
 // Where no printer is installed a printed graph page is a PDF of one landscape sheet: the page drawn
 // again as lines and text across the sheet, no picture in it. The PDFs are kept for a look in
-// test-output/print_graphs/.
+// test-output/print_graphs/ (a viscoelastic layer's lines on LAY4's page).
 TEST_F(ExampleGraphTest, APrintedPageIsDrawnAgainOnATurnedSheet) {
   QtPrinter pdf_printer(/*force_pdf=*/true);
   PlatformServices services = platform().services();
@@ -339,6 +339,7 @@ TEST_F(ExampleGraphTest, APrintedPageIsDrawnAgainOnATurnedSheet) {
   const std::filesystem::path out = std::filesystem::path(PAVE_OUTPUT_DIR) / "print_graphs";
   std::filesystem::remove_all(out);
   Analyse("LAY1");
+  Analyse("LAY4");
   Analyse("SLA1");
   if (HasFatalFailure()) return;
   const SlabPages sla1 = SlabGraphPages(Path("SLA1.SLA"));
@@ -349,11 +350,12 @@ TEST_F(ExampleGraphTest, APrintedPageIsDrawnAgainOnATurnedSheet) {
     const char* window;
     const char* example;
   } cases[] = {{kind::kLayerGraph, "TOLMER", "LAY1"},
+               {kind::kLayerGraph, "TOLMER", "LAY4"},
                {kind::kSlabGraph, "VANSEK", "SLA1"},
                {kind::kContourGraph, "CONTOUR", "SLA1"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.window);
-    const std::filesystem::path dir = out / c.window;
+    SCOPED_TRACE(std::string(c.window) + " " + c.example);
+    const std::filesystem::path dir = out / c.window / c.example;
     std::filesystem::create_directories(dir);
     pdf_printer.SetDataDirectory(dir.string());
     platform_.messages.QueueAnswer(MessageAnswer::Yes);   // the first page; No to the others
