@@ -56,13 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
 
 // The layer graph's profile: a viscoelastic layer's three lines (its values, two lines of creep
-// compliances) in a layer hardly higher than they are stand in its middle, the last as far from the
-// interface under it as the first from the layer's top, and closer to each other (a line height
-// apart, or the least gap) than to either.
+// compliances, six on the first with MATL 3 and seven with MATL 4, the unit behind the last) in a
+// layer hardly higher than they are stand in its middle, the last as far from the interface under it
+// as the first from the layer's top, and closer to each other (a line height apart, or the least gap)
+// than to either.
 struct LayerCase {
   const char* name;
   std::int16_t matl;
   float th;   // of the viscoelastic first layer, in.
+  std::size_t first_values;
+  const char* ending;   // of the last line
 };
 void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
@@ -96,12 +99,21 @@ TEST_P(ViscoelasticLayer, ItsLinesStandInTheMiddleOfALowLayer) {
   ASSERT_GE(rules.size(), 3u);
   const double top = rules[0], interface = rules[1];
   // The first layer's lines: the 8-point texts between its top and the interface, by their rows.
-  std::map<double, bool> rows;
+  std::map<double, std::string> rows;
   for (const DrawnFigure& f : surface.Since(RecordingSurface::Kind::Text))
-    if (f.font.size == 8 && f.y1 > top && f.y1 < interface) rows[f.y1] = true;
+    if (f.font.size == 8 && f.y1 > top && f.y1 < interface) rows[f.y1] += f.text;
   ASSERT_EQ(rows.size(), 3u);
   std::vector<double> at;
-  for (const auto& [y, _] : rows) at.push_back(y);
+  std::vector<std::string> text;
+  for (const auto& [y, t] : rows) at.push_back(y), text.push_back(t);
+  auto values = [](const std::string& line) {
+    std::size_t n = 0;
+    for (std::size_t i = line.find("E-"); i != std::string::npos; i = line.find("E-", i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(values(text[1]), c.first_values) << text[1];
+  EXPECT_EQ(values(text[2]), 11 - c.first_values) << text[2];
+  EXPECT_TRUE(text[2].ends_with(c.ending)) << text[2];
   // The recording surface inks an 8-point line from 32 to 176 twips below its top.
   const double above = at[0] + 32 - top, below = interface - (at[2] + 176);
   EXPECT_NEAR(above, below, 0.5);
@@ -113,8 +125,9 @@ TEST_P(ViscoelasticLayer, ItsLinesStandInTheMiddleOfALowLayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, ViscoelasticLayer,
-                         ::testing::Values(LayerCase{"Matl3SixInches", 3, 6}, LayerCase{"Matl4SixInches", 4, 6},
-                                           LayerCase{"Matl4FiveAndAHalfInches", 4, 5.5f}),
+                         ::testing::Values(LayerCase{"Matl3SixInches", 3, 6, 6, "-05 per psi"},
+                                           LayerCase{"Matl4SixInches", 4, 6, 7, "05 per psi  GAM =140. pcf"},
+                                           LayerCase{"Matl4FiveAndAHalfInches", 4, 5.5f, 7, "per psi  GAM =140. pcf"}),
                          [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

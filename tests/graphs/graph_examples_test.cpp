@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <span>
 #include <string>
 
 #include <QFont>
@@ -29,6 +29,7 @@
 #include "layered_analysis/run_driver.h"
 #include "platform/gui/qt_drawing_surface.h"
 #include "slab_analysis/slab_driver.h"
+#include "support/largest_slab.h"
 
 namespace pave::graphs::testing {
 
@@ -174,9 +175,9 @@ std::vector<std::string> IllegibleLabels(const ScriptedPrinter::PrintedPage& pag
 }
 
 // The numbers of a contour page's levels, one a line: the number and where its text stands.
-std::vector<std::string> ContourNumbers(const ScriptedPrinter::PrintedPage& page) {
+std::vector<std::string> ContourNumbers(std::span<const DrawnFigure> figures) {
   std::vector<std::string> numbers;
-  for (const DrawnFigure& f : page.figures) {
+  for (const DrawnFigure& f : figures) {
     if (f.kind != DrawnFigure::Kind::Text || f.font.name != kContourLabelFont) continue;
     char at[64];
     std::snprintf(at, sizeof at, " at %.2f,%.2f", f.x1, f.y1);
@@ -253,7 +254,7 @@ TEST_P(EveryExample, DrawsEveryPageOfEveryWindowThatApplies) {
     std::ofstream placed(std::string(PAVE_OUTPUT_DIR) + "/contour_numbers_" + name + ".txt");
     for (std::size_t i = 0; i < platform_.printer.pages.size(); ++i) {
       const std::string page = name + " page " + std::to_string(i + 1);
-      numbers[page] = ContourNumbers(platform_.printer.pages[i]);
+      numbers[page] = ContourNumbers(platform_.printer.pages[i].figures);
       placed << page << "\n";
       for (const std::string& n : numbers[page]) placed << " " << n << "\n";
     }
@@ -326,6 +327,35 @@ TEST_F(ExampleGraphTest, TheSlabPlanNumbersEveryCoordinateThatFits) {
       if (f.kind == DrawnFigure::Kind::Text && f.y1 == y) row.push_back(f.text);
     EXPECT_EQ(row, c.numbers);
   }
+}
+
+// The contour page of the largest slab the slab programs accept, drawn as the benchmark draws it,
+// keeps its numbers where they were placed too ("LARGEST page 1" in example_contour_numbers.txt).
+TEST_F(ExampleGraphTest, TheLargestSlabsContourNumbersStayWhereTheyWerePlaced) {
+  class NoWindow : public GraphWindowHost {
+   public:
+    void ShowWindow() override {}
+    void SetCaption(const std::string&) override {}
+  } host;
+  auto p = std::make_unique<SlabGraphProblem>();
+  auto page = std::make_unique<SlabGraphPage>();
+  pave::testing::LargestSlab(*p, *page);
+  const LayerExtremes& e = page->extremes[1];
+  platform_.messages.QueueInput(Str(ContourRangeOf(e.max_x, e.min_x, false).default_interval));
+  QtDrawingSurface surface(kContourPageWidth + kPageOffset, kGraphPageHeight + kPageOffset);
+  PlotKit kit(surface);
+  kit.QScreen(kContourPageWidth, kGraphPageHeight);
+  ASSERT_TRUE(DrawContourPage(kit, *p, *page, ContourDirection::X, 1, host));
+  const std::vector<std::string> numbers = ContourNumbers(surface.Drawing());
+  {
+    std::ofstream placed(std::string(PAVE_OUTPUT_DIR) + "/contour_numbers_LARGEST.txt");
+    placed << "LARGEST page 1\n";
+    for (const std::string& n : numbers) placed << " " << n << "\n";
+  }
+  const auto kept = KeptContourNumbers();
+  const auto it = kept.find("LARGEST page 1");
+  ASSERT_NE(it, kept.end()) << "LARGEST page 1 is not in example_contour_numbers.txt";
+  EXPECT_EQ(numbers, it->second);
 }
 
 // Where no printer is installed a printed graph page is a PDF of one landscape sheet: the page drawn
