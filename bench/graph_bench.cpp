@@ -1,5 +1,6 @@
 // Drawing speed of the graph pages on the Qt drawing surface: one contour page of the largest slab
-// the slab programs accept (420 nodes, 21 by 20), and one layer graph page.
+// the slab programs accept (420 nodes, 21 by 20), and one layer graph page. A page is to be drawn
+// within a frame of a 60 Hz screen, 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/qt_drawing_surface.h"
 #include "platform/scripted_platform.h"
+#include "support/largest_slab.h"
 
 namespace {
 
@@ -34,39 +36,6 @@ QApplication& App() {
   return *app;
 }
 
-// A 240 by 228 in. slab of 21 by 20 nodes under a wheel load near its middle: stresses from a
-// smooth bowl with a sharp peak, tension at the bottom under the load.
-void LargeSlab(SlabGraphProblem& p, SlabGraphPage& page) {
-  p.title = "LARGEST SLAB, 420 NODES";
-  p.npy = p.nlg = 1;
-  p.nslab = 1;
-  p.nx[1] = 21;
-  p.ny[1] = 20;
-  for (int i = 1; i <= 21; ++i) p.x[i][1] = 12.0f * static_cast<float>(i - 1);
-  for (int j = 1; j <= 20; ++j) p.y[j][1] = 12.0f * static_cast<float>(j - 1);
-  p.nlayer = 1;
-  p.nudl[1] = 1;
-  p.areas[1][1] = LoadedArea{1, 114, 126, 108, 120, 100};
-  p.ncnf = 1;
-  p.forces[1] = NodalLoad{static_cast<std::int16_t>(20 * 5 + 5), 9000};
-  p.nodes_to[1] = 420;
-  page.nprint = 420;
-  page.ls1 = 1;
-  LayerExtremes& e = page.extremes[1];
-  for (int i = 1; i <= 21; ++i) {
-    for (int j = 1; j <= 20; ++j) {
-      const int k = 20 * (i - 1) + j;
-      const double dx = p.x[i][1] - 120, dy = p.y[j][1] - 114;
-      const double r2 = dx * dx + dy * dy;
-      const float v = static_cast<float>(-450 * std::exp(-r2 / 900) + 60 * std::cos(dx / 40) * std::cos(dy / 35));
-      page.res_x[k][1] = v;
-      page.res_y[k][1] = 0.8f * v;
-      if (v < e.max_x) e.max_x = v, e.node_max_x = static_cast<std::int16_t>(k);
-      if (v > e.min_x) e.min_x = v, e.node_min_x = static_cast<std::int16_t>(k);
-    }
-  }
-}
-
 // A host without a window: the page is drawn on the surface only.
 class NoWindow : public GraphWindowHost {
  public:
@@ -80,7 +49,7 @@ void BM_ContourPageOfTheLargestSlab(benchmark::State& state) {
   ScriptedPlatform platform;
   auto p = std::make_unique<SlabGraphProblem>();
   auto page = std::make_unique<SlabGraphPage>();
-  LargeSlab(*p, *page);
+  pave::testing::LargestSlab(*p, *page);
   const LayerExtremes& e = page->extremes[1];
   const std::string interval = Str(ContourRangeOf(e.max_x, e.min_x, false).default_interval);
   QtDrawingSurface surface(kContourPageWidth + kPageOffset, kGraphPageHeight + kPageOffset);

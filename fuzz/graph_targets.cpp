@@ -30,6 +30,9 @@ class CheckingSurface : public DrawingSurface {
     return 0.6 * font.size * 20 * static_cast<double>(text.size());
   }
   double MeasureHeight(const SurfaceFont& font) const override { return 1.15 * font.size * 20; }
+  TextInk MeasureInk(std::string_view, const SurfaceFont& font) const override {
+    return {0.2 * font.size * 20, 1.1 * font.size * 20, 0, 0};
+  }
   void Erase() override {}
 
  private:

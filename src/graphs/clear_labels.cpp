@@ -9,8 +9,25 @@ namespace {
 constexpr float kDrop = 40;   // at most between a band's top and its text
 }  // namespace
 
-float BandTextDrop(float top, float bottom, float line_height) {
-  return std::clamp((bottom - top - line_height) / 2, 0.0f, kDrop);
+std::vector<float> BandTextLines(float top, float bottom, const std::vector<TextInk>& inks, float line_height) {
+  if (inks.empty()) return {};
+  const std::size_t n = inks.size();
+  auto ink_top = [&](std::size_t i) { return static_cast<float>(inks[i].top); };
+  auto ink_bottom = [&](std::size_t i) { return static_cast<float>(inks[i].bottom); };
+  // Just under the top, a line height apart.
+  const float band = bottom - top;
+  const float first = top + std::clamp((band - static_cast<float>(n) * line_height) / 2, 0.0f, kDrop);
+  std::vector<float> tops;
+  for (std::size_t i = 0; i < n; ++i) tops.push_back(first + static_cast<float>(i) * line_height);
+  if (bottom - (tops.back() + ink_bottom(n - 1)) >= tops.front() + ink_top(0) - top) return tops;
+  // Closed up, in the middle by the ink.
+  tops[0] = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    tops[i] = tops[i - 1] + std::min(line_height, ink_bottom(i - 1) + kBandLineGap - ink_top(i));
+  const float inked = tops.back() + ink_bottom(n - 1) - ink_top(0);
+  const float shift = top + (band - inked) / 2 - ink_top(0);
+  for (float& t : tops) t += shift;
+  return tops;
 }
 
 float ClearLabels::Write(std::string_view text, int colour, float jcol, float jrow) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "graphs/page_room.h"
 #include "graphs/plot_kit.h"
@@ -38,9 +39,13 @@ inline constexpr float kNodeMarkRadius = 60;
 float YSymmetryColumn(const DrawingSurface& surface, float edge);
 
 // The text of a band between two lines (a layer between its top and the interface below it) starts
-// kBandIndent right of the band's left edge and BandTextDrop below its top: just under the top, its
-// line kept clear of both lines where the band is high enough.
+// kBandIndent right of the band's left edge, its first line just under the band's top and the lines
+// a line height apart. Where that brings its ink nearer the line below than the line above (a band
+// hardly higher than its text), its lines close up to kBandLineGap of ink between each and the next
+// and stand in the middle of the band by their ink. BandTextLines gives the tops of the lines, whose
+// inks are `inks`.
 inline constexpr float kBandIndent = 60;
-float BandTextDrop(float top, float bottom, float line_height);
+inline constexpr float kBandLineGap = 45;
+std::vector<float> BandTextLines(float top, float bottom, const std::vector<TextInk>& inks, float line_height);
 
 }  // namespace pave::graphs

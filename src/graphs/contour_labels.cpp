@@ -128,23 +128,51 @@ class Placer {
 
   // The level's number where the fewest other lines come near: at points along its line some 40
   // twips apart (at most some 400 of them), the box centred on each or moved off it, up to nearly
-  // half its width and height, its line still running through it.
+  // half its width and height, its line still running through it. Of places that break as many
+  // lines, the one whose middle lies farthest from the nearest solid line of another level; the
+  // first of equals.
   void PlaceOnLeastCrowded(int k, float length) {
     const std::string text = ContourLabelText(Level(k));
     const float width = static_cast<float>(surface_.TextWidth(text));
-    std::optional<std::pair<Cost, PageBox>> best;
+    struct Best {
+      Breaks breaks;
+      float nearest;
+      PageBox box;
+    };
+    std::optional<Best> best;
+    std::vector<const ContourSegment*> nearby;
     PointsAlong(k, std::max(40.0f, length / 400), [&](float x, float y) {
+      auto box_at = [&](float along, float across) {
+        const float dx = along * width, dy = across * height_;
+        return PageBox{x + dx - width / 2, y + dy - height_ / 2, x + dx + width / 2, y + dy + height_ / 2};
+      };
+      // The lines of other levels near any of the boxes about the point, asked of the index once.
+      const PageBox first = box_at(kShifts[3], kShifts[3]), last = box_at(kShifts[4], kShifts[4]);
+      const PageBox all = NearBox({first.left, first.top, last.right, last.bottom});
+      nearby.clear();
+      index_.Near(all, [&](const ContourSegment& s) {
+        if (s.level != k && SpanInBox(s.from.x, s.from.y, s.to.x, s.to.y, all)) nearby.push_back(&s);
+      });
       for (const float along : kShifts) {
         for (const float across : kShifts) {
-          const float dx = along * width, dy = across * height_;
-          const PageBox box{x + dx - width / 2, y + dy - height_ / 2, x + dx + width / 2, y + dy + height_ / 2};
+          const PageBox box = box_at(along, across);
+          const Breaks* limit = best ? &best->breaks : nullptr;
+          const Breaks breaks =
+              BreaksAmong(box, k, Shift(along) + Shift(across), limit, [&](const PageBox&, auto visit) {
+                for (const ContourSegment* s : nearby)
+                  if (visit(*s)) return;
+              });
+          if (best && breaks > best->breaks) continue;
+          // As many broken: farther from the nearest solid line than the best so far, or no better.
+          const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+          if (best && breaks == best->breaks && (best->nearest >= kFar || SolidWithin(cx, cy, k, best->nearest)))
+            continue;
           if (!Free(box)) continue;
-          const Cost cost = CostAt(box, k, Shift(along) + Shift(across));
-          if (!best || cost < best->first) best = std::pair{cost, box};
+          best = Best{breaks, NearestSolid(cx, cy, k), box};
         }
       }
     });
-    if (best) Add(k, text, best->second);
+    if (best) Add(k, text, best->box);
   }
 
   // The level's number off its line, in sixteen directions from points along it and at a few
@@ -169,7 +197,7 @@ class Placer {
           const PageBox box{cx - width / 2, cy - height_ / 2, cx + width / 2, cy + height_ / 2};
           const WindowPos to{x + leader * ux, y + leader * uy};
           if (!Inside(box, plan_) || !Free(box) || !taken_.LineClearOfTexts(x, y, to.x, to.y)) continue;
-          const auto [solid, plan, dotted, shift, nearest] = CostAt(box, k, 0);
+          const auto [solid, plan, dotted, shift] = BreaksAt(box, k, 0);
           const LeaderCost cost{solid, Crossings(k, {x, y}, to), plan, dotted, leader};
           if (!best || cost < best->first) best = std::pair{cost, ContourLabel{k, text, box, true, {x, y}, to}};
         }
@@ -205,31 +233,53 @@ class Placer {
     return clear;
   }
 
-  // What a place costs a number: the solid lines of other levels it breaks, the lines of the plan
-  // it breaks, the dotted lines it breaks, how far it is moved off its point on the line, and how
-  // near (negated) the nearest solid line of another level comes to its middle.
-  using Cost = std::tuple<int, int, int, int, float>;
+  // What a place breaks: the solid lines of other levels, the lines of the plan and the dotted lines
+  // it breaks, and how far it is moved off its point on the line, the fewer the better in this order.
+  using Breaks = std::tuple<int, int, int, int>;
 
-  Cost CostAt(const PageBox& box, int level, int shift) const {
+  Breaks BreaksAt(const PageBox& box, int level, int shift) const {
+    return BreaksAmong(box, level, shift, nullptr,
+                       [&](const PageBox& near, auto visit) { index_.Any(near, visit); });
+  }
+  // The same among the lines `among(near, visit)` gives to `visit` (until it returns true), of those
+  // that may come near. Where it breaks more than `limit` the count stops there: what is returned is
+  // then more than `limit`, less than it all.
+  template <typename Among>
+  Breaks BreaksAmong(const PageBox& box, int level, int shift, const Breaks* limit, Among among) const {
     const PageBox near = NearBox(box);
-    std::vector<int> solid, dotted;
+    std::vector<int>& solid = solid_, &dotted = dotted_;
+    solid.clear(), dotted.clear();
     int plan = 0;
-    index_.Near(near, [&](const ContourSegment& s) {
-      if (s.level == level || !SpanInBox(s.from.x, s.from.y, s.to.x, s.to.y, near)) return;
+    auto counted = [&] { return Breaks{static_cast<int>(solid.size()), plan, static_cast<int>(dotted.size()), shift}; };
+    if (limit && counted() > *limit) return counted();
+    among(near, [&](const ContourSegment& s) {
+      if (s.level == level || !SpanInBox(s.from.x, s.from.y, s.to.x, s.to.y, near)) return false;
       if (s.level == 0) {
         ++plan;
-        return;
+      } else {
+        std::vector<int>& broken = Major(s.level) ? solid : dotted;
+        if (std::find(broken.begin(), broken.end(), s.level) == broken.end()) broken.push_back(s.level);
       }
-      std::vector<int>& broken = Major(s.level) ? solid : dotted;
-      if (std::find(broken.begin(), broken.end(), s.level) == broken.end()) broken.push_back(s.level);
+      return limit && counted() > *limit;
     });
-    const float x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
-    constexpr float kFar = 1000;
+    return counted();
+  }
+
+  // How near the nearest solid line of another level than `level` comes to (x, y), up to kFar.
+  static constexpr float kFar = 1000;
+  bool Solid(const ContourSegment& s, int level) const { return s.level != level && s.level != 0 && Major(s.level); }
+  float NearestSolid(float x, float y, int level) const {
     float nearest = kFar;
     index_.Near(PageBox{x - kFar, y - kFar, x + kFar, y + kFar}, [&](const ContourSegment& s) {
-      if (s.level != level && s.level != 0 && Major(s.level)) nearest = std::min(nearest, DistanceToSegment(x, y, s));
+      if (Solid(s, level)) nearest = std::min(nearest, DistanceToSegment(x, y, s));
     });
-    return {static_cast<int>(solid.size()), plan, static_cast<int>(dotted.size()), shift, -nearest};
+    return nearest;
+  }
+  // A solid line of another level comes within `d` of (x, y).
+  bool SolidWithin(float x, float y, int level, float d) const {
+    // A twip more each way: a line whose nearest point lies on the box's edge is asked of too.
+    return index_.Any(PageBox{x - d - 1, y - d - 1, x + d + 1, y + d + 1},
+                      [&](const ContourSegment& s) { return Solid(s, level) && DistanceToSegment(x, y, s) <= d; });
   }
 
   // The lines of other levels and of the plan that the line from `a` to `b` crosses.
@@ -270,6 +320,7 @@ class Placer {
   float height_;
   PageBox plan_;     // the lines' bounds: a number off its line stays on the plan they cover
   std::vector<ContourLabel> labels_;
+  mutable std::vector<int> solid_, dotted_;   // the levels a place breaks, kept to be used again
 };
 
 }  // namespace

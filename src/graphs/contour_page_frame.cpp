@@ -124,30 +124,24 @@ void DrawBottomTexts(PlotKit& kit, const SlabGraphProblem& p, const ContourPageS
 void DrawXNumbers(PlotKit& kit, const ContourPageSlab& slab, WindowPos low) {
   DrawingSurface& s = kit.Surface();
   s.SetFontSize(8);
-  // Each number starts left of its coordinate by its own offset; numbers are left out where two
-  // would stand closer than two blanks, or they read as one.
-  struct XNumber {
-    float left;
-    const char* pattern;
-  };
+  // Each number starts left of its coordinate by its own offset; a number is left out where its
+  // coordinate lies within 500 twips of its neighbours', or its ink would stand closer than two
+  // blanks to theirs, or they read as one.
   const int nx = slab.Columns();
-  std::vector<XNumber> numbers;
-  std::vector<float> middle;
-  float room = 500;
+  std::vector<const char*> patterns;
+  std::vector<float> left;
+  std::vector<AxisNumber> numbers;
   for (int i = 1; i <= nx; ++i) {
     const float v = slab.X(i), x = kit.QRtoIX(v);
-    const XNumber n = i == nx ? XNumber{x - 300, "###0"}
-                      : v < 10 ? XNumber{x - 200, "##0.#"}
-                               : XNumber{x - (v < 1000 ? 300.0f : 350.0f), "###0"};
-    const float width = static_cast<float>(s.TextWidth(Formatted(v, n.pattern)));
-    numbers.push_back(n);
-    middle.push_back(n.left + width / 2);
-    room = std::max(room, width + static_cast<float>(s.TextWidth("  ")));
+    const bool small = i < nx && v < 10, large = i < nx && v >= 1000;
+    patterns.push_back(small ? "##0.#" : "###0");
+    left.push_back(x - (small ? 200.0f : large ? 350.0f : 300.0f));
+    numbers.push_back(NumberAt(s, x, left.back(), Formatted(v, patterns.back())));
   }
-  const std::vector<bool> numbered = NumberedCoordinates(middle, room);
+  const std::vector<bool> numbered = NumberedCoordinates(numbers, 500, static_cast<float>(s.TextWidth("  ")));
   for (int i = 1; i <= nx; ++i) {
-    const XNumber& n = numbers[static_cast<std::size_t>(i - 1)];
-    if (numbered[static_cast<std::size_t>(i - 1)]) kit.SHOWn(n.left, low.y + 200, n.pattern, slab.X(i));
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (numbered[k]) kit.SHOWn(left[k], low.y + 200, patterns[k], slab.X(i));
   }
 }
 
@@ -156,13 +150,16 @@ void DrawYNumbers(PlotKit& kit, const ContourPageSlab& slab, WindowPos low) {
   s.SetFontName("Courier New");
   s.SetFontSize(8);
   const int ny = slab.Rows();
-  std::vector<float> at;
-  for (int j = 1; j <= ny; ++j) at.push_back(kit.QRtoIY(slab.Y(j)));
+  std::vector<AxisNumber> at;
+  for (int j = 1; j <= ny; ++j) {
+    const float y = kit.QRtoIY(slab.Y(j));
+    at.push_back({y, y, y});
+  }
   const std::vector<bool> numbered = NumberedCoordinates(at, static_cast<float>(s.TextHeight()));
   for (int j = 1; j <= ny; ++j) {
     if (!numbered[static_cast<std::size_t>(j - 1)]) continue;
     const float v = slab.Y(j);
-    kit.SHOWn(low.x - 680, at[static_cast<std::size_t>(j - 1)] - 120, v < 10 ? "##0.#" : "##0", v);
+    kit.SHOWn(low.x - 680, at[static_cast<std::size_t>(j - 1)].at - 120, v < 10 ? "##0.#" : "##0", v);
   }
 }
 

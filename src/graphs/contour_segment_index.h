@@ -24,14 +24,27 @@ class ContourSegmentIndex {
   // Calls `visit` once for every segment that may meet the box.
   template <typename Visit>
   void Near(const PageBox& box, Visit visit) const {
+    Any(box, [&](const ContourSegment& s) {
+      visit(s);
+      return false;
+    });
+  }
+
+  // Whether `holds` is true of a segment that may meet the box; asks of each at most once, and of
+  // none after the first it is true of.
+  template <typename Holds>
+  bool Any(const PageBox& box, Holds holds) const {
     ++stamp_;
+    bool found = false;
     ForSquares(squares_, box.left, box.top, box.right, box.bottom, [&](const std::vector<std::size_t>& square) {
       for (std::size_t n : square) {
+        if (found) return;
         if (seen_[n] == stamp_) continue;
         seen_[n] = stamp_;
-        visit(segments_[n]);
+        found = holds(segments_[n]);
       }
     });
+    return found;
   }
 
  private:

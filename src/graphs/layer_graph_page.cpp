@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "graphs/clear_labels.h"
 #include "graphs/page_room.h"
@@ -70,126 +72,98 @@ bool IsViscoelastic(const LayerGraphProblem& p, int layer) {
   return false;
 }
 
+// A line of text in the pieces it is printed in, and the lines of a layer's labels.
+using Pieces = std::vector<std::string>;
+using Lines = std::vector<Pieces>;
+
 // "E =" and "PR =" (MATL 3 layers that are not viscoelastic), with " GAM =" (MATL 2 and 4).
-void ElasticLabel(PlotKit& kit, const LayerGraphProblem& p, const Units& u, int l, int period, float left, float y,
-                  bool with_gam) {
-  kit.SHOWnum(left, y, "E =", "0.000E+00", p.e[l][period]);
-  kit.Print(u.stress);
-  kit.PRN("  PR =", "0.###", p.pr[l]);
-  if (with_gam) {
-    kit.PRN(" GAM =", "###0.###", p.gam[l]);
-    kit.Print(u.weight);
-  }
+Lines ElasticLines(const LayerGraphProblem& p, const Units& u, int l, int period, bool with_gam) {
+  Pieces line = {"E =" + Formatted(p.e[l][period], "0.000E+00"), u.stress, "  PR =" + Formatted(p.pr[l], "0.###")};
+  if (with_gam) line.insert(line.end(), {" GAM =" + Formatted(p.gam[l], "###0.###"), u.weight});
+  return {line};
 }
 
-void NonlinearLabel(PlotKit& kit, const LayerGraphProblem& p, const Units& u, int l, int period, float left, float y) {
-  if (p.nclay[l] == 1) {
-    kit.SHOWnum(left, y, "K1 =", "######0.###", p.k1[l][period]);
-    kit.Print(u.stress);
-    kit.PRN("  PR =", "0.###", p.pr[l]);
-    kit.PRN("  K0 =", "0.###", p.k0[l]);
-    kit.PRN("  GAM =", "###0.###", p.gam[l]);
-    kit.Print(u.weight);
-    if (l == p.nl) {
-      kit.SHOWnum(left, y + 200, "EMIN =", "0.000E+00", p.emin[l][period]);
-      kit.Print(u.stress);
-      kit.PRN("  EMAX =", "0.000E+00", p.emax[l][period]);
-      kit.Print(u.stress);
-      kit.PRN("  K2 =", "####0.###", p.k2[l]);
-      kit.Print(u.stress);
-      kit.PRN("  K3 =", "####0.###", p.k3[l]);
-      kit.PRN(" K4 =", "####0.###", p.k4[l]);
-    }
-  } else {
-    kit.SHOWnum(left, y, "K1 =", "######0.###", p.k1[l][period]);
-    kit.Print(u.stress);
-    kit.PRN("  K2 =", "0.###", p.k2[l]);
-    kit.PRN(" PR =", "0.###", p.pr[l]);
-    kit.PRN("  PHI =", "##0.###", p.phi[l][period]);
-    kit.PRN(" K0 =", "0.###", p.k0[l]);
-    kit.PRN(" GAM =", "###0.###", p.gam[l]);
-    kit.Print(u.weight, true);
+Lines NonlinearLines(const LayerGraphProblem& p, const Units& u, int l, int period) {
+  const std::string k1 = "K1 =" + Formatted(p.k1[l][period], "######0.###");
+  if (p.nclay[l] != 1) {
+    return {{k1, u.stress, "  K2 =" + Formatted(p.k2[l], "0.###"), " PR =" + Formatted(p.pr[l], "0.###"),
+             "  PHI =" + Formatted(p.phi[l][period], "##0.###"), " K0 =" + Formatted(p.k0[l], "0.###"),
+             " GAM =" + Formatted(p.gam[l], "###0.###"), u.weight}};
   }
+  Lines lines = {{k1, u.stress, "  PR =" + Formatted(p.pr[l], "0.###"), "  K0 =" + Formatted(p.k0[l], "0.###"),
+                  "  GAM =" + Formatted(p.gam[l], "###0.###"), u.weight}};
+  if (l == p.nl) {
+    lines.push_back({"EMIN =" + Formatted(p.emin[l][period], "0.000E+00"), u.stress,
+                     "  EMAX =" + Formatted(p.emax[l][period], "0.000E+00"), u.stress,
+                     "  K2 =" + Formatted(p.k2[l], "####0.###"), u.stress, "  K3 =" + Formatted(p.k3[l], "####0.###"),
+                     " K4 =" + Formatted(p.k4[l], "####0.###")});
+  }
+  return lines;
 }
 
-// Viscoelastic layer: the shift values and temperatures, then the creep compliances on two lines
-// (values beyond the number of creep times are not shown).
-void ViscoelasticLabel(PlotKit& kit, const LayerGraphProblem& p, const Units& u, int l, int period, float left,
-                       float y) {
+// Viscoelastic layer: the shift values and temperatures, then the creep compliances on two lines,
+// the first of them holding six values (MATL 3) or seven (MATL 4); values beyond the number of creep
+// times are not shown. The unit follows the last value.
+Lines ViscoelasticLines(const LayerGraphProblem& p, const Units& u, int l, int period) {
   const char* const kCreep = "0.000E+00";
-  kit.SHOWnum(left, y, "PR =", "0.###", p.pr[l]);
-  kit.PRN(" BETA =", "0.###", p.beta[l]);
-  kit.Print(u.shift);
-  kit.PRN("  TEMPREF =", "##0.###", p.tempref[l]);
-  kit.Print(u.temp);
-  kit.PRN("  TEMP =", "##0.###", p.temp[l][period]);
-  kit.Print(u.temp);
-  const int n = p.ntyme;
-  // The lines a line apart, so that no descender touches the line under it.
-  const float pitch = static_cast<float>(kit.Surface().TextHeight());
-  if (p.matl == 3) {
-    kit.Print("   CREEP are:", true);
-    if (n >= 1) kit.SHOWn(left, y + pitch, kCreep, p.creep[l][1]);
-    for (int t = 2; t <= std::min(n, 6); ++t) kit.PRN(" ", kCreep, p.creep[l][t]);
-    if (n >= 7) kit.SHOWn(left, y + 2 * pitch, kCreep, p.creep[l][7]);
-    for (int t = 8; t <= n; ++t) kit.PRN(" ", kCreep, p.creep[l][t]);
-    kit.Print(p.nunit == 0 ? " per psi" : " per kPa", true);
-  } else {
-    kit.Print("  CREEP are:", true);
-    if (n >= 1) {
-      kit.SHOWn(left, y + pitch, kCreep, p.creep[l][1]);
-      kit.Print(" ");
+  const bool matl3 = p.matl == 3;
+  Lines lines = {{"PR =" + Formatted(p.pr[l], "0.###"), " BETA =" + Formatted(p.beta[l], "0.###"), u.shift,
+                  "  TEMPREF =" + Formatted(p.tempref[l], "##0.###"), u.temp,
+                  "  TEMP =" + Formatted(p.temp[l][period], "##0.###"), u.temp,
+                  matl3 ? "   CREEP are:" : "  CREEP are:"}};
+  const int first = matl3 ? 6 : 7;
+  Pieces values;
+  for (int t = 1; t <= p.ntyme; ++t) {
+    const std::string value = Formatted(p.creep[l][t], kCreep);
+    const bool starts = t == 1 || t == first + 1;
+    if (t == first + 1) lines.push_back(std::move(values)), values.clear();
+    // MATL 3 sets the values a blank apart; MATL 4 puts a blank behind each.
+    if (matl3) {
+      values.push_back(starts ? value : " " + value);
+    } else if (starts) {
+      values.insert(values.end(), {value, " "});
+    } else {
+      values.push_back(value + " ");
     }
-    for (int t = 2; t <= std::min(n, 7); ++t) kit.Print(Formatted(p.creep[l][t], kCreep) + " ");
-    if (n >= 8) {
-      kit.SHOWn(left, y + 2 * pitch, kCreep, p.creep[l][8]);
-      kit.Print(" ");
-    }
-    for (int t = 9; t <= n; ++t) kit.Print(Formatted(p.creep[l][t], kCreep) + " ");
-    kit.PRN(p.nunit == 0 ? "per psi  GAM =" : "per kPa  GAM =", "###0.###", p.gam[l]);
-    kit.Print(p.nunit == 0 ? " pcf" : " kN/m3", true);
   }
+  if (matl3) {
+    values.push_back(p.nunit == 0 ? " per psi" : " per kPa");
+  } else {
+    values.push_back((p.nunit == 0 ? "per psi  GAM =" : "per kPa  GAM =") + Formatted(p.gam[l], "###0.###"));
+    values.push_back(p.nunit == 0 ? " pcf" : " kN/m3");
+  }
+  lines.push_back(std::move(values));
+  return lines;
 }
 
-// The labels of layer L inside the layer, just under its top, and the modulus point of a nonlinear
-// layer.
-void LayerLabels(PlotKit& kit, const LayerGraphProblem& p, const Units& u, int l, int period, int group, float left,
-                 float y) {
-  const int nonlinear = NonlinearIndex(p, l);
-  const bool visco = IsViscoelastic(p, l);
+// The labels of layer L, line by line.
+Lines LayerLines(const LayerGraphProblem& p, const Units& u, int l, int period) {
+  const bool nonlinear = NonlinearIndex(p, l) != 0, visco = IsViscoelastic(p, l);
   switch (p.matl) {
     case 1:
-      kit.SHOWnum(left, y, "E =", "#.###E+##", p.e[l][period]);
-      kit.Print(u.stress);
-      kit.PRN("  PR =", "0.###", p.pr[l]);
-      break;
-    case 2:
-      if (nonlinear) {
-        NonlinearLabel(kit, p, u, l, period, left, y);
-      } else {
-        ElasticLabel(kit, p, u, l, period, left, y, true);
-      }
-      break;
-    case 3:
-      if (visco) {
-        ViscoelasticLabel(kit, p, u, l, period, left, y);
-      } else {
-        ElasticLabel(kit, p, u, l, period, left, y, false);
-      }
-      break;
+      return {{"E =" + Formatted(p.e[l][period], "#.###E+##"), u.stress, "  PR =" + Formatted(p.pr[l], "0.###")}};
+    case 2: return nonlinear ? NonlinearLines(p, u, l, period) : ElasticLines(p, u, l, period, true);
+    case 3: return visco ? ViscoelasticLines(p, u, l, period) : ElasticLines(p, u, l, period, false);
     case 4:
-      if (visco) {
-        ViscoelasticLabel(kit, p, u, l, period, left, y);
-      } else if (nonlinear) {
-        NonlinearLabel(kit, p, u, l, period, left, y);
-      } else {
-        ElasticLabel(kit, p, u, l, period, left, y, true);
-      }
-      break;
-    default: break;
+      if (visco) return ViscoelasticLines(p, u, l, period);
+      return nonlinear ? NonlinearLines(p, u, l, period) : ElasticLines(p, u, l, period, true);
+    default: return {};
   }
-  if (nonlinear && !visco) {
-    DrawingSurface& s = kit.Surface();
+}
+
+// The labels of layer L inside the layer, in the band between its top (window y `y`) and the line
+// below it, and the modulus point of a nonlinear layer.
+void LayerLabels(PlotKit& kit, const LayerGraphProblem& p, const Units& u, int l, int period, int group, float left,
+                 float y, float below) {
+  DrawingSurface& s = kit.Surface();
+  const Lines lines = LayerLines(p, u, l, period);
+  std::vector<TextInk> inks;
+  for (const Pieces& line : lines) inks.push_back(s.InkOf(PlotKit::Joined(line)));
+  const std::vector<float> tops = BandTextLines(y, below, inks, static_cast<float>(s.TextHeight()));
+  for (std::size_t i = 0; i < lines.size(); ++i) kit.ShowPieces(left, tops[i], lines[i]);
+
+  const int nonlinear = NonlinearIndex(p, l);
+  if (nonlinear && !IsViscoelastic(p, l)) {
     const float z = p.zcnol[nonlinear];
     const float x = (p.load[group] == 0 ? p.rcnol : p.xptnol) + p.sld * z;
     const WindowPos at = kit.QRtoI(x, z);
@@ -303,9 +277,7 @@ void DrawLayerGraphPage(PlotKit& kit, const LayerGraphProblem& p, int problem, i
     s.SetFontSize(8);
     // The material values just under the layer's top, clear of the interface lines above and below
     // (when the layer is high enough) and of the points marked at the profile's left edge.
-    const float below = kit.QRtoIY(l < p.nl ? ztop[l + 1] : depth);
-    const float drop = BandTextDrop(y, below, static_cast<float>(s.TextHeight()));
-    LayerLabels(kit, p, u, l, J, K, left + kBandIndent, y + drop);
+    LayerLabels(kit, p, u, l, J, K, left + kBandIndent, y, kit.QRtoIY(l < p.nl ? ztop[l + 1] : depth));
     s.SetFontSize(10);
     if (l < p.nl) kit.QLine(0, ztop[l + 1], xmax, ztop[l + 1], 0);
   }

@@ -101,6 +101,17 @@ void PlotKit::ShowAt(float jcol, float jrow, const std::string& text) {
   surface_.Print(text, false);
 }
 
+void PlotKit::ShowPieces(float jcol, float jrow, const std::vector<std::string>& pieces) {
+  surface_.SetPosition(Margin(jcol), Margin(jrow));
+  for (const std::string& piece : pieces) surface_.Print(piece, false);
+}
+
+std::string PlotKit::Joined(const std::vector<std::string>& pieces) {
+  std::string text;
+  for (const std::string& piece : pieces) text += piece;
+  return text;
+}
+
 void PlotKit::QXaxis(float x_min_pix, float y_min_pix) {
   for (int i = 0; i <= 5; ++i) {
     const float x = x_min_pix + std::nearbyint(static_cast<float>(i) * dxPix);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/value.h"
@@ -93,6 +94,10 @@ class PlotKit {
   }
   // Prints a text at the text position (line end or not).
   void Print(std::string_view text, bool line_end = false) { surface_.Print(text, line_end); }
+  // A line of text at a position in the foreground colour, printed in its pieces one behind the
+  // other, the line left open; and the line's text.
+  void ShowPieces(float jcol, float jrow, const std::vector<std::string>& pieces);
+  static std::string Joined(const std::vector<std::string>& pieces);
 
   // Tick spacings in twips and in data units, set before QXaxis / QYaxis.
   float dxPix = 0, dxVal = 0, dyPix = 0, dyVal = 0;

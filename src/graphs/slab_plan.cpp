@@ -108,22 +108,22 @@ void XNumbers(PlotKit& kit, const SlabGraphProblem& p, int s, float y0) {
   surface.SetFontName(p.nslab > 1 ? "MS Serif" : "Courier New");
   surface.SetFontSize(p.nslab == 3 || p.nslab == 6 ? 6 : 8);
   surface.SetForeColour(0);
-  // Each number starts left of its coordinate by its own offset; numbers are left out where two
-  // would stand closer than two blanks, or they read as one.
-  std::vector<float> left, middle;
-  float room = 400;
+  // Each number starts left of its coordinate by its own offset; a number is left out where its
+  // coordinate lies within 400 twips of its neighbours', or its ink would stand closer than two
+  // blanks to theirs, or they read as one.
+  std::vector<float> left;
+  std::vector<AxisNumber> numbers;
   for (int i = 1; i <= p.nx[s]; ++i) {
-    const float v = p.x[i][s];
+    const float v = p.x[i][s], x = kit.QRtoIX(v);
     const float d = v < 10 ? 100.0f : v < 100 ? 160.0f : v < 1000 ? 240.0f : 320.0f;
     const float h = HasDecimalPoint(v) ? -100.0f : 0.0f;
-    const float width = static_cast<float>(surface.TextWidth(Formatted(v, "###.0")));
-    left.push_back(kit.QRtoIX(v) - d + h);
-    middle.push_back(left.back() + width / 2);
-    room = std::max(room, width + static_cast<float>(surface.TextWidth("  ")));
+    left.push_back(x - d + h);
+    numbers.push_back(NumberAt(surface, x, left.back(), Formatted(v, "###.0")));
   }
-  const std::vector<bool> numbered = NumberedCoordinates(middle, room);
+  const std::vector<bool> numbered = NumberedCoordinates(numbers, 400, static_cast<float>(surface.TextWidth("  ")));
   for (int i = 1; i <= p.nx[s]; ++i) {
-    if (numbered[static_cast<std::size_t>(i - 1)]) kit.SHOWn(left[static_cast<std::size_t>(i - 1)], y0 + 200, "###.0", p.x[i][s]);
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (numbered[k]) kit.SHOWn(left[k], y0 + 200, "###.0", p.x[i][s]);
   }
 }
 
@@ -134,11 +134,14 @@ void XNumbers(PlotKit& kit, const SlabGraphProblem& p, int s, float y0) {
 void YNumbers(PlotKit& kit, const SlabGraphProblem& p, int s, float x0, std::vector<float>& drawn) {
   DrawingSurface& surface = kit.Surface();
   const float line = static_cast<float>(surface.TextHeight());
-  std::vector<float> at;
-  for (int j = 1; j <= p.ny[s]; ++j) at.push_back(kit.QRtoIY(p.y[j][s]));
+  std::vector<AxisNumber> at;
+  for (int j = 1; j <= p.ny[s]; ++j) {
+    const float y = kit.QRtoIY(p.y[j][s]);
+    at.push_back({y, y, y});
+  }
   const std::vector<bool> numbered = NumberedCoordinates(at, line);
   for (int j = 1; j <= p.ny[s]; ++j) {
-    const float y = at[static_cast<std::size_t>(j - 1)];
+    const float y = at[static_cast<std::size_t>(j - 1)].at;
     if (!numbered[static_cast<std::size_t>(j - 1)]) continue;
     if (std::any_of(drawn.begin(), drawn.end(), [&](float d) { return std::fabs(d - y) < line; })) continue;
     const std::string text = Formatted(p.y[j][s], "###.0");
@@ -249,25 +252,23 @@ void DrawSlabProfile(PlotKit& kit, const SlabGraphProblem& p, float plan_right) 
       kit.SHOWn(x0 - 60 - width, y - 100, "##0.0", z);
     }
     // The layer's values just under its top, clear of the lines around them.
-    const float below = kit.QRtoIY(i + 1 < depth.size() ? depth[i + 1] : 1.5f * deepest);
-    const float tx = x0 + kBandIndent;
-    const float ty = y + BandTextDrop(y, below, static_cast<float>(kit.Surface().TextHeight()));
+    std::vector<std::string> values;
     if (k <= p.nlayer) {
-      kit.SHOWnum(tx, ty, "YM =", "0.000E+00", p.ym[k]);
-      kit.Print(stress);
-      kit.PRN(" PR =", "0.####", p.pr[k]);
+      values = {"YM =" + Formatted(p.ym[k], "0.000E+00"), stress, " PR =" + Formatted(p.pr[k], "0.####")};
     } else if (p.nfound == 0) {
-      kit.SHOWnum(tx, ty, "SUBMOD =", "###0.###", p.submod);
-      kit.Print(p.nunit == 0 ? "pci" : "kN/m3");
+      values = {"SUBMOD =" + Formatted(p.submod, "###0.###"), p.nunit == 0 ? "pci" : "kN/m3"};
     } else if (p.nfound == 1) {
-      kit.SHOWnum(tx, ty, "YMS =", "0.000E+00", p.yms);
-      kit.Print(stress);
-      kit.PRN(" PRS =", "0.####", p.prs);
+      values = {"YMS =" + Formatted(p.yms, "0.000E+00"), stress, " PRS =" + Formatted(p.prs, "0.####")};
     } else if (p.nfound == 2 && room) {
       const int l = k - p.nlayer;
-      kit.SHOWnum(tx, ty, "E =", "0.000E+00", p.e[l]);
-      kit.Print(stress);
-      kit.PRN(" PRBF =", "0.####", p.prbf[l]);
+      values = {"E =" + Formatted(p.e[l], "0.000E+00"), stress, " PRBF =" + Formatted(p.prbf[l], "0.####")};
+    }
+    if (!values.empty()) {
+      DrawingSurface& s = kit.Surface();
+      const float below = kit.QRtoIY(i + 1 < depth.size() ? depth[i + 1] : 1.5f * deepest);
+      const std::vector<float> tops =
+          BandTextLines(y, below, {s.InkOf(PlotKit::Joined(values))}, static_cast<float>(s.TextHeight()));
+      kit.ShowPieces(x0 + kBandIndent, tops.front(), values);
     }
     if (k > 1) kit.QLine(0, z, width, z, 0);
     previous = y;

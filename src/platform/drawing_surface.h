@@ -39,6 +39,14 @@ struct SurfaceFont {
   bool operator==(const SurfaceFont&) const = default;
 };
 
+// The inked part of a line of text, in twips: from the top of its highest letter down to the bottom
+// of its lowest, below the line's top; from the left of its first letter to the right of its last,
+// right of where the text starts.
+struct TextInk {
+  double top = 0, bottom = 0;
+  double left = 0, right = 0;
+};
+
 // A figure or text as drawn: where, in twips, and in what colour, pen and font.
 struct DrawnFigure {
   enum class Kind { Line, Box, Circle, Ellipse, Text, Clear };
@@ -115,6 +123,8 @@ class DrawingSurface {
   // Width of a text and height of a line in the current font, in twips.
   double TextWidth(std::string_view text) const { return MeasureWidth(text, font_); }
   double TextHeight() const { return MeasureHeight(font_); }
+  // Where a text in the current font is inked, in twips below the top of its line.
+  TextInk InkOf(std::string_view text) const { return MeasureInk(text, font_); }
   // Erases the picture to white and puts the text position back to the top left.
   void Clear();
 
@@ -142,6 +152,7 @@ class DrawingSurface {
                         int colour) = 0;
   virtual double MeasureWidth(std::string_view text, const SurfaceFont& font) const = 0;
   virtual double MeasureHeight(const SurfaceFont& font) const = 0;
+  virtual TextInk MeasureInk(std::string_view text, const SurfaceFont& font) const = 0;
   virtual void Erase() = 0;
 
  private:

@@ -79,6 +79,11 @@ double RecordingSurface::MeasureWidth(std::string_view text, const SurfaceFont& 
 
 double RecordingSurface::MeasureHeight(const SurfaceFont& font) const { return font.size * 23.0; }
 
+TextInk RecordingSurface::MeasureInk(std::string_view text, const SurfaceFont& font) const {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return {font.size * 18.0, font.size * 18.0, 0, 0};
+  return {font.size * 4.0, font.size * 22.0, 0, MeasureWidth(text, font)};
+}
+
 void RecordingSurface::Erase() {
   Op op;
   op.kind = Kind::Clear;

@@ -1,6 +1,7 @@
 // A drawing surface for tests: every line, box, circle and text is recorded with the state it was
 // drawn in. Texts are measured as a fixed-pitch font: each character 0.6 of the font size wide,
-// a line 1.15 of it high.
+// a line 1.15 of it high, inked from 0.2 of it below the line's top to 1.1 and across its whole width
+// (a text without a letter not at all).
 #pragma once
 
 #include <string>
@@ -33,6 +34,7 @@ class RecordingSurface : public DrawingSurface {
                 int colour) override;
   double MeasureWidth(std::string_view text, const SurfaceFont& font) const override;
   double MeasureHeight(const SurfaceFont& font) const override;
+  TextInk MeasureInk(std::string_view text, const SurfaceFont& font) const override;
   void Erase() override;
 };
 

@@ -2,8 +2,12 @@
 // page is drawn without a message and offered for printing; the first page of each window is printed
 // and kept as a picture in the test output.
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <QFont>
@@ -25,6 +29,7 @@
 #include "layered_analysis/run_driver.h"
 #include "platform/gui/qt_drawing_surface.h"
 #include "slab_analysis/slab_driver.h"
+#include "support/largest_slab.h"
 
 namespace pave::graphs::testing {
 
@@ -169,6 +174,37 @@ std::vector<std::string> IllegibleLabels(const ScriptedPrinter::PrintedPage& pag
   return lg::Findings(scene);
 }
 
+// The numbers of a contour page's levels, one a line: the number and where its text stands.
+std::vector<std::string> ContourNumbers(std::span<const DrawnFigure> figures) {
+  std::vector<std::string> numbers;
+  for (const DrawnFigure& f : figures) {
+    if (f.kind != DrawnFigure::Kind::Text || f.font.name != kContourLabelFont) continue;
+    char at[64];
+    std::snprintf(at, sizeof at, " at %.2f,%.2f", f.x1, f.y1);
+    numbers.push_back(f.text + at);
+  }
+  return numbers;
+}
+
+// The contour numbers of the examples' pages as they were placed when the placement was last
+// changed on purpose (tests/graphs/example_contour_numbers.txt), by page ("SLA1 page 1"): a
+// change of how fast they are placed leaves every number where it was.
+std::map<std::string, std::vector<std::string>> KeptContourNumbers() {
+  std::map<std::string, std::vector<std::string>> kept;
+  std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/tests/graphs/example_contour_numbers.txt");
+  std::string line, page;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line[0] != ' ') {
+      page = line;
+      kept[page];
+    } else {
+      kept[page].push_back(line.substr(1));
+    }
+  }
+  return kept;
+}
+
 class EveryExample : public ExampleGraphTest, public ::testing::WithParamInterface<const char*> {
  protected:
   // Opens a window answering Yes to every print question; saves the first and the last printed page
@@ -211,6 +247,24 @@ TEST_P(EveryExample, DrawsEveryPageOfEveryWindowThatApplies) {
 
   for (const std::string& interval : pages.intervals) platform_.messages.QueueInput(interval);
   Draw(kind::kContourGraph, "CONTOUR", name, pages.contour);
+  // The numbers as placed, saved for a look (and to keep, when they are changed on purpose) in
+  // test-output/contour_numbers_SLA1.txt ...
+  std::map<std::string, std::vector<std::string>> numbers;
+  {
+    std::ofstream placed(std::string(PAVE_OUTPUT_DIR) + "/contour_numbers_" + name + ".txt");
+    for (std::size_t i = 0; i < platform_.printer.pages.size(); ++i) {
+      const std::string page = name + " page " + std::to_string(i + 1);
+      numbers[page] = ContourNumbers(platform_.printer.pages[i].figures);
+      placed << page << "\n";
+      for (const std::string& n : numbers[page]) placed << " " << n << "\n";
+    }
+  }
+  const auto kept = KeptContourNumbers();
+  for (const auto& [page, placed] : numbers) {
+    const auto it = kept.find(page);
+    ASSERT_NE(it, kept.end()) << page << " is not in example_contour_numbers.txt";
+    EXPECT_EQ(placed, it->second) << page;
+  }
   if (pages.contour_refused) {
     EXPECT_EQ(OtherMessages(), std::vector<std::string>{kContourConditionsMessage});
   } else {
@@ -241,9 +295,72 @@ TEST_F(ExampleGraphTest, EverySolidLevelOfTheRaftIsNumberedAlsoAroundTheLoads) {
   EXPECT_EQ(IllegibleLabels(platform_.printer.pages[0]), std::vector<std::string>{});
 }
 
+// The x coordinates of the slab grid graph's plan numbered wherever they fit: a number is left out
+// only where its coordinate lies within 400 twips of its neighbours' or its ink would come within two
+// blanks of theirs, each measured to those neighbours. SLA1 (0, 12, 24, 48, 72, 111, 150 in.) numbers
+// every coordinate; SLA4 (0, 12, ... 48, 72, 96, 132, 168 in.) leaves out 24 and 48, whose numbers
+// would stand less than two blanks from those of 12 and 36.
+TEST_F(ExampleGraphTest, TheSlabPlanNumbersEveryCoordinateThatFits) {
+  struct Case {
+    const char* example;
+    std::vector<std::string> numbers;
+  } cases[] = {{"SLA1", {".0", "12.0", "24.0", "48.0", "72.0", "111.0", "150.0"}},
+               {"SLA4", {".0", "12.0", "36.0", "72.0", "96.0", "132.0", "168.0"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    Analyse(c.example);
+    if (HasFatalFailure()) return;
+    platform_.printer.pages.clear();
+    platform_.messages.QueueAnswer(MessageAnswer::Yes);
+    for (int i = 2; i <= SlabGraphPages(Path(std::string(c.example) + ".SLA")).grid; ++i)
+      platform_.messages.QueueAnswer(MessageAnswer::No);
+    OpenGraph(kind::kSlabGraph, std::string(c.example) + ".DAT");
+    ASSERT_EQ(platform_.printer.pages.size(), 1u);
+    // The x numbers: the texts of the row under the plan, left of its title.
+    std::vector<std::string> row;
+    double y = -1;
+    for (const DrawnFigure& f : platform_.printer.pages[0].figures) {
+      if (f.kind != DrawnFigure::Kind::Text || f.text != ".0") continue;
+      y = std::max(y, f.y1);   // the lowest ".0": the first x number, under the y axis's
+    }
+    for (const DrawnFigure& f : platform_.printer.pages[0].figures)
+      if (f.kind == DrawnFigure::Kind::Text && f.y1 == y) row.push_back(f.text);
+    EXPECT_EQ(row, c.numbers);
+  }
+}
+
+// The contour page of the largest slab the slab programs accept, drawn as the benchmark draws it,
+// keeps its numbers where they were placed too ("LARGEST page 1" in example_contour_numbers.txt).
+TEST_F(ExampleGraphTest, TheLargestSlabsContourNumbersStayWhereTheyWerePlaced) {
+  class NoWindow : public GraphWindowHost {
+   public:
+    void ShowWindow() override {}
+    void SetCaption(const std::string&) override {}
+  } host;
+  auto p = std::make_unique<SlabGraphProblem>();
+  auto page = std::make_unique<SlabGraphPage>();
+  pave::testing::LargestSlab(*p, *page);
+  const LayerExtremes& e = page->extremes[1];
+  platform_.messages.QueueInput(Str(ContourRangeOf(e.max_x, e.min_x, false).default_interval));
+  QtDrawingSurface surface(kContourPageWidth + kPageOffset, kGraphPageHeight + kPageOffset);
+  PlotKit kit(surface);
+  kit.QScreen(kContourPageWidth, kGraphPageHeight);
+  ASSERT_TRUE(DrawContourPage(kit, *p, *page, ContourDirection::X, 1, host));
+  const std::vector<std::string> numbers = ContourNumbers(surface.Drawing());
+  {
+    std::ofstream placed(std::string(PAVE_OUTPUT_DIR) + "/contour_numbers_LARGEST.txt");
+    placed << "LARGEST page 1\n";
+    for (const std::string& n : numbers) placed << " " << n << "\n";
+  }
+  const auto kept = KeptContourNumbers();
+  const auto it = kept.find("LARGEST page 1");
+  ASSERT_NE(it, kept.end()) << "LARGEST page 1 is not in example_contour_numbers.txt";
+  EXPECT_EQ(numbers, it->second);
+}
+
 // Where no printer is installed a printed graph page is a PDF of one landscape sheet: the page drawn
 // again as lines and text across the sheet, no picture in it. The PDFs are kept for a look in
-// test-output/print_graphs/.
+// test-output/print_graphs/ (a viscoelastic layer's lines on LAY4's page).
 TEST_F(ExampleGraphTest, APrintedPageIsDrawnAgainOnATurnedSheet) {
   QtPrinter pdf_printer(/*force_pdf=*/true);
   PlatformServices services = platform().services();
@@ -252,6 +369,7 @@ TEST_F(ExampleGraphTest, APrintedPageIsDrawnAgainOnATurnedSheet) {
   const std::filesystem::path out = std::filesystem::path(PAVE_OUTPUT_DIR) / "print_graphs";
   std::filesystem::remove_all(out);
   Analyse("LAY1");
+  Analyse("LAY4");
   Analyse("SLA1");
   if (HasFatalFailure()) return;
   const SlabPages sla1 = SlabGraphPages(Path("SLA1.SLA"));
@@ -262,11 +380,12 @@ TEST_F(ExampleGraphTest, APrintedPageIsDrawnAgainOnATurnedSheet) {
     const char* window;
     const char* example;
   } cases[] = {{kind::kLayerGraph, "TOLMER", "LAY1"},
+               {kind::kLayerGraph, "TOLMER", "LAY4"},
                {kind::kSlabGraph, "VANSEK", "SLA1"},
                {kind::kContourGraph, "CONTOUR", "SLA1"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.window);
-    const std::filesystem::path dir = out / c.window;
+    SCOPED_TRACE(std::string(c.window) + " " + c.example);
+    const std::filesystem::path dir = out / c.window / c.example;
     std::filesystem::create_directories(dir);
     pdf_printer.SetDataDirectory(dir.string());
     platform_.messages.QueueAnswer(MessageAnswer::Yes);   // the first page; No to the others

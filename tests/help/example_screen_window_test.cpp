@@ -614,13 +614,22 @@ lg::Scene SceneOf(const ExampleScreenWindow& w, const std::vector<QLabel*>& labe
 }
 
 // What a reader would find hard to read in a figure (legibility.h), on a 1024 by 768 screen, the
-// smallest the windows are laid out for, and on the largest: labels touching, running together,
-// struck by a line or circle other than their own leader, or too small. Each screen is saved there
-// as a picture for a look (test-output/frmLay3_1024x768.png ...).
-class FigureOnScreen : public ExampleScreenTest, public ::testing::WithParamInterface<TestScreen> {};
+// smallest the windows are laid out for, and on the largest, each at the size the window opens and
+// enlarged to fill the screen: labels touching, running together, struck by a line or circle other
+// than their own leader, or too small. Each screen is saved there as a picture for a look
+// (test-output/frmLay3_1024x768.png, frmLay3_1024x768_enlarged.png ...).
+struct FigureSize {
+  TestScreen screen;
+  bool enlarged;
+};
+void PrintTo(const FigureSize& f, std::ostream* os) {
+  *os << f.screen.width << "x" << f.screen.height << (f.enlarged ? " enlarged" : "");
+}
+
+class FigureOnScreen : public ExampleScreenTest, public ::testing::WithParamInterface<FigureSize> {};
 
 TEST_P(FigureOnScreen, EveryFigureLabelIsLegible) {
-  const TestScreen size = GetParam();
+  const auto [size, enlarged] = GetParam();
   QScreen* screen = nullptr;
   for (QScreen* s : QGuiApplication::screens())
     if (s->geometry().size() == QSize(size.width, size.height)) screen = s;
@@ -630,20 +639,33 @@ TEST_P(FigureOnScreen, EveryFigureLabelIsLegible) {
     ExampleScreenWindow* w = Open(example.kind);
     ASSERT_NE(w, nullptr);
     w->setScreen(screen);
-    w->move(screen->geometry().center() - w->rect().center());
+    if (enlarged) {
+      w->setGeometry(screen->availableGeometry());
+    } else {
+      w->move(screen->geometry().center() - w->rect().center());
+    }
     QCoreApplication::processEvents();
+    EXPECT_EQ(w->Scale() > 1.1, enlarged);
     std::string found;
     for (const std::string& f : lg::Findings(SceneOf(*w, FigureLabels(*w)))) found += "\n  " + f;
     EXPECT_EQ(found, "");
-    SavePng(*w, std::string(example.kind) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+    SavePng(*w, std::string(example.kind) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                    (enlarged ? "_enlarged" : "") + ".png");
     platform_.windows.Unload(std::string(example.kind));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FigureOnScreen,
-                         ::testing::Values(TestScreen{1024, 768}, std::end(kTestScreens)[-1]),
-                         [](const ::testing::TestParamInfo<TestScreen>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+// At the size laid out on the smallest and the largest screen; enlarged on every screen.
+std::vector<FigureSize> FigureSizes() {
+  std::vector<FigureSize> sizes = {{{1024, 768}, false}, {std::end(kTestScreens)[-1], false}};
+  for (const TestScreen& s : kTestScreens) sizes.push_back({s, true});
+  return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FigureOnScreen, ::testing::ValuesIn(FigureSizes()),
+                         [](const ::testing::TestParamInfo<FigureSize>& info) {
+                           return std::to_string(info.param.screen.width) + "x" +
+                                  std::to_string(info.param.screen.height) + (info.param.enlarged ? "Enlarged" : "");
                          });
 
 }  // namespace

@@ -102,6 +102,15 @@ double QtPainterSurface::MeasureHeight(const SurfaceFont& font) const {
   return metrics.height() * twips_per_dot_;
 }
 
+TextInk QtPainterSurface::MeasureInk(std::string_view text, const SurfaceFont& font) const {
+  const QFontMetricsF metrics(FontOf(font), &Device());
+  const QRectF ink = metrics.tightBoundingRect(TextIn(text, font));
+  // A text without a letter has its ink, none, on the baseline where it starts.
+  if (ink.isEmpty()) return {metrics.ascent() * twips_per_dot_, metrics.ascent() * twips_per_dot_, 0, 0};
+  return {(metrics.ascent() + ink.top()) * twips_per_dot_, (metrics.ascent() + ink.bottom()) * twips_per_dot_,
+          ink.left() * twips_per_dot_, ink.right() * twips_per_dot_};
+}
+
 QtDrawingSurface::QtDrawingSurface(int width_twips, int height_twips)
     : QtPainterSurface(width_twips, height_twips, kTwipsPerPixel),
       image_(std::max(1, TwipsToPixels(width_twips)), std::max(1, TwipsToPixels(height_twips)),

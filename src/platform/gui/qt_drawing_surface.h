@@ -37,6 +37,7 @@ class QtPainterSurface : public DrawingSurface {
                 int colour) override;
   double MeasureWidth(std::string_view text, const SurfaceFont& font) const override;
   double MeasureHeight(const SurfaceFont& font) const override;
+  TextInk MeasureInk(std::string_view text, const SurfaceFont& font) const override;
 
  private:
   double Dots(double twips) const { return twips / twips_per_dot_; }
