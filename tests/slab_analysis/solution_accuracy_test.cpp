@@ -1,7 +1,6 @@
 // The reactions of a load group balance its loads, a cut band's deflection iteration ends with the
 // answer of the whole band, and a run that cannot get there says so.
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,11 +18,7 @@
 namespace pave::slab::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ExampleText(const std::string& name) {
-  return pave::testing::FileText(fs::path(PAVE_SOURCE_DIR) / "examples" / (name + ".DAT"));
-}
+using pave::testing::ExampleText;
 
 // Every pair of sums in the report: (FOSUM, SUBSUM).
 std::vector<std::pair<double, double>> Sums(const std::string& report) {
