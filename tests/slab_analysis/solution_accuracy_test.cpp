@@ -1,6 +1,8 @@
 // The reactions of a load group balance its loads, a cut band's deflection iteration ends with the
 // answer of the whole band, and a run that cannot get there says so.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/precise_band.h"
+#include "slab_analysis/slab_driver.h"
 #include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
 #include "support/file_text.h"
@@ -18,6 +21,7 @@
 namespace pave::slab::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using pave::testing::ExampleText;
 
 // Every pair of sums in the report: (FOSUM, SUBSUM).
@@ -360,6 +364,38 @@ TEST_P(LoadGroupNoteTest, MessageAndReportNameTheLoadGroupAndTheSums) {
     EXPECT_NE(n.host.messages[i].find(c.says[i]), std::string::npos) << n.host.messages[i];
     EXPECT_NE(n.report.str().find("\r\n" + n.host.messages[i] + "\r\n"), std::string::npos);
   }
+}
+
+// A run whose reactions carry only nine tenths of the loads (its contact step made to miss them) ends
+// normally, but a message and the report say so, the report right after the load group's sums.
+TEST(LoadGroupNoteTest, ARunWhoseReactionsMissTheLoadsSaysSo) {
+  SlabExtensions ext = DefaultSlabExtensions();
+  ASSERT_TRUE(ext.HasSolidLayered());
+  const SlabExtensions::Step contact = ext.SolCon;
+  ext.SolCon = [contact](SlabRun& r) {
+    contact(r);
+    r.s.SUBSUM = 0.9f * r.s.FOSUM;
+  };
+  SlabFile f;
+  f.xs = {0, 20, 40, 60};
+  f.ys = f.xs;
+  f.forces = {{6, 9000}};
+  f.layers = {{10, 20000, 0.35}, {0, 5000, 0.45}};
+  const fs::path dir = TestDir("MISSED");
+  {
+    std::ofstream out(dir / "MISSED.DAT", std::ios::binary);
+    out << f.Text();
+  }
+  RecordingHost host;
+  ASSERT_EQ(RunSlabProgram((dir / "MISSED").string(), kBruntola, host, ext), RunEnd::Normal);
+  const std::string note =
+      "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1: SUM OF FORCES (FOSUM) = 9000.0, SUM OF "
+      "REACTIONS (SUBSUM) = 8100.0, A DIFFERENCE OF 10.0 % OF THE REACTIVE FORCES. THE RESULTS OF THIS LOAD GROUP ARE "
+      "NOT RELIABLE.";
+  EXPECT_EQ(host.messages, (std::vector<std::string>{note, kExitText}));
+  const std::string report = pave::testing::FileText(dir / "MISSED.TXT");
+  EXPECT_NE(report.find("SUM OF FORCES (FOSUM) = 9000.0    SUM OF REACTIONS (SUBSUM) = 8100.0\r\n\r\n" + note + "\r\n"),
+            std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
