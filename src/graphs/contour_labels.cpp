@@ -146,7 +146,9 @@ class Placer {
         const float dx = along * width, dy = across * height_;
         return PageBox{x + dx - width / 2, y + dy - height_ / 2, x + dx + width / 2, y + dy + height_ / 2};
       };
-      // The lines of other levels near any of the boxes about the point, asked of the index once.
+      // The lines of other levels near any of the boxes about the point, asked of the index once:
+      // the boxes moved farthest up and left and farthest down and right bound them all.
+      static_assert(std::ranges::min(kShifts) == kShifts[3] && std::ranges::max(kShifts) == kShifts[4]);
       const PageBox first = box_at(kShifts[3], kShifts[3]), last = box_at(kShifts[4], kShifts[4]);
       const PageBox all = NearBox({first.left, first.top, last.right, last.bottom});
       nearby.clear();
