@@ -208,6 +208,13 @@ std::int16_t FreeFormatReader::ReadInt16() {
   return static_cast<std::int16_t>(whole);
 }
 
+std::int16_t FreeFormatReader::ReadWhole() {
+  const std::int16_t value = ReadInt16();
+  if (last_number_ != static_cast<double>(value))
+    throw DataError(Where(last_item_) + ": " + QuotedItem(ItemAt(last_item_)) + " is not a whole number");
+  return value;
+}
+
 std::string FreeFormatReader::ReadText() {
   SkipBlanks();
   if (pos_ >= data_.size()) throw DataError(EndOfData());
@@ -311,11 +318,15 @@ void FreeFormatReader::CheckIdentifier(const std::string& identifier, int others
 
 void FreeFormatReader::Read(std::int16_t& into) {
   into = ReadInt16();
-  Keep(into);
-  if (last_number_ != static_cast<double>(into))
-    fractions_[&into] = last_number_;
+  KeepWhole(into, last_number_);
+}
+
+void FreeFormatReader::KeepWhole(const std::int16_t& value, double typed) {
+  Keep(value);
+  if (typed != static_cast<double>(value))
+    fractions_[&value] = typed;
   else
-    fractions_.erase(&into);
+    fractions_.erase(&value);
 }
 
 std::optional<double> FreeFormatReader::FractionOf(const std::int16_t& value) const {
