@@ -295,6 +295,10 @@ std::string FreeFormatReader::RecordOfIdentifier(const std::string& identifier) 
     if (close > open + 1 && close < identifier.size() && identifier[close] == ')')
       return "record " + identifier.substr(open, close - open + 1);
   }
+  return RecordAfterLast();
+}
+
+std::string FreeFormatReader::RecordAfterLast() const {
   return last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
 }
 
@@ -307,8 +311,7 @@ void FreeFormatReader::CheckIdentifier(const std::string& identifier, int others
     // The values ended their line and the identifier read took the next one. (A record that takes
     // no value at all has its identifier read right after the last one: the number on its line is
     // one value too many.)
-    const std::string record = last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
-    throw DataError("line " + std::to_string(valuesLine) + ": " + record + " ends without its identifier: line " +
+    throw DataError("line " + std::to_string(valuesLine) + ": " + RecordAfterLast() + " ends without its identifier: line " +
                     std::to_string(line) + " begins with " + found + " where the identifier should stand");
   }
   throw DataError("line " + std::to_string(line) + ": " + RecordOfIdentifier(identifier) +

@@ -128,6 +128,7 @@ class FreeFormatReader {
   std::string EndOfData() const;             // where the data end, for the message
   std::string LineText(std::size_t at) const;  // the line that holds `at`, without its line end
   std::string RecordOfIdentifier(const std::string& identifier) const;
+  std::string RecordAfterLast() const;  // "the record after record (8)": the one being read
   void NoteRecord(const std::string& text);  // keeps the number of a record identifier read
 
   std::string data_;
