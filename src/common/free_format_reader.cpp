@@ -208,6 +208,13 @@ std::int16_t FreeFormatReader::ReadInt16() {
   return static_cast<std::int16_t>(whole);
 }
 
+std::int16_t FreeFormatReader::ReadWhole() {
+  const std::int16_t value = ReadInt16();
+  if (last_number_ != static_cast<double>(value))
+    throw DataError(Where(last_item_) + ": " + QuotedItem(ItemAt(last_item_)) + " is not a whole number");
+  return value;
+}
+
 std::string FreeFormatReader::ReadText() {
   SkipBlanks();
   if (pos_ >= data_.size()) throw DataError(EndOfData());
@@ -288,6 +295,10 @@ std::string FreeFormatReader::RecordOfIdentifier(const std::string& identifier) 
     if (close > open + 1 && close < identifier.size() && identifier[close] == ')')
       return "record " + identifier.substr(open, close - open + 1);
   }
+  return RecordAfterLast();
+}
+
+std::string FreeFormatReader::RecordAfterLast() const {
   return last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
 }
 
@@ -300,8 +311,7 @@ void FreeFormatReader::CheckIdentifier(const std::string& identifier, int others
     // The values ended their line and the identifier read took the next one. (A record that takes
     // no value at all has its identifier read right after the last one: the number on its line is
     // one value too many.)
-    const std::string record = last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
-    throw DataError("line " + std::to_string(valuesLine) + ": " + record + " ends without its identifier: line " +
+    throw DataError("line " + std::to_string(valuesLine) + ": " + RecordAfterLast() + " ends without its identifier: line " +
                     std::to_string(line) + " begins with " + found + " where the identifier should stand");
   }
   throw DataError("line " + std::to_string(line) + ": " + RecordOfIdentifier(identifier) +
@@ -311,11 +321,15 @@ void FreeFormatReader::CheckIdentifier(const std::string& identifier, int others
 
 void FreeFormatReader::Read(std::int16_t& into) {
   into = ReadInt16();
-  Keep(into);
-  if (last_number_ != static_cast<double>(into))
-    fractions_[&into] = last_number_;
+  KeepWhole(into, last_number_);
+}
+
+void FreeFormatReader::KeepWhole(const std::int16_t& value, double typed) {
+  Keep(value);
+  if (typed != static_cast<double>(value))
+    fractions_[&value] = typed;
   else
-    fractions_.erase(&into);
+    fractions_.erase(&value);
 }
 
 std::optional<double> FreeFormatReader::FractionOf(const std::int16_t& value) const {

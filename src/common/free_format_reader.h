@@ -50,6 +50,9 @@ class FreeFormatReader {
   // ReadNumber rounded to a whole number (halves to the even number, 2.5 -> 2); DataError outside
   // -32768..32767.
   std::int16_t ReadInt16();
+  // ReadInt16 of an item that must be typed whole: one typed with a fraction, which ReadInt16 would
+  // round, is a DataError too ("line 3: "1.5" is not a whole number").
+  std::int16_t ReadWhole();
   // Next text item: from its first non-blank character to the next comma or the end of the line
   // (the comma is consumed, trailing blanks removed). Throws DataError at the end of the data.
   std::string ReadText();
@@ -107,6 +110,9 @@ class FreeFormatReader {
   // A 16-bit whole number read by Read holds the typed number rounded; the number as typed when it
   // was not whole ("12.5", "1E-45"), for a check to refuse; nothing for a whole number.
   std::optional<double> FractionOf(const std::int16_t& value) const;
+  // Keeps the line of the last item read, and `typed`, the number as the file has it, for the whole
+  // number `value` that was read from it another way and rounded (for LineOf and FractionOf).
+  void KeepWhole(const std::int16_t& value, double typed);
 
  private:
   void SkipBlanks();
@@ -122,6 +128,7 @@ class FreeFormatReader {
   std::string EndOfData() const;             // where the data end, for the message
   std::string LineText(std::size_t at) const;  // the line that holds `at`, without its line end
   std::string RecordOfIdentifier(const std::string& identifier) const;
+  std::string RecordAfterLast() const;  // "the record after record (8)": the one being read
   void NoteRecord(const std::string& text);  // keeps the number of a record identifier read
 
   std::string data_;

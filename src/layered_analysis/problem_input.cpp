@@ -107,6 +107,7 @@ std::string ReadGeneralRecords(RunContext& c) {
                     " is outside -32768..32767");
   }
   s.NUNIT = static_cast<i16>(whole);
+  c.in.KeepWhole(s.NUNIT, nunit.Number());
   const std::string id = c.in.ReadText();
   if (Ends(id, 5) != "NUNIT") return WrongFormat(c.in.LineOf(&s.NL), c.in.LastLine(), id);
   c.in.CheckIdentifier(id);
@@ -185,7 +186,8 @@ void ELAINP(RunContext& c) {
                                     {"THE NUMBER OF LAYERS (NL)", &s.NL},
                                     {"THE NUMBER OF Z COORDINATES (NZ)", &s.NZ},
                                     {"THE LIMIT OF INTEGRATION CYCLES (ICL)", &s.ICL},
-                                    {"THE COMPUTING CODE (NSTD)", &s.NSTD}})
+                                    {"THE COMPUTING CODE (NSTD)", &s.NSTD},
+                                    {"THE SYSTEM OF UNITS (NUNIT)", &s.NUNIT}})
     if (FractionStop(c, StopLine().Text(what), *value)) return;
   if (CountStop(c, "THE NUMBER OF LAYERS (NL)", s.NL, kMaxLayers, 1)) return;
   if (s.NDAMA == 0 && CountStop(c, "THE NUMBER OF Z COORDINATES (NZ)", s.NZ, kMaxDepths, 0)) return;

@@ -107,6 +107,10 @@ void CheckSet(int s) {
   c.Within(G(gen::DEL), "DEL", range::kTolerance);
   c.Need(G(gen::ICL), "ICL", AtLeastOne, kAtLeastOne);
   c.Need(G(gen::ICL), "ICL", Whole, "be a whole number");
+  // The codes the analysis program reads as whole numbers: a fraction would be rounded there (a
+  // NUNIT of .5 to English units, which this editor takes as SI).
+  c.Need(G(gen::NSTD), "NSTD", [](double v) { return v == 1 || v == 5 || v == 9; }, "be 1, 5 or 9");
+  c.Need(G(gen::NUNIT), "NUNIT", Whole, "be a whole number");
   // MATL 3 and 4 have viscoelastic layers: without one, no layer may take its modulus from creep.
   if (MATL == 3 || MATL == 4)
     c.Need(gLayeredViscoGeneral(s, vsg::NVL), "NVL", AtLeastOne,

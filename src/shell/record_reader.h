@@ -51,7 +51,7 @@ class RecordReader {
   Value ReadValue();            // a number as read, or else a text item (to the next comma or line end)
   double ReadNumber();
   float ReadSingle();
-  std::int16_t ReadInt16();
+  std::int16_t ReadInt16();     // a whole number: one typed with a fraction fails the read, not rounded
   std::string ReadText();       // a text item
   // Record (2), the title: the whole line without the blanks around it. A title that holds a comma or
   // begins with a double quote is thus taken as the file holds it (not cut short, and the records

@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"PointCountFraction", "LAY1", {{" 12   (19) NPT", " 12.5   (19) NPT"}},
                  "THE NUMBER OF X AND Y COORDINATES (NPT) OF LOAD GROUP  1 (LINE 13) IS  12.5 WHICH SHOULD BE A WHOLE "
                  "NUMBER, SO COMPUTATION STOPS."},
+        // NUNIT .5 would be taken as English units, which the editor takes as SI.
+        StopCase{"UnitSystemFraction", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80  1  .5  (5)"}},
+                 "THE SYSTEM OF UNITS (NUNIT) (LINE 5) IS  .5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS."},
         StopCase{"LayerCountFraction", "LAY1", {{" 3  3  80  1  0  (5)", " 2.5  3  80  1  0  (5)"}},
                  "THE NUMBER OF LAYERS (NL) (LINE 5) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS."},
         StopCase{"ViscoelasticLayerCountFraction", "LAY3", {{" 2  1   2   (37) NVL LNV", " 1.5  1   2   (37) NVL LNV"}},

@@ -646,6 +646,13 @@ INSTANTIATE_TEST_SUITE_P(
                       " 1,5  150   0   650   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
                       "line 8: record (7) holds more values than it takes: \"1\" stands where its identifier should "
                       "begin; a comma separates two values, so \"1,5\" is read as two numbers: decimals take a point."},
+        // Record (6) ends with the editor's three codes, which the programs leave: a fourth value is one
+        // too many.
+        OutOfStepCase{"DecimalCommaBeforeTheEditorsCodes", "SLA1", 6,
+                      " 1  49  0  0  0  0  0  1  0  1  0  0  7  7,5  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT "
+                      "INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
+                      "line 6: record (6) holds more values than it takes: \"2\" stands where its identifier should "
+                      "begin; a comma separates two values, so \"7,5\" is read as two numbers: decimals take a point."},
         // Without a load group record (12) takes no value.
         OutOfStepCase{"ValueOfARecordThatTakesNone", "SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG",
                       "line 11: record (12) holds more values than it takes: \"0\" stands where its identifier should "

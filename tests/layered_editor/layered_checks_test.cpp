@@ -184,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: LNBT of bottom tension layer 1 is 2, which should be 1: the last layer has no bottom."},
         Case{"CycleLimitFraction", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = 80.5f; },
              "Data Set 1: ICL is 80.5, which should be a whole number."},
+        Case{"ComputingCodeFraction", "LAY1", [] { gLayeredGeneral(1, gen::NSTD) = 5.5f; },
+             "Data Set 1: NSTD is 5.5, which should be 1, 5 or 9."},
+        Case{"ComputingCodeOther", "LAY1", [] { gLayeredGeneral(1, gen::NSTD) = 3; },
+             "Data Set 1: NSTD is 3, which should be 1, 5 or 9."},
+        Case{"UnitSystemFraction", "LAY1", [] { gLayeredGeneral(1, gen::NUNIT) = 0.5f; },
+             "Data Set 1: NUNIT is .5, which should be a whole number."},
         // The nonlinear iteration and laws, in the limits of the analysis program.
         Case{"RelaxationZero", "LAY2", [] { gLayeredRELAX(1, 1) = 0; },
              "Data Set 1: RELAX of period 1 is 0, which should be from .1 to 1."},

@@ -171,6 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal comma splits a value in two: the line holds more values than its record takes.
         BadFile{"DecimalCommaShiftsARecord", kHead + " 2  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6,5   (6) TH\r\n",
                 false, "data set 1, record (6) TH"},
+        // An interface condition typed with a fraction is not rounded.
+        BadFile{"InterfaceFraction",
+                kHead + " 2  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6   (6) TH\r\n .3  .4  (7) PR\r\n"
+                        " 0  (9) NBOND\r\n .5  (10) INT\r\n",
+                false, "data set 1, record (10) INT"},
         BadFile{"NrTooLarge",
                 kHead + " 2  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6   (6) TH\r\n .3  .4  (7) PR\r\n"
                         " 1  (9) NBOND\r\n 1  2  (11) E\r\n 0  (13) LOAD\r\n 6  80  (14) CR CP\r\n"

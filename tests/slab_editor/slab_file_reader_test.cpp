@@ -43,6 +43,9 @@ TEST_F(SlabFileReaderTest, AFailedReadingSaysWhereAndWhyAndKeepsWhatItRead) {
        "data set 1, record (5) NX NY JONO1 JONO2 JONO3 JONO4: NSLAB is 7, which is not a whole number from 0 to 6", 4},
       {"NonWholeCount", " 1  1  0  0  0", " 1  1  1.5  0  0",
        "data set 1, record (17) NODNC: NOTCON is 1.5, which is not a whole number from 0 to 120", 16},
+      // A whole number typed with a fraction is not rounded: the programs refuse it.
+      {"FractionInAWholeNumber", " 2   2   0   0   0   0   (5)", " 2   2.5   0   0   0   0   (5)",
+       "data set 1, record (5) NX NY JONO1 JONO2 JONO3 JONO4 of slab 1: line 5: \"2.5\" is not a whole number", 5},
       {"DecimalComma", " 8   .15", " 8,5   .15",
        "data set 1, record (10) T PR YM: line 10: record (10) holds more values than it takes: \"0\" stands where its "
        "identifier should begin; a comma separates two values, so \"8,5\" is read as two numbers",
