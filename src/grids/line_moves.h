@@ -91,7 +91,7 @@ class LineMoves {
   std::vector<Slice> slices_;
   std::vector<int> origin_;   // origin_[line - 1]: the data set's line shown there, 0 for a new one
   // The entries naming a line by its number (grids/line_names.h), with the number each held when
-  // the table opened.
+  // the table opened; those holding no line's number are left out.
   std::vector<std::pair<LineName, int>> names_;
 };
 

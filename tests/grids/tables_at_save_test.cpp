@@ -801,6 +801,23 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& text) { return text; },
                   "Slab 1 cannot be deleted: LS of loaded area 1 of load group 1 names it.  Change that number in "
                   "the Uniform table first."},
+        // A joint put first takes over the one the slabs share, which then goes: the slab sides that
+        // are edges (joint 0) stay edges through every move, and the file comes back as it was.
+        LayerCase{"JointInsertedTakesOverTheSharedEdge", kSlab, "SLA3",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuJoint", kind::kGridMain, [&] {
+                      t.CtrlKey(kind::kGridMain, 1, Qt::Key_Insert);
+                      t.Cells(kind::kGridMain, {"0", "0", "1500000", "1", "12", ".25", "0", "0"});
+                    });
+                    InSlabInformation("mnuArrangement", kind::kGridMulti, [](TablesAtSaveTest& u) {
+                      EXPECT_EQ(u.Grid(kind::kGridMulti).grid().Text(1, 3), " 0");
+                      EXPECT_EQ(u.Grid(kind::kGridMulti).grid().Text(1, 4), " 2");
+                      u.TypeInto(kind::kGridMulti, 1, 4, "1");
+                      u.TypeInto(kind::kGridMulti, 2, 3, "1");
+                    })(t);
+                    t.InSlabTable("mnuJoint", kind::kGridMain, [&] { t.CtrlKey(kind::kGridMain, 2, Qt::Key_Delete); });
+                  },
+                  [](const std::string& text) { return text; }},
         LayerCase{"JointNamedByTheArrangementStays", kSlab, "SLA3",
                   [](TablesAtSaveTest& t) {
                     t.InSlabTable("mnuJoint", kind::kGridMain, [&] {
