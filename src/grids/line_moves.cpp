@@ -222,9 +222,7 @@ void LineMoves::Commit(const TableContext& context) {
   dirty_ = false;
 }
 
-bool MovesDeleteAllowed(const LineMoves* moves, int line) {
-  if (!moves) return true;
-  const std::optional<std::string> problem = moves->DeleteProblem(line);
+bool TellProblem(const std::optional<std::string>& problem) {
   if (problem) Tell(*problem);
   return !problem;
 }
