@@ -832,12 +832,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "0   12   24   48   72   96   132   168   0   9.5   19   39   58   77   96   120   144");
                     return WithRecord(t, "(18) NP", "1   19   28");
                   }},
-        // A coordinate or slab with a node that an entry names stays until that entry names another.
+        // A coordinate or slab with a node that an entry names stays until that entry names another,
+        // also after a line put before it (the line just put can go again).
         LayerCase{"XCoordinateNamedByANodeStays", kSlab, "SLA4",
                   InCoordinates("mnuXcoordinate",
-                                [](TablesAtSaveTest& t) { t.CtrlKey(kind::kGridSingle, 5, Qt::Key_Delete); }),
+                                [](TablesAtSaveTest& t) {
+                                  t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Insert);
+                                  t.CtrlKey(kind::kGridSingle, 6, Qt::Key_Delete);
+                                  t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Delete);
+                                }),
                   [](const std::string& text) { return text; },
-                  "X coordinate 5 of slab 1 cannot be deleted: NP 3 names node 37 on it.  Change that number in "
+                  "X coordinate 6 of slab 1 cannot be deleted: NP 3 names node 37 on it.  Change that number in "
                   "the Optional\\Node Printout table first."},
         LayerCase{"YCoordinateNamedByANodeStays", kSlab, "SLA4",
                   InCoordinates("mnuYcoordinate",
