@@ -120,9 +120,11 @@ std::optional<std::string> OnlyLineProblem(LineIndex index) {
 LineMoves::LineMoves(const TableContext& context, LineIndex index, int capacity)
     : index_(index), capacity_(capacity) {
   for (int line = 1; line <= capacity_; ++line) origin_.push_back(line);
+  // An entry holding no line's number (a slab side that is an edge, JONO 0) names no line and
+  // follows none.
   for (LineName& name : NamesOf(index, context)) {
     const int number = NamedNumber(context.Get(name.ref));
-    names_.push_back({std::move(name), number});
+    if (number != 0) names_.push_back({std::move(name), number});
   }
   for (const HeldEntry& h : EntriesHeldFor(index)) {
     const EntryRef& ref = h.ref;
@@ -220,9 +222,7 @@ void LineMoves::Commit(const TableContext& context) {
   dirty_ = false;
 }
 
-bool MovesDeleteAllowed(const LineMoves* moves, int line) {
-  if (!moves) return true;
-  const std::optional<std::string> problem = moves->DeleteProblem(line);
+bool TellProblem(const std::optional<std::string>& problem) {
   if (problem) Tell(*problem);
   return !problem;
 }

@@ -91,12 +91,18 @@ class LineMoves {
   std::vector<Slice> slices_;
   std::vector<int> origin_;   // origin_[line - 1]: the data set's line shown there, 0 for a new one
   // The entries naming a line by its number (grids/line_names.h), with the number each held when
-  // the table opened.
+  // the table opened; those holding no line's number are left out.
   std::vector<std::pair<LineName, int>> names_;
 };
 
-// What a table whose lines stand for an index (`moves` not null) does on Ctrl+Del of `line`: false
-// after telling why the line must stay; true for other tables.
-bool MovesDeleteAllowed(const LineMoves* moves, int line);
+// Tells `problem` when there is one: false then, true when there is none.
+bool TellProblem(const std::optional<std::string>& problem);
+
+// What a table whose lines move entries with them (`moves` not null: LineMoves, NodeMoves) does on
+// Ctrl+Del of `line`: false after telling why the line must stay; true for other tables.
+template <class Moves>
+bool MovesDeleteAllowed(const Moves* moves, int line) {
+  return !moves || TellProblem(moves->DeleteProblem(line));
+}
 
 }  // namespace pave

@@ -7,16 +7,10 @@ namespace pave {
 
 namespace {
 
-int CountOf(const TableContext& c, const EntryRef& ref, int bound) {
-  const std::optional<double> n = c.Get(ref).AsNumber();
-  if (!n || *n < 0 || *n != std::floor(*n)) return 0;
-  return static_cast<int>(std::min(*n, static_cast<double>(bound)));
-}
-
 // JONO1 to JONO4 of slabs 1 .. NSLAB.
 std::vector<LineName> JointNames(const TableContext& c) {
   std::vector<LineName> names;
-  const int slabs = CountOf(c, Entry("gSlabGeneral", At(7)), c.Bound(Entry("gSlabArrangement", kLine, At(1)), Slot::Line));
+  const int slabs = CountIn(c, Entry("gSlabGeneral", At(7)), c.Bound(Entry("gSlabArrangement", kLine, At(1)), Slot::Line));
   for (int s = 1; s <= slabs; ++s) {
     for (int k = 3; k <= 6; ++k) {
       names.push_back({Entry("gSlabArrangement", At(s), At(k)),
@@ -29,10 +23,10 @@ std::vector<LineName> JointNames(const TableContext& c) {
 // LS of loaded areas 1 .. NUDL of load groups 1 .. NLG.
 std::vector<LineName> SlabNames(const TableContext& c) {
   std::vector<LineName> names;
-  const int groups = CountOf(c, Entry("gSlabGeneral", At(4)), c.Bound(Entry("gSlabNUDL", kLine), Slot::Line));
+  const int groups = CountIn(c, Entry("gSlabGeneral", At(4)), c.Bound(Entry("gSlabNUDL", kLine), Slot::Line));
   const int most = c.Bound(Entry("gSlabLoadAreas", At(1), kLine, At(1)), Slot::Line);
   for (int g = 1; g <= groups; ++g) {
-    const int areas = CountOf(c, Entry("gSlabNUDL", At(g)), most);
+    const int areas = CountIn(c, Entry("gSlabNUDL", At(g)), most);
     for (int a = 1; a <= areas; ++a) {
       names.push_back({Entry("gSlabLoadAreas", At(g), At(a), At(1)),
                        "LS of loaded area " + std::to_string(a) + " of load group " + std::to_string(g), "Uniform"});
@@ -61,6 +55,12 @@ std::vector<EntryRef> NamingEntries(LineIndex index) {
 }
 
 std::string LineCalled(LineIndex index) { return index == LineIndex::Joint ? "Joint" : "Slab"; }
+
+int CountIn(const TableContext& c, const EntryRef& ref, int bound) {
+  const std::optional<double> n = c.Get(ref).AsNumber();
+  if (!n || *n < 0 || *n != std::floor(*n)) return 0;
+  return static_cast<int>(std::min(*n, static_cast<double>(bound)));
+}
 
 int NamedNumber(const Value& v) {
   const std::optional<double> n = v.AsNumber();

@@ -30,4 +30,8 @@ std::string LineCalled(LineIndex index);
 // The whole number an entry holds, or 0.
 int NamedNumber(const Value& v);
 
+// A count held by `ref`: its whole number, at most `bound`; 0 for a number that is negative or not
+// whole, or for no number.
+int CountIn(const TableContext& context, const EntryRef& ref, int bound);
+
 }  // namespace pave

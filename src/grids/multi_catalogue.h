@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "grids/line_moves.h"
+#include "grids/node_moves.h"
 #include "grids/table_entries.h"
 
 namespace pave {
@@ -53,6 +54,7 @@ struct MultiLayout {
   bool layer_lines = false;                    // 104: the lines are the layers (LayerLines)
   LineIndex lines = LineIndex::None;           // what a line stands for, moved in every array holding it
   std::string_view fixed_reason{};             // frmSpread3: why its lines cannot be inserted or deleted
+  NodeLines node_lines = NodeLines::None;      // 203: the nodes named by number follow the slabs
 };
 
 std::span<const MultiLayout> MultiLayouts();

@@ -42,6 +42,7 @@ MultiTable::MultiTable(const MultiLayout& layout, const GridHandover& handover, 
     : layout_(layout), context_(handover), grid_(grid), texts_(texts), capacity_(capacity), cols_(cols) {
   if (layout_.layer_lines) layers_.emplace(handover.grid_lines);
   if (layout_.lines != LineIndex::None) moves_.emplace(context_, layout_.lines, capacity_);
+  if (layout_.node_lines != NodeLines::None) nodes_.emplace(context_, layout_.node_lines);
 }
 
 std::unique_ptr<MultiTable> MultiTable::Open(const GridHandover& handover, const std::string& window_kind,
@@ -105,12 +106,14 @@ int MultiTable::FirstColumnOf(int line) const {
 }
 
 bool MultiTable::DeleteAllowed(int line) {
-  return LayerDeleteAllowed(layers_, context_, line) && MovesDeleteAllowed(moves_ ? &*moves_ : nullptr, line);
+  return LayerDeleteAllowed(layers_, context_, line) && MovesDeleteAllowed(moves_ ? &*moves_ : nullptr, line) &&
+         MovesDeleteAllowed(nodes_ ? &*nodes_ : nullptr, line);
 }
 
 void MultiTable::LineInserted(int line, int lines) {
   if (layers_) layers_->Inserted(line);
   if (moves_) moves_->Insert(line, lines);
+  if (nodes_) nodes_->Insert(line);
   gGridLines = Value(lines);
   gGridRows = static_cast<std::int16_t>(lines + 1);
 }
@@ -118,6 +121,7 @@ void MultiTable::LineInserted(int line, int lines) {
 void MultiTable::LineDeleted(int line, int lines) {
   if (layers_) layers_->Deleted(line);
   if (moves_) moves_->Delete(line, lines);
+  if (nodes_) nodes_->Delete(line);
   gGridLines = Value(lines);
   gGridRows = static_cast<std::int16_t>(lines + 1);
 }
@@ -201,6 +205,7 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
       if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, layout_.check_message);
     }
   }
+  if (nodes_) nodes_->Commit(context_);
   // The arrangement's defaults are filled by the first OK of the table that succeeds.
   if (layout_.kind == 203 && ++gArrangementVisits == 1 &&
       (gNewFile.Number() == 1 || gSlabReadError.Number() == 1)) {

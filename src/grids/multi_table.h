@@ -11,6 +11,7 @@
 #include "grids/layer_lines.h"
 #include "grids/line_moves.h"
 #include "grids/multi_catalogue.h"
+#include "grids/node_moves.h"
 #include "grids/table_entries.h"
 
 namespace pave {
@@ -55,6 +56,7 @@ class MultiTable : public GridTable {
   int cols_;
   std::optional<LayerLines> layers_;   // a table of the layers
   std::optional<LineMoves> moves_;     // a table of periods, viscoelastic sequences or slabs
+  std::optional<NodeMoves> nodes_;     // the slabs: the nodes named by number follow their slabs
 };
 
 // The grid columns a table shows for its data set (column 0 included).

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "grids/line_moves.h"
+#include "grids/node_moves.h"
 #include "grids/table_entries.h"
 #include "shell/unit_defaults.h"
 
@@ -55,6 +56,7 @@ struct SingleLayout {
   bool layer_lines = false;                  // 106: the lines are the layers (LayerLines)
   LineIndex lines = LineIndex::None;         // what a line stands for, moved in every array holding it
   const UnitPair* empty_shows = nullptr;     // 119: the default an empty entry shows and stores
+  NodeLines node_lines = NodeLines::None;    // 206, 207: the nodes named by number follow the coordinates
 };
 
 std::span<const SingleLayout> SingleLayouts();

@@ -35,6 +35,7 @@ SingleTable::SingleTable(const SingleLayout& layout, const GridHandover& handove
     : layout_(layout), context_(handover), grid_(grid), texts_(texts), capacity_(capacity) {
   if (layout_.layer_lines) layers_.emplace(handover.grid_lines);
   if (layout_.lines != LineIndex::None) moves_.emplace(context_, layout_.lines, capacity_);
+  if (layout_.node_lines != NodeLines::None) nodes_.emplace(context_, layout_.node_lines, handover.slab);
 }
 
 std::unique_ptr<SingleTable> SingleTable::Open(const GridHandover& handover, GridControl& grid,
@@ -131,12 +132,14 @@ std::optional<Value> SingleTable::Shown(int line, int col) const {
 }
 
 bool SingleTable::DeleteAllowed(int line) {
-  return LayerDeleteAllowed(layers_, context_, line) && MovesDeleteAllowed(moves_ ? &*moves_ : nullptr, line);
+  return LayerDeleteAllowed(layers_, context_, line) && MovesDeleteAllowed(moves_ ? &*moves_ : nullptr, line) &&
+         MovesDeleteAllowed(nodes_ ? &*nodes_ : nullptr, line);
 }
 
 void SingleTable::LineInserted(int line, int lines) {
   if (layers_) layers_->Inserted(line);
   if (moves_) moves_->Insert(line, lines);
+  if (nodes_) nodes_->Insert(line);
   Relabel(lines);
   gGridLines = Value(lines);
   gGridRows = static_cast<std::int16_t>(lines + 1);
@@ -145,6 +148,7 @@ void SingleTable::LineInserted(int line, int lines) {
 void SingleTable::LineDeleted(int line, int lines) {
   if (layers_) layers_->Deleted(line);
   if (moves_) moves_->Delete(line, lines);
+  if (nodes_) nodes_->Delete(line);
   Relabel(lines);
   gGridLines = Value(lines);
   gGridRows = static_cast<std::int16_t>(lines + 1);
@@ -213,6 +217,7 @@ OkOutcome SingleTable::Ok(CellEngine& engine) {
   if (!CommitLayers(layers_, context_)) return {};
   if (moves_) moves_->Commit(context_);
   if (!layout_.count.empty()) context_.PutCount(layout_.count, lines);
+  if (nodes_) nodes_->Commit(context_);
   if (clay_type) {
     StoreClayTypes(engine, lines);
   } else {

@@ -10,6 +10,7 @@
 #include "grids/grid_window.h"
 #include "grids/layer_lines.h"
 #include "grids/line_moves.h"
+#include "grids/node_moves.h"
 #include "grids/single_catalogue.h"
 #include "grids/table_entries.h"
 
@@ -68,6 +69,7 @@ class SingleTable : public GridTable {
   int capacity_;
   std::optional<LayerLines> layers_;   // a table of the layers
   std::optional<LineMoves> moves_;     // a table of periods, load groups, sequences or times
+  std::optional<NodeMoves> nodes_;     // a slab's coordinates: the nodes named by number follow them
 };
 
 // The entries a clay-type cell takes, as the messages name them.

@@ -119,6 +119,13 @@ void AddHeld(std::vector<EntryRange>& to, LineIndex lines) {
   for (const EntryRef& name : NamingEntries(lines)) Add(to, name);
 }
 
+// A table whose lines are slabs or a slab's coordinates renumbers the entries naming nodes
+// (grids/node_moves.h).
+void AddNodes(std::vector<EntryRange>& to, NodeLines lines) {
+  if (lines == NodeLines::None) return;
+  for (const EntryRef& name : NodeNamingEntries()) Add(to, name);
+}
+
 void AddAll(std::vector<EntryRange>& to, std::span<const EntryRange> ranges) { to.insert(to.end(), ranges.begin(), ranges.end()); }
 
 void AddUnits(WindowEntries& entries, int table_kind, std::string_view si, std::string_view english) {
@@ -190,6 +197,7 @@ WindowEntries EntriesOfTable(std::string_view window_kind, int table_kind) {
       Add(e.stores, l.count);
       if (l.layer_lines) AddAll(e.stores, kLayerMoves);
       AddHeld(e.stores, l.lines);
+      AddNodes(e.stores, l.node_lines);
       AddUnits(e, table_kind, l.units_si, l.units_english);
     }
   } else if (window_kind == kind::kGridMulti || window_kind == kind::kGridSlabLayer) {
@@ -201,6 +209,7 @@ WindowEntries EntriesOfTable(std::string_view window_kind, int table_kind) {
       if (std::optional<EntryRange> columns = ColumnsFrom(l.column_rule)) e.layout.push_back(*columns);
       if (l.layer_lines) AddAll(e.stores, kLayerMoves);
       AddHeld(e.stores, l.lines);
+      AddNodes(e.stores, l.node_lines);
       AddUnits(e, table_kind, l.units_si, l.units_english);
     }
   } else if (window_kind == kind::kGridMain || window_kind == kind::kGridMainSlab) {

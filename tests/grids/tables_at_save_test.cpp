@@ -676,6 +676,19 @@ void SlabCoordinates(TablesAtSaveTest& t, const char* menu, int slab, const std:
   t.Press(kind::kSlabChooser, "cmdOk");
 }
 
+// The X or Y coordinates (`menu`) of slab 1, through the slab chooser, confirmed with OK.
+std::function<void(TablesAtSaveTest&)> InCoordinates(const char* menu, std::function<void(TablesAtSaveTest&)> work) {
+  return [=](TablesAtSaveTest& t) {
+    t.Menu(kSlab, "mnuSlab");
+    t.Menu(kind::kSlabData, menu);
+    t.Press(kind::kSlabChooser, "cmdSlab1");
+    work(t);
+    t.Ok(kind::kGridSingle);
+    t.Press(kind::kSlabChooser, "cmdOk");
+    t.CloseMenu(kind::kSlabData);
+  };
+}
+
 constexpr const char* kSlabLayerLines =
     "The lines of this table are the slab layers: a line cannot be inserted or deleted here.  Their number, "
     "NLAYER, is changed in the General menu.";
@@ -767,7 +780,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   nullptr, Sla4Traffic},
         // A slab put first (on a liquid foundation, where a slab needs no joint): the coordinates of
-        // the others go with them, and the loaded areas name their slab by its new number.
+        // the others go with them, the loaded areas name their slab by its new number, and the check
+        // node NNCK its node by its new number (49 of the old first slab is 53 after the new slab's
+        // four nodes).
         LayerCase{"SlabInsertedInTheArrangement", kSlab, "SLA3",
                   [](TablesAtSaveTest& t) {
                     t.Menu(kSlab, "mnuSlab");
@@ -781,6 +796,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](const std::string& text) {
                     std::string t = WithItem(text, "(4) NSLAB NJOINT", 0, "3");
+                    t = WithItem(t, "(6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX "
+                                    "NSY MDPO NUNIT UL TC CL", 1, "53");
                     t = WithRecordBefore(t, "(5) NX NY JONO1 JONO2 JONO3 JONO4", "2   2   0   0   0   0", 1);
                     t = WithRecordBefore(t, "(9) X's and then Y's", "0   10   0   10", 1);
                     const char* areas[] = {"125.222   130.778   0   16   90", "125.222   130.778   66   82   90",
@@ -790,6 +807,54 @@ INSTANTIATE_TEST_SUITE_P(
                     return t;
                   },
                   nullptr, Sla3OnALiquidFoundation},
+        // An X coordinate put second in SLA4's slab: the print nodes after it (19 and 37, on the third
+        // and fifth of its nine-node columns) name the same grid points by their new numbers; the nodes
+        // of the first column (NNCK, the symmetry nodes) keep theirs.
+        LayerCase{"XCoordinateInsertedRenumbersTheNodesAfterIt", kSlab, "SLA4",
+                  InCoordinates("mnuXcoordinate",
+                                [](TablesAtSaveTest& t) {
+                                  t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Insert);
+                                  t.TypeInto(kind::kGridSingle, 2, 1, "6");
+                                }),
+                  [](const std::string& text) {
+                    std::string t = WithRecord(text, "(5) NX NY JONO1 JONO2 JONO3 JONO4", "10   9   0   0   0   0");
+                    t = WithRecord(t, "(9) X's and then Y's",
+                                   "0   6   12   24   36   48   72   96   132   168   0   9.5   19   39   58   77   96   120   144");
+                    return WithRecord(t, "(18) NP", "1   28   46");
+                  }},
+        // The fourth column goes: the print node on the fifth (37) is 28 now.
+        LayerCase{"XCoordinateDeletedRenumbersTheNodesAfterIt", kSlab, "SLA4",
+                  InCoordinates("mnuXcoordinate",
+                                [](TablesAtSaveTest& t) { t.CtrlKey(kind::kGridSingle, 4, Qt::Key_Delete); }),
+                  [](const std::string& text) {
+                    std::string t = WithRecord(text, "(5) NX NY JONO1 JONO2 JONO3 JONO4", "8   9   0   0   0   0");
+                    t = WithRecord(t, "(9) X's and then Y's",
+                                   "0   12   24   48   72   96   132   168   0   9.5   19   39   58   77   96   120   144");
+                    return WithRecord(t, "(18) NP", "1   19   28");
+                  }},
+        // A coordinate or slab with a node that an entry names stays until that entry names another,
+        // also after a line put before it (the line just put can go again).
+        LayerCase{"XCoordinateNamedByANodeStays", kSlab, "SLA4",
+                  InCoordinates("mnuXcoordinate",
+                                [](TablesAtSaveTest& t) {
+                                  t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Insert);
+                                  t.CtrlKey(kind::kGridSingle, 6, Qt::Key_Delete);
+                                  t.CtrlKey(kind::kGridSingle, 2, Qt::Key_Delete);
+                                }),
+                  [](const std::string& text) { return text; },
+                  "X coordinate 6 of slab 1 cannot be deleted: NP 3 names node 37 on it.  Change that number in "
+                  "the Optional\\Node Printout table first."},
+        LayerCase{"YCoordinateNamedByANodeStays", kSlab, "SLA4",
+                  InCoordinates("mnuYcoordinate",
+                                [](TablesAtSaveTest& t) { t.CtrlKey(kind::kGridSingle, 5, Qt::Key_Delete); }),
+                  [](const std::string& text) { return text; },
+                  "Y coordinate 5 of slab 1 cannot be deleted: NODSY 5 names node 5 on it.  Change that number in "
+                  "the Optional\\Node Y Symmetry table first."},
+        LayerCase{"SlabNamedByANodeStays", kSlab, "SLA5",
+                  InSlabInformation("mnuArrangement", kind::kGridMulti,
+                                    [](TablesAtSaveTest& t) { t.CtrlKey(kind::kGridMulti, 1, Qt::Key_Delete); }),
+                  [](const std::string& text) { return text; },
+                  "Slab 1 cannot be deleted: NNCK names node 8 on it.  Change that number in the General form first."},
         // A slab or joint that another table names by its number stays until that table names
         // another.
         LayerCase{"SlabNamedByALoadedAreaStays", kSlab, "SLA3",
@@ -801,6 +866,23 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& text) { return text; },
                   "Slab 1 cannot be deleted: LS of loaded area 1 of load group 1 names it.  Change that number in "
                   "the Uniform table first."},
+        // A joint put first takes over the one the slabs share, which then goes: the slab sides that
+        // are edges (joint 0) stay edges through every move, and the file comes back as it was.
+        LayerCase{"JointInsertedTakesOverTheSharedEdge", kSlab, "SLA3",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuJoint", kind::kGridMain, [&] {
+                      t.CtrlKey(kind::kGridMain, 1, Qt::Key_Insert);
+                      t.Cells(kind::kGridMain, {"0", "0", "1500000", "1", "12", ".25", "0", "0"});
+                    });
+                    InSlabInformation("mnuArrangement", kind::kGridMulti, [](TablesAtSaveTest& u) {
+                      EXPECT_EQ(u.Grid(kind::kGridMulti).grid().Text(1, 3), " 0");
+                      EXPECT_EQ(u.Grid(kind::kGridMulti).grid().Text(1, 4), " 2");
+                      u.TypeInto(kind::kGridMulti, 1, 4, "1");
+                      u.TypeInto(kind::kGridMulti, 2, 3, "1");
+                    })(t);
+                    t.InSlabTable("mnuJoint", kind::kGridMain, [&] { t.CtrlKey(kind::kGridMain, 2, Qt::Key_Delete); });
+                  },
+                  [](const std::string& text) { return text; }},
         LayerCase{"JointNamedByTheArrangementStays", kSlab, "SLA3",
                   [](TablesAtSaveTest& t) {
                     t.InSlabTable("mnuJoint", kind::kGridMain, [&] {
