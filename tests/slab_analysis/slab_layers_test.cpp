@@ -1,7 +1,7 @@
-// Two slab layers against one slab that is the same plate: layers of one concrete bonded together
-// are one slab of their whole thickness; two equal layers that slide on each other bend as one slab
-// whose rigidity is twice a layer's. The layers' stresses follow from the one slab's by the distances
-// of their bottoms from the neutral axis.
+// Two slab layers against the one slab that is the same plate: bonded layers of one concrete are one
+// slab of their whole thickness, of two concretes the slab of their transformed section; layers that
+// slide on each other bend as one slab of the sum of their rigidities. The layers' stresses follow from
+// the one slab's by the distances of their bottoms from the axes they bend about.
 #include <gtest/gtest.h>
 
 #include <algorithm>
