@@ -151,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"NonlinearLayerNumberFraction", "LAY2", {{" 1   0   2   0", " 1.5   0   2   0"}},
                  "THE NONLINEAR LAYER NUMBER (LAYNO) NO.  1 (LINE 16) IS  1.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
                  "COMPUTATION STOPS."},
+        StopCase{"SoilTypeFraction", "LAY2", {{" 1   0   2   0", " 1   .5   2   0"}},
+                 "THE SOIL TYPE (NCLAY) OF NONLINEAR LAYER NO.  1 (LINE 16) IS  .5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"InterfaceCodeFraction", "LAY1", {{" 1  (9) NBOND", " .5  (9) NBOND"}},
+                 "THE INTERFACE CODE (NBOND) (LINE 9) IS  .5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS."},
+        StopCase{"RadialCountFraction", "LAY2", {{" 1   (16) NR", " 1.5   (16) NR"}},
+                 "THE NUMBER OF RADIAL COORDINATE (RC) OF LOAD GROUP  1 (LINE 13) IS  1.5 WHICH SHOULD BE A WHOLE "
+                 "NUMBER, SO COMPUTATION STOPS."},
         StopCase{"BottomTensionCountFraction", "LAY5", {{" 1  1  (46) NLBT NLTC", " 1.25  1  (46) NLBT NLTC"}},
                  "THE NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT) (LINE 22) IS  1.25 WHICH SHOULD BE A WHOLE NUMBER, "
                  "SO COMPUTATION STOPS."},
@@ -182,6 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"LnbtBeyondTheLastFiniteLayer", "LAY5", {{" 1   (47) LNBT", " 2   (47) LNBT"}},
                  "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) NO.  1 (LINE 23) IS  2 WHICH SHOULD BE 1, SO COMPUTATION "
                  "STOPS."},
+        // LAY5 made a half-space alone: it has no bottom to crack.
+        StopCase{"LnbtOfTheOnlyLayer", "LAY5",
+                 {{" 2  0  80  9  0  (5)", " 1  0  80  9  0  (5)"},
+                  {" 12   (6) TH\r\n", ""},
+                  {" .35   .45   (7) PR", " .45   (7) PR"},
+                  {" 450000   10000   (11) E", " 10000   (11) E"},
+                  {" 2   (48) LNTC", " 1   (48) LNTC"}},
+                 "THE LAYER NUMBER FOR BOTTOM TENSION (LNBT) NO.  1 (LINE 22) IS  1 WHICH SHOULD BE A LAYER WITH A "
+                 "BOTTOM, WHICH THE ONLY LAYER IS NOT, SO COMPUTATION STOPS."},
         StopCase{"IntOfTheLastInterface", "LAY1", {{" 1  (9) NBOND", " 0  (9) NBOND\r\n 1   2   (10) INT"}},
                  "THE CONDITION (INT) OF INTERFACE 2 (LINE 10) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
         StopCase{"LntcBeyondTheLayers", "LAY5", {{" 2   (48) LNTC", " 3   (48) LNTC"}},
@@ -393,7 +410,8 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
   };
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/layered_stops_test.cpp", "src/layered_analysis",
-      {"ValueStop", "RangeStop", "LimitStop", "CountStop", "GroupCountStop", "SpacingStop", "Stop", "ProblemFault"},
+      {"ValueStop", "RangeStop", "LimitStop", "CountStop", "GroupCountStop", "SpacingStop", "Stop", "ProblemFault",
+       "FractionStop", "LayerNumberStop", "PhiStop", "CollocationLimitStop"},
       unreachable);
 }
 

@@ -170,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                  " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  0  3  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND "
                  "NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
                  "THE SYSTEM OF UNITS (NUNIT) (LINE 6) IS 3 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+        StopCase{"BondCode", "SLA1", 6, Record(6, " 1  49  0  0  0  0  2  1  0  1  0  0  7  7  0  0  1  2  2"),
+                 "THE BOND BETWEEN TWO LAYERS (NBOND) (LINE 6) IS 2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+        StopCase{"DetailedPrintoutCode", "SLA1", 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  -1  0  1  2  2"),
+                 "THE MORE DETAILED PRINTOUT CODE (MDPO) (LINE 6) IS -1 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
         StopCase{"DamageNeedsThreePrintPoints", "SLA4", 6,
                  " 1  1  0  0  2  0  0  0  0  1  0  0  0  9  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND "
                  "NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
@@ -181,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPUTATION STOPS."},
         StopCase{"NodalMomentCountNegative", "SLA1", 13, " 0   -1   (14) NNMX NNMY",
                  "THE NUMBER OF NODAL MOMENTS ABOUT THE Y AXIS (NCMY) (LINE 13) IS -1 WHICH SHOULD BE A WHOLE NUMBER OF "
+                 "AT LEAST 0, SO COMPUTATION STOPS."},
+        StopCase{"NodalMomentCountAboutXFraction", "SLA1", 13, " .5   0   (14) NNMX NNMY",
+                 "THE NUMBER OF NODAL MOMENTS ABOUT THE X AXIS (NCMX) (LINE 13) IS .5 WHICH SHOULD BE A WHOLE NUMBER OF "
                  "AT LEAST 0, SO COMPUTATION STOPS."},
         StopCase{"JointNumberBeyondJoints", "SLA3", 5, " 7   8   0   4   0   0   (5) NX NY JONO1 JONO2 JONO3 JONO4",
                  "JOINT NO. 4 OF SLAB 1 IN RECORD (5) (LINE 5) IS NOT A JOINT 0 TO 1, SO COMPUTATION STOPS."},
@@ -243,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "STOPS."},
         StopCase{"GridLinesFraction", "SLA4", 5, " 9   9.5   0   0   0   0   (5) NX NY JONO1 JONO2 JONO3 JONO4",
                  "THE NUMBER OF NODES IN Y DIRECTION (NY) OF SLAB 1 (LINE 5) IS 9.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"GridColumnsFraction", "SLA4", 5, " 8.5   9   0   0   0   0   (5) NX NY JONO1 JONO2 JONO3 JONO4",
+                 "THE NUMBER OF NODES IN X DIRECTION (NX) OF SLAB 1 (LINE 5) IS 8.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
                  "COMPUTATION STOPS."},
         StopCase{"LoadedAreaCountFraction", "SLA3", 13, " 4.5   (12) NUDL",
                  "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP 1 (LINE 13) IS 4.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
@@ -416,6 +426,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Record(6, " 1  49  0  0  0  0  0  1  0  1  1  0  7  7  0  0  1  2  2"),
                  "NODE 50 OF RECORD (11) NT T (LINE 11) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS.",
                  10, std::string(" 8   .15   4000000   (10) T PR YM") + "\r\n" + " 50   9   (11) NT T"},
+        StopCase{"AdditionalThicknessNegative", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  1  0  7  7  0  0  1  2  2"),
+                 "THE THICKNESS OF SLAB LAYER 1 AT NODE 49 (RECORD (11)) (LINE 11) IS -9 IN. WHICH SHOULD BE FROM .001 "
+                 "TO 1000 IN., SO COMPUTATION STOPS.",
+                 10, std::string(" 8   .15   4000000   (10) T PR YM") + "\r\n" + " 49   -9   (11) NT T"},
         StopCase{"TooManyLoadedAreas", "SLA4", 11, " 4   4   17   (12) NUDL",
                  "THE TOTAL NUMBER OF LOADED AREAS (NUDL) (LINE 11) IS  25 WHICH IS GREATER THAN THE MAXIMUM OF 24, "
                  "SO COMPUTATION STOPS."},
@@ -588,11 +603,18 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"The problem needs more storage than the work array of ",
        "a data error of the smaller build's work array, not a stop of the input"},
       {" values holds.", "the same data error"},
+      // Notes of the progress text and the report that begin as a stop does; the run goes on after each.
+      {"THE SINGLE-PRECISION SOLUTION DOES NOT BALANCE THE LOADS, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
+       "a note: the equations are solved again"},
+      {"THE DEFLECTION ITERATION OF ", "a note that the iteration stopped short of its limit"},
+      {"THE REACTIONS DO NOT BALANCE THE LOADS OF ", "a note that a load group's results are not reliable"},
+      {"THE MATRIX IS QUITE LARGE AND IT MAY TAKE SOME TIME TO SOLVE THE SIMULTANEOUS EQUATIONS.",
+       "a note before a long solution"},
   };
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/slab_stops_test.cpp", "src/slab_analysis",
       {"Stop", "RefuseValue", "CheckRange", "CheckCount", "CheckPoisson", "CheckNode", "StopWithValue",
-       "LimitStop", "Message", "ValueMessage"},
+       "LimitStop", "Message", "ValueMessage", "CheckWhole"},
       unreachable);
 }
 

@@ -243,13 +243,15 @@ double EffectiveModulus(const DamageStep& step, double nu) {
 }
 
 struct ViscoDamageCase {
+  const char* name;
   const char* example;
   const char* general;   // its record (3), and the same with the detailed printout (NDAMA 2)
   const char* detailed;
   double asphaltPoisson, asphaltThickness;
   std::vector<std::vector<double>> repetitions;  // [period - 1][load group - 1], as the data file gives them
+  std::vector<std::pair<std::string, std::string>> changes = {};  // records of the example replaced
 };
-void PrintTo(const ViscoDamageCase& c, std::ostream* os) { *os << c.example; }
+void PrintTo(const ViscoDamageCase& c, std::ostream* os) { *os << c.name; }
 
 class ViscoelasticDamage : public ::testing::TestWithParam<ViscoDamageCase> {};
 
@@ -258,15 +260,22 @@ class ViscoelasticDamage : public ::testing::TestWithParam<ViscoDamageCase> {};
 // of the asphalt from its tensile strain and its effective modulus there (FT1 |e|^-FT2 E^-FT3), the
 // permanent deformation at the top of the subgrade from its compressive strain (FT4 |e|^-FT5); each
 // damage ratio the repetitions over the allowable number; the life the reciprocal of the larger sum.
-// The detailed printout changes nothing of the analysis: the example's own life is the same.
+// The detailed printout changes nothing of the analysis: the summary's life is the same. Off the
+// wheel's axis the radial and the tangential stress differ, so that the modulus must be taken with
+// the strain it belongs to.
 TEST_P(ViscoelasticDamage, DesignLifeFollowsFromThePrintedStrains) {
   const ViscoDamageCase& c = GetParam();
   constexpr double ft1 = 0.0796, ft2 = 3.291, ft3 = 0.854, ft4 = 1.365e-09, ft5 = 4.477;
-  std::string data = pave::testing::ExampleText(c.example);
+  std::string summary = pave::testing::ExampleText(c.example);
+  for (const auto& [from, to] : c.changes) {
+    ASSERT_NE(summary.find(from), std::string::npos) << from;
+    summary.replace(summary.find(from), from.size(), to);
+  }
+  std::string data = summary;
   data.replace(data.find(c.general), std::string(c.general).size(), c.detailed);
-  const RunResult r = RunData(std::string(c.example) + "_detailed", data);
+  const RunResult r = RunData(std::string(c.name) + "_detailed", data);
   ASSERT_EQ(r.end, RunEnd::Normal);
-  EXPECT_EQ(DesignLife(r.report), DesignLife(RunExample(c.example).report));
+  EXPECT_EQ(DesignLife(r.report), DesignLife(RunData(std::string(c.name) + "_summary", summary).report));
   const std::vector<DamageStep> steps = DamageSteps(r.report, c.asphaltThickness);
   // A number printed to four digits is off by up to half a unit of its last digit.
   const double printed = 0.0005;
@@ -294,11 +303,14 @@ TEST_P(ViscoelasticDamage, DesignLifeFollowsFromThePrintedStrains) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ViscoelasticDamage,
-    ::testing::Values(ViscoDamageCase{"LAY4", " 3  1  4  1  (3)", " 3  2  4  1  (3)", 0.5, 6,
+    ::testing::Values(ViscoDamageCase{"LAY4", "LAY4", " 3  1  4  1  (3)", " 3  2  4  1  (3)", 0.5, 6,
                                       {{45630}, {45630}, {45630}, {45630}}},
-                      ViscoDamageCase{"LAY6", " 4  1  2  2  (3)", " 4  2  2  2  (3)", 0.4, 6,
-                                      {{8380, 16760}, {9870, 19740}}}),
-    [](const ::testing::TestParamInfo<ViscoDamageCase>& info) { return std::string(info.param.example); });
+                      ViscoDamageCase{"LAY6", "LAY6", " 4  1  2  2  (3)", " 4  2  2  2  (3)", 0.4, 6,
+                                      {{8380, 16760}, {9870, 19740}}},
+                      ViscoDamageCase{"LAY4OffTheAxis", "LAY4", " 3  1  4  1  (3)", " 3  2  4  1  (3)", 0.5, 6,
+                                      {{45630}, {45630}, {45630}, {45630}},
+                                      {{" 0   (17) RC", " 8   (17) RC"}}}),
+    [](const ::testing::TestParamInfo<ViscoDamageCase>& info) { return std::string(info.param.name); });
 
 TEST(Examples, Lay5AxleGroups) {
   // Fatigue damage falls from the single axle to the tridem, deformation damage rises (pass 1 and

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/free_format_reader.h"
 #include "layered_editor/layered_checks.h"
@@ -12,6 +14,7 @@
 #include "layered_editor/layered_reader.h"
 #include "shell/program_state.h"
 #include "support/file_text.h"
+#include "support/source_calls.h"
 
 namespace pave {
 namespace {
@@ -182,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: FT4 of top compression layer 1 is 0, which should be from 1E-20 to 1."},
         Case{"BottomTensionLayerIsTheLast", "LAY5", [] { gLayeredBottom(1, 1, 1) = Value(2); },
              "Data Set 1: LNBT of bottom tension layer 1 is 2, which should be 1: the last layer has no bottom."},
+        Case{"BottomTensionLayerIsTheLastOfThree", "LAY4", [] { gLayeredBottom(1, 1, 1) = Value(3); },
+             "Data Set 1: LNBT of bottom tension layer 1 is 3, which should be a layer from 1 to 2: the last layer "
+             "has no bottom."},
+        Case{"NoCreepTime", "LAY3", [] { gLayeredViscoGeneral(1, vsg::NTYME) = Value(0); },
+             "Data Set 1: NTYME is 0, which should be at least 1."},
         Case{"CycleLimitFraction", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = 80.5f; },
              "Data Set 1: ICL is 80.5, which should be a whole number."},
         Case{"ComputingCodeFraction", "LAY1", [] { gLayeredGeneral(1, gen::NSTD) = 5.5f; },
@@ -206,6 +214,61 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ClayBreakPointModulusNegative", "LAY2", [] { gLayeredSeasonal(1, 7, 1, 3) = Value(-3020); },
              "Data Set 1: K1 of nonlinear layer 7 of period 1 is -3020 psi, which should be from 1 to 1E+10 psi."}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The arguments of a call, split at the commas that stand outside brackets and literals.
+std::vector<std::string> Arguments(const std::string& call) {
+  std::vector<std::string> args(1);
+  int depth = 0;
+  for (std::size_t at = 0; at < call.size(); ++at) {
+    const char c = call[at];
+    if (c == '"' || c == '\'') {
+      const std::size_t end = testing::LiteralEnd(call, at);
+      args.back() += call.substr(at, end - at);
+      at = end - 1;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    if (c == ',' && depth == 0) {
+      args.emplace_back();
+      continue;
+    }
+    args.back() += c;
+  }
+  return args;
+}
+
+// Every check of a value that names its item in the checks' source has a row above that refuses that
+// item for each rule the check may give: a check dropped from the Save, or one that gives another
+// rule, is told.
+TEST(LayeredValueRefusalRows, EveryCheckOfANamedItemHasARowForEachOfItsRules) {
+  const std::string source = testing::SourceText("src/layered_editor/layered_checks.cpp");
+  std::map<std::string, std::string> rules;  // the named rules: "kPositive" -> "be greater than 0"
+  for (const std::string& name : testing::NamesAfter(source, "constexpr const char* ")) {
+    const std::size_t at = source.find("constexpr const char* " + name + " = ");
+    rules[name] = testing::StringLiterals(source.substr(at, source.find(';', at) - at)).front();
+  }
+  const std::vector<std::string> rows = testing::JoinedStringLiterals(testing::SourceText("tests/layered_editor/layered_checks_test.cpp"));
+  int checks = 0;
+  for (const std::string& call : testing::CallArguments(source, "Need")) {
+    const std::vector<std::string> args = Arguments(call);
+    if (args.size() < 4) continue;
+    const std::vector<std::string> items = testing::StringLiterals(args[1]);
+    if (items.empty()) continue;  // the item is named elsewhere
+    ++checks;
+    std::vector<std::string> texts = testing::StringLiterals(args[3]);
+    for (const auto& [name, text] : rules)
+      if (args[3].find(name) != std::string::npos) texts.push_back(text);
+    for (std::string text : texts) {
+      if (text.rfind("be ", 0) == 0 || text.rfind("not ", 0) == 0) text = "which should " + text;
+      bool found = false;
+      for (const std::string& row : rows)
+        found = found || (row.find(": " + items.front()) != std::string::npos && row.find(text) != std::string::npos);
+      EXPECT_TRUE(found) << "no row refuses " << items.front() << " with \"" << text << "\"";
+    }
+  }
+  EXPECT_GT(checks, 10);
+}
 
 }  // namespace
 }  // namespace pave

@@ -6,6 +6,7 @@
 #include "slab_editor/slab_entry_checks.h"
 #include "slab_editor/slab_save_checks.h"
 #include "slab_test_support.h"
+#include "support/source_calls.h"
 
 namespace pave::testing {
 namespace {
@@ -102,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LayeredFoundationThicknessTypedNegative", [] { LayeredFoundationTyped("-6"); },
                     "Data Set 1: TH of foundation layer 1 is -6, which should be greater than 0. Please correct it by "
                     "clicking the Foundation menu."},
+        RefusalCase{"TitleBeginningWithAQuote", [] { gSlabTITLE(1) = "\"A"; },
+                    "Data Set 1: TITLE should not begin with a double quote. Please correct it by clicking the General "
+                    "menu."},
+        RefusalCase{"UnitFlagNotANumber", [] { gSlabUL(1) = Value("in"); },
+                    "Data Set 1: UL, TC and CL should be 1 or 2. Please correct it by clicking the General menu."},
         RefusalCase{"NoSlab", [] { gSlabGeneral(1, gen::kNSLAB) = 0; },
                     "Data Set 1: NSLAB is 0, which is less than 1. Please correct it by clicking the General menu."},
         RefusalCase{"NoPeriod", [] { gSlabGeneral(1, gen::kNPY) = 0; },
@@ -131,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CoordinatesNotIncreasing", [] { gSlabX(1, 1, 3) = 10; },
                     "Data Set 1: the x coordinates of slab 1 do not increase from node to node. Please correct it by "
                     "clicking Slab\\X-coordinate menu."},
+        RefusalCase{"YCoordinatesNotIncreasing", [] { gSlabY(1, 1, 2) = 0; },
+                    "Data Set 1: the y coordinates of slab 1 do not increase from node to node. Please correct it by "
+                    "clicking Slab\\Y-coordinate menu."},
+        RefusalCase{"JointThatIsNot", [] { gSlabArrangement(1, 1, 5) = 1; },
+                    "Data Set 1: JONO3 of slab 1 is 1, which is not a joint 0 to 0. Please correct it by clicking "
+                    "Slab\\Arrangement menu."},
         RefusalCase{"OneNodeOnASlabSide", [] { gSlabArrangement(1, 1, 2) = 1; },
                     "Data Set 1: NY of slab 1 is 1, which is less than 2. Please correct it by clicking "
                     "Slab\\Arrangement menu."},
@@ -267,6 +279,20 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: loaded area 1 of load group 1 (x from 5 to 5, y from 0 to 5) has no width: XL2 should "
                     "be greater than XL1. Please correct it by clicking the Uniform menu."},
+        RefusalCase{"LoadedAreaWithoutLength", [] {
+                      gSlabNUDL(1, 1) = 1;
+                      const Value area[] = {1, 0, 5, 5, 4, 80};
+                      for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
+                    },
+                    "Data Set 1: loaded area 1 of load group 1 (x from 0 to 5, y from 5 to 4) has no length: YL2 should "
+                    "be greater than YL1. Please correct it by clicking the Uniform menu."},
+        RefusalCase{"LoadedAreaOnASlabThatIsNot", [] {
+                      gSlabNUDL(1, 1) = 1;
+                      const Value area[] = {2, 0, 5, 0, 5, 80};
+                      for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
+                    },
+                    "Data Set 1: LS of loaded area 1 of load group 1 is 2, which is not a slab 1 to 1. Please correct it "
+                    "by clicking the Uniform menu."},
         RefusalCase{"LoadedAreaSlabFraction", [] {
                       gSlabNUDL(1, 1) = 1;
                       const Value area[] = {1.5, 0, 5, 0, 5, 80};
@@ -281,6 +307,16 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: NG of gap 1 = 4.5 is not a whole number. Please correct it by clicking Optional\\Gaps "
                     "menu."},
+        RefusalCase{"NodalForceNodeBeyondSixteenBits", [] {
+                      gSlabRaftCounts(1, 1) = 1;
+                      gSlabNodalLoads(1, 1, 1, 1) = 40000;
+                      gSlabNodalLoads(1, 1, 2, 1) = 100;
+                    },
+                    "Data Set 1: NN 1 = 40000 is beyond the range of -32768 to 32767. Please correct it by clicking the "
+                    "Raft menu."},
+        RefusalCase{"TemperatureDifferenceBeyondSinglePrecision", [] { gSlabCurling(1, curl::kTEMP) = 1e39; },
+                    "Data Set 1: TEMP = 1E+39 is beyond the range of the program's numbers. Please correct it by "
+                    "clicking the Curling menu."},
         RefusalCase{"NodalForceNodeFraction", [] {
                       gSlabRaftCounts(1, 1) = 1;
                       gSlabNodalLoads(1, 1, 1, 1) = 2.5;
@@ -303,6 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
                       gSlabSolid(1, 2) = .4;
                     },
                     "Data Set 1: YMS should not be 0. Please correct it by clicking the Foundation menu."},
+        RefusalCase{"LayeredFoundationWithoutCycles", [] {
+                      LayeredFoundationTyped(" 6");
+                      gSlabLayered(1, 1) = Value(" 0");
+                    },
+                    "Data Set 1: MAXIC is 0, which should be at least 1. Please correct it by clicking the Foundation "
+                    "menu."},
         RefusalCase{"LayeredFoundationWithoutNL", [] { gSlabGeneral(1, gen::kNFOUND) = 2; },
                     "Data Set 1: NL has no value. Please correct it by clicking the Foundation menu."},
         RefusalCase{"DowelModulusEmpty", [] {
@@ -329,6 +371,17 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: joint 1 is named by 1 slab sides; each joint is shared by two. Please correct it by "
                     "clicking Slab\\Arrangement menu."},
+        // A joint at the left side of slab 1 and the right side of slab 2: slab 2 stands left of slab 1.
+        RefusalCase{"JointAtTheRightSideOfTheHigherSlab", [] {
+                      TwoSlabs();
+                      gSlabArrangement(1, 1, 4) = 0;
+                      gSlabArrangement(1, 1, 3) = 1;
+                      gSlabArrangement(1, 2, 3) = 0;
+                      gSlabArrangement(1, 2, 4) = 1;
+                    },
+                    "Data Set 1: joint 1 lies at the right or top side of its higher-numbered slab. Number the slabs "
+                    "from left to right and from bottom to top. Please correct it by clicking Slab\\Arrangement "
+                    "menu."},
         RefusalCase{"MoreThan15NodesOnAJoint", [] {
                       TwoSlabs();
                       gSlabArrangement(1, 1, 2) = 16;
@@ -373,6 +426,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: PMR of slab layer 1 is 0, which should be greater than 0. Please correct it by "
                     "clicking the Damage menu."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every refusal the checks before a save write is named by a row above: a check dropped from the
+// Save, or one that says another thing, is told.
+TEST(AnalysisRefusalRows, EveryRefusalOfTheSaveChecksIsNamedByARow) {
+  const std::vector<std::string> rows = JoinedStringLiterals(SourceText("tests/slab_editor/slab_checks_test.cpp"));
+  const std::vector<std::string> calls = CallArguments(SourceText("src/slab_editor/slab_save_checks.cpp"), "Refuse");
+  EXPECT_GT(calls.size(), 30u);
+  for (const std::string& call : calls)
+    for (const std::string& text : StringLiterals(call))
+      EXPECT_TRUE(AnyHolds(rows, text)) << "no row names the refusal with \"" << text << "\"";
+}
 
 class ErrCheckTest : public SlabDataTest {};
 

@@ -120,6 +120,16 @@ inline std::vector<std::string> ScannedLiterals(const std::string& code, bool jo
 inline std::vector<std::string> StringLiterals(const std::string& code) { return ScannedLiterals(code, false); }
 inline std::vector<std::string> JoinedStringLiterals(const std::string& code) { return ScannedLiterals(code, true); }
 
+// The sources (*.cpp) directly in `folder`, a folder of the project, by their paths from the project's
+// folder, in order.
+inline std::vector<std::string> SourceFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) + "/" + folder))
+    if (entry.path().extension() == ".cpp") files.push_back(folder + "/" + entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 // A text written in a call of one of the functions a test looks for, and the file it stands in.
 struct CallText {
   std::string file, text;
@@ -128,12 +138,8 @@ struct CallText {
 // The texts written in the calls of `functions` in the sources (*.cpp) directly in `folder`, a folder
 // of the project; texts without a letter (blanks, separators) left out.
 inline std::vector<CallText> CallTexts(const std::string& folder, const std::vector<std::string>& functions) {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) + "/" + folder))
-    if (entry.path().extension() == ".cpp") files.push_back(folder + "/" + entry.path().filename().string());
-  std::sort(files.begin(), files.end());
   std::vector<CallText> texts;
-  for (const std::string& file : files) {
+  for (const std::string& file : SourceFiles(folder)) {
     const std::string source = SourceText(file);
     for (const std::string& function : functions)
       for (const std::string& call : CallArguments(source, function))
@@ -144,20 +150,36 @@ inline std::vector<CallText> CallTexts(const std::string& folder, const std::vec
   return texts;
 }
 
+// The texts in the sources (*.cpp) directly in `folder` that begin as the item or the rule of a stop
+// does ("THE NUMBER OF ...", "BE 0 OR 1"), wherever they are written: in a list the program goes
+// through, in a variable handed on to the stop. Report headings that begin so end in a colon ("... ARE:")
+// and are left out.
+inline std::vector<CallText> StopLikeTexts(const std::string& folder) {
+  std::vector<CallText> texts;
+  for (const std::string& file : SourceFiles(folder))
+    for (const std::string& text : StringLiterals(SourceText(file)))
+      if ((text.rfind("THE ", 0) == 0 || text.rfind("BE ", 0) == 0) && text.find(':') == std::string::npos)
+        texts.push_back({file, text});
+  return texts;
+}
+
 // True when one of `texts` holds `part`.
 inline bool AnyHolds(const std::vector<std::string>& texts, const std::string& part) {
   return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
 // The stop table of a test against the program it stands for: every text that the calls of
-// `functions` write in the sources of `folder` is held by a string of the test source `table`, but
-// those `unreachable` gives with the reason (each still written somewhere).
+// `functions` write in the sources of `folder`, and every text there that begins as a stop's item or
+// rule, is held by a string of the test source `table`, but those `unreachable` gives with the reason
+// (each still written somewhere).
 inline void ExpectEveryTextInATableRow(const std::string& table, const std::string& folder,
                                        const std::vector<std::string>& functions,
                                        const std::map<std::string, std::string>& unreachable) {
   const std::vector<std::string> rows = JoinedStringLiterals(SourceText(table));
+  std::vector<CallText> texts = CallTexts(folder, functions);
+  for (const CallText& t : StopLikeTexts(folder)) texts.push_back(t);
   std::set<std::string> written;
-  for (const CallText& t : CallTexts(folder, functions)) {
+  for (const CallText& t : texts) {
     written.insert(t.text);
     if (unreachable.count(t.text) != 0) continue;
     EXPECT_TRUE(AnyHolds(rows, t.text)) << t.file << ": no row names the stop with \"" << t.text << "\"";
