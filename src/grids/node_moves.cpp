@@ -53,13 +53,22 @@ std::vector<NodeList> NodeLists(const TableContext& c) {
   return lists;
 }
 
-// NX and NY of slabs 1 .. NSLAB as the data set holds them.
-std::vector<std::pair<int, int>> Grids(const TableContext& c) {
+// The grid of a slab: NX and NY as the data set holds them, and the number of its first node less
+// one (the nodes of the slabs before it).
+struct SlabGrid {
+  int before = 0, nx = 0, ny = 0;
+};
+
+// The grids of slabs 1 .. NSLAB.
+std::vector<SlabGrid> Grids(const TableContext& c) {
   const int slabs = CountIn(c, Entry("gSlabGeneral", At(gen::kNSLAB)), slab_cap::kSlabs);
-  std::vector<std::pair<int, int>> grids;
+  std::vector<SlabGrid> grids;
+  int before = 0;
   for (int s = 1; s <= slabs; ++s) {
-    grids.emplace_back(CountIn(c, Entry("gSlabArrangement", At(s), At(1)), slab_cap::kCoordinates),
-                       CountIn(c, Entry("gSlabArrangement", At(s), At(2)), slab_cap::kCoordinates));
+    const SlabGrid g{before, CountIn(c, Entry("gSlabArrangement", At(s), At(1)), slab_cap::kCoordinates),
+                     CountIn(c, Entry("gSlabArrangement", At(s), At(2)), slab_cap::kCoordinates)};
+    grids.push_back(g);
+    before += g.nx * g.ny;
   }
   return grids;
 }
@@ -89,25 +98,21 @@ std::vector<EntryRef> NodeNamingEntries() {
 NodeMoves::NodeMoves(const TableContext& context, NodeLines lines, int slab) : lines_(lines), slab_(slab) {
   const int capacity = lines == NodeLines::Slabs ? slab_cap::kSlabs : slab_cap::kCoordinates;
   for (int line = 1; line <= capacity; ++line) origin_.push_back(line);
-  const std::vector<std::pair<int, int>> grids = Grids(context);
+  const std::vector<SlabGrid> grids = Grids(context);
   for (const NodeList& list : NodeLists(context)) {
     const int count = list.count.empty() ? 1 : CountIn(context, list.count, list.most);
     for (int i = 1; i <= count; ++i) {
       const EntryRef ref = list.entry(i);
       const int node = NamedNumber(context.Get(ref));
       if (node == 0) continue;
-      // The grid point the node is: its slab, column and row.
-      int first = 0;
-      for (std::size_t s = 0; s < grids.size(); ++s) {
-        const auto [nx, ny] = grids[s];
-        if (node <= first + nx * ny) {
-          const int k = node - first - 1;
-          const std::string item = list.count.empty() ? list.item : list.item + " " + std::to_string(i);
-          names_.push_back({ref, item, list.where, node, {static_cast<int>(s) + 1, k / ny + 1, k % ny + 1}});
-          break;
-        }
-        first += nx * ny;
-      }
+      // The grid point the node is: its slab (the first whose nodes reach it), column and row.
+      const auto g = std::find_if(grids.begin(), grids.end(),
+                                  [node](const SlabGrid& s) { return node <= s.before + s.nx * s.ny; });
+      if (g == grids.end()) continue;
+      const int k = node - g->before - 1;
+      const std::string item = list.count.empty() ? list.item : list.item + " " + std::to_string(i);
+      names_.push_back(
+          {ref, item, list.where, node, {static_cast<int>(g - grids.begin()) + 1, k / g->ny + 1, k % g->ny + 1}});
     }
   }
 }
@@ -157,18 +162,16 @@ void NodeMoves::Delete(int at) {
 
 void NodeMoves::Commit(const TableContext& context) const {
   if (!moved_) return;
-  const std::vector<std::pair<int, int>> grids = Grids(context);
+  const std::vector<SlabGrid> grids = Grids(context);
   for (const Named& n : names_) {
     Point now = n.point;
     if (lines_ == NodeLines::Slabs) now.slab = LineOf(n.point.slab);
     if (lines_ == NodeLines::Columns && n.point.slab == slab_) now.ix = LineOf(n.point.ix);
     if (lines_ == NodeLines::Rows && n.point.slab == slab_) now.iy = LineOf(n.point.iy);
     if (now.slab < 1 || now.slab > static_cast<int>(grids.size())) continue;
-    int first = 0;
-    for (int s = 1; s < now.slab; ++s) first += grids[static_cast<std::size_t>(s) - 1].first * grids[static_cast<std::size_t>(s) - 1].second;
-    const auto [nx, ny] = grids[static_cast<std::size_t>(now.slab) - 1];
-    if (now.ix < 1 || now.ix > nx || now.iy < 1 || now.iy > ny) continue;
-    const int node = first + (now.ix - 1) * ny + now.iy;
+    const SlabGrid& g = grids[static_cast<std::size_t>(now.slab) - 1];
+    if (now.ix < 1 || now.ix > g.nx || now.iy < 1 || now.iy > g.ny) continue;
+    const int node = g.before + (now.ix - 1) * g.ny + now.iy;
     if (node != n.node) context.Put(n.ref, Value(node));
   }
 }
