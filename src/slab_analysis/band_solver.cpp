@@ -135,6 +135,24 @@ void GESBKernel(float* sk, float* f, float* buf, long neq, long nb, const std::f
   BackSubstitute(sk, f, neq, nb);
 }
 
+void FactorSolveKernel(const float* sk, double* f, long neq, long nb) {
+  const long A = nb - 1;
+  for (long N = 1; N <= neq; ++N) {
+    const long KK = (N - 1) * nb + 1;
+    const long last = std::min(A, neq - N);
+    const double fn = f[N];
+    for (long J = 1; J <= last; ++J) f[N + J] -= fn * sk[KK + J];
+    f[N] = fn / sk[KK];
+  }
+  for (long N = neq; N >= 1; --N) {
+    const long KK = (N - 1) * nb + 1;
+    const long last = std::min(A, neq - N);
+    double v = f[N];
+    for (long J = 1; J <= last; ++J) v -= sk[KK + J] * f[N + J];
+    f[N] = v;
+  }
+}
+
 void Triang(SlabRun& r) {
   SlabState& s = r.s;
   CheckSizes(r, true);

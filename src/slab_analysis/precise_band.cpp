@@ -15,6 +15,29 @@ void PreciseBand::Start(long neq, long nb) {
   a_.assign(static_cast<std::size_t>(neq * nb) + 1, 0.0);
 }
 
+void PreciseBand::Release() {
+  std::vector<double>().swap(a_);
+  neq_ = nb_ = 0;
+  factored_ = false;
+}
+
+void PreciseBand::Residual(const double* x, const float* b, double* res) const {
+  if (factored_) throw CapacityError("the double-precision band holds its factor");
+  for (long r = 1; r <= neq_; ++r) res[r] = b[r];
+  const double* a = a_.data();
+  for (long r = 1; r <= neq_; ++r) {
+    const long KK = (r - 1) * nb_ + 1;
+    const long last = std::min(nb_ - 1, neq_ - r);
+    double own = a[KK] * x[r];
+    const double xr = x[r];
+    for (long j = 1; j <= last; ++j) {
+      own += a[KK + j] * x[r + j];
+      res[r + j] -= a[KK + j] * xr;
+    }
+    res[r] -= own;
+  }
+}
+
 double& PreciseBand::At(long pos) {
   if (pos < 1 || pos > neq_ * nb_) throw CapacityError("position beyond the double-precision band");
   return a_[static_cast<std::size_t>(pos)];

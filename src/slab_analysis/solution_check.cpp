@@ -7,6 +7,7 @@
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/liquid_contact.h"
+#include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -61,11 +62,57 @@ IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, flo
   return IterationEnd::StoppedShort;
 }
 
+bool JudgedAgainstLoads(const SlabState& s) { return std::fabs(s.FOSUM) >= 1.0f; }
+
+bool HeadedFor(const std::vector<std::vector<double>>& y, std::vector<double>& s) {
+  const std::size_t k = y.size() - 1;  // differences
+  if (y.size() < 2) return false;
+  const std::size_t n = y[0].size();
+  // The differences, orthonormalized (modified Gram-Schmidt): u_j = sum_i q_i R(i, j).
+  std::vector<std::vector<double>> q(k, std::vector<double>(n));
+  std::vector<std::vector<double>> R(k, std::vector<double>(k, 0.0));
+  for (std::size_t j = 0; j < k; ++j) {
+    std::vector<double>& v = q[j];
+    for (std::size_t m = 1; m < n; ++m) v[m] = y[j + 1][m] - y[j][m];
+    for (std::size_t i = 0; i < j; ++i) {
+      double dot = 0;
+      for (std::size_t m = 1; m < n; ++m) dot += q[i][m] * v[m];
+      R[i][j] = dot;
+      for (std::size_t m = 1; m < n; ++m) v[m] -= dot * q[i][m];
+    }
+    double norm = 0;
+    for (std::size_t m = 1; m < n; ++m) norm += v[m] * v[m];
+    norm = std::sqrt(norm);
+    if (!(norm > 0) || !std::isfinite(norm)) return false;
+    R[j][j] = norm;
+    for (std::size_t m = 1; m < n; ++m) v[m] /= norm;
+  }
+  // The least sum_j g_j u_j with sum g_j = 1: g proportional to (R^T R)^-1 (1, ..., 1).
+  std::vector<double> g(k, 1.0);
+  for (std::size_t j = 0; j < k; ++j) {
+    for (std::size_t i = 0; i < j; ++i) g[j] -= R[i][j] * g[i];
+    g[j] /= R[j][j];
+  }
+  for (std::size_t j = k; j-- > 0;) {
+    for (std::size_t i = j + 1; i < k; ++i) g[j] -= R[j][i] * g[i];
+    g[j] /= R[j][j];
+  }
+  double sum = 0;
+  for (double gj : g) sum += gj;
+  if (sum == 0 || !std::isfinite(sum)) return false;
+  s.assign(n, 0.0);
+  for (std::size_t j = 0; j < k; ++j)
+    for (std::size_t m = 1; m < n; ++m) s[m] += g[j] / sum * y[j + 1][m];
+  return true;
+}
+
 double Imbalance(const SlabState& s) {
-  double magnitude = 0;
-  for (int n = 1; n <= Count(s.NNODE); ++n) magnitude += std::fabs(static_cast<double>(s.SUBR(n)));
   const double fosum = s.FOSUM, subsum = s.SUBSUM;
-  const double scale = std::max(std::fabs(fosum), magnitude);
+  double scale = std::fabs(fosum);
+  if (!JudgedAgainstLoads(s)) {
+    scale = 0;
+    for (int n = 1; n <= Count(s.NNODE); ++n) scale += std::fabs(static_cast<double>(s.SUBR(n)));
+  }
   if (scale < 1.0) return 0;
   return std::fabs(fosum - subsum) / scale;
 }
@@ -86,28 +133,27 @@ void GoPrecise(SlabRun& r) {
   r.Display();
 }
 
-void SolvePrecisely(SlabRun& r) {
-  std::copy(r.check.rhs.begin(), r.check.rhs.end(), r.s.F.data());
-  r.check.band.Solve(r.s.F.data());
-}
-
 }  // namespace
 
 void SolvePass(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
-  c.rhs.assign(s.F.data(), s.F.data() + static_cast<long>(s.NEQ) + 1);
-  // The single-precision routines show their progress in either case.
-  if (s.ISOLVE == 1)
-    GESB(r);
-  else if (!c.precise)
-    LoadMa(r);
-  if (!c.precise) {
+  const long neq = static_cast<long>(s.NEQ);
+  c.rhs.assign(s.F.data(), s.F.data() + neq + 1);
+  const bool factored = c.precise && c.bandCycle == c.cycle && c.band.Factored();
+  if (c.precise && (s.ISOLVE == 0 || factored)) {
+    SolvePrecisely(r);
+  } else {
+    // The single-precision routines show their progress in either case.
+    if (s.ISOLVE == 1)
+      GESB(r);
+    else
+      LoadMa(r);
     // A pass of the iteration is judged once the iteration has converged.
-    if (s.ISOLVE == 0 || BalanceHolds(r)) return;
-    GoPrecise(r);
+    if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
+    if (c.precise) SolvePrecisely(r);
   }
-  SolvePrecisely(r);
+  c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
 
 bool IterationEnds(SlabRun& r) {
@@ -117,11 +163,60 @@ bool IterationEnds(SlabRun& r) {
   // a converged one may still miss the balance.
   if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
   GoPrecise(r);
-  // The changes start afresh from the single-precision deflections; the contraction stays.
+  // The changes start afresh from the single-precision deflections, and so does the divergence
+  // test; the contraction stays.
   c.iteration.started = false;
   c.iteration.shortBy = 0;
+  c.restartDivergence = true;
+  c.extrapolation = Extrapolation{};
   r.s.ITFLAG = 1;
   return false;
+}
+
+ComparedChange CompareSolution(SlabRun& r) {
+  SlabState& s = r.s;
+  std::vector<double>& before = r.check.compared;
+  const long neq = static_cast<long>(s.NEQ);
+  before.resize(static_cast<std::size_t>(neq) + 1, 0.0);
+  double change = 0, scale = 0;
+  for (long i = 1; i <= neq; i += 3) {
+    const double w = s.F(i);
+    change = std::max(change, std::fabs(w - before[static_cast<std::size_t>(i)]));
+    scale = std::max(scale, std::fabs(w));
+  }
+  before.assign(s.F.data(), s.F.data() + neq + 1);
+  return {static_cast<float>(change), static_cast<float>(scale)};
+}
+
+void Extrapolate(SlabRun& r) {
+  SlabState& s = r.s;
+  SolutionCheck& c = r.check;
+  Extrapolation& e = c.extrapolation;
+  const long neq = static_cast<long>(s.NEQ);
+  e.iterates.emplace_back(s.F.data(), s.F.data() + neq + 1);
+  e.changes.push_back(s.DIFF);
+  const std::size_t window = kHeadingWindow + 2;
+  if (e.iterates.size() > window) {
+    e.iterates.erase(e.iterates.begin());
+    e.changes.erase(e.changes.begin());
+  }
+  const std::size_t last = e.changes.size() - 1;
+  auto slow = [&](std::size_t j) {
+    return e.changes[j - 1] != 0.0f && std::fabs(e.changes[j] / e.changes[j - 1]) >= kSlowContraction;
+  };
+  if (e.iterates.size() < window || !slow(last) || !slow(last - 1)) return;
+  std::vector<double> x;
+  if (!HeadedFor(e.iterates, x)) return;
+  for (long i = 1; i <= neq; ++i) s.F(i) = Single(Finite(x[static_cast<std::size_t>(i)], "the nodal displacements are out of range"));
+  c.last = x;
+  c.compared = x;
+  c.extrapolated = true;
+  s.FOLD = s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1);
+  e = Extrapolation{};
+  e.iterates.push_back(x);
+  e.changes.push_back(0.0f);
+  // The changes that follow are those of the point moved to.
+  c.iteration.started = false;
 }
 
 void CheckLoadGroup(SlabRun& r) {
@@ -137,13 +232,28 @@ void CheckLoadGroup(SlabRun& r) {
                       " MAY STILL CHANGE BY ABOUT " + FormatMask(c.iteration.shortBy, "#0.00000") + " (" + Percent(share) +
                       "), MORE THAN THE TOLERANCE (DEL) ALLOWS." + large);
   }
+  if (s.CHG == 1) {
+    const int changes = c.contact.changes;
+    c.notes.push_back("THE CONTACT OF " + LoadGroupName(s) + " HAD NOT SETTLED AFTER" + Str(s.NCY) +
+                      (s.NCY == 1 ? " CONTACT CYCLE (NCYCLE):" : " CONTACT CYCLES (NCYCLE):") + Str(changes) +
+                      (changes == 1 ? " NODE STILL CHANGED" : " NODES STILL CHANGED") +
+                      " BETWEEN CONTACT AND NO CONTACT. A LARGER NCYCLE MAY SETTLE IT" +
+                      (s.NPY == 1 && s.NLG == 1 ? "." : " (WITH ONE PERIOD AND ONE LOAD GROUP)."));
+  }
+  // Where the contact is found by the cycles, a foundation that is not elastic leaves it open.
+  if (c.indefiniteFoundation && s.NCYCLE != 1)
+    c.notes.push_back("THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, "
+                      "SO SOME PATTERNS OF NODAL FORCES WOULD DRAW ENERGY FROM IT: THE CONTACT OF " + LoadGroupName(s) +
+                      " MAY DEPEND ON THE NODES FIRST OUT OF CONTACT (NOTCON) AND ITS RESULTS ARE NOT RELIABLE. "
+                      "NODES FARTHER APART MAY AVOID IT.");
   const double imbalance = Imbalance(s);
   if (imbalance > kBalanceTolerance) {
     c.notes.push_back("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                       ": SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
                       ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ", A DIFFERENCE OF " +
-                      Percent(imbalance) + " OF THE REACTIVE FORCES. THE RESULTS OF THIS LOAD GROUP ARE NOT RELIABLE." +
-                      (s.ISOLVE == 0 ? large : ""));
+                      Percent(imbalance) +
+                      (JudgedAgainstLoads(s) ? " OF THE APPLIED FORCES." : " OF THE REACTIVE FORCES.") +
+                      " THE RESULTS OF THIS LOAD GROUP ARE NOT RELIABLE." + (s.ISOLVE == 0 ? large : ""));
   }
   for (const std::string& note : c.notes) {
     r.host.Message(note);

@@ -390,7 +390,7 @@ TEST(LoadGroupNoteTest, ARunWhoseReactionsMissTheLoadsSaysSo) {
   ASSERT_EQ(RunSlabProgram((dir / "MISSED").string(), kBruntola, host, ext), RunEnd::Normal);
   const std::string note =
       "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1: SUM OF FORCES (FOSUM) = 9000.0, SUM OF "
-      "REACTIONS (SUBSUM) = 8100.0, A DIFFERENCE OF 10.0 % OF THE REACTIVE FORCES. THE RESULTS OF THIS LOAD GROUP ARE "
+      "REACTIONS (SUBSUM) = 8100.0, A DIFFERENCE OF 10.0 % OF THE APPLIED FORCES. THE RESULTS OF THIS LOAD GROUP ARE "
       "NOT RELIABLE.";
   EXPECT_EQ(host.messages, (std::vector<std::string>{note, kExitText}));
   const std::string report = pave::testing::FileText(dir / "MISSED.TXT");
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"WithinTheTolerance", 995.5, 0, false, {}},
         NoteCase{"BeyondTheTolerance", 994, 0, false,
                  {"THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 2 OF PERIOD 1: SUM OF FORCES (FOSUM) = 1000.0, "
-                  "SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE REACTIVE FORCES."}},
+                  "SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE APPLIED FORCES."}},
         NoteCase{"StoppedShort", 1000, 0.0002, false,
                  {"THE DEFLECTION ITERATION OF LOAD GROUP 2 OF PERIOD 1 STOPPED SHORT OF ITS LIMIT: THE DEFLECTION AT THE "
                   "CHECK NODE (NNCK) 1 MAY STILL CHANGE BY ABOUT 0.00020 (1.7 %)"}},
