@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/number_format.h"
 #include "slab_analysis/band_solver.h"
@@ -65,44 +66,54 @@ IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, flo
 bool JudgedAgainstLoads(const SlabState& s) { return std::fabs(s.FOSUM) >= 1.0f; }
 
 bool HeadedFor(const std::vector<std::vector<double>>& y, std::vector<double>& s) {
-  const std::size_t k = y.size() - 1;  // differences
-  if (y.size() < 2) return false;
-  const std::size_t n = y[0].size();
-  // The differences, orthonormalized (modified Gram-Schmidt): u_j = sum_i q_i R(i, j).
-  std::vector<std::vector<double>> q(k, std::vector<double>(n));
-  std::vector<std::vector<double>> R(k, std::vector<double>(k, 0.0));
-  for (std::size_t j = 0; j < k; ++j) {
-    std::vector<double>& v = q[j];
-    for (std::size_t m = 1; m < n; ++m) v[m] = y[j + 1][m] - y[j][m];
-    for (std::size_t i = 0; i < j; ++i) {
-      double dot = 0;
-      for (std::size_t m = 1; m < n; ++m) dot += q[i][m] * v[m];
-      R[i][j] = dot;
-      for (std::size_t m = 1; m < n; ++m) v[m] -= dot * q[i][m];
+  if (y.size() < 3) return false;
+  const std::size_t k = y.size() - 1, n = y[0].size();
+  auto dot = [n](const std::vector<double>& a, const std::vector<double>& b) {
+    double d = 0;
+    for (std::size_t m = 1; m < n; ++m) d += a[m] * b[m];
+    return d;
+  };
+  // With the weights g_j (sum 1) of the changes u_j = y[j + 1] - y[j] written as the last change plus
+  // c_j (u_j - u_last), j < last, the least combination is a least-squares problem in c. Its columns
+  // are orthonormalized newest first (modified Gram-Schmidt); one with nothing left beyond the
+  // rounding of the single-precision solutions adds nothing.
+  std::vector<double> last(n);
+  for (std::size_t m = 1; m < n; ++m) last[m] = y[k][m] - y[k - 1][m];
+  const double noise = std::numeric_limits<float>::epsilon() * std::sqrt(dot(y[k], y[k]));
+  std::vector<std::vector<double>> q;
+  std::vector<std::vector<double>> R;  // R[i][j], i <= j, of the columns kept
+  std::vector<std::size_t> used;       // the change j of each column kept
+  for (std::size_t j = k - 1; j-- > 0;) {
+    std::vector<double> v(n);
+    for (std::size_t m = 1; m < n; ++m) v[m] = (y[j + 1][m] - y[j][m]) - last[m];
+    std::vector<double> r(q.size() + 1, 0.0);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+      r[i] = dot(q[i], v);
+      for (std::size_t m = 1; m < n; ++m) v[m] -= r[i] * q[i][m];
     }
-    double norm = 0;
-    for (std::size_t m = 1; m < n; ++m) norm += v[m] * v[m];
-    norm = std::sqrt(norm);
-    if (!(norm > 0) || !std::isfinite(norm)) return false;
-    R[j][j] = norm;
+    const double norm = std::sqrt(dot(v, v));
+    if (!(norm > noise)) break;
+    r.back() = norm;
     for (std::size_t m = 1; m < n; ++m) v[m] /= norm;
+    q.push_back(std::move(v));
+    R.push_back(std::move(r));
+    used.push_back(j);
   }
-  // The least sum_j g_j u_j with sum g_j = 1: g proportional to (R^T R)^-1 (1, ..., 1).
-  std::vector<double> g(k, 1.0);
-  for (std::size_t j = 0; j < k; ++j) {
-    for (std::size_t i = 0; i < j; ++i) g[j] -= R[i][j] * g[i];
-    g[j] /= R[j][j];
+  if (q.empty()) return false;
+  // c = -R^-1 Q^T last.
+  const std::size_t p = q.size();
+  std::vector<double> c(p);
+  for (std::size_t i = 0; i < p; ++i) c[i] = -dot(q[i], last);
+  for (std::size_t i = p; i-- > 0;) {
+    for (std::size_t j = i + 1; j < p; ++j) c[i] -= R[j][i] * c[j];
+    c[i] /= R[i][i];
   }
-  for (std::size_t j = k; j-- > 0;) {
-    for (std::size_t i = j + 1; i < k; ++i) g[j] -= R[j][i] * g[i];
-    g[j] /= R[j][j];
-  }
-  double sum = 0;
-  for (double gj : g) sum += gj;
-  if (sum == 0 || !std::isfinite(sum)) return false;
-  s.assign(n, 0.0);
-  for (std::size_t j = 0; j < k; ++j)
-    for (std::size_t m = 1; m < n; ++m) s[m] += g[j] / sum * y[j + 1][m];
+  // s = y[k] + sum c_j (y[j + 1] - y[k]).
+  s = y[k];
+  for (std::size_t i = 0; i < p; ++i)
+    for (std::size_t m = 1; m < n; ++m) s[m] += c[i] * (y[used[i] + 1][m] - y[k][m]);
+  for (std::size_t m = 1; m < n; ++m)
+    if (!std::isfinite(s[m])) return false;
   return true;
 }
 
