@@ -24,7 +24,9 @@ class PreciseBand {
   // Whether it holds any memory.
   bool Allocated() const { return a_.capacity() != 0; }
   bool Factored() const { return factored_; }
-  // res[1 .. neq] = b - A x, in double precision, with the band not yet factored.
+  // y[1 .. neq] = A x, in double precision, with the band not yet factored.
+  void Multiply(const double* x, double* y) const;
+  // res[1 .. neq] = b - A x, the same way.
   void Residual(const double* x, const float* b, double* res) const;
   // Solves the kept system for f[1 .. neq] in place (the factor is formed at the first solution,
   // after which the band no longer holds the matrix). A zero or overflowing pivot is an

@@ -1,6 +1,6 @@
 // Where single precision loses the balance, the single-precision solution is corrected against the
-// system in double precision (the band is factorized in double only where those corrections do not
-// shrink fast enough), and a load group with loads is held to them. A cut band's iteration that
+// system in double precision (the band is factorized in double only where those corrections would
+// cost more), and a load group with loads is held to them. A cut band's iteration that
 // contracts slowly is carried on to where it is heading, and a switch of precision starts its
 // divergence test afresh.
 #include <cmath>
@@ -27,36 +27,43 @@ namespace {
 using pave::testing::ExampleText;
 
 // ---------------------------------------------------------------------------------------------------
-// One equation a x = 1 whose single-precision factor holds the pivot 1: each correction is the one
-// before times 1 - a. At half (a = 0.5) the corrections go on to 1 / a; a hair beyond, the band is
-// factorized.
+// A diagonal band (NB = 1) whose single-precision factor is the identity, the right-hand side all
+// ones: conjugate gradients need one correction for each distinct value on the diagonal. Two
+// corrections are what such a band's factorization is worth (NB / 8, at least 2): two values are
+// corrected, a third is beyond it and the band is factorized; so it is where the factor is not
+// positive definite.
 
-struct HalvingCase {
+struct LimitCase {
   const char* name;
-  double a;
+  std::vector<double> diagonal;
+  float pivot;
   Correction expected;
 };
-void PrintTo(const HalvingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
-class RefinementTest : public ::testing::TestWithParam<HalvingCase> {};
+class RefinementTest : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(RefinementTest, CorrectsWhileEachCorrectionHalvesElseFactorizes) {
-  const HalvingCase& c = GetParam();
+TEST_P(RefinementTest, CorrectsWithinWhatAFactorizationCostsElseFactorizes) {
+  const LimitCase& c = GetParam();
+  const long n = static_cast<long>(c.diagonal.size());
+  ASSERT_EQ(CorrectionsForAFactor(1), 2);
   PreciseBand band;
-  band.Start(1, 1);
-  band.At(1) = c.a;
-  const float sk[2] = {0, 1};
-  const float b[2] = {0, 1};
-  std::vector<double> x{0, 1};
-  EXPECT_EQ(RefineSolution(band, sk, b, x, 1, 1), c.expected);
-  EXPECT_EQ(static_cast<float>(x[1]), static_cast<float>(1 / c.a));
+  band.Start(n, 1);
+  std::vector<float> sk(static_cast<std::size_t>(n) + 1, c.pivot), b(sk.size(), 1.0f);
+  std::vector<double> x(sk.size(), 1.0 / c.pivot);
+  for (long i = 1; i <= n; ++i) band.At(i) = c.diagonal[static_cast<std::size_t>(i - 1)];
+  EXPECT_EQ(RefineSolution(band, sk.data(), b.data(), x, n, 1), c.expected);
+  for (long i = 1; i <= n; ++i)
+    EXPECT_NEAR(x[static_cast<std::size_t>(i)], 1 / c.diagonal[static_cast<std::size_t>(i - 1)], 2e-7) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, RefinementTest,
-                         ::testing::Values(HalvingCase{"Halving", 0.5, Correction::Refined},
-                                           HalvingCase{"FasterThanHalving", 0.5001, Correction::Refined},
-                                           HalvingCase{"SlowerThanHalving", 0.4999, Correction::Factored}),
-                         [](const ::testing::TestParamInfo<HalvingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RefinementTest,
+    ::testing::Values(LimitCase{"OneValue", {4, 4, 4}, 1, Correction::Refined},
+                      LimitCase{"TwoValues", {2, 3, 2, 3}, 1, Correction::Refined},
+                      LimitCase{"ThreeValues", {2, 3, 5, 2}, 1, Correction::Factored},
+                      LimitCase{"FactorNotPositiveDefinite", {2, 2}, -1, Correction::Factored}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 // The double-precision band takes memory only in a problem whose single-precision solution misses the
 // balance: not in SLA3's (a cut band that balances), but in SLA1's second problem with a load.
