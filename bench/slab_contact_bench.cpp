@@ -4,13 +4,10 @@
 // curled slab whose contact settles over several cycles, and a load beside curling.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "common/analysis_host.h"
-#include "slab_analysis/slab_driver.h"
 #include "support/file_text.h"
+#include "support/slab_benchmark.h"
 
 namespace {
 
@@ -67,24 +64,11 @@ std::string LoadBesideCurling() {
 
 // Runs the program on the data and counts the comparisons of the deflection iteration in its report.
 void Run(benchmark::State& state, const std::string& name, const std::string& data, const pave::slab::SlabVariant& v) {
-  const auto dir = std::filesystem::temp_directory_path() / "slab_contact_bench";
-  std::filesystem::create_directories(dir);
-  const std::string base = (dir / name).string();
-  {
-    std::ofstream f(base + ".DAT", std::ios::binary);
-    f << data;
-  }
-  for (auto _ : state) {
-    pave::RecordingHost host;
-    if (pave::slab::RunSlabProgram(base, v, host) != pave::RunEnd::Normal)
-      state.SkipWithError(host.messages.empty() ? "run failed" : host.messages[0].c_str());
-  }
-  const std::string report = pave::testing::FileText(base + ".TXT");
+  const std::string report = pave::testing::RunSlabBenchmark(state, "slab_contact_bench", name, data, v);
   int comparisons = 0;
   for (std::size_t at = report.find("ITERATION NO. (IC)"); at != std::string::npos; at = report.find("ITERATION NO. (IC)", at + 1))
     ++comparisons;
   state.counters["comparisons"] = comparisons;
-  std::filesystem::remove_all(dir);
 }
 
 void BM_SolidQuarterSlab225Large(benchmark::State& state) {
