@@ -7,6 +7,7 @@
 
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/iteration_extrapolation.h"
 #include "slab_analysis/precise_band.h"
 
 namespace pave::slab {
@@ -41,22 +42,6 @@ enum class IterationEnd { Continue, Converged, StoppedShort };
 // accept only goes into the history. Sets watch.shortBy when the iteration cannot get any nearer.
 IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, float w, double del, double del0,
                             int pass);
-
-// A cut band's iteration that contracts slowly is carried on to where it is heading: once the
-// change of the check node has shrunk by no more than kSlowContraction at two comparisons running,
-// every kHeadingWindow + 1 comparisons the solution moves to the combination of the last ones whose
-// changes cancel best (reduced rank extrapolation), and the iteration goes on from there. Iterations
-// that contract faster run as they are.
-inline constexpr double kSlowContraction = 0.5;
-inline constexpr int kHeadingWindow = 4;
-struct Extrapolation {
-  std::vector<std::vector<double>> iterates;  // solutions at the comparisons since the last move
-  std::vector<float> changes;                 // the check node's changes at those comparisons
-};
-// The point a linear iteration heads for, from its iterates y[0 .. k + 1] (each 1-based, entry 0
-// unused): the combination sum g_i y[i + 1], sum g_i = 1, whose changes sum g_i (y[i + 1] - y[i])
-// are least. False when the changes leave no such combination.
-bool HeadedFor(const std::vector<std::vector<double>>& y, std::vector<double>& s);
 
 // Added to the messages about the iteration where the large build would not iterate.
 inline constexpr const char* kLargeSolvesWhole = " BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION.";
@@ -100,16 +85,6 @@ void SolvePass(SlabRun& r);
 // At the end of the deflection iteration: an iteration that stopped short or misses the balance in
 // single precision goes on in double precision. Returns false when it goes on.
 bool IterationEnds(SlabRun& r);
-// The largest change of a vertical deflection since the last comparison, and the largest vertical
-// deflection; the solution in F becomes the one compared with next.
-struct ComparedChange {
-  float change = 0, scale = 0;
-};
-ComparedChange CompareSolution(SlabRun& r);
-// At a comparison of an iteration that goes on: the solution in F carried on where the iteration
-// contracts slowly and steadily.
-void Extrapolate(SlabRun& r);
-
 // At the end of a load group: a message and a note for the report for each doubt about its results.
 void CheckLoadGroup(SlabRun& r);
 // The notes of the load group, after its sums in the report.
