@@ -445,8 +445,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"SUM OF FORCES (FOSUM) = 1000.0, SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE "
                   "APPLIED FORCES."},
                  1000, 19700},
-        // Curling alone is held to its reactions (SLA1 ships -88.7 against some 19,700 lb).
+        // Curling alone is held to its reactions (SLA1 ships -88.7 against some 19,700 lb); a load of
+        // a pound is a load, less is not.
         NoteCase{"CurlingAloneWithinItsReactions", -88.7, 0, false, {}, 0, 19700},
+        NoteCase{"APoundIsALoad", 0.9, 0, false, {"A DIFFERENCE OF 10.0 % OF THE APPLIED FORCES."}, 1, 50},
+        NoteCase{"LessIsNoLoad", 0.89, 0, false, {}, 0.99, 50},
         NoteCase{"CurlingAloneBeyondItsReactions", -120, 0, false,
                  {"SUM OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -120.0, A DIFFERENCE OF 0.6 % OF THE "
                   "REACTIVE FORCES."},
