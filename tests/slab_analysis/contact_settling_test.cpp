@@ -5,6 +5,8 @@
 // Every load group of a contact cycle starts from the contact the cycle's matrix was assembled for.
 #include <cmath>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -227,13 +229,50 @@ TEST(ContactCyclesTest, AStateThatComesBackChangesOneNodeACycle) {
   EXPECT_EQ(run.check.contact.changes, 2);
   EXPECT_EQ(flags(), (std::vector<std::int16_t>{0, 0, 0, 1}));
   before = ContactFlags(run);
-  set({1, 0, 1, 0});  // new, but one node a cycle now
+  set({1, 1, 1, 0});  // new, but one node a cycle now
   EXPECT_TRUE(ContactChanged(run, before));
-  EXPECT_EQ(run.check.contact.changes, 3);
+  EXPECT_EQ(run.check.contact.changes, 4);
   EXPECT_EQ(flags(), (std::vector<std::int16_t>{1, 0, 0, 1}));
   before = ContactFlags(run);
   EXPECT_FALSE(ContactChanged(run, before));
   EXPECT_EQ(run.check.contact.changes, 0);
+}
+
+// Two nodes on a solid: node 1 in contact carries a unit reaction, node 2 out of contact lies above
+// or below the subgrade's surface, which node 1's reaction does not move there. Node 2 comes back once
+// it lies below the surface by more than half the last digit of the deflection tables (0.000005), not
+// before.
+TEST(ContactReturnTest, ANodeComesBackBeyondWhatTheTablesShow) {
+  for (const float below : {0.0000049f, 0.0000051f}) {
+    RecordingHost host;
+    SlabRun run(kBruntola, host);
+    std::ostringstream report;
+    run.rep = std::make_unique<LineWriter>(report);
+    SlabState& s = run.s;
+    s.NNODE = 2;
+    s.NEQ = 6;
+    s.NTRI = 3;
+    s.AVAIL = 1000;
+    s.NSK3 = 2000;
+    s.NCYCLE = 2;
+    s.ISOLVE = 1;
+    s.NDAMA = 1;
+    s.LG = 1;
+    s.IPER = 1;
+    s.FSAF(1) = 1;
+    for (int n = 1; n <= 2; ++n) s.NDTY(n) = 1;
+    s.NCON(1) = 0;
+    s.NCON(2) = 1;
+    s.sk(1000 + 1) = 1;  // stiffness K(1, 1); K(1, 2) and K(2, 2) nought
+    s.sk(2000 + 1) = 1;  // flexibility: node 1 under its own force
+    s.sk(2000 + 3) = 1;  // node 2 under its own; none between them
+    s.F(1) = 1;
+    s.F(4) = below;
+    DefaultSlabExtensions().SolCon(run);
+    EXPECT_EQ(s.NCON(1), 0);
+    EXPECT_EQ(s.NCON(2), below > 0.000005f ? 0 : 1) << below;
+    EXPECT_EQ(s.CHG, below > 0.000005f ? 1 : 0) << below;
+  }
 }
 
 }  // namespace

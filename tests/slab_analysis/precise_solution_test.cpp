@@ -5,6 +5,7 @@
 // divergence test afresh.
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,6 +65,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"ThreeValues", {2, 3, 5, 2}, 1, Correction::Factored},
                       LimitCase{"FactorNotPositiveDefinite", {2, 2}, -1, Correction::Factored}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// A band of 160 equations holding only its diagonal, 1 + sin(i) / 2, with the identity for its factor:
+// the corrections shrink by about a quarter each and end within the last digit single precision keeps
+// of the largest displacement.
+TEST(RefinementTest, EndsWithinTheLastDigitOfSinglePrecision) {
+  const long n = 160;
+  PreciseBand band;
+  band.Start(n, n);
+  std::vector<float> sk(static_cast<std::size_t>(n * n) + 1, 0.0f), b(static_cast<std::size_t>(n) + 1, 1.0f);
+  std::vector<double> x(b.begin(), b.end());
+  double largest = 0;
+  for (long i = 1; i <= n; ++i) {
+    band.At((i - 1) * n + 1) = 1 + std::sin(static_cast<double>(i)) / 2;
+    sk[static_cast<std::size_t>((i - 1) * n + 1)] = 1;
+    largest = std::max(largest, 1 / (1 + std::sin(static_cast<double>(i)) / 2));
+  }
+  ASSERT_EQ(RefineSolution(band, sk.data(), b.data(), x, n, n), Correction::Refined);
+  for (long i = 1; i <= n; ++i)
+    EXPECT_NEAR(x[static_cast<std::size_t>(i)], 1 / (1 + std::sin(static_cast<double>(i)) / 2),
+                std::numeric_limits<float>::epsilon() * largest)
+        << i;
+}
 
 // The double-precision band takes memory only in a problem whose single-precision solution misses the
 // balance: not in SLA3's (a cut band that balances), but in SLA1's second problem with a load.

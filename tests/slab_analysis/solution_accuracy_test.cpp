@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -322,13 +323,15 @@ TEST(PreciseBandTest, KeepsTheBalanceThatSinglePrecisionLoses) {
   std::vector<double> corrected(single.begin(), single.end());
   RefineSolution(band, sk.data(), f.data(), corrected, n, nb);
   band.Solve(f.data());
-  double carried = 0, carriedSingle = 0, carriedCorrected = 0;
+  double carried = 0, carriedSingle = 0, carriedCorrected = 0, largest = 0;
+  for (long r = 1; r <= n; ++r) largest = std::max(largest, std::fabs(static_cast<double>(f[static_cast<std::size_t>(r)])));
   for (long r = 1; r <= n; ++r) {
     const std::size_t i = static_cast<std::size_t>(r);
     carried += k * f[i];
     carriedSingle += k * single[i];
     carriedCorrected += k * corrected[i];
-    EXPECT_NEAR(corrected[i], f[i], 1e-6 * std::fabs(f[i])) << r;
+    // To the last digit single precision keeps of the largest displacement.
+    EXPECT_NEAR(corrected[i], f[i], std::numeric_limits<float>::epsilon() * largest) << r;
   }
   EXPECT_GT(std::fabs(carriedSingle - P), 0.01 * P);  // the fault the double band is there for
   EXPECT_NEAR(carried, P, 1e-4 * P);
