@@ -14,15 +14,14 @@ float Single(double v) {
   return f;
 }
 
-// The quadratic through (r1, v1), (r2, v2), (r3, v3) at q.
-double Quadratic(double q, double r1, double r2, double r3, double v1, double v2, double v3) {
-  const double w1 = (q - r3) * (q - r2) / ((r1 - r3) * (r1 - r2));
-  const double w2 = (q - r3) * (q - r1) / ((r2 - r3) * (r2 - r1));
-  const double w3 = (q - r2) * (q - r1) / ((r3 - r2) * (r3 - r1));
-  return w2 * v2 + w1 * v1 + w3 * v3;
-}
-
 }  // namespace
+
+double RefinedTable::Quadratic(double q, const Reading& t) {
+  const double w1 = (q - t.r3) * (q - t.r2) / ((t.r1 - t.r3) * (t.r1 - t.r2));
+  const double w2 = (q - t.r3) * (q - t.r1) / ((t.r2 - t.r3) * (t.r2 - t.r1));
+  const double w3 = (q - t.r2) * (q - t.r1) / ((t.r3 - t.r2) * (t.r3 - t.r1));
+  return w2 * t.v2 + w1 * t.v1 + w3 * t.v3;
+}
 
 RefinedTable::RefinedTable(const std::vector<float>& start, Product p, double scale) : p_(std::move(p)), scale_(scale) {
   if (start.size() < 2) throw std::domain_error("refined table: fewer than three distances");
@@ -78,8 +77,8 @@ bool RefinedTable::Split(std::int32_t n) {
 bool RefinedTable::Off(std::int32_t n) {
   if (nodes_[static_cast<std::size_t>(n)].off >= 0) return nodes_[static_cast<std::size_t>(n)].off != 0;
   const double exact = Evaluated(n).exact;
-  const Node& node = nodes_[static_cast<std::size_t>(n)];
-  const double read = Read(n, node.depth, node.mid);
+  const Node node = nodes_[static_cast<std::size_t>(n)];  // a copy: reading it may add nodes
+  const double read = Quadratic(node.mid, ReadingOf(n, node.depth));
   const bool off = std::fabs(read - exact) > kRefinedTableTolerance * (scale_ + std::fabs(exact));
   nodes_[static_cast<std::size_t>(n)].off = off ? 1 : 0;
   return off;
@@ -111,14 +110,14 @@ RefinedTable::PointRef RefinedTable::Before(std::int32_t n, int depth) {
   return nodes_[static_cast<std::size_t>(c)].l;
 }
 
-double RefinedTable::Read(std::int32_t n, int depth, double q) {
+RefinedTable::Reading RefinedTable::ReadingOf(std::int32_t n, int depth) {
   const PointRef l = nodes_[static_cast<std::size_t>(n)].l, r = nodes_[static_cast<std::size_t>(n)].r;
   const bool last = r == -static_cast<PointRef>(start_.size());
   const PointRef a = last ? Before(n, depth) : l;
   const PointRef b = last ? l : r;
   const PointRef c = last ? r : After(n, depth);
   const float va = Evaluated(a).value, vb = Evaluated(b).value, vc = Evaluated(c).value;
-  return Quadratic(q, At(a), At(b), At(c), va, vb, vc);
+  return Reading{At(a), At(b), At(c), va, vb, vc};
 }
 
 float RefinedTable::Value(float q) {
@@ -127,11 +126,18 @@ float RefinedTable::Value(float q) {
   const auto first = std::lower_bound(start_.begin() + 1, start_.end(), q, [](const Point& p, float v) { return p.at < v; });
   const bool beyond = first == start_.end();
   std::int32_t c = static_cast<std::int32_t>((beyond ? start_.end() - 1 : first) - start_.begin()) - 1;
-  while (Split(c)) {
+  for (;;) {
     const Node& node = nodes_[static_cast<std::size_t>(c)];
-    c = node.child + (beyond || q > node.mid ? 1 : 0);
+    if (node.split == 0 || (node.split < 0 && !Split(c))) break;
+    const Node& split = nodes_[static_cast<std::size_t>(c)];
+    c = split.child + (beyond || q > split.mid ? 1 : 0);
   }
-  return Single(Read(c, kMaxDepth + 1, q) / q);
+  if (nodes_[static_cast<std::size_t>(c)].reading < 0) {
+    const Reading reading = ReadingOf(c, kMaxDepth + 1);
+    nodes_[static_cast<std::size_t>(c)].reading = static_cast<std::int32_t>(readings_.size());
+    readings_.push_back(reading);
+  }
+  return Single(Quadratic(q, readings_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(c)].reading)]) / q);
 }
 
 }  // namespace pave

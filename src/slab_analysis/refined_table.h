@@ -53,6 +53,13 @@ class RefinedTable {
     std::int16_t depth;
     bool isLeft;
     std::int8_t split = -1, off = -1;  // -1 not yet known
+    std::int32_t reading = -1;         // of the finished table, once a distance in it has been read
+  };
+
+  // The three points through which the finished table reads the distances of an interval.
+  struct Reading {
+    double r1, r2, r3;
+    double v1, v2, v3;
   };
 
   struct Point {
@@ -67,15 +74,17 @@ class RefinedTable {
   const Point& Evaluated(PointRef p);
   bool Split(std::int32_t n);
   bool Off(std::int32_t n);
-  std::int32_t NodeFrom(std::int32_t n) const;   // the shallowest node starting where node n ends
-  std::int32_t NodeUpTo(std::int32_t n) const;   // the shallowest node ending where node n starts
-  PointRef After(std::int32_t n, int depth);     // the point after node n's end in the table of pass depth
-  PointRef Before(std::int32_t n, int depth);    // the point before node n's start in that table
-  double Read(std::int32_t n, int depth, double q);  // q read through node n in the table of pass depth
+  std::int32_t NodeFrom(std::int32_t n) const;  // the shallowest node starting where node n ends
+  std::int32_t NodeUpTo(std::int32_t n) const;  // the shallowest node ending where node n starts
+  PointRef After(std::int32_t n, int depth);    // the point after node n's end in the table of pass depth
+  PointRef Before(std::int32_t n, int depth);   // the point before node n's start in that table
+  Reading ReadingOf(std::int32_t n, int depth);  // the points that read node n in the table of pass depth
+  static double Quadratic(double q, const Reading& t);  // the quadratic through them at q
 
   std::vector<Point> start_;
   std::vector<Node> nodes_;
   std::vector<Point> mids_;  // the midpoint of node n, once evaluated
+  std::vector<Reading> readings_;
   Product p_;
   double scale_ = 0;
   std::size_t evaluations_ = 0;
