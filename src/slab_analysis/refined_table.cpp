@@ -130,7 +130,7 @@ float RefinedTable::Value(float q) {
     const Node& node = nodes_[static_cast<std::size_t>(c)];
     if (node.split == 0 || (node.split < 0 && !Split(c))) break;
     const Node& split = nodes_[static_cast<std::size_t>(c)];
-    c = split.child + (beyond || q > split.mid ? 1 : 0);
+    c = split.child + (q > split.mid ? 1 : 0);  // beyond the last point, the last half
   }
   if (nodes_[static_cast<std::size_t>(c)].reading < 0) {
     const Reading reading = ReadingOf(c, kMaxDepth + 1);
