@@ -145,8 +145,8 @@ double LayeredExcess::Integrand(double m) const {
     T[4][4] = c.k33;
     if (L == NL1) {  // the deepest interface: the product is its own matrix
       for (int i = 1; i <= 4; ++i) {
-        M[i][0] = Checked(T[i][2]);
-        M[i][1] = Checked(T[i][4]);
+        M[i][0] = T[i][2];
+        M[i][1] = T[i][4];
       }
       continue;
     }
@@ -163,13 +163,15 @@ double LayeredExcess::Integrand(double m) const {
       for (int j = 0; j < 2; ++j) {
         double s = 0;
         for (int n = 1; n <= 4; ++n) s += T[i][n] * M[n][j];
-        next[i][j] = Checked(s);
+        next[i][j] = s;
       }
     for (int i = 1; i <= 4; ++i)
       for (int j = 0; j < 2; ++j) M[i][j] = next[i][j];
   }
   // The surface conditions on the top layer: rows (EX1, 1, -(1 - 2 nu) EX1, 1 - 2 nu) and
-  // (EX1, -1, 2 nu EX1, 2 nu) times the product.
+  // (EX1, -1, 2 nu EX1, 2 nu) times the product. An entry of the product beyond the double range
+  // makes them not finite (times a finite factor it stays infinite, or becomes not a number), and
+  // they are refused there.
   const double nu = nu1_;
   const double EX1 = e[1];
   const double U[3][5] = {{}, {0, EX1, 1, -(1 - 2 * nu) * EX1, 1 - 2 * nu}, {0, EX1, -1, 2 * nu * EX1, 2 * nu}};
@@ -185,10 +187,11 @@ double LayeredExcess::Integrand(double m) const {
   if (d2 == 0 || d4 == 0) throw std::domain_error("layered foundation: singular surface conditions");
   // The bottom-layer constants carry no factor e^-m: it would cancel in the top-layer constants, and
   // where it underflows (m above about 745) it would cut the integrand to zero.
-  const double V2 = Checked(P[2][1] / d2);
-  const double V4 = Checked(P[2][0] / d4);
+  const double V2 = Checked(P[2][1] / Checked(d2));
+  const double V4 = Checked(P[2][0] / Checked(d4));
+  // From finite constants, top-layer constants beyond the double range give a result that is not finite.
   double VV[5];
-  for (int i = 1; i <= 4; ++i) VV[i] = Checked(M[i][0] * V2 + M[i][1] * V4);
+  for (int i = 1; i <= 4; ++i) VV[i] = M[i][0] * V2 + M[i][1] * V4;
   // The top layer's bottom depth is its thickness: EX = e^(-m Z(1)) = EX1.
   return Checked((VV[1] - (2 - 4 * nu) * VV[3]) * EX1 - ((2 - 4 * nu) * VV[4] + VV[2]) + 2 * (1 - nu));
 }
