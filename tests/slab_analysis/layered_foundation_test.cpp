@@ -101,6 +101,33 @@ TEST(BurDia, AddsTheTablePartToTheHalfSpaceTerms) {
   EXPECT_THROW(BurOff(t, E, nu, 0), std::domain_error);
 }
 
+struct RefusedLayers {
+  const char* name;
+  LayeredLayers layers;
+};
+void PrintTo(const RefusedLayers& c, std::ostream* os) { *os << c.name; }
+
+class LayeredExcessRefuses : public ::testing::TestWithParam<RefusedLayers> {};
+
+// Layers that give no deflection are refused, not integrated into a number.
+TEST_P(LayeredExcessRefuses, LayersWithoutADeflection) {
+  EXPECT_THROW(LayeredExcess(GetParam().layers).At(10), std::domain_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayeredExcessRefuses,
+    ::testing::Values(RefusedLayers{"TopModulusOfZero", FoundationLayers({{6, 0, 0.3f}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"LowerModulusOfZero", FoundationLayers({{6, 20000, 0.3f}, {0, 0, 0.4f}})},
+                      RefusedLayers{"PoissonsRatioOfOne", FoundationLayers({{6, 20000, 1}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"PoissonsRatioOfMinusOne", FoundationLayers({{6, 20000, -1}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"FiniteLayersOfNoThickness", FoundationLayers({{0, 20000, 0.3f}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"SevenLayers", [] {
+                                      LayeredLayers l = Uniform(6, 5000, 0.3f);
+                                      l.NL = 7;
+                                      return l;
+                                    }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using layered::testing::Layer;
 
 struct LayeredCase {
