@@ -92,7 +92,9 @@ TEST_P(TypedAheadTest, TakesNoKeyOnceItsOkIsPressed) {
       break;
     }
   }
-  QTRY_VERIFY_WITH_TIMEOUT(!platform_.windows.IsLoaded(c.table), 2000);
+  // The OK clicks a moment after the shortcut; the table closes.
+  for (int wait = 0; wait < 200 && platform_.windows.IsLoaded(c.table); ++wait) QTest::qWait(10);
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.table));
   QCoreApplication::processEvents();
 
   EXPECT_EQ(platform_.messages.Texts(), std::vector<std::string>{});

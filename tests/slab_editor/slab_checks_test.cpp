@@ -62,6 +62,15 @@ void TwoSlabs() {
   }
 }
 
+// Slab 2 on top of slab 1: their joint runs along x.
+void TwoSlabsStacked() {
+  TwoSlabs();
+  gSlabArrangement(1, 1, 4) = 0;
+  gSlabArrangement(1, 1, 6) = 1;   // top side of slab 1
+  gSlabArrangement(1, 2, 3) = 0;
+  gSlabArrangement(1, 2, 5) = 1;   // bottom side of slab 2
+}
+
 // Those two slabs without their joint.
 void TwoSlabsApart() {
   TwoSlabs();
@@ -418,26 +427,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: slab 1 has 3 and "
                     "slab 2 has 4, and y coordinate 4 of slab 2, 30, has none on slab 1. The two sides of a joint must "
                     "have the same coordinates along it. Please correct it by clicking Slab\\Y-coordinate menu."},
-        // Slab 2 above slab 1: the joint runs along x.
         RefusalCase{"JointAlongXWhoseSidesDiffer", [] {
-                      TwoSlabs();
-                      gSlabArrangement(1, 1, 4) = 0;
-                      gSlabArrangement(1, 1, 6) = 1;   // top side of slab 1
-                      gSlabArrangement(1, 2, 3) = 0;
-                      gSlabArrangement(1, 2, 5) = 1;   // bottom side of slab 2
+                      TwoSlabsStacked();
                       gSlabX(1, 2, 3) = 25;
                     },
                     "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: x coordinate 3 is "
                     "20 on slab 1 but 25 on slab 2. The two sides of a joint must have the same coordinates along it. "
                     "Please correct it by clicking Slab\\X-coordinate menu."},
-        RefusalCase{"JointAlongXWhoseSidesAgree", [] {
-                      TwoSlabs();
-                      gSlabArrangement(1, 1, 4) = 0;
-                      gSlabArrangement(1, 1, 6) = 1;
-                      gSlabArrangement(1, 2, 3) = 0;
-                      gSlabArrangement(1, 2, 5) = 1;
-                    },
-                    nullptr},
+        RefusalCase{"JointAlongXWhoseSidesAgree", [] { TwoSlabsStacked(); }, nullptr},
         RefusalCase{"SpringJointWidthHuge", [] {
                       TwoSlabs();
                       gSlabJoints(1, 1, 1) = 5000;
