@@ -171,6 +171,19 @@ inline constexpr ValueRange kRepetitions{0, 1e10, false, unit::kNone};
 // of 1: no layer bears more than one repetition of a strain of 100 %, and the published criteria lie
 // far above the least.
 inline constexpr ValueRange kDeformationCoefficient{1e-20, 1, false, unit::kNone};
+// The coefficient of a fatigue criterion (FT1), the allowable repetitions at a strain of 1 and a
+// modulus of 1 psi or kPa: the published criteria lie from some 1E-14 (a law of the strain alone)
+// to some 10 (moduli in kPa), well inside; at 0 or below no repetition is allowed at all.
+inline constexpr ValueRange kFatigueCoefficient{1e-20, 1e20, false, unit::kNone};
+// The exponents of the strain in both criteria (FT2, FT5): the allowable repetitions fall with the
+// strain's power, from 3 to 6 in the published criteria. At less than 1 a strain twice as large
+// would leave more than half the repetitions, which no pavement material bears; at more than 10 the
+// strains of a pavement (1E-6 and up) give counts that single precision cannot hold.
+inline constexpr ValueRange kStrainExponent{1, 10, false, unit::kNone};
+// The exponent of the modulus in the fatigue criterion (FT3): 0 for a law of the strain alone, up
+// to about 2.4 in the published criteria; at more than 10 the moduli of a pavement give counts that
+// single precision cannot hold.
+inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 
 }  // namespace range
 

@@ -103,6 +103,7 @@ class CellEngine : public GridEvents, public CellEditorEvents {
 
   // After this the engine ignores every event (the window is closing).
   void Stop() { stopped_ = true; }
+  bool Stopped() const { return stopped_; }
 
   // GridEvents
   void GridGotFocus() override;

@@ -51,6 +51,7 @@ constexpr LeastOne kLeastOne[] = {
     {LineIndex::LoadGroup, "load group", "NLG of the General menu"},
     {LineIndex::Time, "creep time", "NTYME of the Viscoelastic General menu"},
     {LineIndex::SlabPeriod, "period", "NPY of the General menu"},
+    {LineIndex::SlabLoadGroup, "load group", "NLG of the General menu"},
     {LineIndex::Slab, "slab", "NSLAB of the General menu"},
 };
 

@@ -139,11 +139,14 @@ bool MainTable::ReadLine(int line, std::array<float, 9>& values) {
     float f = 0;
     const bool readable = number && ToSingle(*number, f);
     // A cell the user changed must be a number its entry holds; every cell is read in single
-    // precision, and a 16-bit integer entry must hold it too.
+    // precision, and a 16-bit integer entry must hold it too, as must a count (a whole number of
+    // lines, whatever entry keeps it).
     if (!readable || !engine_ || !engine_->Untouched(line, c)) {
-      const EntryKind kind = context_.KindOf(layout_.cells[static_cast<std::size_t>(c) - 1]) == EntryKind::Integer
-                                 ? EntryKind::Integer
-                                 : EntryKind::Single;
+      const bool count = c == layout_.count_col && layout_.kind != 111;
+      const EntryKind kind =
+          count || context_.KindOf(layout_.cells[static_cast<std::size_t>(c) - 1]) == EntryKind::Integer
+              ? EntryKind::Integer
+              : EntryKind::Single;
       const std::optional<std::string> problem =
           text.find_first_not_of(" \t") == std::string::npos
               ? std::optional<std::string>(kEntryRequired)

@@ -69,6 +69,8 @@ std::optional<std::string> CellTextProblem(EntryKind kind, std::string_view text
       return std::nullopt;
     }
     case EntryKind::Integer: {
+      // A count or a number of a node, slab or joint: rounding a fraction would store another.
+      if (std::floor(*number) != *number) return value + " should be a whole number.";
       std::int16_t n = 0;
       if (ToInteger16(*number, n)) return std::nullopt;
       return *number > 0 ? value + " should not be greater than 32767." : value + " should not be less than -32768.";

@@ -25,7 +25,7 @@ std::optional<std::string> LineCountProblem(int lines, int capacity);
 // Why the text typed into cell (`line`, column headed `column`) cannot be stored into an entry of
 // `kind` (nothing when it can): a variant or text entry needs a number, a single-precision entry a
 // number inside its range and not so close to 0 that it would become 0, a 16-bit integer entry a
-// number that rounds into -32768 .. 32767, a double-precision entry a number.
+// whole number from -32768 to 32767, a double-precision entry a number.
 std::optional<std::string> CellTextProblem(EntryKind kind, std::string_view text, int line, std::string_view column);
 
 }  // namespace pave

@@ -104,6 +104,16 @@ void DAMINP(RunContext& c) {
       rep.Text("DAMAGE COEF.'S (FT) FOR BOTTOM TENSION OF LAYER").Num(s.LNBT(k)).Text(" ARE:");
       rep.Num(s.FT(1, k)).Num(s.FT(2, k)).Num(s.FT(3, k)).End();
     }
+    for (int k = 1; k <= nlbt; ++k) {
+      const auto of = [&](const char* what) { return StopLine().Text(what).Num(s.LNBT(k)); };
+      if (RangeStop(c, of("THE DAMAGE COEFFICIENT (FT1) FOR BOTTOM TENSION OF LAYER"), s.FT(1, k),
+                    range::kFatigueCoefficient) ||
+          RangeStop(c, of("THE DAMAGE COEFFICIENT (FT2) FOR BOTTOM TENSION OF LAYER"), s.FT(2, k),
+                    range::kStrainExponent) ||
+          RangeStop(c, of("THE DAMAGE COEFFICIENT (FT3) FOR BOTTOM TENSION OF LAYER"), s.FT(3, k),
+                    range::kModulusExponent))
+        return;
+    }
   }
   if (nltc != 0) {
     rep.End();
@@ -116,7 +126,9 @@ void DAMINP(RunContext& c) {
     }
     for (int i = 1; i <= nltc; ++i)
       if (RangeStop(c, StopLine().Text("THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER").Num(s.LNTC(i)),
-                    s.FT(4, i), range::kDeformationCoefficient))
+                    s.FT(4, i), range::kDeformationCoefficient) ||
+          RangeStop(c, StopLine().Text("THE DAMAGE COEFFICIENT (FT5) FOR TOP COMPRESSION OF LAYER").Num(s.LNTC(i)),
+                    s.FT(5, i), range::kStrainExponent))
         return;
   }
 

@@ -229,7 +229,15 @@ void CheckSet(int s) {
              (NL - 1 > 1 ? "be a layer from 1 to " + std::to_string(NL - 1) : std::string("be 1")) +
                  ": the last layer has no bottom");
     const int NLTC = CountOf(G(gen::NLTC), kLayeredDamageLayers);
-    for (int i = 1; i <= NLTC; ++i) c.Within(gLayeredTop(s, i, 2), "FT4" + Of("top compression layer", i), range::kDeformationCoefficient);
+    for (int i = 1; i <= NLBT; ++i) {
+      c.Within(gLayeredBottom(s, i, 2), "FT1" + Of("bottom tension layer", i), range::kFatigueCoefficient);
+      c.Within(gLayeredBottom(s, i, 3), "FT2" + Of("bottom tension layer", i), range::kStrainExponent);
+      c.Within(gLayeredBottom(s, i, 4), "FT3" + Of("bottom tension layer", i), range::kModulusExponent);
+    }
+    for (int i = 1; i <= NLTC; ++i) {
+      c.Within(gLayeredTop(s, i, 2), "FT4" + Of("top compression layer", i), range::kDeformationCoefficient);
+      c.Within(gLayeredTop(s, i, 3), "FT5" + Of("top compression layer", i), range::kStrainExponent);
+    }
   }
 }
 

@@ -2,10 +2,12 @@
 // report echo and graph lines.
 #include "slab_analysis/slab_input.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "common/joint_coordinates.h"
 #include "common/number_format.h"
 #include "slab_analysis/report_helpers.h"
 
@@ -126,6 +128,36 @@ void CheckElementShapes(SlabRun& r, int k) {
       Stop(r, "Some elements of slab" + Str(k) + " " + lines + " are too oblong with an aspect ratio of " + BareStr(ratio) +
                   " (it should be from 0.2 to 5) so the computation is terminated.  Please change the grid size.");
     }
+  }
+}
+
+// Stops on a joint whose two sides have different coordinates along it: the joint pairs their nodes
+// one for one. A joint not named by two sides is left to the numbering, which stops on it.
+void CheckJointCoordinates(SlabRun& r, int nslab, int njoint) {
+  SlabState& s = r.s;
+  for (int J = 1; J <= njoint; ++J) {
+    JointSide sides[2];
+    int lines[2] = {};
+    int named = 0;
+    for (int k = 1; k <= nslab; ++k)
+      for (int K = 1; K <= 4; ++K) {
+        if (s.JONO(K, k) != J) continue;
+        if (named < 2) {
+          const char axis = AxisAlong(K);
+          const float* first = axis == 'y' ? s.Y.data() + s.NYY(k) + 1 : s.X.data() + s.NXX(k) + 1;
+          sides[named] = {k, axis, {first, static_cast<std::size_t>(axis == 'y' ? s.NY(k) : s.NX(k))}};
+          lines[named] = r.In().LineOf(first);
+        }
+        ++named;
+      }
+    if (named != 2) continue;
+    const std::optional<std::string> difference = JointCoordinatesDiffer(sides[0], sides[1]);
+    if (!difference) continue;
+    std::string told = *difference;
+    for (char& c : told) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto slab = [&](int i) { return "SLAB" + Str(sides[i].slab) + " (LINE " + std::to_string(lines[i]) + ")"; };
+    Stop(r, "JOINT NO." + Str(J) + " JOINS " + slab(0) + " AND " + slab(1) + ", WHOSE COORDINATES ALONG IT DIFFER: " +
+                told + ", SO COMPUTATION STOPS.");
   }
 }
 
@@ -417,6 +449,7 @@ void SlaInp(SlabRun& r) {
   // 19. Element shape, on every slab: an element far longer than wide has a stiffness that single
   // precision cannot solve with its neighbours.
   for (int k = 1; k <= nslab; ++k) CheckElementShapes(r, k);
+  CheckJointCoordinates(r, nslab, njoint);
   // 20, 21. Record (10) and its echo.
   for (int L = 1; L <= nlayer; ++L) {
     r.ReadSingle(s.T(L));

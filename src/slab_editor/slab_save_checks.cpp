@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/data_set_title.h"
+#include "common/joint_coordinates.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "common/value_ranges.h"
@@ -183,6 +185,11 @@ class DataSetCheck {
   void General();
   void Slabs();
   void Joints() const;
+  struct SlabSide {
+    int slab, side;
+  };
+  // Refuses a joint whose two sides have different coordinates along it.
+  void JointCoordinates(int joint, SlabSide a, SlabSide b) const;
   void Lists() const;
   void Loads() const;
   void Foundation() const;
@@ -318,12 +325,16 @@ void DataSetCheck::Slabs() {
 
 void DataSetCheck::Joints() const {
   int named[slab_cap::kJoints + 1] = {};
+  int first_slab[slab_cap::kJoints + 1] = {}, first_side[slab_cap::kJoints + 1] = {};
   int second_slab[slab_cap::kJoints + 1] = {}, side[slab_cap::kJoints + 1] = {};
   for (int slab = 1; slab <= nslab_; ++slab)
     for (int k = 1; k <= 4; ++k) {
       const int j = gSlabArrangement(s_, slab, k + 2);
       if (j == 0) continue;
-      if (++named[j] == 2) {
+      if (++named[j] == 1) {
+        first_slab[j] = slab;
+        first_side[j] = k;
+      } else if (named[j] == 2) {
         second_slab[j] = slab;
         side[j] = k;
       }
@@ -348,6 +359,7 @@ void DataSetCheck::Joints() const {
       Refuse(joint + " lies at the right or top side of its higher-numbered slab. Number the slabs from left to "
                      "right and from bottom to top.",
              menu::kArrangement);
+    JointCoordinates(j, {first_slab[j], first_side[j]}, {second_slab[j], side[j]});
     const int nodes = side[j] > 1 ? gSlabArrangement(s_, second_slab[j], 1) : gSlabArrangement(s_, second_slab[j], 2);
     if (nodes > limit::kNodesPerJoint)
       Limit("the number of nodes on " + joint, nodes, limit::kNodesPerJoint, menu::kArrangement);
@@ -403,6 +415,24 @@ void DataSetCheck::Joints() const {
       Poisson(prsb, "PRSB", menu::kDowel);
     }
   }
+}
+
+void DataSetCheck::JointCoordinates(int joint, SlabSide a, SlabSide b) const {
+  // The coordinates of a slab along one of its sides: its y coordinates along the left and right
+  // sides, its x coordinates along the bottom and top.
+  const auto along = [this](SlabSide side, std::vector<float>& values) {
+    const char axis = AxisAlong(side.side);
+    const int n = gSlabArrangement(s_, side.slab, axis == 'y' ? 2 : 1);
+    for (int i = 1; i <= n; ++i) values.push_back(axis == 'y' ? gSlabY(s_, side.slab, i) : gSlabX(s_, side.slab, i));
+    return JointSide{side.slab, axis, values};
+  };
+  std::vector<float> va, vb;
+  const std::optional<std::string> difference = JointCoordinatesDiffer(along(a, va), along(b, vb));
+  if (!difference) return;
+  Refuse("joint " + std::to_string(joint) + " joins slab " + std::to_string(a.slab) + " and slab " +
+             std::to_string(b.slab) + ", whose coordinates along it differ: " + *difference +
+             ". The two sides of a joint must have the same coordinates along it.",
+         AxisAlong(b.side) == 'y' ? menu::kYcoord : menu::kXcoord);
 }
 
 void DataSetCheck::Lists() const {

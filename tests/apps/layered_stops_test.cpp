@@ -383,10 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {" 1827   7682   3020   (33)", " 0   7682   3020   (33)"}},
                  "THE NEW MODULUS OF NONLINEAR LAYER  7 IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS."},
         StopCase{"AllowableRepetitionsBeyondSinglePrecision", "LAY5",
-                 {{" .0796   3.291   .854   (50)", " .0796   100   .854   (50)"}},
+                 {{" .0796   3.291   .854   (50)", " 1E+20   10   .854   (50)"}},
                  "THE ALLOWABLE LOAD REPETITIONS AT THE BOTTOM OF LAYER  1 ARE OUT OF RANGE, SO THIS PROBLEM STOPS."},
         StopCase{"DamageRatioBeyondSinglePrecision", "LAY5",
-                 {{" .0796   3.291   .854   (50)", " 1E-38   3.291   .854   (50)"},
+                 {{" .0796   3.291   .854   (50)", " 1E-20   1   3.3   (50)"},
                   {" 50000   50000   50000   (49)", " 1E+10   1E+10   1E+10   (49)"}},
                  "THE DAMAGE RATIO AT THE BOTTOM OF LAYER  1 IS OUT OF RANGE, SO THIS PROBLEM STOPS."}
 ),
@@ -507,7 +507,24 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1   4.477   (51)",
                   " 1E+38   4.477   (51)", "(FT4)",
                   "THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  1E+38 WHICH SHOULD BE FROM "
-                  "1E-20 TO 1, SO COMPUTATION STOPS."}),
+                  "1E-20 TO 1, SO COMPUTATION STOPS."},
+        RangeCase{"DeformationExponent", "LAY5", " 1.365E-09   4.477   (51)", " 1.365E-09   1   (51)",
+                  " 1.365E-09   10.5   (51)", "(FT5)",
+                  "THE DAMAGE COEFFICIENT (FT5) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  10.5 WHICH SHOULD BE FROM "
+                  "1 TO 10, SO COMPUTATION STOPS."},
+        RangeCase{"FatigueCoefficient", "LAY5", " .0796   3.291   .854   (50)", " 1E+20   3.291   .854   (50)",
+                  " 1E+21   3.291   .854   (50)", "(FT1)",
+                  "THE DAMAGE COEFFICIENT (FT1) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS  1E+21 WHICH SHOULD BE FROM "
+                  "1E-20 TO 1E+20, SO COMPUTATION STOPS."},
+        // FT2 typed as 99999: the problem stops where it is read, not when its damage is reckoned.
+        RangeCase{"FatigueExponent", "LAY5", " .0796   3.291   .854   (50)", " .0796   1   .854   (50)",
+                  " .0796   99999   .854   (50)", "(FT2)",
+                  "THE DAMAGE COEFFICIENT (FT2) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS  99999 WHICH SHOULD BE FROM "
+                  "1 TO 10, SO COMPUTATION STOPS."},
+        RangeCase{"FatigueModulusExponent", "LAY5", " .0796   3.291   .854   (50)", " .0796   3.291   0   (50)",
+                  " .0796   3.291   -.1   (50)", "(FT3)",
+                  "THE DAMAGE COEFFICIENT (FT3) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS -.1 WHICH SHOULD BE FROM 0 "
+                  "TO 10, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------

@@ -518,6 +518,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "JOINT NO. 1 LIES AT THE RIGHT OR TOP SIDE OF ITS HIGHER-NUMBERED SLAB. NUMBER THE SLABS FROM LEFT "
                  "TO RIGHT AND FROM BOTTOM TO TOP, SO COMPUTATION STOPS.",
                  6, Record(5, " 6   8   0   1   0   0")},
+        // A joint pairs the nodes of its two sides one for one: slab 1 with a y coordinate more than
+        // slab 2 beside it, and slab 1 with one of its y coordinates moved.
+        StopCase{"JointSidesWithDifferentCounts", "SLA3", 5, Record(5, " 7   9   0   1   0   0"),
+                 "JOINT NO. 1 JOINS SLAB 1 (LINE 10) AND SLAB 2 (LINE 11), WHOSE COORDINATES ALONG IT DIFFER: SLAB 1 "
+                 "HAS 9 AND SLAB 2 HAS 8, AND Y COORDINATE 3 IS 28.5 ON SLAB 1 BUT 41 ON SLAB 2, SO COMPUTATION STOPS.",
+                 10, Record(9, " 0   60   110   128   146   164   180   0   16   28.5   41   66   82   98   121   144")},
+        StopCase{"JointSidesAtDifferentHeights", "SLA3", 10,
+                 Record(9, " 0   60   110   128   146   164   180   0   16   41   66   82   98   120   144"),
+                 "JOINT NO. 1 JOINS SLAB 1 (LINE 10) AND SLAB 2 (LINE 11), WHOSE COORDINATES ALONG IT DIFFER: Y "
+                 "COORDINATE 7 IS 120 ON SLAB 1 BUT 121 ON SLAB 2, SO COMPUTATION STOPS."},
         StopCase{"JointNamedByThreeSides", "SLA5", 8, Record(5, " 3   3   2   4   3   0"),
                  "JOINT NO. 4 IS NAMED BY MORE THAN TWO SLAB SIDES, SO COMPUTATION STOPS."},
         StopCase{"JointNamedOnce", "SLA3", 6, Record(5, " 6   8   0   0   0   0"),
@@ -533,9 +543,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPUTATION STOPS.",
                  5, Record(5, " 7   8   0   0   0   0"),
                  {{6, Record(5, " 6   8   0   0   0   0")}}},
+        // Slab 2 stacked on slab 1, narrower: the joint between them pairs their x coordinates.
         StopCase{"StackedSlabsOfDifferentWidths", "SLA3", 3, Record(3, " 0   0   1   1"),
-                 "THE STACKED SLABS NO. 1 AND 2 HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION "
-                 "STOPS.",
+                 "JOINT NO. 1 JOINS SLAB 1 (LINE 10) AND SLAB 2 (LINE 11), WHOSE COORDINATES ALONG IT DIFFER: SLAB 1 "
+                 "HAS 7 AND SLAB 2 HAS 6, AND X COORDINATE 2 IS 60 ON SLAB 1 BUT 16 ON SLAB 2, SO COMPUTATION STOPS.",
                  21, " 0   200   (24) NAS SUBMOD",
                  {{5, Record(5, " 7   8   0   0   0   1")},
                   {6, Record(5, " 6   8   0   0   1   0")}}},
@@ -599,6 +610,9 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {" CONTACT CYCLES, SO COMPUTATION STOPS.", "the same cap"},
       {" DF= ", "the liquid foundation's deflection iteration diverging; no data file was found to make it"},
       {"0.0000E+00", "the format of the same message's number"},
+      {"THE STACKED SLABS NO.",
+       "stacked slabs of different widths are joined by a joint whose sides differ, where the input stops"},
+      {" HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION STOPS.", "the same stop"},
       {"  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.", "the same message"},
       {"The problem needs more storage than the work array of ",
        "a data error of the smaller build's work array, not a stop of the input"},

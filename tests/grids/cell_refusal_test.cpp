@@ -1,6 +1,8 @@
-// A cell whose text its entry cannot hold refuses the OK of every kind of grid window: the message
-// names the line and column and why, nothing is stored, the window stays open with that cell
-// current and the grid holding the focus, so that the user's typing goes on in that cell.
+// A cell whose text its entry cannot hold refuses the OK of every kind of grid window, and a count
+// entered with a fraction is refused at once by the Enter that would open its auxiliary table: the
+// message names the line and column and why, nothing is stored, nothing opens, the window stays open
+// with that cell current and the grid holding the focus, so that the user's typing goes on in that
+// cell.
 #include "entry_snapshot.h"
 #include "grids_fixture.h"
 
@@ -15,6 +17,7 @@ struct RefusalCase {
   int line, col;
   const char* typed;
   const char* message;
+  bool enter = false;   // ended with Enter in the cell (else with OK)
 };
 
 const RefusalCase kCases[] = {
@@ -51,8 +54,26 @@ const RefusalCase kCases[] = {
     {"RaftCountAboveTheIntegerRange", kind::kGridMainSlab, 210, 3, 2, 1, "40000",
      "The value in line 2 should not be greater than 32767."},
     {"LoadGroupText", kind::kGridMain, 107, 1, 1, 3, "abc", "A number is required in line 1, column CP."},
-    {"LoadGroupCountBeyondSinglePrecision", kind::kGridMain, 107, 1, 1, 6, "1e40",
-     "The value in line 1, column NR or NPT should not be greater than 3.4E+38."},
+    {"LoadGroupCountBeyondTheIntegerRange", kind::kGridMain, 107, 1, 1, 6, "1e40",
+     "The value in line 1, column NR or NPT should not be greater than 32767."},
+    // Counts, and numbers of nodes and slabs, are whole numbers: a fraction would be rounded into
+    // another count (.5 into 0 loaded areas) or another node.
+    {"AreasOfALoadGroupWithAFraction", kind::kGridMainSlab, 209, 2, 1, 1, ".5",
+     "The value in line 1, column NUDL should be a whole number.", true},
+    {"AreasOfALoadGroupWithAFractionAtOk", kind::kGridMainSlab, 209, 2, 2, 1, "2.5",
+     "The value in line 2, column NUDL should be a whole number."},
+    {"ResponsePointsWithAFraction", kind::kGridMain, 107, 1, 1, 6, "1.5",
+     "The value in line 1, column NR or NPT should be a whole number.", true},
+    {"DowelNodesWithAFraction", kind::kGridMain, 224, 1, 1, 8, "2.5",
+     "The value in line 1, column NNAJ should be a whole number.", true},
+    {"RaftCountWithAFraction", kind::kGridMainSlab, 210, 3, 1, 1, "1.5", "The value in line 1 should be a whole number.",
+     true},
+    {"FoundationLayersWithAFraction", kind::kGridMainSlab, 223, 1, 1, 2, "2.5",
+     "The value in line 1, column NL should be a whole number.", true},
+    {"SlabNodesWithAFraction", kind::kGridMulti, 203, 1, 1, 2, "3.5",
+     "The value in line 1, column NY should be a whole number."},
+    {"PrintNodeWithAFraction", kind::kGridSingle, 215, 2, 2, 1, "12.5",
+     "The value in line 2, column NP should be a whole number."},
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -79,13 +100,20 @@ TEST_P(CellRefusalTest, IsToldAndTheTableStaysOpenOnThatCell) {
   const RefusalCase& c = GetParam();
   for (int f = 1; f <= 6; ++f) L->Load(1, 1, f) = Value(f == 1 ? 0.0 : 3.0);   // a whole load group
   for (int i = 1; i <= 3; ++i) L->Top(1, i, 1) = static_cast<float>(i);          // layer numbers
+  S->Layered(1, 1) = Value(30.0);                                                  // MAXIC
   GridForm& f = Open(c);
   const EntrySnapshot layered = Snapshot(L->dir), slab = Snapshot(S->dir);
   ClickCell(f, c.line, c.col);
   Type(f, c.typed);
-  ClickOk(f);
+  const std::vector<std::string> windows = platform_.windows.LoadedKinds();
+  if (c.enter) {
+    Key(f, Qt::Key_Return);
+  } else {
+    ClickOk(f);
+  }
   EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
   ASSERT_EQ(Grid(c.window), &f);
+  EXPECT_EQ(platform_.windows.LoadedKinds(), windows);
   EXPECT_TRUE(Changed(layered, Snapshot(L->dir)).empty());
   EXPECT_TRUE(Changed(slab, Snapshot(S->dir)).empty());
   EXPECT_EQ(Cell(f, c.line, c.col), c.typed);

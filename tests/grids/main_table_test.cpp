@@ -316,7 +316,7 @@ TEST_F(MainTableTest, UniformLoadsAreCheckedAndCounted) {
   S->NUDL(1, 2) = 25;
   GridForm& g = Open(kind::kGridMainSlab, 209, 2);
   ClickCell(g, 1, 1);
-  Type(g, "2.5");
+  Type(g, "2");
   const std::int16_t groups = S->General(1, 4);
   ClickOk(g);
   EXPECT_EQ(Messages().back(), "NUDL should not be greater than 24");
@@ -337,7 +337,7 @@ TEST_F(MainTableTest, RaftCountsRaiseADefaultFmaxAndTheRaftTableKeepsItsLines) {
     EXPECT_EQ(S->Curling(1, 10), si ? Value(2.54) : Value(1.0));   // all counts 0: FMAX as it was
     GridForm& g = Open(kind::kGridMainSlab, 210, 3);
     ClickCell(g, 2, 1);
-    Enter(g, "3.5");   // a count is raised through the line's own table
+    Enter(g, "4");   // a count is raised through the line's own table
     ASSERT_NE(Grid(kind::kGridSingle), nullptr);
     ClickOk(*Grid(kind::kGridSingle));
     ASSERT_NE(Grid(kind::kGridMainSlab), nullptr);

@@ -23,18 +23,25 @@ class SingleWritebackTest : public GridsTest {
   }
 };
 
-TEST_F(SingleWritebackTest, InterfaceValuesRoundHalfToEven) {
+// A 16-bit integer entry takes the whole numbers of its range; a fraction would be rounded into
+// another value than the one typed, and is refused.
+TEST_F(SingleWritebackTest, InterfaceValuesAreWholeNumbers) {
   Owner("frmPELDRANE", {"lblInterface"});
   for (int i = 1; i <= 5; ++i) L->INT(1, i) = 7;
   GridForm& f = Open(105, 5);
-  for (const char* typed : {"2.5", "3.5", "32767.4", "-32768.5", "-1"}) Enter(f, typed);
+  for (const char* typed : {"2.5", "3", "32767", "-32768", "-1"}) Enter(f, typed);
+  ClickOk(f);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The value in line 1, column INT should be a whole number."});
+  EXPECT_EQ(L->INT(1, 1), 7);
+  ClickCell(f, 1, 1);
+  Enter(f, "2");
   ClickOk(f);
   EXPECT_EQ(L->INT(1, 1), 2);
-  EXPECT_EQ(L->INT(1, 2), 4);
+  EXPECT_EQ(L->INT(1, 2), 3);
   EXPECT_EQ(L->INT(1, 3), 32767);
   EXPECT_EQ(L->INT(1, 4), -32768);
   EXPECT_EQ(L->INT(1, 5), -1);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(SingleWritebackTest, UntouchedCellsKeepTheirEntriesAsTheyWere) {

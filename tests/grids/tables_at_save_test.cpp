@@ -230,8 +230,48 @@ INSTANTIATE_TEST_SUITE_P(
                   "(31) TH", 0, "-6"},
         TypedCase{"FoundationPoissonsRatio", kSlab, "SLA5",
                   [](TablesAtSaveTest& t) { t.FoundationLayers([&] { t.TypeInto(kind::kGridMulti, 2, 3, ".7"); }); },
-                  "(33) PRBF", 1, ".7"}),
+                  "(33) PRBF", 1, ".7"},
+        // A damage coefficient beyond the range the analysis takes (FT2, the strain's exponent).
+        TypedCase{"FatigueExponent", kLayered, "LAY5",
+                  [](TablesAtSaveTest& t) {
+                    t.InMenuTable("mnuDamage", kind::kLayeredDamage, "mnuBottom", kind::kGridMulti,
+                                  [&] { t.TypeInto(kind::kGridMulti, 1, 3, "99999"); });
+                  },
+                  "(50) FT1 FT2 FT3", 1, "99999"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// ---- A joint whose two sides differ ----
+
+// A y coordinate put into slab 1 of SLA3 and not into slab 2 beside it: the joint between them would
+// pair nodes at different heights, so Save refuses, naming the joint, the slabs and the coordinates.
+// Put into slab 2 as well, the file is saved and the analysis takes it.
+TEST_F(TablesAtSaveTest, AJointWhoseSidesDifferIsNotSaved) {
+  const std::string example = ExampleText("SLA3");
+  Open(kSlab, "SLA3", example);
+  const auto insert = [&](int slab) {
+    Menu(kSlab, "mnuSlab");
+    Menu(kind::kSlabData, "mnuYcoordinate");
+    Press(kind::kSlabChooser, "cmdSlab" + std::to_string(slab));
+    CtrlKey(kind::kGridSingle, 3, Qt::Key_Insert);
+    TypeInto(kind::kGridSingle, 3, 1, "28.5");
+    Ok(kind::kGridSingle);
+    Press(kind::kSlabChooser, "cmdOk");
+    CloseMenu(kind::kSlabData);
+  };
+  insert(1);
+  Save(kSlab);
+  EXPECT_EQ(LastMessage(),
+            "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: slab 1 has 9 and slab 2 "
+            "has 8, and y coordinate 3 is 28.5 on slab 1 but 41 on slab 2. The two sides of a joint must have the "
+            "same coordinates along it. Please correct it by clicking Slab\\Y-coordinate menu.  The file has not "
+            "been saved.");
+  EXPECT_EQ(FileText(data_dir + "SLA3.DAT"), example);
+  insert(2);
+  Save(kSlab);
+  EXPECT_EQ(LastMessage(), "File with a filename of SLA3.DAT has been saved");
+  RecordingHost host;
+  EXPECT_EQ(Analyse(kSlab, "SLA3", host), RunEnd::Normal) << ::testing::PrintToString(host.messages);
+}
 
 // ---- Wheel spacings the analysis refuses ----
 
@@ -883,6 +923,17 @@ INSTANTIATE_TEST_SUITE_P(
                     t.InSlabTable("mnuJoint", kind::kGridMain, [&] { t.CtrlKey(kind::kGridMain, 2, Qt::Key_Delete); });
                   },
                   [](const std::string& text) { return text; }},
+        // The analysis needs a load group: the only one stays, as in the layered editor.
+        LayerCase{"OnlyLoadGroupOfTheSlabsStays", kSlab, "SLA3",
+                  [](TablesAtSaveTest& t) {
+                    t.InSlabTable("mnuUniform", kind::kGridMainSlab, [&] {
+                      t.CtrlKey(kind::kGridMainSlab, 1, Qt::Key_Delete);
+                      EXPECT_EQ(t.Grid(kind::kGridMainSlab).grid().Rows(), 2);
+                    });
+                  },
+                  [](const std::string& text) { return text; },
+                  "The only load group cannot be deleted: the analysis needs at least one load group (NLG of the "
+                  "General menu is at least 1).  Type the values wanted over this load group's instead."},
         LayerCase{"JointNamedByTheArrangementStays", kSlab, "SLA3",
                   [](TablesAtSaveTest& t) {
                     t.InSlabTable("mnuJoint", kind::kGridMain, [&] {

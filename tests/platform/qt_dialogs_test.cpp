@@ -10,12 +10,16 @@
 #include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/gui/form.h"
 #include "platform/gui/qt_services.h"
+#include "platform/window_registry.h"
 #include "qt_app.h"
 
 namespace pave {
@@ -223,6 +227,46 @@ TEST(QtDialogsTest, FileDialogColumnsShowTheirTexts) {
     EXPECT_EQ(driver.handled, 1);
   }
   fs::current_path(old_dir);
+}
+
+// A window unloaded while a box it opened waits for its answer (its OK run from a shortcut pressed a
+// moment before, or by a timer) stays until the box has closed and the handler that opened the box
+// has gone back to the event loop: the box, a child of the window, is never deleted under its own
+// event loop, and the handler goes on with a window that still exists.
+TEST(QtDialogsTest, AWindowUnloadedWhileItsBoxWaitsGoesAfterTheBox) {
+  testing::TestApp();
+  struct Asking : Form {
+    void Load() override {
+      SetSizeTwipsCentred(4000, 3000);
+      Show();
+    }
+  };
+  WindowRegistry windows;
+  QPointer<Form> form = windows.Load<Asking>("frmAsking");
+  ASSERT_FALSE(form.isNull());
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QtMessages messages;
+  bool kept_while_waiting = false;
+  QWidget* parent = nullptr;
+  testing::ModalDriver driver([&](QWidget& box) {
+    parent = box.parentWidget();
+    windows.Unload("frmAsking");
+    // The box waits a while longer: its event loop runs whatever was posted meanwhile.
+    QTimer::singleShot(100, &box, [&, answered = QPointer<QWidget>(&box)] {
+      kept_while_waiting = !form.isNull();
+      if (answered) answered->close();
+    });
+  });
+  EXPECT_EQ(messages.Show("The only load group cannot be deleted", MessageButtons::Ok, "ROVANTE"), MessageAnswer::Ok);
+  EXPECT_EQ(driver.handled, 1);
+  EXPECT_EQ(parent, form.data());   // the box was the form's own
+  EXPECT_TRUE(kept_while_waiting);
+  ASSERT_FALSE(form.isNull());      // the handler still has its window
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(windows.Find("frmAsking"), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(form.isNull());
 }
 
 }  // namespace

@@ -187,8 +187,27 @@ const std::vector<RangeCase>& LayeredCases() {
        Into(gLayeredTNLR(1, 1, 1)), [] {}, Ends::Both, false, true},
       {"DeformationCoefficient", Editor::Layered, "LAY5", RANGE(kDeformationCoefficient), "FT4 of top compression layer 1",
        Into(gLayeredTop(1, 1, 2))},
+      {"DeformationExponent", Editor::Layered, "LAY5", RANGE(kStrainExponent), "FT5 of top compression layer 1",
+       Into(gLayeredTop(1, 1, 3))},
+      {"FatigueCoefficient", Editor::Layered, "LAY5", RANGE(kFatigueCoefficient), "FT1 of bottom tension layer 1",
+       Into(gLayeredBottom(1, 1, 2))},
+      {"FatigueExponent", Editor::Layered, "LAY5", RANGE(kStrainExponent), "FT2 of bottom tension layer 1",
+       Into(gLayeredBottom(1, 1, 3))},
+      {"FatigueModulusExponent", Editor::Layered, "LAY5", RANGE(kModulusExponent), "FT3 of bottom tension layer 1",
+       Into(gLayeredBottom(1, 1, 4))},
   };
   return cases;
+}
+
+// The second slab of SLA3 put on top of the first, over the same x coordinates: the joint between
+// them runs along x, so that the y coordinates of slab 2 are no joint's.
+void StackSecondSlab() {
+  gSlabArrangement(1, 1, 4) = 0;
+  gSlabArrangement(1, 1, 6) = 1;
+  gSlabArrangement(1, 2, 3) = 0;
+  gSlabArrangement(1, 2, 5) = 1;
+  gSlabArrangement(1, 2, 1) = gSlabArrangement(1, 1, 1);
+  for (int i = 1; i <= gSlabArrangement(1, 1, 1); ++i) gSlabX(1, 2, i) = gSlabX(1, 1, i);
 }
 
 const std::vector<RangeCase>& SlabCases() {
@@ -205,9 +224,9 @@ const std::vector<RangeCase>& SlabCases() {
       {"LastXCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "x coordinate 6 of slab 2",
        Into(gSlabX(1, 2, 6)), [] {}, Ends::Greatest},
       {"FirstYCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "y coordinate 1 of slab 2",
-       Into(gSlabY(1, 2, 1)), [] {}, Ends::Least},
+       Into(gSlabY(1, 2, 1)), StackSecondSlab, Ends::Least},
       {"LastYCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "y coordinate 8 of slab 2",
-       Into(gSlabY(1, 2, 8)), [] {}, Ends::Greatest},
+       Into(gSlabY(1, 2, 8)), StackSecondSlab, Ends::Greatest},
       {"SlabThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of slab layer 1", Into(gSlabLayerProps(1, 1, 1))},
       {"SlabModulus", Editor::Slab, "SLA1", RANGE(kModulus), "YM of slab layer 1", Into(gSlabLayerProps(1, 1, 3))},
       {"SlabUnitWeight", Editor::Slab, "SLA2", RANGE(kUnitWeight), "GAMA of slab layer 1", Into(gSlabLayerProps(1, 1, 4))},

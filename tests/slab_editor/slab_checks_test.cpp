@@ -62,6 +62,15 @@ void TwoSlabs() {
   }
 }
 
+// Slab 2 on top of slab 1: their joint runs along x.
+void TwoSlabsStacked() {
+  TwoSlabs();
+  gSlabArrangement(1, 1, 4) = 0;
+  gSlabArrangement(1, 1, 6) = 1;   // top side of slab 1
+  gSlabArrangement(1, 2, 3) = 0;
+  gSlabArrangement(1, 2, 5) = 1;   // bottom side of slab 2
+}
+
 // Those two slabs without their joint.
 void TwoSlabsApart() {
   TwoSlabs();
@@ -393,6 +402,39 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: the number of nodes on joint 1 is 16, which is greater than the limit of 15. Please "
                     "correct it by clicking Slab\\Arrangement menu."},
+        // A joint pairs the nodes of its two sides one for one: their coordinates along it are the same.
+        RefusalCase{"JointSidesWithDifferentCounts", [] {
+                      TwoSlabs();
+                      gSlabArrangement(1, 1, 2) = 4;
+                      gSlabY(1, 1, 3) = 15;
+                      gSlabY(1, 1, 4) = 20;
+                    },
+                    "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: slab 1 has 4 and "
+                    "slab 2 has 3, and y coordinate 3 is 15 on slab 1 but 20 on slab 2. The two sides of a joint must "
+                    "have the same coordinates along it. Please correct it by clicking Slab\\Y-coordinate menu."},
+        RefusalCase{"JointSidesAtDifferentHeights", [] {
+                      TwoSlabs();
+                      gSlabY(1, 2, 2) = 12.5f;
+                    },
+                    "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: y coordinate 2 is "
+                    "10 on slab 1 but 12.5 on slab 2. The two sides of a joint must have the same coordinates along "
+                    "it. Please correct it by clicking Slab\\Y-coordinate menu."},
+        RefusalCase{"JointSideWithAnExtraCoordinate", [] {
+                      TwoSlabs();
+                      gSlabArrangement(1, 2, 2) = 4;
+                      gSlabY(1, 2, 4) = 30;
+                    },
+                    "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: slab 1 has 3 and "
+                    "slab 2 has 4, and y coordinate 4 of slab 2, 30, has none on slab 1. The two sides of a joint must "
+                    "have the same coordinates along it. Please correct it by clicking Slab\\Y-coordinate menu."},
+        RefusalCase{"JointAlongXWhoseSidesDiffer", [] {
+                      TwoSlabsStacked();
+                      gSlabX(1, 2, 3) = 25;
+                    },
+                    "Data Set 1: joint 1 joins slab 1 and slab 2, whose coordinates along it differ: x coordinate 3 is "
+                    "20 on slab 1 but 25 on slab 2. The two sides of a joint must have the same coordinates along it. "
+                    "Please correct it by clicking Slab\\X-coordinate menu."},
+        RefusalCase{"JointAlongXWhoseSidesAgree", [] { TwoSlabsStacked(); }, nullptr},
         RefusalCase{"SpringJointWidthHuge", [] {
                       TwoSlabs();
                       gSlabJoints(1, 1, 1) = 5000;

@@ -1,5 +1,6 @@
 #include "grids/gui/grid_form.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,8 +124,21 @@ bool GridForm::LoadGrid(const char* window_kind, std::span<const ControlSpec> co
     Abandon();
     return false;
   }
-  connect(&Control<QPushButton>(*this, ok_button), &QPushButton::clicked, this, [this] { Ok(); });
+  ok_ = &Control<QPushButton>(*this, ok_button);
+  connect(ok_, &QPushButton::clicked, this, [this] { Ok(); });
+  grid_->installEventFilter(this);
+  editor_->box().installEventFilter(this);
   return true;
+}
+
+bool GridForm::TakesNoKeys() const {
+  return !registry() || waiting_ || !engine_ || engine_->Stopped() || (ok_ && ok_->isDown());
+}
+
+bool GridForm::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (key && (watched == grid_ || watched == &editor_->box()) && TakesNoKeys()) return true;
+  return Form::eventFilter(watched, event);
 }
 
 bool GridForm::SessionEnded() {

@@ -5,7 +5,9 @@
 // stores nothing once it has ended. A refused OK stores nothing; a main table that opens a line's
 // auxiliary table stores that line for it and waits, disabled behind it: the auxiliary table's OK
 // confirms what was stored, and an auxiliary table left without its OK takes it back and gives the
-// main table back as the user left it.
+// main table back as the user left it. Once its OK has been pressed (the button is down, as for the
+// moment a shortcut holds it down before it clicks) the table takes no key until the OK is refused:
+// keys typed ahead of a closing table reach none of its cells.
 #pragma once
 
 #include <QString>
@@ -96,6 +98,8 @@ class GridForm : public Form, public GridWindowTexts, public EditorBound {
   // shown again).
   void AuxiliaryEnded(bool confirmed);
   void Destroy() override;
+  // Keys for the grid and the cell editor go nowhere while the table takes none.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Runs a handler and tells the user, rather than ending the program, when a data-set entry cannot
   // be reached.
   template <class F>
@@ -109,6 +113,11 @@ class GridForm : public Form, public GridWindowTexts, public EditorBound {
   QPlainTextEdit* Text1 = nullptr;
 
  private:
+  // True once OK has been pressed and until it is refused, while the window waits for an auxiliary
+  // table, and once it has closed.
+  bool TakesNoKeys() const;
+
+  QPushButton* ok_ = nullptr;
   bool waiting_ = false;
   std::string auxiliary_;
   DataSetChanges stored_for_auxiliary_;

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/gui/waiting_boxes.h"
+
 namespace pave {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
@@ -36,7 +38,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::Destroy() {
   hide();
-  deleteLater();
+  DeleteWhenNoBoxWaits(*this);
 }
 
 namespace {

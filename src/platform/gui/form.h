@@ -37,7 +37,7 @@ class Form : public QWidget, public Window {
  protected:
   // A form closed by the user leaves the registry (it is unloaded).
   void closeEvent(QCloseEvent* event) override;
-  // Unloading hides the form and deletes it once its events are done.
+  // Unloading hides the form and deletes it once its events are done and no message box waits.
   void Destroy() override;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/qt_services.h"
+#include "platform/gui/waiting_boxes.h"
 
 namespace pave {
 namespace {
@@ -98,6 +99,7 @@ std::optional<FileChoice> QtFileDialog::Show(const FileDialogRequest& request) {
   if (!request.file_name.empty()) dialog.selectFile(preset.fileName());
 
   WidenColumns(dialog);
+  const WaitingBox waiting;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

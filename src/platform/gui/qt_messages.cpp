@@ -9,6 +9,7 @@
 
 #include "platform/box_placement.h"
 #include "platform/gui/qt_services.h"
+#include "platform/gui/waiting_boxes.h"
 #include "platform/window_registry.h"
 
 namespace pave {
@@ -117,6 +118,7 @@ void SetUp(QInputDialog& dialog, const std::string& prompt, const std::string& t
 
 MessageAnswer QtMessages::Show(const std::string& text, MessageButtons buttons, const std::string& title,
                                BoxPlace place) {
+  const WaitingBox waiting;
   if (QWidget* window = KeptClear(place)) {
     BoxBeside<QMessageBox> box(window);
     SetUp(box, text, buttons, title);
@@ -129,6 +131,7 @@ MessageAnswer QtMessages::Show(const std::string& text, MessageButtons buttons, 
 
 std::optional<std::string> QtMessages::Input(const std::string& prompt, const std::string& title,
                                              const std::string& default_text, BoxPlace place) {
+  const WaitingBox waiting;
   auto ask = [&](QInputDialog& dialog) -> std::optional<std::string> {
     SetUp(dialog, prompt, title, default_text);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
