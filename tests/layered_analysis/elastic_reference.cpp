@@ -166,7 +166,9 @@ Values Gauss(Stack& stack, double a, double p, const std::vector<Point>& points,
   return sum;
 }
 
-// The panel's integral, halved until the halves agree with the whole to 1E-10 of its absolute size.
+// The panel's integral, halved until the halves agree with the whole to 1E-10 of its absolute size,
+// at most twelve times (near m = 0 the conditions approach a singular system and their rounding
+// would keep the halves apart however narrow they get).
 void Panel(Stack& stack, double a, double p, const std::vector<Point>& points, double lo, double hi,
            const Values& whole, Values& total, int depth) {
   const double mid = (lo + hi) / 2;
@@ -176,7 +178,7 @@ void Panel(Stack& stack, double a, double p, const std::vector<Point>& points, d
     const double both = left[k] + right[k];
     if (std::fabs(both - whole[k]) > 1e-10 * (std::fabs(left[k]) + std::fabs(right[k])) + 1e-300) settled = false;
   }
-  if (settled || depth > 40) {
+  if (settled || depth >= 12) {
     for (std::size_t k = 0; k < whole.size(); ++k) total[k] += left[k] + right[k];
     return;
   }
