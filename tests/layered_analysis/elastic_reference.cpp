@@ -225,6 +225,12 @@ std::vector<Responses> ElasticResponses(const std::vector<ElasticLayer>& layers,
   return out;
 }
 
+std::vector<ElasticLayer> ElasticLayersOf(const std::vector<Layer>& layers) {
+  std::vector<ElasticLayer> elastic;
+  for (const Layer& l : layers) elastic.push_back({l.th, l.E, l.nu, l.interface != 0});
+  return elastic;
+}
+
 Responses ElasticResponses(const std::vector<ElasticLayer>& layers, double a, double p, Point point) {
   return ElasticResponses(layers, a, p, std::vector<Point>{point}).front();
 }

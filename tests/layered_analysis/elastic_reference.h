@@ -9,14 +9,15 @@
 
 #include <vector>
 
+#include "support/elastic_layer.h"
+#include "support/layered_system.h"
+
 namespace pave::layered::testing {
 
-struct ElasticLayer {
-  double h;                 // thickness (ignored for the last, infinitely deep layer)
-  double E;
-  double nu;
-  bool bondedBelow = true;  // the interface below the layer: bonded, or frictionless
-};
+using pave::testing::ElasticLayer;
+
+// The same layers as the program's test systems give them.
+std::vector<ElasticLayer> ElasticLayersOf(const std::vector<Layer>& layers);
 
 // The program's responses and signs: vertical displacement downward, stresses and strains with
 // compression positive, the shear stress and twice the shear strain with the sign the report gives.

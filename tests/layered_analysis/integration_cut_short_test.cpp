@@ -18,17 +18,11 @@
 namespace pave::layered {
 namespace {
 
-using testing::ElasticLayer;
+using testing::ElasticLayersOf;
 using testing::ElasticResponses;
 using testing::Layer;
 using testing::Point;
 using testing::SingleWheel;
-
-std::vector<ElasticLayer> Exact(const std::vector<Layer>& layers) {
-  std::vector<ElasticLayer> exact;
-  for (const Layer& l : layers) exact.push_back({l.th, l.E, l.nu, l.interface != 0});
-  return exact;
-}
 
 // A thin asphalt layer and a base over a subgrade on bedrock: the depth of the bedrock makes m H
 // large long before the responses at the bottom of the asphalt have settled.
@@ -54,7 +48,7 @@ TEST_P(Bedrock, TheStrainsAtTheBottomOfTheAsphaltAreExact) {
   std::vector<Point> points;
   for (float r : radii)
     for (float z : depths) points.push_back({r, z});
-  const auto exact = ElasticResponses(Exact(layers), 6, 100, points);
+  const auto exact = ElasticResponses(ElasticLayersOf(layers), 6, 100, points);
   for (int j = 1; j <= 2; ++j)
     for (int i = 1; i <= 2; ++i) {
       const auto& x = exact[(j - 1) * 2 + i - 1];
@@ -85,7 +79,7 @@ TEST(FarPoints, TwentyRadiiOutTheStrainsAreWithinFivePercent) {
   auto s = SingleWheel(kSoftOverStiff, 6, 100, {1, 3}, {120});
   ResponseIntegrator integrator;
   EXPECT_EQ(integrator.LAYERS(*s, 1, 9), 81);
-  const auto exact = ElasticResponses(Exact(kSoftOverStiff), 6, 100, std::vector<Point>{{120, 1}, {120, 3}});
+  const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, std::vector<Point>{{120, 1}, {120, 3}});
   for (int i = 1; i <= 2; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(s->work.OPEN(1, i), 0);
@@ -106,7 +100,7 @@ TEST(FarPoints, ThoseTheCyclesCannotSettleAreMarked) {
   EXPECT_EQ(s->work.OPEN(3, 2), 1);  // ten radii out
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(s->work.OPEN(j, 3), 0) << j;  // three inches down
   EXPECT_EQ(s->work.openPairs, 5);
-  const auto exact = ElasticResponses(Exact(kSoftOverStiff), 6, 100, Point{60, 3});
+  const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{60, 3});
   EXPECT_NEAR(s->RESP(3, 3, 7), exact.er, 0.01 * std::fabs(exact.er));
 }
 
@@ -117,7 +111,7 @@ TEST(FarPoints, WithEnoughCyclesTheySettleByThemselves) {
   s->ICL = 2000;
   integrator.LAYERS(*s, 1, 9);
   EXPECT_EQ(s->work.OPEN(1, 1), 0);
-  const auto exact = ElasticResponses(Exact(kSoftOverStiff), 6, 100, Point{120, 1});
+  const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{120, 1});
   EXPECT_NEAR(s->RESP(1, 1, 7), exact.er, 0.05 * std::fabs(exact.er));
 }
 
@@ -131,7 +125,7 @@ TEST(FarPoints, TheEstimateIsTriedFromTwiceTheContactRadius) {
   EXPECT_EQ(s->work.OPEN(1, 1), 1);
   EXPECT_EQ(s->work.OPEN(2, 1), 0);
   EXPECT_EQ(s->work.OPEN(3, 1), 0);
-  const auto exact = ElasticResponses(Exact(kSoftOverStiff), 6, 100, Point{12, 2});
+  const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{12, 2});
   EXPECT_NEAR(s->RESP(2, 1, 7), exact.er, 0.01 * std::fabs(exact.er));
 }
 

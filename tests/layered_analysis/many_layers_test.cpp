@@ -18,7 +18,7 @@
 namespace pave::layered {
 namespace {
 
-using testing::ElasticLayer;
+using testing::ElasticLayersOf;
 using testing::ElasticResponses;
 using testing::Layer;
 using testing::Point;
@@ -40,12 +40,6 @@ std::vector<Layer> Stack(const StackCase& c) {
   return layers;
 }
 
-std::vector<ElasticLayer> Exact(const std::vector<Layer>& layers) {
-  std::vector<ElasticLayer> exact;
-  for (const Layer& l : layers) exact.push_back({l.th, l.E, l.nu, l.interface != 0});
-  return exact;
-}
-
 // Points near the surface and in the third layer, on the axis and within the loaded area.
 const std::vector<float> kDepths = {0.5f, 5};
 const std::vector<float> kRadii = {0, 4};
@@ -60,7 +54,7 @@ TEST_P(ManyBondedLayers, AgreeWithTheExactSolution) {
   std::vector<Point> points;
   for (float r : kRadii)
     for (float z : kDepths) points.push_back({r, z});
-  const auto exact = ElasticResponses(Exact(layers), kRadius, kPressure, points);
+  const auto exact = ElasticResponses(ElasticLayersOf(layers), kRadius, kPressure, points);
   for (int j = 1; j <= 2; ++j)
     for (int i = 1; i <= 2; ++i) {
       const auto& x = exact[(j - 1) * 2 + i - 1];
@@ -110,7 +104,7 @@ TEST_P(StrongContrast, IsSolved) {
   auto s = SingleWheel(layers, kRadius, kPressure, {0.5f, 5}, {0});
   ResponseIntegrator integrator;
   integrator.LAYERS(*s, 1, 9);
-  const auto exact = ElasticResponses(Exact(layers), kRadius, kPressure, std::vector<Point>{{0, 0.5}, {0, 5}});
+  const auto exact = ElasticResponses(ElasticLayersOf(layers), kRadius, kPressure, std::vector<Point>{{0, 0.5}, {0, 5}});
   for (int i = 1; i <= 2; ++i) {
     const auto& x = exact[i - 1];
     EXPECT_NEAR(s->RESP(1, i, 2), x.sz, 1e-3 * kPressure) << i;
