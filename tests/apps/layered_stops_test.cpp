@@ -445,7 +445,9 @@ TEST_P(LayeredNotConverged, MarksThePointsAndCountsThem) {
        at = run.report.find("  NOT CONVERGED\r\n", at + 1))
     ++marks;
   EXPECT_EQ(marks, c.marks);
-  if (!c.marked.empty()) EXPECT_NE(run.report.find(c.marked + "  NOT CONVERGED\r\n"), std::string::npos) << c.marked;
+  if (!c.marked.empty()) {
+    EXPECT_NE(run.report.find(c.marked + "  NOT CONVERGED\r\n"), std::string::npos) << c.marked;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -505,12 +507,13 @@ TEST_P(LayeredRange, TakesTheEdgeAndRefusesBeyondIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayeredRange,
     ::testing::Values(
-        // 212 F is 100 C; 70 F stays the reference temperature.
+        // 212 F is 100 C; 70 F stays the reference temperature. At -60 C the first layer, whose compliances
+        // tell a positive one at the shortest times, takes the edge (the second's cannot: see below).
         RangeCase{"TemperatureEnglish", "LAY3", " 70   70   (44) TEMP", " 212   70   (44) TEMP",
                   " 1E+38   70   (44) TEMP", "(TEMP)",
                   "THE TEMPERATURE (TEMP) OF LAYER  1 IN PERIOD  1 (LINE 23) IS  1E+38 F WHICH SHOULD BE FROM -76 TO "
                   "212 F, SO COMPUTATION STOPS."},
-        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " 21.1   -60   (44) TEMP",
+        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " -60   21.1   (44) TEMP",
                   " 21.1   -60.5   (44) TEMP", "(TEMP)",
                   "THE TEMPERATURE (TEMP) OF LAYER  2 IN PERIOD  1 (LINE 23) IS -60.5 C WHICH SHOULD BE FROM -60 TO 100 "
                   "C, SO COMPUTATION STOPS."},
@@ -665,6 +668,19 @@ TEST(LayeredCreepTimes, AComplianceFittedToNoPositiveValueNamesTheLineOfTheCompl
   EXPECT_EQ(run.messages.front(),
             "THE CREEP COMPLIANCE OF LAYER  1 AT TIME  9 IN PERIOD  1 (LINE 22) IS NOT GREATER THAN 0, SO THIS PROBLEM "
             "STOPS.");
+}
+
+// The second layer of LAY3SI triples its compliance between its first two creep times: no series that
+// grows with time through its values keeps a positive compliance at the shortest times, which is all
+// -60 C leaves of the creep times (a shift factor of 1E-16.5). The run stops by its name rather than
+// take a compliance that is not positive.
+TEST(LayeredCreepTimes, AComplianceThatTheShiftTakesBeforeAnyPositiveValueStops) {
+  const RunResult run = RunChanged("LAY3SI", {{" 21.1   21.1   (44) TEMP", " 21.1   -60   (44) TEMP"}}, "cold60");
+  EXPECT_EQ(run.end, RunEnd::InputStop);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(run.messages.front(),
+            "THE CREEP COMPLIANCE OF LAYER  2 AT TIME  .01 IN PERIOD  1 (LINE 22) IS NOT GREATER THAN 0, SO THIS "
+            "PROBLEM STOPS.");
 }
 
 }  // namespace
