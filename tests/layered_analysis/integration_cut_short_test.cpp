@@ -166,10 +166,13 @@ TEST_F(TailOf, ASwingEveryFourCyclesSettlesOnItsLimit) {
 }
 
 TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
-  Fill(25, 0);
+  // Up to cycle 24 the seventeen cycles would reach back to the eighth, which the partial sums here
+  // would allow: only the count refuses them.
   const bool tested[4] = {false, true, true, true};
   float limit[4];
+  Fill(24, 0);
   EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, tested, limit));
+  Fill(25, 0);
   EXPECT_TRUE(tail_.Settled(25, 0, 3, 2, kDel, tested, limit));
 }
 

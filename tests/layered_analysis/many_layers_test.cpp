@@ -159,6 +159,7 @@ TEST_F(ConstantsLimits, TheWholeSystemStopsWhereItsErrorExceedsTheTolerance) {
   ASSERT_TRUE(constants_.wholeSystem);
   const double whole = constants_.errorEstimate;
   ASSERT_LT(whole, product);
+  ASSERT_GT(whole, 0);  // the residual of a solve in double precision is never exactly nothing here
   EXPECT_NO_THROW(Solve(whole));
   EXPECT_TRUE(constants_.wholeSystem);
   try {
