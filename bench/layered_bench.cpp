@@ -1,8 +1,13 @@
 // Computation time of the layered analysis: a three-layer single-wheel problem with 21 response
-// points, the dual-tandem example LAY1 (12 points under four wheels), and 19 layers with
-// frictionless interfaces (the layer constants by the equation solver at every integration point).
+// points, the dual-tandem example LAY1 (12 points under four wheels), 19 layers with frictionless
+// interfaces (the layer constants by the equation solver at every integration point), 19 bonded
+// layers of alternating moduli (the constants from the whole system of conditions where the product
+// of interface matrices cancels), a thin asphalt layer on bedrock 300 in. down (integrands far past
+// m H = 740) and points up to twenty contact radii from the load (all ICL cycles, then the estimate
+// of the partial sums' limit).
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 
 #include "layered_analysis/layered_responses.h"
@@ -74,5 +79,39 @@ void BM_NineteenLayersFrictionless(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(integrator.LAYERS(*s, 1, 9));
 }
 BENCHMARK(BM_NineteenLayersFrictionless)->Unit(benchmark::kMillisecond);
+
+// A run that stops (a program that could not solve the system) is reported as an error.
+void Integrate(benchmark::State& state, ProblemState& s) {
+  ResponseIntegrator integrator;
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(integrator.LAYERS(s, 1, 9));
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+  }
+}
+
+void BM_NineteenBondedLayers(benchmark::State& state) {
+  std::vector<Layer> layers;
+  for (int i = 0; i < 19; ++i) layers.push_back({2, i % 2 ? 200000.0f : 20000.0f, 0.35f});
+  auto s = SingleWheel(layers, 6, 100, {0.5f, 5, 20}, {0, 4});
+  Integrate(state, *s);
+}
+BENCHMARK(BM_NineteenBondedLayers)->Unit(benchmark::kMillisecond);
+
+void BM_ThinAsphaltOnBedrock(benchmark::State& state) {
+  auto s = SingleWheel({{1, 400000, 0.35f}, {8, 30000, 0.4f}, {291, 10000, 0.45f}, {0, 1e7f, 0.2f}}, 6, 100, {1, 9},
+                       {0, 12});
+  Integrate(state, *s);
+}
+BENCHMARK(BM_ThinAsphaltOnBedrock)->Unit(benchmark::kMillisecond);
+
+void BM_FarPoints(benchmark::State& state) {
+  auto s = SingleWheel({{6, 20000, 0.4f}, {0, 200000, 0.35f}}, 6, 100, {1, 3}, {30, 60, 120});
+  Integrate(state, *s);
+}
+BENCHMARK(BM_FarPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,110 +1,221 @@
 #include "layered_analysis/bonded_constants.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "layered_analysis/band_lu.h"
+#include "layered_analysis/layer_equations.h"
 
 namespace pave::layered {
 
-void BondedConstants::SOL(const LayerSystem& m, float RM) {
-  rm_ = RM;
+namespace {
+
+// Constants this far below those of the top layer contribute nothing a single-precision result
+// shows, wherever they are used (and double precision holds them only in part).
+constexpr double kNegligible = 1e-100;
+// The rounding of double precision.
+constexpr double kRounding = 1.1e-16;
+// The product's estimate falls short of its error by up to about 30 (measured against the whole
+// system over systems of 2 to 19 layers with contrasts of moduli up to 1000): the product serves
+// only while this multiple of the estimate stays within the tolerance.
+constexpr double kEstimateMargin = 100;
+constexpr double kSingular = INFINITY;
+
+// The relative error of the constants of each layer from the refinement d of the solution x, measured
+// against the size the constants of a layer have when the load's influence reaches its top without
+// loss, e^(-RM * depth of the top) times those of the top layer: constants far below that (deep
+// layers at a large RM) carry nothing of the responses.
+double RelativeError(const LayerSystem& m, float RM, const double* x, const double* d) {
   const int nl = m.NL;
-  float R[kMaxLayers + 1];
-  for (int i = 1; i < nl; ++i) R[i] = (m.E[i] / m.E[i + 1]) * (1.0f + m.PR[i + 1]) / (1.0f + m.PR[i]);
-  XBOT[1] = 0;
-  XBOT[3] = 0;
-  if (RM > 740.0f) {
-    XBOT[2] = 0;
-    XBOT[4] = 0;
-    return;
+  const int N = LayerUnknowns(nl);
+  double top = 0, worst = 0;
+  for (int L = 1; L <= nl; ++L) {
+    const int first = L < nl ? 4 * (L - 1) + 1 : N - 1, last = L < nl ? 4 * L : N;
+    double size = 0, error = 0;
+    for (int k = first; k <= last; ++k) {
+      size = std::max(size, std::fabs(x[k]));
+      error = std::max(error, std::fabs(d[k]));
+    }
+    if (!std::isfinite(size) || !std::isfinite(error)) return INFINITY;
+    if (L == 1) top = size;
+    const double reach = L == 1 ? size : top * std::exp(-static_cast<double>(RM) * m.DN[L - 1]);
+    const double scale = std::max({size, reach, kNegligible * top});
+    if (scale > 0) worst = std::max(worst, error / scale);
   }
-  const double e0 = std::exp(-static_cast<double>(RM));
-  const double rm2 = static_cast<double>(RM) * static_cast<double>(RM);
+  return worst;
+}
 
+// The interface matrix of interface i maps the constants of layer i+1 to those of layer i; its
+// exponentials are those of the layers' own thicknesses, so that none exceeds 1.
+void InterfaceMatrix(const LayerSystem& m, int i, double rm, double M[5][5]) {
+  const int nl = m.NL;
+  const double nu = m.PR[i], nu1 = m.PR[i + 1];
+  const double r = (static_cast<double>(m.E[i]) / m.E[i + 1]) * (1.0 + nu1) / (1.0 + nu);
+  const double f = 1.0 / (4.0 * (1.0 - nu));
+  const double mu = rm * m.DN[i];
+  const double e1 = std::exp(-rm * (m.DN[i] - (i > 1 ? static_cast<double>(m.DN[i - 1]) : 0.0)));
+  const double e2 = i < nl - 1 ? std::exp(-rm * (m.DN[i + 1] - static_cast<double>(m.DN[i]))) : 0.0;
+  const double mu2 = mu * mu;
+  const double c = 8.0 * nu * nu1;
+  const double P = 2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
+  const double Pp = 2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
+  const double Q = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c + 4.0 * mu * (nu - nu1);
+  const double Qp = 2.0 * mu2 + 2.0 * nu + 1.0 - c + 4.0 * mu * (nu - nu1);
+  const double U = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c - 4.0 * mu * (nu - nu1);
+  const double Up = 2.0 * mu2 + 2.0 * nu + 1.0 - c - 4.0 * mu * (nu - nu1);
+  const double V = -2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
+  const double Vp = -2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
+  M[1][1] = f * (3.0 - 4.0 * nu + r) * e1 * e2;
+  M[1][2] = f * (r - 1.0) * (1.0 - 4.0 * nu - 2.0 * mu) * e1;
+  M[1][3] = f * (P - r * Pp) * e1 * e2;
+  M[1][4] = f * (Q - r * Qp) * e1;
+  M[2][1] = f * (r - 1.0) * (1.0 - 4.0 * nu + 2.0 * mu) * e2;
+  M[2][2] = f * (3.0 - 4.0 * nu + r);
+  M[2][3] = -f * (U - r * Up) * e2;
+  M[2][4] = -f * (V - r * Vp);
+  M[3][1] = 0;
+  M[3][2] = 2.0 * f * (r - 1.0) * e1;
+  M[3][3] = f * (1.0 + r * (3.0 - 4.0 * nu1)) * e1 * e2;
+  M[3][4] = f * (r - 1.0) * (1.0 - 4.0 * nu1 + 2.0 * mu) * e1;
+  M[4][1] = 2.0 * f * (1.0 - r) * e2;
+  M[4][2] = 0;
+  M[4][3] = f * (r - 1.0) * (1.0 - 4.0 * nu1 - 2.0 * mu) * e2;
+  M[4][4] = f * (1.0 + r * (3.0 - 4.0 * nu1));
+}
+
+}  // namespace
+
+// The product keeps only columns 2 and 4: the lowest layer has no A and C. Returns the estimate of
+// the product's relative error: the rounding of double precision times how much cancels in the
+// products, in the surface terms G and in the two denominators; infinite for a singular surface
+// system.
+double BondedConstants::Products(const LayerSystem& m, float RM) {
+  const int nl = m.NL;
+  const double rm = RM;
+  double cancels = 1;
   for (int i = nl - 1; i >= 1; --i) {
-    const float nu = m.PR[i], nu1 = m.PR[i + 1], r = R[i];
-    const float f = 1.0f / (4.0f * (1.0f - nu));
-    const float lam = m.DN[i];
-    const float mu = RM * lam;
-    const double e1 = std::exp(-static_cast<double>(m.THN[i] * RM));
-    const double e2 = i < nl - 1 ? std::exp(-static_cast<double>(m.THN[i + 1] * RM)) : 0.0;
-    const float mu2 = static_cast<float>(rm2 * (static_cast<double>(lam) * static_cast<double>(lam)));
-    const float c = 8.0f * nu * nu1;
-    const float P = 2.0f * mu * (1.0f - 2.0f * nu) - (c + 1.0f - 6.0f * nu1);
-    const float Pp = 2.0f * mu * (1.0f - 2.0f * nu1) - (c + 1.0f - 6.0f * nu);
-    const float Q = 2.0f * mu2 + 2.0f * nu1 + 1.0f - c + 4.0f * mu * (nu - nu1);
-    const float Qp = 2.0f * mu2 + 2.0f * nu + 1.0f - c + 4.0f * mu * (nu - nu1);
-    const float U = 2.0f * mu2 + 2.0f * nu1 + 1.0f - c - 4.0f * mu * (nu - nu1);
-    const float Up = 2.0f * mu2 + 2.0f * nu + 1.0f - c - 4.0f * mu * (nu - nu1);
-    const float V = -2.0f * mu * (1.0f - 2.0f * nu) - (c + 1.0f - 6.0f * nu1);
-    const float Vp = -2.0f * mu * (1.0f - 2.0f * nu1) - (c + 1.0f - 6.0f * nu);
-
     double M[5][5];
-    M[1][1] = static_cast<float>(f * (3.0f - 4.0f * nu + r)) * e1 * e2;
-    M[1][2] = static_cast<float>(f * (r - 1.0f) * (1.0f - 4.0f * nu - 2.0f * mu)) * e1;
-    M[1][3] = static_cast<float>(f * (P - r * Pp)) * e1 * e2;
-    M[1][4] = static_cast<float>(f * (Q - r * Qp)) * e1;
-    M[2][1] = static_cast<float>(f * (r - 1.0f) * (1.0f - 4.0f * nu + 2.0f * mu)) * e2;
-    M[2][2] = static_cast<float>(f * (3.0f - 4.0f * nu + r));
-    M[2][3] = -static_cast<float>(f * (U - r * Up)) * e2;
-    M[2][4] = -static_cast<float>(f * (V - r * Vp));
-    M[3][1] = 0;
-    M[3][2] = static_cast<float>(2.0f * f * (r - 1.0f)) * e1;
-    M[3][3] = static_cast<float>(f * (1.0f + r * (3.0f - 4.0f * nu1))) * e1 * e2;
-    M[3][4] = static_cast<float>(f * (r - 1.0f) * (1.0f - 4.0f * nu1 + 2.0f * mu)) * e1;
-    M[4][1] = static_cast<float>(2.0f * f * (1.0f - r)) * e2;
-    M[4][2] = 0;
-    M[4][3] = static_cast<float>(f * (r - 1.0f) * (1.0f - 4.0f * nu1 - 2.0f * mu)) * e2;
-    M[4][4] = static_cast<float>(f * (1.0f + r * (3.0f - 4.0f * nu1)));
-
+    InterfaceMatrix(m, i, rm, M);
     if (i == nl - 1) {
-      for (int K = 1; K <= 4; ++K)
-        for (int L = 1; L <= 4; ++L) FMAT[i][K][L] = static_cast<float>(M[K][L]);
-    } else {
-      for (int K = 1; K <= 4; ++K)
-        for (int L = 1; L <= 4; ++L) {
-          float sum = 0;
-          for (int k = 1; k <= 4; ++k) sum = static_cast<float>(sum + M[K][k] * FMAT[i + 1][k][L]);
-          FMAT[i][K][L] = sum;
-        }
+      for (int K = 1; K <= 4; ++K) {
+        FMAT[i][K][0] = M[K][2];
+        FMAT[i][K][1] = M[K][4];
+      }
+      continue;
     }
+    double terms = 0, size = 0;
+    for (int K = 1; K <= 4; ++K)
+      for (int L = 0; L < 2; ++L) {
+        double sum = 0, magnitude = 0;
+        for (int k = 1; k <= 4; ++k) {
+          const double t = M[K][k] * FMAT[i + 1][k][L];
+          sum += t;
+          magnitude += std::fabs(t);
+        }
+        FMAT[i][K][L] = sum;
+        terms = std::max(terms, magnitude);
+        size = std::max(size, std::fabs(sum));
+      }
+    cancels *= size > 0 ? terms / size : kSingular;
   }
 
-  const float nu1 = m.PR[1];
-  const double es = std::exp(-static_cast<double>(m.THN[1] * RM));
-  const double s1[5] = {0, es, 1.0, -static_cast<double>(1.0f - 2.0f * nu1) * es, 1.0f - 2.0f * nu1};
-  const double s2[5] = {0, es, -1.0, static_cast<double>(2.0f * nu1) * es, 2.0f * nu1};
-  float G[3][5];
-  for (int L = 1; L <= 4; ++L) {
-    float g1 = 0, g2 = 0;
+  // Surface conditions: the normal stress term (row 1) and the shear term (row 2) of layer 1.
+  const double nu1 = m.PR[1];
+  const double es = std::exp(-rm * m.DN[1]);
+  const double s1[5] = {0, es, 1.0, -(1.0 - 2.0 * nu1) * es, 1.0 - 2.0 * nu1};
+  const double s2[5] = {0, es, -1.0, 2.0 * nu1 * es, 2.0 * nu1};
+  double G[3][2];
+  double surfaceCancels = 1;
+  for (int L = 0; L < 2; ++L) {
+    double g1 = 0, g2 = 0, a1 = 0, a2 = 0;
     for (int k = 1; k <= 4; ++k) {
-      g1 = static_cast<float>(g1 + s1[k] * FMAT[1][k][L]);
-      g2 = static_cast<float>(g2 + s2[k] * FMAT[1][k][L]);
+      g1 += s1[k] * FMAT[1][k][L];
+      g2 += s2[k] * FMAT[1][k][L];
+      a1 += std::fabs(s1[k] * FMAT[1][k][L]);
+      a2 += std::fabs(s2[k] * FMAT[1][k][L]);
     }
+    if (g1 == 0 || g2 == 0) return kSingular;
     G[1][L] = g1;
     G[2][L] = g2;
+    surfaceCancels = std::max({surfaceCancels, a1 / std::fabs(g1), a2 / std::fabs(g2)});
   }
-  if (G[2][4] == 0.0f || G[2][2] == 0.0f) throw NumericFault("singular surface system");
-  const float den2 = G[1][2] - (G[1][4] / G[2][4]) * G[2][2];
-  const float den4 = G[1][4] - (G[1][2] / G[2][2]) * G[2][4];
-  if (den2 == 0.0f || den4 == 0.0f) throw NumericFault("singular surface system");
-  XBOT[2] = e0 / den2;
-  XBOT[4] = e0 / den4;
+  // B and D solve G(1,B) B + G(1,D) D = 1 and G(2,B) B + G(2,D) D = 0.
+  const double t2 = G[1][1] / G[2][1], t4 = G[1][0] / G[2][0];
+  const double den2 = G[1][0] - t2 * G[2][0];
+  const double den4 = G[1][1] - t4 * G[2][1];
+  if (den2 == 0 || den4 == 0) return kSingular;
+  const double denominatorCancels = std::max((std::fabs(G[1][0]) + std::fabs(t2 * G[2][0])) / std::fabs(den2),
+                                             (std::fabs(G[1][1]) + std::fabs(t4 * G[2][1])) / std::fabs(den4));
+  XBOT[0] = 1 / den2;
+  XBOT[1] = 1 / den4;
+  return kRounding * cancels * surfaceCancels * denominatorCancels;
+}
+
+void BondedConstants::WholeSystem(const LayerSystem& m, float RM) {
+  const int nl = m.NL;
+  const int N = LayerUnknowns(nl);
+  BandLU a(N, kLayerEquationBand, kLayerEquationBand);
+  LayerEquations<double>(m, RM, [&](int row, int col, double v) { a.At(row, col) = v; });
+  // Rows of stresses and of displacements differ in size: each is scaled by its largest coefficient.
+  double b[kMaxEquations + 1] = {};
+  b[1] = 1;
+  for (int i = 1; i <= N; ++i) {
+    double big = 0;
+    for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) big = std::max(big, std::fabs(a.At(i, j)));
+    if (!(big > 0)) throw NumericFault("singular surface system");
+    for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) a.At(i, j) /= big;
+    b[i] /= big;
+  }
+  BandLU lu(a);
+  if (!lu.Factor()) throw NumericFault("singular surface system");
+  double x[kMaxEquations + 1];
+  std::copy(b, b + N + 1, x);
+  lu.Solve(x);
+  // One step of refinement: its correction measures the error of the solution.
+  double d[kMaxEquations + 1] = {};
+  for (int i = 1; i <= N; ++i) {
+    double r = b[i];
+    for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) r -= a.At(i, j) * x[j];
+    d[i] = r;
+  }
+  lu.Solve(d);
+  for (int i = 1; i <= N; ++i) x[i] += d[i];
+  errorEstimate = RelativeError(m, RM, x, d);
+  if (!(errorEstimate <= m.constantsTolerance)) throw NumericFault("singular surface system");
+  for (int L = 1; L < nl; ++L)
+    for (int k = 1; k <= 4; ++k) CW[L][k] = x[4 * (L - 1) + k];
+  CW[nl][1] = 0;
+  CW[nl][2] = x[N - 1];
+  CW[nl][3] = 0;
+  CW[nl][4] = x[N];
+}
+
+void BondedConstants::SOL(const LayerSystem& m, float RM) {
+  rm_ = RM;
+  errorEstimate = Products(m, RM);
+  wholeSystem = !(errorEstimate * kEstimateMargin <= m.constantsTolerance);
+  if (wholeSystem) WholeSystem(m, RM);
 }
 
 void BondedConstants::COEF(const LayerSystem& m, int Lpt, double CC[5]) const {
-  if (rm_ > 740.0f || Lpt >= m.NL) {
-    CC[1] = 0;
-    CC[2] = XBOT[2];
-    CC[3] = 0;
-    CC[4] = XBOT[4];
+  const int L = Lpt < m.NL ? Lpt : m.NL;
+  if (wholeSystem) {
+    for (int k = 1; k <= 4; ++k) CC[k] = CW[L][k];
     return;
   }
-  const double EA = Lpt == 1 ? std::exp(-static_cast<double>(rm_))
-                             : std::exp(-static_cast<double>(rm_) * (1.0 - static_cast<double>(m.DN[Lpt - 1])));
-  for (int K = 1; K <= 4; ++K) {
-    double sum = 0;
-    for (int L = 1; L <= 4; ++L) sum += static_cast<double>(FMAT[Lpt][K][L]) * XBOT[L];
-    CC[K] = sum / EA;
+  // The product's constants hold the factor e^RM of the lowest layer; a layer's own scaling leaves
+  // the factor of the depth of its top.
+  const double rm = rm_;
+  if (L == m.NL) {
+    const double e0 = std::exp(-rm);
+    CC[1] = 0;
+    CC[2] = XBOT[0] * e0;
+    CC[3] = 0;
+    CC[4] = XBOT[1] * e0;
+    return;
   }
+  const double top = L == 1 ? 1.0 : std::exp(-rm * m.DN[L - 1]);
+  for (int K = 1; K <= 4; ++K) CC[K] = (FMAT[L][K][0] * XBOT[0] + FMAT[L][K][1] * XBOT[1]) * top;
 }
 
 IntegrandFactors Integrands(const LayerSystem& m, int L, float lambda, float RM, const double CC[5]) {

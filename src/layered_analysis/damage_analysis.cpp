@@ -9,6 +9,7 @@
 #include "layered_analysis/damage_arithmetic.h"
 #include "layered_analysis/extended_analyses.h"
 #include "layered_analysis/problem_fault.h"
+#include "layered_analysis/response_tables.h"
 
 namespace pave::layered {
 
@@ -186,11 +187,22 @@ void AddDamage(RunContext& c, int k, float strain, bool halfway, const char* whe
   c.graph.Num(s.DR(k)).End();
 }
 
+// The halfway pass: the strain of pass 1 less that of pass 2, from points not converged if either is.
+void Differential(ProblemState& s, int k) {
+  s.DMSTR(k) = s.DMSTR1(k) - s.DMSTR(k);
+  s.DMOPEN(k) = s.DMOPEN1(k) != 0 || s.DMOPEN(k) != 0 ? 1 : 0;
+}
+
 // The report lines of response k: where it is and its strain, then its allowable repetitions and
 // damage ratio.
 void DamageLines(RunContext& c, int k, const char* where, int layer, const char* strainLabel, float strain) {
   LineWriter& rep = c.report;
-  rep.Text(where).Num(layer).Text(strainLabel).Text(LnUp(strain, 11, "0.000E+00")).End();
+  rep.Text(where).Num(layer).Text(strainLabel).Text(LnUp(strain, 11, "0.000E+00"));
+  if (c.s.DMOPEN(k) != 0) {
+    rep.Text(kNotConverged);
+    ++c.s.runOpenTablePoints;
+  }
+  rep.End();
   rep.Text("ALLOWABLE LOAD REPETITIONS = ").Text(LnUp(c.s.ALR(k), 11, "0.000E+00"));
   rep.Text("  DAMAGE RATIO = ").Text(LnUp(c.s.DR(k), 11, "0.000E+00")).End();
 }
@@ -210,7 +222,7 @@ void DamageStep(RunContext& c) {
       for (int j = 1; j <= s.NVL; ++j)
         if (s.LNV(j) == L) s.E(L) = s.EMOD(k);
     }
-    if (halfway) s.DMSTR(k) = s.DMSTR1(k) - s.DMSTR(k);
+    if (halfway) Differential(s, k);
     const float strain = s.DMSTR(k);
     if (strain != 0.0f && !(s.E(L) > 0.0f)) {
       throw ProblemFault("THE MODULUS AT THE BOTTOM OF LAYER " + Str(L) +
@@ -226,7 +238,7 @@ void DamageStep(RunContext& c) {
   }
   for (int i = 1; i <= s.NLTC; ++i) {
     const int k = nlbt + i;
-    if (halfway) s.DMSTR(k) = s.DMSTR1(k) - s.DMSTR(k);
+    if (halfway) Differential(s, k);
     const float strain = s.DMSTR(k);
     s.ALR(k) = AllowableCompression(s.FT(4, i), s.FT(5, i), strain);
     CheckAllowable(s.ALR(k), "TOP", s.LNTC(i));

@@ -55,7 +55,8 @@ void ShowStartingModuli(RunContext& c, bool combined) {
   }
 }
 
-// Stresses of the load at the modulus points with the current moduli.
+// Stresses of the load at the modulus points with the current moduli. Modulus points whose stresses
+// did not converge are named in the report and the progress log.
 void StressesAtModulusPoints(RunContext& c) {
   ProblemState& s = c.s;
   if (s.YW(s.LG) >= 0.0001f && s.LOAD(s.LG) != 0) {
@@ -64,6 +65,17 @@ void StressesAtModulusPoints(RunContext& c) {
   } else {
     NONLAY(s, 1, &c.log);
   }
+  if (s.work.openModulusPoints == 0) return;
+  std::string layers;
+  for (int i = 1; i <= s.NOLAY; ++i)
+    if (s.work.OPENNOL(i) != 0) layers += Str(s.LAYNO(i));
+  const std::string line = "THE STRESSES AT THE MODULUS POINTS OF LAYER(S)" + layers + " HAVE NOT CONVERGED TO DEL WITHIN ICL =" +
+                           Str(s.ICL) + " CYCLES";
+  c.report.Text(line).End();
+  c.log.text += line + "\r\n";
+  c.log.lines += 1;
+  c.log.Display();
+  s.runOpenModulusPoints += s.work.openModulusPoints;
 }
 
 // ENOLIN with its fault turned into the stop of this problem.

@@ -1,6 +1,10 @@
 #include "layered_analysis/layer_system.h"
 
+#include <algorithm>
+
 namespace pave::layered {
+
+double ConstantsTolerance(float DEL) { return std::max(static_cast<double>(DEL) / 10, 1e-6); }
 
 LayerSystem LayerSystem::From(const ProblemState& s, float a) {
   LayerSystem m;
@@ -8,6 +12,7 @@ LayerSystem LayerSystem::From(const ProblemState& s, float a) {
   const int nl = s.NL;
   if (nl < 1 || nl > kMaxLayers) throw NumericFault("layer count outside 1..19");
   m.bonded = s.NBOND != 0;
+  m.constantsTolerance = ConstantsTolerance(s.DEL);
   for (int i = 1; i <= nl; ++i) {
     m.PR[i] = s.PR(i);
     m.E[i] = s.E(i);

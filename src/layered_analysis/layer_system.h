@@ -17,6 +17,9 @@ class NumericFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The relative error the layer constants may carry for an integration tolerance DEL.
+double ConstantsTolerance(float DEL);
+
 struct LayerSystem {
   int NL = 0;                      // layers of the model (2 for a single data layer)
   float TH[kMaxLayers + 1] = {};   // thickness of layers 1..NL-1, data units
@@ -29,6 +32,9 @@ struct LayerSystem {
   float THN[kMaxLayers + 1] = {};  // TH(i) / H
   float DN[kMaxLayers + 1] = {};   // depth of interface i / H
   float D[kMaxLayers + 1] = {};    // depth of interface i, data units
+  // Relative error the layer constants may carry: a tenth of the integration tolerance DEL, but no
+  // finer than single precision's results can show.
+  double constantsTolerance = 1e-4;
 
   // Builds the model of the problem's layers with the current moduli, normalised by the contact
   // radius a. Throws NumericFault for a zero contact radius or a zero modulus.

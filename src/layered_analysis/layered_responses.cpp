@@ -13,6 +13,9 @@ constexpr int kSlots = kMaxPoints + 1;
 
 float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
 
+// The place of pair (J, I) in the integration tail.
+int Pair(int j, int i) { return j * (kMaxDepths + 1) + i; }
+
 }  // namespace
 
 // Layer constants and integrand factors at one value of RM. Every radial point with the same RM
@@ -34,7 +37,9 @@ struct ResponseIntegrator::Slot {
 };
 
 ResponseIntegrator::ResponseIntegrator()
-    : slots_(new Slot[kSlots]), frictionless_(std::make_unique<FrictionlessConstants>()) {}
+    : slots_(new Slot[kSlots]),
+      frictionless_(std::make_unique<FrictionlessConstants>()),
+      tail_((kMaxPoints + 1) * (kMaxDepths + 1), 5) {}
 ResponseIntegrator::~ResponseIntegrator() = default;
 
 ResponseIntegrator::Slot& ResponseIntegrator::ConstantsFor(float RM, int& used) {
@@ -176,6 +181,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
           const float incr = K == 1 ? H * S[j][i][1] : S[j][i][K];
           resp[j][i][K] += incr;
           if (!std::isfinite(resp[j][i][K])) throw NumericFault("response is not finite");
+          tail_.Record(IC, Pair(j, i), K, resp[j][i][K]);
           if (IC < 2 || incr == 0.0f || (K > 1 && zc[i] < 0.0001f)) continue;
           const float total = resp[j][i][K];
           if (total == 0.0f || !(std::fabs(incr / total) <= s.DEL)) pass = false;
@@ -189,6 +195,24 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
     }
     if (IC >= 2 && (remaining == 0 || IC > s.ICL)) break;
   }
+
+  // Pairs the per-cycle test left open: beyond twice the contact radius the limit of their
+  // oscillating partial sums, where it has settled; otherwise they have not converged.
+  s.work.openPairs = 0;
+  for (int j = 1; j <= nr; ++j)
+    for (int i = 1; i <= nz; ++i) {
+      s.work.OPEN(j, i) = 0;
+      if (conv[j][i]) continue;
+      bool tested[6];
+      for (int K = 1; K <= NS; ++K) tested[K] = !(K > 1 && zc[i] < 0.0001f);
+      float limit[6];
+      if (rho[j] >= IntegrationTail::kLeastRadii && tail_.Settled(IC, Pair(j, i), NS, 2, s.DEL, tested, limit)) {
+        for (int K = 1; K <= NS; ++K) resp[j][i][K] = limit[K];
+        continue;
+      }
+      s.work.OPEN(j, i) = 1;
+      ++s.work.openPairs;
+    }
 
   for (int j = 1; j <= nr; ++j)
     for (int i = 1; i <= nz; ++i) {

@@ -9,6 +9,7 @@
 
 #include "layered_analysis/bonded_constants.h"
 #include "layered_analysis/frictionless_constants.h"
+#include "layered_analysis/integration_tail.h"
 #include "layered_analysis/problem_state.h"
 
 namespace pave::layered {
@@ -25,8 +26,9 @@ class ResponseIntegrator {
   ~ResponseIntegrator();
 
   // Fills RESP(J, I, 1..NstdL) of load group s.LG for response point IptL (1 for a single wheel),
-  // J = 1..NR(LG), I = 1..NZ, and the working state s.work. Returns the number of integration
-  // cycles. Throws NumericFault or SingularSolve.
+  // J = 1..NR(LG), I = 1..NZ, and the working state s.work, with the pairs whose responses did not
+  // converge to DEL within ICL cycles in s.work.OPEN. Returns the number of integration cycles.
+  // Throws NumericFault or SingularSolve.
   int LAYERS(ProblemState& s, int IptL, int NstdL);
 
  private:
@@ -35,6 +37,7 @@ class ResponseIntegrator {
   std::unique_ptr<Slot[]> slots_;
   std::unique_ptr<FrictionlessConstants> frictionless_;
   LayerSystem m_;
+  IntegrationTail tail_;
 };
 
 }  // namespace pave::layered

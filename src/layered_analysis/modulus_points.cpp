@@ -8,6 +8,7 @@
 #include "layered_analysis/bonded_constants.h"
 #include "layered_analysis/frictionless_constants.h"
 #include "layered_analysis/integration_constants.h"
+#include "layered_analysis/integration_tail.h"
 #include "layered_analysis/layer_system.h"
 #include "layered_analysis/layered_responses.h"
 
@@ -39,6 +40,8 @@ int NONLAY(ProblemState& s, int Nrr, ProgressLog* log) {
   }
 
   float resp[kMaxModulusWheels + 1][kMaxNonlinear + 1][4] = {};
+  IntegrationTail tail((kMaxModulusWheels + 1) * (kMaxNonlinear + 1), 3);
+  auto pair = [](int j, int i) { return j * (kMaxNonlinear + 1) + i; };
   bool conv[kMaxModulusWheels + 1][kMaxNonlinear + 1] = {};
   int converged = 0;
   BondedConstants bonded;
@@ -118,6 +121,7 @@ int NONLAY(ProblemState& s, int Nrr, ProgressLog* log) {
           const float incr = S[j][i][K];
           resp[j][i][K] += incr;
           if (!std::isfinite(resp[j][i][K])) throw NumericFault("stress at a modulus point is not finite");
+          tail.Record(IC, pair(j, i), K, resp[j][i][K]);
           if (incr == 0.0f) continue;
           if (resp[j][i][K] == 0.0f) {   // the step cancelled the sum: not settled yet
             pass = false;
@@ -133,6 +137,24 @@ int NONLAY(ProblemState& s, int Nrr, ProgressLog* log) {
       }
     }
     if (IC >= 2 && (converged == Nrr * nolay || IC > s.ICL)) break;
+  }
+
+  // Pairs the per-cycle test left open: the limit of their partial sums where it has settled,
+  // otherwise the modulus point has not converged.
+  s.work.openModulusPoints = 0;
+  for (int i = 1; i <= nolay; ++i) {
+    s.work.OPENNOL(i) = 0;
+    for (int j = 1; j <= Nrr; ++j) {
+      if (conv[j][i]) continue;
+      const bool tested[4] = {false, true, true, true};
+      float limit[4];
+      if (rho[j][i] >= IntegrationTail::kLeastRadii && tail.Settled(IC, pair(j, i), 3, 1, s.DEL, tested, limit)) {
+        for (int K = 1; K <= 3; ++K) resp[j][i][K] = limit[K];
+        continue;
+      }
+      s.work.OPENNOL(i) = 1;
+    }
+    s.work.openModulusPoints += s.work.OPENNOL(i);
   }
 
   for (int j = 1; j <= Nrr; ++j)

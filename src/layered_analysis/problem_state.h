@@ -41,6 +41,13 @@ struct IntegrationWork {
   Table1<i16, kMaxDepths> LAY;         // layer of each depth point
   float RM = 0;                        // m * H at the current Gauss point
   double CC[5] = {0, 0, 0, 0, 0};      // constants A, B, C, D of a layer (from 1)
+  // 1 where the responses of radial point or wheel J at depth point I did not converge to DEL within
+  // ICL cycles, and how many such pairs the last integration left.
+  Table2<i16, kMaxPoints, kMaxDepths> OPEN;
+  int openPairs = 0;
+  // 1 where the stresses of a wheel at the modulus point of nonlinear layer i did not converge.
+  Table1<i16, kMaxNonlinear> OPENNOL;
+  int openModulusPoints = 0;
 };
 
 struct ProblemState {
@@ -129,9 +136,18 @@ struct ProblemState {
   Table1<float, kMaxDepths> DR;
   Table1<float, kMaxDepths> SUMDR;
   Table1<float, kMaxDepths> DMSTR1;   // critical strains of pass 1, for the halfway pass
+  Table1<i16, kMaxDepths> DMOPEN;     // 1 where the critical strain comes from a point not converged
+  Table1<i16, kMaxDepths> DMOPEN1;    // the same for pass 1
 
   // --- Results ---
   Table3<float, kMaxPoints, kMaxDepths, kResponses> RESP;   // RESP(J, I, K)
+  // 1 where the next report table's point (radial point J of a single wheel, J = 1 for a response
+  // point of several wheels) at depth I has responses that did not converge to DEL within ICL
+  // cycles: set after each integration, cleared once the table is written.
+  Table2<i16, kMaxPoints, kMaxDepths> OPEN;
+  // Points of the run's tables and modulus points whose responses did not converge (never cleared).
+  int runOpenTablePoints = 0;
+  int runOpenModulusPoints = 0;
   Table1<float, kRespTElements> RESPT;
 
   // --- Working state of the last integration (layer of each depth point and the normalised depths) ---

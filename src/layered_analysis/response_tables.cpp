@@ -27,6 +27,15 @@ bool InRange(const ProblemState& s, int J, int I) {
   return true;
 }
 
+// Beside a row whose responses did not converge to DEL within ICL cycles; counted for the run's end.
+void EndRow(LineWriter& w, ProblemState& s, bool open) {
+  if (open) {
+    w.Text(kNotConverged);
+    ++s.runOpenTablePoints;
+  }
+  w.End();
+}
+
 }  // namespace
 
 void SINOUT(RunContext& c) {
@@ -50,25 +59,31 @@ void SINOUT(RunContext& c) {
     w.Text(" COORDINATE  COORDINATE  DISPLACEMENT  STRESS     STRESS    STRESS     STRESS").End();
     w.Text("                                      (STRAIN)   (STRAIN)  (STRAIN)   (STRAIN)").End();
   }
-  for (int I = 1; I <= s.NZ; ++I) s.DMSTR(I) = 0;
+  for (int I = 1; I <= s.NZ; ++I) {
+    s.DMSTR(I) = 0;
+    s.DMOPEN(I) = 0;
+  }
 
   for (int J = 1; J <= s.NR(LG); ++J) {
     const float r = s.RC(J, 1, LG);
     for (int I = 1; I <= s.NZ; ++I) {
       const float z = s.ZC(I);
+      const bool open = s.OPEN(J, I) != 0;
       if (z < 0.0001f) s.RESP(J, I, 2) = r <= s.CR(LG) ? s.CP(LG) : 0.0f;
       auto R = [&](int K) { return static_cast<double>(s.RESP(J, I, K)); };
       if (s.NSTD == 1) {
-        w.Text(LnUp(r, 11, "##0.00000")).Text(LnUp(z, 17, "####0.00000")).Text(LnUp(R(1), 17, "####0.00000")).End();
+        w.Text(LnUp(r, 11, "##0.00000")).Text(LnUp(z, 17, "####0.00000")).Text(LnUp(R(1), 17, "####0.00000"));
+        EndRow(w, s, open);
       } else if (s.NSTD == 5) {
         w.Text(LnUp(r, 10, "##0.00000#")).Text(LnUp(z, 12, "####0.00000")).Text(LnUp(R(1), 14, "####0.00000"));
         w.Text(LnUp(R(2), 10, "####0.000"));
         for (int K = 3; K <= 5; ++K) w.Text(LnUp(R(K), 9, "####0.000"));
-        w.End();
+        EndRow(w, s, open);
       } else if (s.NDAMA != 1) {
         w.Text(LnUp(r, 10, "###0.00000")).Text(LnUp(z, 12, "####0.00000")).Text(LnUp(R(1), 12, "####0.00000"));
         for (int K = 2; K <= 4; ++K) w.Text(LnUp(R(K), 11, "####0.000"));
-        w.Text(LnUp(R(5), 10, "####0.000")).End();
+        w.Text(LnUp(R(5), 10, "####0.000"));
+        EndRow(w, s, open);
         w.Text("  (STRAIN)").Tab(36);
         for (int K = 6; K <= 8; ++K) w.Text(LnUp(R(K), 11, "0.000E+00"));
         w.Text(LnUp(R(9), 10, ".000E+00")).End();
@@ -78,16 +93,20 @@ void SINOUT(RunContext& c) {
         if (I <= s.NLBT) {
           if (s.RESP(J, I, 7) <= s.DMSTR(I)) {
             s.DMSTR(I) = s.RESP(J, I, 7);
+            s.DMOPEN(I) = open;
             s.EMOD(I) = EffectiveModulus(s, I, sr, st, sz, s.DMSTR(I));
           }
           if (s.RESP(J, I, 8) <= s.DMSTR(I)) {
             s.DMSTR(I) = s.RESP(J, I, 8);
+            s.DMOPEN(I) = open;
             s.EMOD(I) = EffectiveModulus(s, I, st, sr, sz, s.DMSTR(I));
           }
         } else if (s.RESP(J, I, 6) > s.DMSTR(I)) {
           s.DMSTR(I) = s.RESP(J, I, 6);
+          s.DMOPEN(I) = open;
         }
       }
+      s.OPEN(J, I) = 0;
     }
   }
 }
@@ -117,11 +136,13 @@ void MULOUT(RunContext& c) {
     }
     for (int I = 1; I <= s.NZ; ++I) {
       s.DMSTR(I) = 0;
+      s.DMOPEN(I) = 0;
       if (s.IPASS == 1) s.DMPT(I) = 0;  // no stale pick from an earlier load group
     }
   }
   for (int I = 1; I <= s.NZ; ++I) {
     const float z = s.ZC(I);
+    const bool open = s.OPEN(1, I) != 0;
     if (z < 0.0001f) {
       // Surface: the contact pressure when the point lies within the contact radius of one of the
       // current group's wheels (RC holds the distance from each wheel of the current layout).
@@ -135,15 +156,17 @@ void MULOUT(RunContext& c) {
     }
     auto R = [&](int K) { return static_cast<double>(s.RESP(1, I, K)); };
     if (s.NSTD == 1) {
-      w.Text(LnUp(IPT, 4, "##")).Text("    ").Text(LnUp(z, 17, "####0.00000")).Text(LnUp(R(1), 17, "####0.00000")).End();
+      w.Text(LnUp(IPT, 4, "##")).Text("    ").Text(LnUp(z, 17, "####0.00000")).Text(LnUp(R(1), 17, "####0.00000"));
+      EndRow(w, s, open);
     } else if (s.NSTD == 5) {
       w.Text(LnUp(IPT, 3, "###")).Text("   ").Text(LnUp(z, 10, "###0.00000")).Text(LnUp(R(1), 11, "####0.000"));
       w.Text(LnUp(R(2), 12, "####0.000")).Text(LnUp(R(3), 11, "####0.000"));
-      w.Text(LnUp(R(4), 12, "####0.000")).Text(LnUp(R(5), 12, "####0.000")).End();
+      w.Text(LnUp(R(4), 12, "####0.000")).Text(LnUp(R(5), 12, "####0.000"));
+      EndRow(w, s, open);
     } else if (s.NDAMA != 1) {
       w.Text(LnUp(IPT, 3, "###")).Text(LnUp(z, 14, "###0.00000")).Text(LnUp(R(1), 11, "###0.00000"));
       for (int K = 2; K <= 5; ++K) w.Text(LnUp(R(K), 12, "####0.000"));
-      w.End();
+      EndRow(w, s, open);
       w.Text("          (STRAIN)           ");
       for (int K = 6; K <= s.NSTD; ++K) w.Text(LnUp(R(K), 12, "0.000E+00"));
       w.End();
@@ -153,23 +176,28 @@ void MULOUT(RunContext& c) {
         if (s.IPASS == 1) {
           if (s.RESP(1, I, 9) <= s.DMSTR(I)) {
             s.DMSTR(I) = s.RESP(1, I, 9);
+            s.DMOPEN(I) = open;
             s.DMPT(I) = static_cast<i16>(IPT);
             s.EMOD(I) = EffectiveModulus(s, I, s.RESP(1, I, 4), s.RESP(1, I, 3), s.RESP(1, I, 5), s.RESP(1, I, 8));
           }
         } else if (s.DMPT(I) == IPT) {
           s.DMSTR(I) = s.RESP(1, I, 9) >= 0.0f ? 0.0f : s.RESP(1, I, 9);
+          s.DMOPEN(I) = open;
         }
       } else {
         if (s.IPASS == 1) {
           if (s.RESP(1, I, 6) > s.DMSTR(I)) {
             s.DMSTR(I) = s.RESP(1, I, 6);
+            s.DMOPEN(I) = open;
             s.DMPT(I) = static_cast<i16>(IPT);
           }
         } else if (s.DMPT(I) == IPT) {
           s.DMSTR(I) = s.RESP(1, I, 6) <= 0.0f ? 0.0f : s.RESP(1, I, 6);
+          s.DMOPEN(I) = open;
         }
       }
     }
+    s.OPEN(1, I) = 0;
   }
   if (s.NDAMA == 2) w.End();
 }

@@ -46,7 +46,10 @@ void RestoreWheelLayout(ProblemState& s) {
 // Pass 2 of a multiple-axle group: the halfway wheels take the place of the first wheels.
 void PrepareHalfwayPass(ProblemState& s) {
   const int LG = s.LG;
-  for (int k = 1; k <= s.NLBT + s.NLTC; ++k) s.DMSTR1(k) = s.DMSTR(k);
+  for (int k = 1; k <= s.NLBT + s.NLTC; ++k) {
+    s.DMSTR1(k) = s.DMSTR(k);
+    s.DMOPEN1(k) = s.DMOPEN(k);
+  }
   const int nr = s.NR(LG);
   int copied, offset, after;
   if (nr < 4) {
@@ -133,6 +136,48 @@ bool AnalyseProblem(RunContext& c) {
   return true;
 }
 
+// The pairs the integration of response point IptL left unconverged: marked for the next report
+// table (a radial point of a single wheel, or the response point of several wheels, at each depth)
+// and named in the progress log.
+void NoteOpenPairs(RunContext& c, int IptL) {
+  ProblemState& s = c.s;
+  if (s.work.openPairs == 0) return;
+  const int LG = s.LG;
+  const bool single = s.LOAD(LG) == 0;
+  std::string where;
+  int points = 0;
+  for (int I = 1; I <= s.NZ; ++I) {
+    bool any = false;
+    for (int J = 1; J <= s.NR(LG); ++J) {
+      if (s.work.OPEN(J, I) == 0) continue;
+      any = true;
+      if (!single) break;
+      s.OPEN(J, I) = 1;
+      where += " (" + BareStr(s.RC(J, 1, LG)) + ", " + BareStr(s.ZC(I)) + ")";
+      ++points;
+    }
+    if (!single && any) {
+      s.OPEN(1, I) = 1;
+      where += " (" + BareStr(IptL) + ", " + BareStr(s.ZC(I)) + ")";
+      ++points;
+    }
+  }
+  c.log.text += "NOT CONVERGED TO DEL WITHIN ICL =" + Str(s.ICL) + " CYCLES AT" + Str(points) +
+                (single ? " POINT(S) (RC, ZC):" : " POINT(S) (POINT NO., ZC):") + where + kCrLf;
+  c.log.lines += 1;
+  c.log.Display();
+}
+
+// The run's last word on integrations that did not converge, before its end message.
+void OpenPointsMessage(const ProblemState& s, AnalysisHost& host) {
+  if (s.runOpenTablePoints == 0 && s.runOpenModulusPoints == 0) return;
+  std::string text = "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT";
+  if (s.runOpenTablePoints > 0) text += Str(s.runOpenTablePoints) + " POINT(S) OF THE REPORT, MARKED NOT CONVERGED";
+  if (s.runOpenTablePoints > 0 && s.runOpenModulusPoints > 0) text += " AND AT";
+  if (s.runOpenModulusPoints > 0) text += Str(s.runOpenModulusPoints) + " MODULUS POINT(S) OF NONLINEAR LAYERS";
+  host.Message(text + "; A LARGER ICL MAY LET THEM CONVERGE.");
+}
+
 }  // namespace
 
 // LAYERS with its progress line.
@@ -143,6 +188,7 @@ void Layers(RunContext& c, int IptL, int NstdL) {
     c.log.lines += 1;
     c.log.Display();
   }
+  NoteOpenPairs(c, IptL);
 }
 
 void AnalyseLinear(RunContext& c) {
@@ -264,6 +310,7 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
                 ".  You can click the EDITOR button to open the file for inspection." + kCrLf;
     log.lines += 1;
     log.Display();
+    OpenPointsMessage(s, host);
     host.Message(kExitText);
     host.SetBusy(false);
     if (s.NSTOP != 0 || anyProblemStopped) return RunEnd::InputStop;

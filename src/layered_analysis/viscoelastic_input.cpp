@@ -206,11 +206,22 @@ void VISINP(RunContext& c) {
     for (int j = 1; j <= nvl; ++j)
       for (int i = 1; i <= nt; ++i) values.push_back(s.CREEP(j, i, 1));
     double* dcoef = s.DCOEF.data();
-    float* a = s.A.data();
-    DirichletNormalMatrix(delta, tyme, std::span<float>(a, kSolverElements + 1));
-    DirichletRightHandSides(values, nvl, tyme, delta, std::span<double>(dcoef, kDcoefElements + 1));
-    if (!GELG(dcoef, a, ndir, nvl)) {
+    if (s.DUR <= 0.0f) {
+      // The creep times as retardation times, one more term than values: the fit whose compliance
+      // grows with time at every temperature.
+      for (int j = 1; j <= nvl; ++j) {
+        const std::span<const float> layer(values.data() + (j - 1) * nt, nt);
+        if (!OneSignFit(layer, tyme, delta, std::span<double>(dcoef + (j - 1) * ndir + 1, ndir))) {
+          throw SingularSolve(kGelgMessage);
+        }
+      }
+    } else {
+      float* a = s.A.data();
+      DirichletNormalMatrix(delta, tyme, std::span<float>(a, kSolverElements + 1));
+      DirichletRightHandSides(values, nvl, tyme, delta, std::span<double>(dcoef, kDcoefElements + 1));
+      if (!GELG(dcoef, a, ndir, nvl)) {
         throw SingularSolve(kGelgMessage);
+      }
     }
     for (int k = 1; k <= nvl * ndir; ++k)
       if (!std::isfinite(dcoef[k])) throw NumericFault("Dirichlet coefficient out of range");

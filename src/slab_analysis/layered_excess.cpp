@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/bessel.h"
+#include "common/oscillating_sum.h"
 
 namespace pave {
 
@@ -73,7 +74,7 @@ double ExcessIntegral(F excess, double mPerX, double mMax, double scale) {
     for (int i = 4; i > 0; --i) partial[i] = partial[i - 1];
     partial[0] = sum;
     if (n < 5) continue;
-    const double estimate = (partial[0] + 4 * partial[1] + 6 * partial[2] + 4 * partial[3] + partial[4]) / 16;
+    const double estimate = RepeatedMean(partial);
     const double tolerance = kTolerance * (scale + std::fabs(estimate));
     settled = n > 5 && std::fabs(estimate - last) <= tolerance ? settled + 1 : 0;
     if (settled >= 2) return estimate;

@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
                  "PROBLEM STOPS."},
         StopCase{"GranularModulusBeyondTheModuli", "LAY2", {{" .5  .6  (31) K2 K0", " 10  .6  (31) K2 K0"}},
-                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.68524E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
+                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.685246E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
                  "1E+10 PSI, SO THIS PROBLEM STOPS."},
         StopCase{"ClayModulusNotAboveZero", "LAY2",
                  {{" 6.2  1110  178  .8  (31)", " 6.2  1110  1E+09  .8  (31)"},
@@ -416,6 +416,66 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Integrations that ICL cuts short of DEL: the run ends normally, the report says "NOT CONVERGED"
+// beside every such row (and damage strain, and names the modulus points), and the message before the
+// last counts them. The examples themselves converge: no mark, no message.
+
+struct OpenCase {
+  const char* name;
+  const char* example;
+  Changes changes;
+  std::string message;  // empty: no such message
+  int marks;            // rows and damage lines marked
+  std::string marked;   // a line of the report that carries the mark
+};
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredNotConverged : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(LayeredNotConverged, MarksThePointsAndCountsThem) {
+  const OpenCase& c = GetParam();
+  const RunResult run = RunChanged(c.example, c.changes, c.name);
+  EXPECT_EQ(run.end, RunEnd::Normal);
+  std::vector<std::string> expected;
+  if (!c.message.empty()) expected.push_back(c.message);
+  expected.push_back(kExitText);
+  EXPECT_EQ(run.messages, expected);
+  int marks = 0;
+  for (std::size_t at = run.report.find("  NOT CONVERGED\r\n"); at != std::string::npos;
+       at = run.report.find("  NOT CONVERGED\r\n", at + 1))
+    ++marks;
+  EXPECT_EQ(marks, c.marks);
+  if (!c.marked.empty()) {
+    EXPECT_NE(run.report.find(c.marked + "  NOT CONVERGED\r\n"), std::string::npos) << c.marked;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeredNotConverged,
+    ::testing::Values(
+        OpenCase{"TandemPointsOfTheExample", "LAY1", {}, "", 0, ""},
+        OpenCase{"TandemPointsInFiveCycles", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  5  1  0  (5)"}},
+                 "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 36 POINT(S) OF THE REPORT, MARKED NOT "
+                 "CONVERGED; A LARGER ICL MAY LET THEM CONVERGE.",
+                 36, ""},
+        OpenCase{"DamageStrainsInSixCycles", "LAY5", {{" 2  0  80  9  0  (5)", " 2  0  6  9  0  (5)"}},
+                 "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 40 POINT(S) OF THE REPORT, MARKED NOT "
+                 "CONVERGED; A LARGER ICL MAY LET THEM CONVERGE.",
+                 40, "AT BOTTOM OF LAYER  1   TENSILE STRAIN =  -9.690E-05"},
+        OpenCase{"ModulusPointsInThreeCycles", "LAY2", {{" 7  2  80  9  0  (5)", " 7  2  3  9  0  (5)"}},
+                 "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 2 POINT(S) OF THE REPORT, MARKED NOT "
+                 "CONVERGED AND AT 42 MODULUS POINT(S) OF NONLINEAR LAYERS; A LARGER ICL MAY LET THEM CONVERGE.",
+                 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayeredNotConvergedRows, NameTheModulusPointsInTheReport) {
+  const RunResult run = RunChanged("LAY2", {{" 7  2  80  9  0  (5)", " 7  2  3  9  0  (5)"}}, "modulus3");
+  EXPECT_NE(run.report.find("\r\nTHE STRESSES AT THE MODULUS POINTS OF LAYER(S) 1 2 3 4 5 6 7 HAVE NOT CONVERGED TO "
+                            "DEL WITHIN ICL = 3 CYCLES\r\n"),
+            std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The temperatures, nonlinear constants, traffic and damage coefficients have physical ranges, alike
 // in both unit systems: the edge of the range is taken, a value beyond it refused by name, value, unit
 // and line.
@@ -447,12 +507,13 @@ TEST_P(LayeredRange, TakesTheEdgeAndRefusesBeyondIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayeredRange,
     ::testing::Values(
-        // 212 F is 100 C; 70 F stays the reference temperature.
+        // 212 F is 100 C; 70 F stays the reference temperature. At -60 C the first layer, whose compliances
+        // tell a positive one at the shortest times, takes the edge (the second's cannot: see below).
         RangeCase{"TemperatureEnglish", "LAY3", " 70   70   (44) TEMP", " 212   70   (44) TEMP",
                   " 1E+38   70   (44) TEMP", "(TEMP)",
                   "THE TEMPERATURE (TEMP) OF LAYER  1 IN PERIOD  1 (LINE 23) IS  1E+38 F WHICH SHOULD BE FROM -76 TO "
                   "212 F, SO COMPUTATION STOPS."},
-        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " 21.1   -60   (44) TEMP",
+        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " -60   21.1   (44) TEMP",
                   " 21.1   -60.5   (44) TEMP", "(TEMP)",
                   "THE TEMPERATURE (TEMP) OF LAYER  2 IN PERIOD  1 (LINE 23) IS -60.5 C WHICH SHOULD BE FROM -60 TO 100 "
                   "C, SO COMPUTATION STOPS."},
@@ -624,6 +685,19 @@ TEST(LayeredCreepTimes, AComplianceFittedToNoPositiveValueNamesTheLineOfTheCompl
   EXPECT_EQ(run.messages.front(),
             "THE CREEP COMPLIANCE OF LAYER  1 AT TIME  9 IN PERIOD  1 (LINE 22) IS NOT GREATER THAN 0, SO THIS PROBLEM "
             "STOPS.");
+}
+
+// The second layer of LAY3SI triples its compliance between its first two creep times: no series that
+// grows with time through its values keeps a positive compliance at the shortest times, which is all
+// -60 C leaves of the creep times (a shift factor of 1E-16.5). The run stops by its name rather than
+// take a compliance that is not positive.
+TEST(LayeredCreepTimes, AComplianceThatTheShiftTakesBeforeAnyPositiveValueStops) {
+  const RunResult run = RunChanged("LAY3SI", {{" 21.1   21.1   (44) TEMP", " 21.1   -60   (44) TEMP"}}, "cold60");
+  EXPECT_EQ(run.end, RunEnd::InputStop);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(run.messages.front(),
+            "THE CREEP COMPLIANCE OF LAYER  2 AT TIME  .01 IN PERIOD  1 (LINE 22) IS NOT GREATER THAN 0, SO THIS "
+            "PROBLEM STOPS.");
 }
 
 }  // namespace

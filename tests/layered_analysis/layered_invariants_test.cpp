@@ -129,10 +129,14 @@ TEST(LayeredInvariantsTest, DualWheelsFarApartReduceToOne) {
       EXPECT_NEAR(dual->RESP(1, i, 2), single->RESP(ipt, i, 2), 0.05);
       // The principal stresses of one wheel: the vertical, radial and tangential stresses (no
       // shear on the axis; off the axis the extremes bracket them).
+      // On the axis the two horizontal stresses are equal, a double root of the characteristic cubic,
+      // which its single-precision solution finds only to about the square root of single
+      // precision's rounding times the stress (2.4E-4 of it), whatever the far wheel adds.
       const float sr = single->RESP(ipt, i, 3), st = single->RESP(ipt, i, 4), sz = single->RESP(ipt, i, 2);
       if (ipt == 1) {
-        EXPECT_NEAR(dual->RESP(1, i, 3), std::max({sz, sr, st}), 0.05);
-        EXPECT_NEAR(dual->RESP(1, i, 4), std::min({sz, sr, st}), 0.05);
+        const float largest = std::max({sz, sr, st}), smallest = std::min({sz, sr, st});
+        EXPECT_NEAR(dual->RESP(1, i, 3), largest, 0.05 + 3e-4 * std::fabs(largest));
+        EXPECT_NEAR(dual->RESP(1, i, 4), smallest, 0.05 + 3e-4 * std::fabs(smallest));
       }
       EXPECT_NEAR(dual->RESP(1, i, 3) + dual->RESP(1, i, 4) + dual->RESP(1, i, 5), sz + sr + st, 0.1);
     }

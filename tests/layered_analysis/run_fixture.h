@@ -21,6 +21,7 @@ struct RunResult {
   std::string graph;    // the ".LAY" file
   std::filesystem::path graphPath;
   std::vector<std::string> messages;
+  std::vector<std::string> shown;  // the progress text at each showing
 };
 
 // Writes `data` as <dir>/<name>.DAT (or copies `source` there) and runs the program on it.
@@ -40,6 +41,7 @@ inline RunResult RunData(const std::string& name, const std::string& data) {
   r.graphPath = dir / (name + ".LAY");
   r.graph = pave::testing::FileText(r.graphPath);
   r.messages = host.messages;
+  r.shown = host.shown;
   return r;
 }
 

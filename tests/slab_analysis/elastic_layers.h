@@ -5,13 +5,11 @@
 
 #include <vector>
 
+#include "support/elastic_layer.h"
+
 namespace pave::slab::testing {
 
-struct ElasticLayer {
-  double h;  // thickness (ignored for the last, infinitely deep layer)
-  double E;
-  double nu;
-};
+using pave::testing::ElasticLayer;  // every interface bonded
 
 // Surface deflection (downward) under the surface pressure J0(m r) is this times J0(m r).
 double SurfaceCompliance(const std::vector<ElasticLayer>& layers, double m);

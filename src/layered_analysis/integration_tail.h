@@ -1,0 +1,45 @@
+// What the integration cycles leave when the per-cycle test has not settled within ICL cycles. At a
+// point beyond the loaded area the integration variable is m r, and each cycle spans the interval
+// between neighbouring zeros of J0 and J1 of it: the partial sums then swing about their limit with
+// an amplitude that changes slowly, once every four cycles. Their mean over neighbours two cycles
+// apart, taken four times over, follows the limit; the mean of four such estimates in a row is the
+// response once nine estimates, over eight cycles, lie within DEL of it: a displacement within DEL of
+// itself, each stress within DEL of the largest stress at the point. Where they do not, or where the
+// point lies closer to the load than twice its radius (a slower beat of J1(m a) with J0(m r) would let
+// the estimates drift unseen), or where too few cycles were allowed, the response has not converged.
+#pragma once
+
+#include <vector>
+
+namespace pave::layered {
+
+class IntegrationTail {
+ public:
+  // The cycles whose partial sums the estimate uses: from the first that ends on a zero of the
+  // Bessel functions (breakpoint 9), seventeen in a row.
+  static constexpr int kFirstCycle = 9;
+  static constexpr int kKept = 17;
+  // Points at least this many contact radii from the load's centre.
+  static constexpr float kLeastRadii = 2.0f;
+
+  // Room for `pairs` pairs of `responses` responses each.
+  IntegrationTail(int pairs, int responses);
+
+  // The partial sum of response K (1-based) of pair p (0-based) after cycle IC.
+  void Record(int IC, int p, int K, float sum) { sums_[Slot(IC, p, K)] = sum; }
+
+  // After the last cycle IC: true when the estimates of the responses K = 1..n of pair p have
+  // settled. Responses from `firstStress` on are stresses, measured against the largest of them;
+  // those before it each against itself. `tested[K]` false exempts response K from the test (it
+  // still gets its estimate). The estimates go to limit[1..n].
+  bool Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, float* limit) const;
+
+ private:
+  int Slot(int IC, int p, int K) const { return ((p * responses_ + (K - 1)) * kKept) + IC % kKept; }
+  double Estimate(int IC, int p, int K) const;
+
+  int responses_;
+  std::vector<float> sums_;
+};
+
+}  // namespace pave::layered
