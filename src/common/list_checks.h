@@ -10,6 +10,14 @@
 
 namespace pave {
 
+// The values value(1) .. value(n) of a list, for the checks below.
+template <class F>
+std::vector<double> Listed(int n, F value) {
+  std::vector<double> list;
+  for (int i = 1; i <= n; ++i) list.push_back(value(i));
+  return list;
+}
+
 // Two places (counted from 1) of a list that hold the same item: `second` the later.
 struct Repeat {
   int first = 0, second = 0;

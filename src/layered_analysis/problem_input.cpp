@@ -55,14 +55,6 @@ std::string NotTwice(const std::string& before) {
   return "DIFFER FROM " + before + ": A POINT NAMED TWICE LEAVES ANOTHER OUT";
 }
 
-// The values value(1) .. value(n) of a list of the problem state, for the checks of the list.
-template <class F>
-std::vector<double> Listed(int n, F value) {
-  std::vector<double> list;
-  for (int i = 1; i <= n; ++i) list.push_back(value(i));
-  return list;
-}
-
 // The stop of a count of the points of load group lg: "<what> (LINE n) IS" count, `group` and lg (the
 // report gives them as items), then the tail on a line of its own.
 void GroupCountStop(RunContext& c, const std::string& what, const i16& count, const std::string& group, i16 lg,

@@ -58,14 +58,6 @@ bool MovingLoadOutOfReach(RunContext& c, const std::vector<float>& delta, const 
   return true;
 }
 
-// The values value(1) .. value(n) of a list of the problem state, for the checks of the list.
-template <class F>
-std::vector<double> Listed(int n, F value) {
-  std::vector<double> list;
-  for (int i = 1; i <= n; ++i) list.push_back(value(i));
-  return list;
-}
-
 void CreepList(LineWriter& rep, const ProblemState& s, int j, int p) {
   std::vector<double> v;
   for (int i = 1; i <= s.NTYME; ++i) v.push_back(s.CREEP(j, i, p));

@@ -529,14 +529,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
         // A contact pressure is a load pressing down: a thousandth of a psi is one still.
         RangeCase{"ContactPressureLeast", "LAY1", " 4.52   70   (14) CR CP", " 4.52   .001   (14) CR CP",
-                  " 4.52   .00099   (14) CR CP", "(CP)", "?"},
+                  " 4.52   .00099   (14) CR CP", "(CP)",
+                  "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  .00099 PSI WHICH SHOULD BE FROM .001 TO 10000 "
+                  "PSI, SO COMPUTATION STOPS."},
         // A modulus point at its layer's bottom lies in it (layer 1: 0 to 2 in.).
         RangeCase{"ModulusPointAtItsLayersBottom", "LAY2", " 1   3   5   7   9   11   18   (27)",
-                  " 2   3   5   7   9   11   18   (27)", " 2.001   3   5   7   9   11   18   (27)", "(ZCNOL)", "?"},
+                  " 2   3   5   7   9   11   18   (27)", " 2.001   3   5   7   9   11   18   (27)", "(ZCNOL)",
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS  2.001 IN. WHICH SHOULD LIE IN ITS LAYER, "
+                  "FROM 0 TO 2 (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS."},
         // Compliances may stay level from one creep time to the next; creep times may not.
         RangeCase{"CreepComplianceLevel", "LAY3", " 1.21E-06   1.59E-06", " 1.21E-06   1.21E-06", " 1.21E-06   1.2E-06",
-                  "(CREEP)", "?"},
-        RangeCase{"CreepTimeJustAbove", "LAY3", " .01   .03   .1", " .01   .0100001   .1", " .01   .01   .1", "(TYME)", "?"},
+                  "(CREEP)",
+                  "THE CREEP COMPLIANCE (CREEP) NO. 4 OF LAYER 1 (LINE 20) IS  .0000012 1/PSI WHICH SHOULD NOT BE LESS "
+                  "THAN THE COMPLIANCE BEFORE IT, 1.21E-06: A CREEP COMPLIANCE DOES NOT FALL WITH TIME, SO COMPUTATION "
+                  "STOPS."},
+        RangeCase{"CreepTimeJustAbove", "LAY3", " .01   .03   .1", " .01   .0100001   .1", " .01   .01   .1", "(TYME)",
+                  "THE CREEP TIME (TYME) NO. 2 (LINE 18) IS  .01 SEC WHICH SHOULD BE GREATER THAN THE CREEP TIME BEFORE "
+                  "IT, .01, SO COMPUTATION STOPS."},
         RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1   4.477   (51)",
                   " 1E+38   4.477   (51)", "(FT4)",
                   "THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  1E+38 WHICH SHOULD BE FROM "
@@ -739,8 +748,9 @@ INSTANTIATE_TEST_SUITE_P(
 // two decimals: LAY6 with an asphalt layer 0.006 in. thick.
 
 TEST(LayeredDesignLife, BelowTheMasksLeastIsShownAsZeroWithItsDecimals) {
-  // The base's modulus point moves up with its layer, which now lies from .006 to 8.006 in.
-  const RunResult run = RunChanged("LAY6", {{" 6   8   (6) TH", " .006   8   (6) TH"}, {" 10   15   (27)", " 4   15   (27)"}},
+  // The base's modulus point moves up with its layer, which now lies from .006 to 8.006 in.: to its
+  // bottom, where the base is pulled the most.
+  const RunResult run = RunChanged("LAY6", {{" 6   8   (6) TH", " .006   8   (6) TH"}, {" 10   15   (27)", " 8   15   (27)"}},
                                    "thinlife");
   ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
   bool found = false;

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: \"5x\" is not a number"},
         // The list runs on to a title: the record is not there.
         CountCase{"RecordMissingBeforeATitle", " 2  (16) NR\r\nTITLE\r\n",
-                  "line 1: NR (2) asks for 2 values of record (17), and line 2 holds 0: line 2: \"TITLE\" is not a "
+                  "line 1: NR (2) asks for 2 values of record (17), which is not there: line 2: \"TITLE\" is not a "
                   "number"},
         CountCase{"DataEndInTheList", " 2  (16) NR\r\n 0 ",
                   "line 1: NR (2) asks for 2 values of record (17), and line 2 holds 1: line 2: the data end after "
