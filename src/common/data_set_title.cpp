@@ -38,6 +38,14 @@ TitleRecord ReadTitleRecord(FreeFormatReader& in) {
                      "with a double quote, so computation stops.";
     return record;
   }
+  // A line of data where the title should stand: the title line is lost, or a line before it doubled.
+  if (const int data = RecordOfDataLine(line); data >= 0) {
+    record.title = TitleAsWritten(line);
+    record.refusal = "THE TITLE (LINE " + std::to_string(lineNumber) + ") IS A LINE OF RECORD (" + std::to_string(data) +
+                     "), " + QuotedItem(record.title) +
+                     ": THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.";
+    return record;
+  }
   const std::size_t comma = line.find(',');
   record.title = TitleAsWritten(line.substr(0, comma));
   if (comma != std::string::npos) record.refusal = TitleCommaStop(lineNumber);

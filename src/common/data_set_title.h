@@ -30,8 +30,9 @@ std::string TitleCommaStop(int line);
 // Record (2) as the analysis programs read it: the whole line. `title` is the text before the first
 // comma without the blanks around it, or the whole line when it begins with a double quote.
 // `refusal` is the message of the stop when the programs cannot analyse under the title (empty
-// otherwise): a comma, after which the rest of the line would be read as the next record, or a
-// double quote at the start, which would cut the title to the quoted text.
+// otherwise): a comma, after which the rest of the line would be read as the next record, a double
+// quote at the start, which would cut the title to the quoted text, or a line of a record's data
+// where the title should stand (the title line lost, or a line before it doubled).
 struct TitleRecord {
   std::string title;
   std::string refusal;

@@ -1,6 +1,7 @@
 #include "common/free_format_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -36,6 +37,63 @@ std::string NumberBeforeIdentifier(const std::string& identifier, int skipped) {
   return std::string();
 }
 
+// The number of the record that a record mark "(14)" at `at` of `text` names; -1 when none stands
+// there.
+int RecordMarkAt(const std::string& text, std::size_t at) {
+  if (at >= text.size() || text[at] != '(' || !IsDigit(text, at + 1)) return -1;
+  int number = 0;
+  std::size_t close = at + 1;
+  for (; IsDigit(text, close) && number < 100000; ++close) number = number * 10 + (text[close] - '0');
+  return close < text.size() && text[close] == ')' ? number : -1;
+}
+
+// The record an identifier names by the mark it begins with ("(14) CR CP" names record (14)); -1 when
+// it begins otherwise.
+int RecordNamed(const std::string& identifier) {
+  const std::size_t first = identifier.find_first_not_of(" \t");
+  return first == std::string::npos ? -1 : RecordMarkAt(identifier, first);
+}
+
+// A second record mark in an identifier, after a blank: the identifier ran on into the next record's
+// line ("(14) CR CP 1   (16) NR"); -1 when there is none. A mark inside a name ("GAMA(1)") is none.
+int SecondRecordNamed(const std::string& identifier) {
+  const std::size_t first = identifier.find_first_not_of(" \t");
+  for (std::size_t at = identifier.find('(', first + 1); at != std::string::npos; at = identifier.find('(', at + 1))
+    if (IsBlank(identifier[at - 1]))
+      if (const int record = RecordMarkAt(identifier, at); record >= 0) return record;
+  return -1;
+}
+
+// The count of numbers an identifier begins with; `after` the place of the item after them.
+int LeadingNumbers(const std::string& identifier, std::size_t* after = nullptr) {
+  int count = 0;
+  std::size_t at = identifier.find_first_not_of(" \t");
+  for (; at != std::string::npos; at = identifier.find_first_not_of(" \t", at), ++count) {
+    const std::size_t end = std::min(identifier.find_first_of(" \t", at), identifier.size());
+    if (!ParseNumber(identifier.substr(at, end - at))) break;
+    at = end;
+  }
+  if (after) *after = at;
+  return count;
+}
+
+// The count of numbers an identifier begins with when a record mark follows them; 0 otherwise.
+int NumbersBeforeMark(const std::string& identifier) {
+  std::size_t after = 0;
+  const int count = LeadingNumbers(identifier, &after);
+  return after != std::string::npos && RecordMarkAt(identifier, after) >= 0 ? count : 0;
+}
+
+// The first record mark of a text that stands at its start or after a blank; -1 when there is none.
+int RecordMarkIn(const std::string& text) {
+  for (std::size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1))
+    if (at == 0 || IsBlank(text[at - 1]))
+      if (const int record = RecordMarkAt(text, at); record >= 0) return record;
+  return -1;
+}
+
+std::string Mark(int record) { return "(" + std::to_string(record) + ")"; }
+
 // A decimal comma is the usual cause of a line holding more values than its record takes: the comma
 // separates two values. The note for the first comma between two digits of the line, if any.
 std::string DecimalCommaNote(const std::string& line) {
@@ -51,6 +109,11 @@ std::string DecimalCommaNote(const std::string& line) {
 }
 
 }  // namespace
+
+int RecordOfDataLine(const std::string& line) {
+  if (LeadingNumbers(line) == 0) return -1;
+  return RecordMarkIn(line);
+}
 
 FreeFormatReader::FreeFormatReader(std::string content) : data_(std::move(content)) {
   // A Ctrl-Z ends the data (files written on older systems may carry one).
@@ -144,6 +207,40 @@ std::string FreeFormatReader::EndOfData() const {
   return text + ", where more data were expected";
 }
 
+void FreeFormatReader::ThrowEndOfData() const {
+  std::size_t last = data_.size();
+  while (last > 0 && (IsLineEnd(data_[last - 1]) || IsBlank(data_[last - 1]))) --last;
+  throw DataEndError(counts_.Blame(RecordCounts::Failure::Cut, -1, LineAt(last > 0 ? last - 1 : 0), EndOfData()));
+}
+
+std::string FreeFormatReader::NotANumber(std::size_t at, const std::string& token) const {
+  const int line = LineAt(at);
+  const std::string plain = Where(at) + ": " + QuotedItem(token) + " is not a number";
+  const int found = RecordMarkAt(token, 0), current = counts_.current();
+  // A line that bears the identifier of the record being read holds that record: the item is a value
+  // of it that is no number, whatever the counts.
+  if (found < 0 && current > 0 && RecordMarkIn(LineText(at)) == current) return plain;
+  if (found >= 0 && current > 0) {
+    // The identifier of a record where a value should stand: the record ended before its values did.
+    const std::string cut = found == current
+                                ? Where(at) + ": record " + Mark(current) + " ends where more values should stand"
+                                : Where(at) + ": record " + Mark(found) + " stands where a value of record " +
+                                      Mark(current) + " should: a line is missing, doubled, joined or out of place";
+    return counts_.Blame(RecordCounts::Failure::Cut, found, line, cut);
+  }
+  // An item on a line after the one where the record's values began (the list ran beyond its line),
+  // or a word that begins a line where the record's first value should (a title: the record is not
+  // there at all).
+  std::size_t begin = at;
+  while (begin > 0 && IsBlank(data_[begin - 1])) --begin;
+  const bool wordStartsLine = (begin == 0 || IsLineEnd(data_[begin - 1])) && !token.empty() &&
+                              std::isalpha(static_cast<unsigned char>(token[0]));
+  if (current > 0 && ((counts_.first_line() > 0 && line != counts_.first_line()) ||
+                      (counts_.first_line() == 0 && wordStartsLine)))
+    return counts_.Blame(RecordCounts::Failure::Cut, -1, line, plain);
+  return plain;
+}
+
 std::string FreeFormatReader::NumberToken() {
   std::size_t start = pos_;
   while (pos_ < data_.size() && !IsBlank(data_[pos_]) && !IsLineEnd(data_[pos_]) && data_[pos_] != ',') ++pos_;
@@ -174,14 +271,15 @@ std::string FreeFormatReader::PlainText() {
 
 double FreeFormatReader::ReadNumber() {
   SkipBlanksAndLineEnds();
-  if (pos_ >= data_.size()) throw DataError(EndOfData());
+  if (pos_ >= data_.size()) ThrowEndOfData();
   const std::size_t start = pos_;
   last_item_ = start;
   if (data_[pos_] == ',') throw DataError(Where(start) + ": empty item where a number was expected");
   std::string token = data_[pos_] == '"' ? QuotedText() : NumberToken();
   if (pos_ > start && data_[start] != '"') EndItem();
   const std::optional<double> value = ParseNumber(token);
-  if (!value) throw DataError(Where(start) + ": " + QuotedItem(token) + " is not a number");
+  if (!value) throw DataError(NotANumber(start, token));
+  counts_.ValueRead(LineAt(start));
   last_number_ = *value;
   last_was_text_ = false;
   return *value;
@@ -217,7 +315,7 @@ std::int16_t FreeFormatReader::ReadWhole() {
 
 std::string FreeFormatReader::ReadText() {
   SkipBlanks();
-  if (pos_ >= data_.size()) throw DataError(EndOfData());
+  if (pos_ >= data_.size()) ThrowEndOfData();
   value_before_text_ = last_item_;
   text_after_text_ = last_was_text_;
   last_was_text_ = true;
@@ -229,7 +327,7 @@ std::string FreeFormatReader::ReadText() {
 
 Value FreeFormatReader::ReadValue() {
   SkipBlanksAndLineEnds();
-  if (pos_ >= data_.size()) throw DataError(EndOfData());
+  if (pos_ >= data_.size()) ThrowEndOfData();
   last_item_ = pos_;
   if (data_[pos_] == ',') {
     ++pos_;
@@ -248,7 +346,7 @@ Value FreeFormatReader::ReadValue() {
 }
 
 std::string FreeFormatReader::ReadLine() {
-  if (pos_ >= data_.size()) throw DataError(EndOfData());
+  if (pos_ >= data_.size()) ThrowEndOfData();
   const std::size_t start = pos_;
   last_item_ = start;
   while (pos_ < data_.size() && !IsLineEnd(data_[pos_])) ++pos_;
@@ -266,6 +364,21 @@ bool FreeFormatReader::SkipEmptyLine() {
   return true;
 }
 
+int FreeFormatReader::NumbersAhead() const {
+  int count = 0;
+  std::size_t at = pos_;
+  while (true) {
+    while (at < data_.size() && (IsBlank(data_[at]) || IsLineEnd(data_[at]))) ++at;
+    std::size_t end = at;
+    while (end < data_.size() && !IsBlank(data_[end]) && !IsLineEnd(data_[end]) && data_[end] != ',') ++end;
+    if (end == at || !ParseNumber(data_.substr(at, end - at))) return count;
+    ++count;
+    at = end;
+    while (at < data_.size() && IsBlank(data_[at])) ++at;
+    if (at < data_.size() && data_[at] == ',') ++at;
+  }
+}
+
 bool FreeFormatReader::AtEnd() const {
   for (std::size_t i = pos_; i < data_.size(); ++i) {
     if (!IsBlank(data_[i]) && !IsLineEnd(data_[i])) return false;
@@ -273,9 +386,19 @@ bool FreeFormatReader::AtEnd() const {
   return true;
 }
 
-std::string FreeFormatReader::ReadIdentifier(int othersValues) {
+void FreeFormatReader::ExpectEnd(const std::string& last) const {
+  std::size_t at = pos_;
+  while (at < data_.size() && (IsBlank(data_[at]) || IsLineEnd(data_[at]))) ++at;
+  if (at >= data_.size()) return;
+  throw DataError(Where(at) + ": the data go on after " + last + ": " + QuotedItem(LineText(at)) +
+                  " is a line too many (a line doubled, or a count too small)");
+}
+
+std::string FreeFormatReader::ReadIdentifier(int othersValues) { return ReadIdentifierOf(0, othersValues); }
+
+std::string FreeFormatReader::ReadIdentifierOf(int record, int othersValues) {
   std::string identifier = ReadText();
-  CheckIdentifier(identifier, othersValues);
+  CheckIdentifier(identifier, othersValues, record);
   return identifier;
 }
 
@@ -302,21 +425,49 @@ std::string FreeFormatReader::RecordAfterLast() const {
   return last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
 }
 
-void FreeFormatReader::CheckIdentifier(const std::string& identifier, int othersValues) const {
+void FreeFormatReader::CheckIdentifier(const std::string& identifier, int othersValues, int record) const {
+  const int line = LineAt(last_item_);
+  const std::string where = "line " + std::to_string(line) + ": ";
+  const std::string own = record > 0 ? "record " + Mark(record) : RecordOfIdentifier(identifier);
+  // At the end of the record being read, a count that sizes it may answer for the fault.
+  const bool counted = record > 0 && counts_.current() == record;
+  const auto fail = [&](RecordCounts::Failure failure, int found, const std::string& plain) {
+    throw DataError(counted ? counts_.Blame(failure, found, line, plain) : plain);
+  };
+  if (const int others = NumbersBeforeMark(identifier); others > 0 && others < othersValues) {
+    throw DataError(where + own + " holds " + std::to_string(others) + " values after its own where it takes " +
+                    std::to_string(othersValues) + " or none: a value of the record is missing, or one too many");
+  }
   const std::string number = NumberBeforeIdentifier(identifier, othersValues);
-  if (number.empty()) return;
-  const int line = LineAt(last_item_), valuesLine = LineAt(value_before_text_);
+  if (number.empty()) {
+    const int named = RecordNamed(identifier);
+    if (record > 0 && named >= 0 && named != record)
+      fail(RecordCounts::Failure::Misplaced, named,
+           where + "record " + Mark(named) + " stands where record " + Mark(record) +
+               " should end: a line is missing, doubled, joined or out of place");
+    if (const int next = SecondRecordNamed(identifier); named >= 0 && next >= 0)
+      throw DataError(where + "record " + Mark(named) + " runs on into record " + Mark(next) +
+                      " on the same line: a line end is missing");
+    return;
+  }
+  const int valuesLine = LineAt(value_before_text_);
   const std::string found = QuotedItem(number);
+  const int foundRecord = RecordMarkIn(identifier);
   if (line != valuesLine && !text_after_text_) {
     // The values ended their line and the identifier read took the next one. (A record that takes
     // no value at all has its identifier read right after the last one: the number on its line is
     // one value too many.)
-    throw DataError("line " + std::to_string(valuesLine) + ": " + RecordAfterLast() + " ends without its identifier: line " +
-                    std::to_string(line) + " begins with " + found + " where the identifier should stand");
+    fail(RecordCounts::Failure::Cut, foundRecord,
+         "line " + std::to_string(valuesLine) + ": " + (record > 0 ? own : RecordAfterLast()) +
+             " ends without its identifier: line " + std::to_string(line) + " begins with " + found +
+             " where the identifier should stand");
   }
-  throw DataError("line " + std::to_string(line) + ": " + RecordOfIdentifier(identifier) +
-                  " holds more values than it takes: " + found + " stands where its identifier should begin" +
-                  DecimalCommaNote(LineText(last_item_)));
+  const std::string comma = DecimalCommaNote(LineText(last_item_));
+  const std::string plain = where + own + " holds more values than it takes: " + found +
+                            " stands where its identifier should begin" + comma;
+  // A decimal comma, not the count, split a value in two.
+  if (!comma.empty()) throw DataError(plain);
+  fail(RecordCounts::Failure::Cut, foundRecord, plain);
 }
 
 void FreeFormatReader::Read(std::int16_t& into) {

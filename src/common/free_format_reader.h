@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "common/line_counter.h"
+#include "common/record_counts.h"
 #include "common/value.h"
 
 namespace pave {
@@ -30,6 +31,11 @@ class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// The DataError of data that end where more were expected.
+class DataEndError : public DataError {
+ public:
+  using DataError::DataError;
+};
 
 // An item of a file as a message quotes it, within its double quotes: a control character (a NUL, a
 // tab, an escape) shown as "?", and a long item cut to its first 40 characters and "...", so that a
@@ -37,6 +43,11 @@ class DataError : public std::runtime_error {
 std::string QuotedItem(const std::string& item);
 // The same without the quotes, cut to its first `longest` characters.
 std::string ShownItem(const std::string& item, std::size_t longest);
+
+// The record that a line of data holds: the number of its record mark when the line begins with a
+// number and goes on to a record's identifier (" 1  0  1  1  (3) MATL NDAMA NPY NLG" holds record (3));
+// -1 for any other line (a title).
+int RecordOfDataLine(const std::string& line);
 
 class FreeFormatReader {
  public:
@@ -62,12 +73,20 @@ class FreeFormatReader {
   // Either way every value after the place is out of step, so it throws DataError naming the line,
   // the record and what stands there. `othersValues` numbers at its start are taken as part of it:
   // values of the record that other programs read and this one leaves.
+  // Those values stand all of them or none: a part of them shows a value of the record lost (or one
+  // too many), which the reading would otherwise take from them.
   std::string ReadIdentifier(int othersValues = 0);
   // Reads one record identifier, checked as ReadIdentifier does, and drops it.
   void SkipIdentifier(int othersValues = 0) { (void)ReadIdentifier(othersValues); }
-  // The check of ReadIdentifier on the text item just read by ReadText, for a record whose own
-  // format check of its identifier comes first.
-  void CheckIdentifier(const std::string& identifier, int othersValues = 0) const;
+  // The same for the identifier that ends record (`record`), held also against that record: one that
+  // names another record by its number ("(17) RC" where record (16) ends: a line lost, doubled or out
+  // of place) or that runs on into a second record (two lines joined into one) is a DataError naming
+  // the line and both records. An identifier that names no record is taken as it stands.
+  std::string ReadIdentifierOf(int record, int othersValues = 0);
+  void EndRecord(int record, int othersValues = 0) { (void)ReadIdentifierOf(record, othersValues); }
+  // The checks of ReadIdentifierOf (of ReadIdentifier when `record` is 0) on the text item just read by
+  // ReadText, for a record whose own format check of its identifier comes first.
+  void CheckIdentifier(const std::string& identifier, int othersValues = 0, int record = 0) const;
   // Next item as a Value: a number when the item up to a blank, comma or line end reads as one,
   // else a text item (to the next comma or line end); an empty item before a comma is empty.
   Value ReadValue();
@@ -82,6 +101,16 @@ class FreeFormatReader {
 
   // True when only blanks and line ends remain.
   bool AtEnd() const;
+  // The count of numbers that stand next before an item that is not one, or the end of the data.
+  int NumbersAhead() const;
+  // The counts that size the records read (RecordCounts): a reading that fails where a list runs
+  // short or long, or a record is missing or one too many, names the count that asked for it first.
+  RecordCounts& Counts() { return counts_; }
+  // The record whose values are read next (for the messages of a reading that fails in it).
+  void BeginRecord(int record) { counts_.Begin(record); }
+  // The data end here, after `last` (the last record the file declares): anything but blanks and line
+  // ends is a DataError naming its line and what stands there, a line doubled or a count too small.
+  void ExpectEnd(const std::string& last) const;
   // True when nothing at all remains, not even a line end.
   bool Eof() const { return pos_ >= data_.size(); }
   // 1-based line number of the reading position, for messages.
@@ -126,6 +155,11 @@ class FreeFormatReader {
   std::string Where(std::size_t at) const;
   std::string ItemAt(std::size_t at) const;  // the item's text from `at` to its separator
   std::string EndOfData() const;             // where the data end, for the message
+  // Throws DataEndError where the data end, with the count that asked for more named first.
+  [[noreturn]] void ThrowEndOfData() const;
+  // The message of an item read as a number that is not one: a record's identifier where a value of
+  // the record being read should stand, or another item.
+  std::string NotANumber(std::size_t at, const std::string& token) const;
   std::string LineText(std::size_t at) const;  // the line that holds `at`, without its line end
   std::string RecordOfIdentifier(const std::string& identifier) const;
   std::string RecordAfterLast() const;  // "the record after record (8)": the one being read
@@ -146,6 +180,7 @@ class FreeFormatReader {
   // each item costs the distance from the last place asked for, not a count from the file's start.
   mutable LineCounter line_counter_;
   std::string name_;           // the file read, when it was read from one
+  RecordCounts counts_;
 };
 
 }  // namespace pave

@@ -52,6 +52,12 @@ std::string RangeRule(const ValueRange& r, bool si, bool upper) {
   return (upper ? "0 OR " : "0 or ") + range;
 }
 
+std::optional<std::string> OutsideRange(const std::string& item, double v, const ValueRange& r, bool si) {
+  if (r.Holds(v, si)) return std::nullopt;
+  const std::string unit = UnitName(r, si, false);
+  return item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should be " + RangeRule(r, si, false);
+}
+
 bool FrictionAngleHolds(double phi, bool si) {
   if (range::kFrictionAngle.Holds(phi, si)) return true;
   if (!(std::fabs(phi) <= std::numeric_limits<float>::max())) return false;

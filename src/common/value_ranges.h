@@ -11,6 +11,7 @@
 // a message quotes exactly what is checked.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace pave {
@@ -67,6 +68,10 @@ std::string UnitName(const ValueRange& r, bool si, bool upper = true);
 // analysis programs' messages have it) or "from .00254 to 2540 cm" (as the editors' messages have it).
 std::string RangeRule(const ValueRange& r, bool si, bool upper = true);
 
+// Why `v`, the value of `item`, lies outside the range, as the editors word it: "CP of load group 1
+// is 0 psi, which should be from .001 to 10000 psi"; nothing when it lies in it.
+std::optional<std::string> OutsideRange(const std::string& item, double v, const ValueRange& r, bool si);
+
 namespace range {
 
 // Thicknesses of layers, slabs and foundation layers, and radii of loaded areas. The least keeps a
@@ -92,8 +97,9 @@ inline constexpr ValueRange kCompliance{1e-10, 1, false, unit::kCompliance};
 // fitted by exponentials of time over relaxation times taken from these times, which single
 // precision carries over the whole span; no pavement is loaded longer.
 inline constexpr ValueRange kCreepTime{1e-6, 1e10, false, unit::kTime};
-// Contact pressures and pressures of loaded areas.
-inline constexpr ValueRange kPressure{-10000, 10000, false, unit::kStress};
+// Contact pressures of wheels and pressures of loaded areas: a load presses down. No pressure, or a
+// pull, is no load a pavement carries (a slab's load upward is a nodal force).
+inline constexpr ValueRange kPressure{0.001, 10000, false, unit::kStress};
 // Forces and moments at the nodes of a slab.
 inline constexpr ValueRange kNodalForce{-1e9, 1e9, false, unit::kForce};
 inline constexpr ValueRange kNodalMoment{-1e9, 1e9, false, unit::kMoment};

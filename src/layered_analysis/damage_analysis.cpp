@@ -42,9 +42,10 @@ void DAMINP(RunContext& c) {
   FreeFormatReader& in = c.in;
   LineWriter& rep = c.report;
   LineWriter& lay = c.graph;
+  in.BeginRecord(46);
   in.Read(s.NLBT);
   in.Read(s.NLTC);
-  in.SkipIdentifier();
+  in.EndRecord(46);
   rep.End();
   rep.Text("NUMBER OF LAYERS FOR BOTTOM TENSION (NLBT)---- = ").Num(s.NLBT).End();
   rep.Text("NUMBER OF LAYERS FOR TOP COMPRESSION (NLTC)--- = ").Num(s.NLTC).End();
@@ -59,34 +60,43 @@ void DAMINP(RunContext& c) {
                      in.LineOf(&s.NLBT));
   }
   const int nlbt = s.NLBT, nltc = s.NLTC;
+  ListCount(c, 47, "NLBT", s.NLBT);
+  ListCount(c, 48, "NLTC", s.NLTC);
+  ListCount(c, 49, "NLG", s.NLG);
+  RepeatCount(c, 49, "NPY", s.NPY);
+  RepeatCount(c, 50, "NLBT", s.NLBT);
+  RepeatCount(c, 51, "NLTC", s.NLTC);
 
   if (nlbt != 0) {
     rep.Text("LAYER NO. FOR BOTTOM TENSION (LNBT) ARE:");
+    in.BeginRecord(47);
     for (int k = 1; k <= nlbt; ++k) {
       in.Read(s.LNBT(k));
       rep.Num(s.LNBT(k));
     }
-    in.SkipIdentifier();
+    in.EndRecord(47);
     rep.End();
   }
   if (nltc != 0) {
     rep.Text("LAYER NO. FOR TOP COMPRESSION (LNTC) ARE:");
+    in.BeginRecord(48);
     for (int i = 1; i <= nltc; ++i) {
       in.Read(s.LNTC(i));
       rep.Num(s.LNTC(i));
     }
-    in.SkipIdentifier();
+    in.EndRecord(48);
     rep.End();
   }
   rep.End();
   for (int p = 1; p <= s.NPY; ++p) {
     rep.Text("LOAD REPETITIONS (TNLR) IN PERIOD").Num(p).Text(" FOR EACH LOAD GROUP ARE :");
+    in.BeginRecord(49);
     for (int g = 1; g <= s.NLG; ++g) {
       in.Read(s.TNLR(p, g));
       rep.Num(s.TNLR(p, g));
       if (g == 2 && s.NLG != 2) rep.End();
     }
-    if (s.NLG > 0) in.SkipIdentifier();
+    if (s.NLG > 0) in.EndRecord(49);
     rep.End();
     for (int g = 1; g <= s.NLG; ++g) lay.Num(s.TNLR(p, g));
     lay.End();
@@ -100,8 +110,9 @@ void DAMINP(RunContext& c) {
   if (nlbt != 0) {
     rep.End();
     for (int k = 1; k <= nlbt; ++k) {
+      in.BeginRecord(50);
       for (int m = 1; m <= 3; ++m) in.Read(s.FT(m, k));
-      in.SkipIdentifier();
+      in.EndRecord(50);
       rep.Text("DAMAGE COEF.'S (FT) FOR BOTTOM TENSION OF LAYER").Num(s.LNBT(k)).Text(" ARE:");
       rep.Num(s.FT(1, k)).Num(s.FT(2, k)).Num(s.FT(3, k)).End();
     }
@@ -119,9 +130,10 @@ void DAMINP(RunContext& c) {
   if (nltc != 0) {
     rep.End();
     for (int i = 1; i <= nltc; ++i) {
+      in.BeginRecord(51);
       in.Read(s.FT(4, i));
       in.Read(s.FT(5, i));
-      in.SkipIdentifier();
+      in.EndRecord(51);
       rep.Text("DAMAGE COEFICIENTS (FT) FOR TOP COMPRESSION OF LAYER").Num(s.LNTC(i)).Text(" ARE:");
       rep.Text(LnUp(s.FT(4, i), 11, "0.000E+00")).Num(s.FT(5, i)).End();
     }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "common/list_checks.h"
 #include "common/number_format.h"
 #include "layered_analysis/extended_analyses.h"
 #include "layered_analysis/nonlinear_modulus.h"
@@ -64,10 +66,11 @@ void NOLINP(RunContext& c) {
   LineWriter& rep = c.report;
   LineWriter& lay = c.graph;
   // (25) NOLAY ITENOL
+  in.BeginRecord(25);
   in.Read(s.NOLAY);
   float itenol = 0;   // read as it stands, so that a fraction is refused rather than rounded
   in.Read(itenol);
-  in.SkipIdentifier();
+  in.EndRecord(25);
   if (FractionStop(c, StopLine().Text("THE NUMBER OF NONLINEAR LAYERS (NOLAY)"), s.NOLAY)) return;
   if (s.NOLAY < 0) return ValueStop(c, "THE NUMBER OF NONLINEAR LAYERS (NOLAY)", s.NOLAY, "NOT BE NEGATIVE");
   if (!range::kIterations.Holds(itenol, false) || std::floor(itenol) != itenol)
@@ -77,7 +80,14 @@ void NOLINP(RunContext& c) {
   const int nolay = s.NOLAY;
   if (nolay > kMaxNonlinear)
     return LimitStop(c, "THE NUMBER OF NONLINEAR LAYERS (NOLAY)", nolay, kMaxNonlinear, in.LineOf(&s.NOLAY));
+  ListCount(c, 26, "NOLAY", s.NOLAY, 2);  // LAYNO, NCLAY pairs
+  ListCount(c, 27, "NOLAY", s.NOLAY);
+  ListCount(c, 29, "NPY", s.NPY);
+  ListCount(c, 30, "NL", s.NL);
+  RepeatCount(c, 31, "NOLAY", s.NOLAY);
+  in.Counts().Repeat(33, "NOLAY x NPY", nolay * s.NPY, in.LineOf(&s.NOLAY));
   // (26) LAYNO NCLAY pairs, (27) ZCNOL: no record for an empty list.
+  in.BeginRecord(26);
   for (int i = 1; i <= nolay; ++i) {
     in.Read(s.LAYNO(i));
     in.Read(s.NCLAY(i));
@@ -92,38 +102,52 @@ void NOLINP(RunContext& c) {
     if (s.LAYNO(i) < 1)
       return ValueStop(c, "THE NONLINEAR LAYER NUMBER (LAYNO) NO." + Str(static_cast<i16>(i)), s.LAYNO(i), "BE AT LEAST 1");
   }
-  if (nolay > 0) in.SkipIdentifier();
+  if (nolay > 0) in.EndRecord(26);
+  in.BeginRecord(27);
   for (int i = 1; i <= nolay; ++i) in.Read(s.ZCNOL(i));
-  if (nolay > 0) in.SkipIdentifier();
+  if (nolay > 0) in.EndRecord(27);
   // (28)
+  in.BeginRecord(28);
   in.Read(s.RCNOL);
   in.Read(s.XPTNOL);
   in.Read(s.YPTNOL);
   in.Read(s.SLD);
   in.Read(s.DELNOL);
-  in.SkipIdentifier();
+  in.EndRecord(28);
   if (!(s.DELNOL > 0)) return ValueStop(c, "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL)", s.DELNOL, "BE GREATER THAN 0");
   if (RangeStop(c, StopLine().Text("THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL)"), s.DELNOL, range::kTolerance)) return;
   if (RangeStop(c, StopLine().Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS"), s.RCNOL, range::kLength) ||
       RangeStop(c, StopLine().Text("THE SLOPE OF LOAD DISTRIBUTION (SLD)"), s.SLD, range::kLoadSpread))
     return;
-  // The depth where a nonlinear layer's modulus is taken lies in the pavement, not above it.
-  for (int i = 1; i <= nolay; ++i)
-    if (RangeStop(c, StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)), s.ZCNOL(i),
-                  range::kLength))
-      return;
+  // The depth where a nonlinear layer's modulus is taken lies in the pavement, and in that layer: the
+  // stresses of another layer give no modulus of this one.
+  std::vector<float> th;
+  for (int l = 1; l < s.NL; ++l) th.push_back(s.TH(l));
+  for (int i = 1; i <= nolay; ++i) {
+    const StopLine item = StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i));
+    if (RangeStop(c, item, s.ZCNOL(i), range::kLength)) return;
+    const LayerDepths layer = DepthsOf(th, s.LAYNO(i));
+    if (LiesIn(s.ZCNOL(i), layer)) continue;
+    const std::string thicknesses = th.empty() ? "" : " (THE THICKNESSES TH ON LINE " + std::to_string(c.in.LineOf(&s.TH(1))) + ")";
+    return RuleStop(c, item, s.ZCNOL(i), range::kLength,
+                    "LIE IN ITS LAYER, FROM" + Str(static_cast<float>(layer.top)) +
+                        (layer.bottom ? " TO" + Str(static_cast<float>(*layer.bottom)) : std::string(" DOWN")) +
+                        thicknesses);
+  }
   // (29) RELAX, (30) GAM
+  in.BeginRecord(29);
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));
-  if (s.NPY > 0) in.SkipIdentifier();
+  if (s.NPY > 0) in.EndRecord(29);
   for (int p = 1; p <= s.NPY; ++p)
     if (RangeStop(c, StopLine().Text("THE RELAXATION FACTOR (RELAX) OF PERIOD").Num(static_cast<i16>(p)), s.RELAX(p),
                   range::kRelaxation))
       return;
+  in.BeginRecord(30);
   for (int l = 1; l <= s.NL; ++l) {
     in.Read(s.GAM(l));
     s.GAMRead(l) = s.GAM(l);
   }
-  if (s.NL > 0) in.SkipIdentifier();
+  if (s.NL > 0) in.EndRecord(30);
   for (int l = 1; l <= s.NL; ++l)
     if (RangeStop(c, StopLine().Text("THE UNIT WEIGHT (GAM) OF LAYER").Num(static_cast<i16>(l)), s.GAM(l),
                   range::kUnitWeight))
@@ -184,13 +208,14 @@ void NOLINP(RunContext& c) {
   // (31) nonseasonal constants, echoed line by line.
   for (int i = 1; i <= nolay; ++i) {
     const bool clay = s.NCLAY(i) == 1;
+    in.BeginRecord(31);
     in.Read(s.K2(i));
     if (clay) {
       in.Read(s.K3(i));
       in.Read(s.K4(i));
     }
     in.Read(s.K0(i));
-    in.SkipIdentifier();
+    in.EndRecord(31);
     const char* nclay = s.LAYNO(i) >= 10 ? "   NCLAY = " : "    NCLAY = ";
     rep.Text("LAYER NO. = ").Num(s.LAYNO(i)).Text(nclay).Num(s.NCLAY(i));
     if (clay) {
@@ -236,6 +261,7 @@ void NOLINP(RunContext& c) {
   for (int p = 1; p <= s.NPY; ++p) {
     for (int i = 1; i <= nolay; ++i) {
       const bool clay = s.NCLAY(i) == 1;
+      in.BeginRecord(33);
       if (clay) {
         in.Read(s.EMIN(i, p));
         in.Read(s.EMAX(i, p));
@@ -243,7 +269,7 @@ void NOLINP(RunContext& c) {
         in.Read(s.PHI(i, p));
       }
       in.Read(s.K1(i, p));
-      in.SkipIdentifier();
+      in.EndRecord(33);
       const char* nclay = s.LAYNO(i) >= 10 ? "NCLAY = " : " NCLAY = ";
       rep.Text("FOR PERIOD").Num(p).Text(" LAYER NO. = ").Num(s.LAYNO(i)).Text(nclay).Num(s.NCLAY(i));
       if (clay) {

@@ -7,6 +7,7 @@
 
 #include "common/axle_spacing.h"
 #include "common/data_set_title.h"
+#include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_analysis/run_driver.h"
@@ -48,6 +49,12 @@ std::string WrongFormat(int first, int at, const std::string& found) {
 
 const char* const kOverPointLimit = "WHICH IS GREATER THAN THE LIMIT OF 25, SO COMPUTATION STOPS.";
 
+// The rule of a point that a list names twice (a point meant is then missing): "DIFFER FROM <the
+// point before>: A POINT NAMED TWICE LEAVES ANOTHER OUT".
+std::string NotTwice(const std::string& before) {
+  return "DIFFER FROM " + before + ": A POINT NAMED TWICE LEAVES ANOTHER OUT";
+}
+
 // The stop of a count of the points of load group lg: "<what> (LINE n) IS" count, `group` and lg (the
 // report gives them as items), then the tail on a line of its own.
 void GroupCountStop(RunContext& c, const std::string& what, const i16& count, const std::string& group, i16 lg,
@@ -83,16 +90,22 @@ void GraphList(LineWriter& g, const std::vector<float>& v) {
 
 std::string ReadGeneralRecords(RunContext& c) {
   ProblemState& s = c.s;
+  // The counts of the problem before hold no more; that of the problems themselves does.
+  c.in.Counts().Forget(2);
+  c.in.BeginRecord(2);
   const TitleRecord title = ReadTitleRecord(c.in);
   s.TITLE = title.title;
   if (!title.refusal.empty()) return title.refusal;
+  c.in.BeginRecord(3);
   c.in.Read(s.MATL);
   c.in.Read(s.NDAMA);
   c.in.Read(s.NPY);
   c.in.Read(s.NLG);
-  c.in.SkipIdentifier();
+  c.in.EndRecord(3);
+  c.in.BeginRecord(4);
   c.in.Read(s.DEL);
-  c.in.SkipIdentifier();
+  c.in.EndRecord(4);
+  c.in.BeginRecord(5);
   c.in.Read(s.NL);
   c.in.Read(s.NZ);
   s.NZRead = s.NZ;
@@ -110,7 +123,7 @@ std::string ReadGeneralRecords(RunContext& c) {
   c.in.KeepWhole(s.NUNIT, nunit.Number());
   const std::string id = c.in.ReadText();
   if (Ends(id, 5) != "NUNIT") return WrongFormat(c.in.LineOf(&s.NL), c.in.LastLine(), id);
-  c.in.CheckIdentifier(id);
+  c.in.CheckIdentifier(id, 0, 5);
   return std::string();
 }
 
@@ -193,47 +206,58 @@ void ELAINP(RunContext& c) {
   if (s.NDAMA == 0 && CountStop(c, "THE NUMBER OF Z COORDINATES (NZ)", s.NZ, kMaxDepths, 0)) return;
   if (CountStop(c, "THE NUMBER OF PERIODS PER YEAR (NPY)", s.NPY, kMaxPeriods, 1)) return;
   if (CountStop(c, "THE NUMBER OF LOAD GROUPS (NLG)", s.NLG, kMaxLoadGroups, 1)) return;
+  // Records (6) and (10) list the layers but the last.
+  for (const int record : {6, 10}) in.Counts().List(record, "NL - 1", s.NL - 1, in.LineOf(&s.NL));
+  for (const int record : {7, 11}) ListCount(c, record, "NL", s.NL);
+  ListCount(c, 8, "NZ", s.NZ);
+  RepeatCount(c, 11, "NPY", s.NPY);
+  RepeatCount(c, 13, "NLG", s.NLG);
 
   // Thicknesses; a list with no entry has no record (and no identifier) in the file.
   std::vector<float> th;
+  in.BeginRecord(6);
   for (int i = 1; i <= s.NL - 1; ++i) {
     in.Read(s.TH(i));
     th.push_back(s.TH(i));
   }
-  if (s.NL - 1 >= 1) in.SkipIdentifier();
+  if (s.NL - 1 >= 1) in.EndRecord(6);
   WriteList(r, "THICKNESSES OF LAYERS (TH) ARE :", th, 32);
   GraphList(g, th);
 
   std::vector<float> pr;
+  in.BeginRecord(7);
   for (int i = 1; i <= s.NL; ++i) {
     in.Read(s.PR(i));
     pr.push_back(s.PR(i));
   }
-  in.SkipIdentifier();
+  in.EndRecord(7);
   WriteList(r, "POISSON'S RATIOS OF LAYERS (PR) ARE :", pr, 37);
   GraphList(g, pr);
 
   if (s.NDAMA == 0) {
     std::vector<float> zc;
+    in.BeginRecord(8);
     for (int i = 1; i <= s.NZ; ++i) {
       in.Read(s.ZC(i));
       zc.push_back(s.ZC(i));
     }
-    if (s.NZ >= 1) in.SkipIdentifier();
+    if (s.NZ >= 1) in.EndRecord(8);
     WriteList(r, "VERTICAL COORDINATES OF POINTS (ZC) ARE: ", zc, 41);
     GraphList(g, zc);
   }
 
+  in.BeginRecord(9);
   in.Read(s.NBOND);
-  in.SkipIdentifier();
+  in.EndRecord(9);
   if (FractionStop(c, StopLine().Text("THE INTERFACE CODE (NBOND)"), s.NBOND)) return;
   if (s.NBOND == 0) {
     std::vector<i16> ints;
+    in.BeginRecord(10);
     for (int i = 1; i <= s.NL - 1; ++i) {
       in.Read(s.INT(i));
       ints.push_back(s.INT(i));
     }
-    if (s.NL - 1 >= 1) in.SkipIdentifier();
+    if (s.NL - 1 >= 1) in.EndRecord(10);
     for (int i = 1; i <= s.NL - 1; ++i)
       if (FractionStop(c, StopLine().Text("THE CONDITION (INT) OF INTERFACE").Num(static_cast<i16>(i)), s.INT(i))) return;
     WriteIntegerList(r, "CONDITIONS OF INTERFACES (INT) ARE : ", ints, 37);
@@ -248,23 +272,26 @@ void ELAINP(RunContext& c) {
     r.End();
     r.Text("FOR PERIOD NO.").Num(static_cast<i16>(p)).Text("LAYER NO. AND MODULUS ARE : ");
     std::vector<float> e;
+    in.BeginRecord(11);
     for (int i = 1; i <= s.NL; ++i) {
       in.Read(s.EPY(i, p));
       e.push_back(s.EPY(i, p));
       ModulusPairs(r, i, s.EPY(i, p), s.NL);
     }
     r.End();
-    in.SkipIdentifier();
+    in.EndRecord(11);
     GraphList(g, e);
   }
   r.End();
 
   for (int LG = 1; LG <= s.NLG; ++LG) {
+    in.BeginRecord(13);
     in.Read(s.LOAD(LG));
-    in.SkipIdentifier();
+    in.EndRecord(13);
+    in.BeginRecord(14);
     in.Read(s.CR(LG));
     in.Read(s.CP(LG));
-    in.SkipIdentifier();
+    in.EndRecord(14);
     g.Num(s.LOAD(LG)).End();
     g.Num(s.CR(LG)).Num(s.CP(LG)).End();
     const i16 lg = static_cast<i16>(LG);
@@ -278,8 +305,9 @@ void ELAINP(RunContext& c) {
       r.Text("LOAD GROUP NO.").Num(lg).Text("HAS").Num(static_cast<i16>(1)).Text("CONTACT AREA").End();
       r.Text("CONTACT RADIUS (CR)--------------- = ").Num(s.CR(LG)).End();
       r.Text("CONTACT PRESSURE (CP)------------- = ").Num(s.CP(LG)).End();
+      in.BeginRecord(16);
       in.Read(s.NR(LG));
-      in.SkipIdentifier();
+      in.EndRecord(16);
       r.Text("RADIAL COORDINATES OF ").Num(s.NR(LG)).Text(" POINT(S) (RC) ARE : ");
       g.Num(s.NR(LG)).End();
       if (FractionStop(c, StopLine().Text("THE NUMBER OF RADIAL COORDINATE (RC) OF LOAD GROUP").Num(lg), s.NR(LG)))
@@ -290,18 +318,21 @@ void ELAINP(RunContext& c) {
         return;
       }
       std::vector<float> rc;
+      ListCount(c, 17, "NR", s.NR(LG));
+      in.BeginRecord(17);
       for (int J = 1; J <= s.NR(LG); ++J) {
         in.Read(s.RC(J, 1, LG));
         rc.push_back(s.RC(J, 1, LG));
       }
-      if (s.NR(LG) >= 1) in.SkipIdentifier();
+      if (s.NR(LG) >= 1) in.EndRecord(17);
       WriteList(r, "", rc, 44);
       GraphList(g, rc);
       continue;
     }
 
+    in.BeginRecord(19);
     in.Read(s.NPT(LG));
-    in.SkipIdentifier();
+    in.EndRecord(19);
     g.Num(s.NPT(LG)).End();
     if (FractionStop(c, StopLine().Text("THE NUMBER OF X AND Y COORDINATES (NPT) OF LOAD GROUP").Num(lg), s.NPT(LG)))
       return;
@@ -312,13 +343,15 @@ void ELAINP(RunContext& c) {
                      s.NPT(LG) > kMaxPoints ? kOverPointLimit : "WHICH IS LESS THAN 1, SO COMPUTATION STOPS.");
       return;
     }
+    ListCount(c, 20, "NPT", s.NPT(LG), 2, 2);  // XW, YW, then the points' pairs
+    in.BeginRecord(20);
     in.Read(s.XW(LG));
     in.Read(s.YW(LG));
     for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) {
       in.Read(s.XPT(IPT));
       in.Read(s.YPT(IPT));
     }
-    in.SkipIdentifier();
+    in.EndRecord(20);
     g.Num(s.XW(LG)).Num(s.YW(LG));
     for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) g.Num(s.XPT(IPT)).Num(s.YPT(IPT));
     g.End();
@@ -349,6 +382,18 @@ void ELAINP(RunContext& c) {
           RangeStop(c, StopLine().Text("THE Y COORDINATE (YPT) OF RESPONSE POINT").Num(pt).Text(group).Num(lg),
                     s.YPT(IPT), range::kCoordinate))
         return;
+    }
+    std::vector<std::pair<double, double>> points;
+    for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) points.emplace_back(s.XPT(IPT), s.YPT(IPT));
+    if (const std::optional<Repeat> twice = FirstRepeat(points)) {
+      const int pt = twice->second;
+      StopLine()
+          .Text("THE RESPONSE POINT (XPT, YPT) NO.").Num(static_cast<i16>(pt)).Text(group).Num(lg)
+          .Is(in.LineOf(&s.XPT(pt)))
+          .Text("(" + BareStr(s.XPT(pt)) + "," + Str(s.YPT(pt)) + ") " + UnitName(range::kCoordinate, s.NUNIT != 0))
+          .Stop(c, "WHICH SHOULD " + NotTwice("POINT NO." + Str(static_cast<i16>(twice->first))) +
+                       ", SO COMPUTATION STOPS.");
+      return;
     }
 
     // Wheel layout: the axle group, then (damage analysis of multiple axles) the halfway wheels.
@@ -431,22 +476,25 @@ void CheckBeforeAnalysis(RunContext& c) {
       return;
   }
   if (s.NDAMA == 0) {
-    for (int i = 1; i <= s.NZ; ++i) {
-      if (RangeStop(c, StopLine().Text("THE VERTICAL COORDINATE (ZC) OF POINT").Num(static_cast<i16>(i)),
-                    s.ZC(i), range::kLength))
-        return;
-    }
+    const auto item = [](int i) { return StopLine().Text("THE VERTICAL COORDINATE (ZC) OF POINT").Num(static_cast<i16>(i)); };
+    for (int i = 1; i <= s.NZ; ++i)
+      if (RangeStop(c, item(i), s.ZC(i), range::kLength)) return;
+    if (const std::optional<Repeat> twice = FirstRepeat(Listed(s.NZ, [&](int i) { return s.ZC(i); })))
+      return RuleStop(c, item(twice->second), s.ZC(twice->second), range::kLength,
+                      NotTwice("POINT" + Str(static_cast<i16>(twice->first))));
   }
   for (int LG = 1; LG <= s.NLG; ++LG) {
     if (s.LOAD(LG) != 0) continue;
-    for (int J = 1; J <= s.NR(LG); ++J) {
-      if (RangeStop(c,
-                    StopLine()
-                        .Text("THE RADIAL COORDINATE (RC) NO.").Num(static_cast<i16>(J))
-                        .Text("OF LOAD GROUP").Num(static_cast<i16>(LG)),
-                    s.RC(J, 1, LG), range::kLength))
-        return;
-    }
+    const auto item = [LG](int J) {
+      return StopLine()
+          .Text("THE RADIAL COORDINATE (RC) NO.").Num(static_cast<i16>(J))
+          .Text("OF LOAD GROUP").Num(static_cast<i16>(LG));
+    };
+    for (int J = 1; J <= s.NR(LG); ++J)
+      if (RangeStop(c, item(J), s.RC(J, 1, LG), range::kLength)) return;
+    if (const std::optional<Repeat> twice = FirstRepeat(Listed(s.NR(LG), [&](int J) { return s.RC(J, 1, LG); })))
+      return RuleStop(c, item(twice->second), s.RC(twice->second, 1, LG), range::kLength,
+                      NotTwice("NO." + Str(static_cast<i16>(twice->first))));
   }
   for (int LG = 1; LG <= s.NLG; ++LG) {
     if (RangeStop(c, StopLine().Text("THE CONTACT RADIUS (CR) OF LOAD GROUP").Num(static_cast<i16>(LG)),

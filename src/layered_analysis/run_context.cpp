@@ -47,6 +47,12 @@ bool RangeStop(RunContext& c, StopLine line, const float& v, const ValueRange& r
   return true;
 }
 
+void RuleStop(RunContext& c, StopLine what, const float& v, const ValueRange& unitOf, const std::string& rule) {
+  what.Is(c.in.LineOf(&v)).Num(v);
+  if (const std::string unit = UnitName(unitOf, c.s.NUNIT != 0); !unit.empty()) what.Text(unit);
+  what.Stop(c, "WHICH SHOULD " + rule + ", SO COMPUTATION STOPS.");
+}
+
 bool FractionStop(RunContext& c, StopLine what, const i16& value) {
   const std::optional<double> typed = c.in.FractionOf(value);
   if (!typed) return false;

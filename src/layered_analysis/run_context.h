@@ -78,10 +78,26 @@ void ValueStop(RunContext& c, const std::string& what, const T& value, const std
 // COMPUTATION STOPS.". True when it stopped.
 bool RangeStop(RunContext& c, StopLine line, const float& v, const ValueRange& range);
 
+// The stop of a value against a rule that no range tells (a creep time that does not follow the one
+// before it, a depth outside its layer): "<what> (LINE n) IS v <unit> WHICH SHOULD <rule>, SO
+// COMPUTATION STOPS.", the unit that of `unitOf` in the data set's units.
+void RuleStop(RunContext& c, StopLine what, const float& v, const ValueRange& unitOf, const std::string& rule);
+
 // Stops when a whole number of the file (a count; a layer, period, load-group or problem number; a
 // code) was typed with a fraction, which the reader would round: "<what> (LINE n) IS 12.5" /
 // "WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION STOPS.". True when it stopped.
 bool FractionStop(RunContext& c, StopLine what, const i16& value);
+
+// The count `name` (read by the reader's Read) sizes the list of values of record `record`, or repeats
+// that record: a reading that fails there names the count and its line first (RecordCounts).
+template <class T>
+void ListCount(RunContext& c, int record, const std::string& name, const T& count, int per = 1, int before = 0) {
+  c.in.Counts().List(record, name, static_cast<double>(count), c.in.LineOf(&count), per, before);
+}
+template <class T>
+void RepeatCount(RunContext& c, int record, const std::string& name, const T& count) {
+  c.in.Counts().Repeat(record, name, static_cast<double>(count), c.in.LineOf(&count));
+}
 
 // The limit stop of the counts and tables:
 //   report "<what> IS n" / "WHICH IS GREATER THAN THE LIMIT OF m, SO COMPUTATION STOPS."

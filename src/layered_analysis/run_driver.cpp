@@ -229,8 +229,10 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
   try {
     FreeFormatReader& in = reader.emplace(FreeFormatReader::FromFile(dataName));
     RunContext c{s, in, report, graph, log, host, integrator};
+    in.BeginRecord(1);
     in.Read(s.NPROB);
-    in.SkipIdentifier();
+    in.EndRecord(1);
+    in.Counts().Repeat(2, "NPROB", s.NPROB, in.LineOf(&s.NPROB));
 
     // The report and the layer graph file begin before the first problem, so that every stop,
     // whatever its place, ends them with its message.
@@ -255,6 +257,7 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
       outputs.StopGraphBeforeProblems();
     }
 
+    int problemsRead = 0;
     for (int iprob = 1; !countStopped && iprob <= s.NPROB; ++iprob) {
       s.IPROB = static_cast<i16>(iprob);
       const std::string refusal = ReadGeneralRecords(c);
@@ -298,7 +301,12 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
         host.Message(e.what());
         anyProblemStopped = true;
       }
+      ++problemsRead;
     }
+    // A line doubled (or a count too small) leaves data after the last problem, read out of step.
+    if (problemsRead > 0 && problemsRead == s.NPROB)
+      in.ExpectEnd("the last of the " + std::to_string(problemsRead) + " problems that NPROB (line " +
+                   std::to_string(in.LineOf(&s.NPROB)) + ") declares");
 
     // The files take the place of those of an earlier run only now, when the run has reached its end.
     if (const std::string failure = outputs.Commit(); !failure.empty()) {

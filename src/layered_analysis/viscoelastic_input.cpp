@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_analysis/collocation.h"
@@ -71,8 +72,9 @@ void VISINP(RunContext& c) {
   LineWriter& rep = c.report;
   LineWriter& lay = c.graph;
   // (36) DUR
+  in.BeginRecord(36);
   in.Read(s.DUR);
-  in.SkipIdentifier();
+  in.EndRecord(36);
   rep.End();
   if (s.MATL == 4) rep.End();
   rep.Text("DURATION OF MOVING LOAD (DUR) = ").Num(s.DUR).End();
@@ -80,6 +82,7 @@ void VISINP(RunContext& c) {
   if (RangeStop(c, StopLine().Text("THE DURATION OF MOVING LOAD (DUR)"), s.DUR, range::kLoadDuration)) return;
 
   // (37) NVL LNV: the line ends after NVL when there is no viscoelastic layer.
+  in.BeginRecord(37);
   in.Read(s.NVL);
   lay.Num(s.NVL).End();
   if (FractionStop(c, StopLine().Text("THE NUMBER OF VISCOELASTIC LAYERS (NVL)"), s.NVL)) return;
@@ -88,8 +91,12 @@ void VISINP(RunContext& c) {
     return LimitStop(c, "THE NUMBER OF VISCOELASTIC LAYERS (NVL)", s.NVL, kMaxVisco, c.in.LineOf(&s.NVL));
   }
   const int nvl = s.NVL;
+  ListCount(c, 37, "NVL", s.NVL, 1, 1);  // NVL itself, then LNV
+  ListCount(c, 44, "NVL", s.NVL);
+  for (const int record : {41, 42}) RepeatCount(c, record, "NVL", s.NVL);
+  RepeatCount(c, 44, "NPY", s.NPY);
   for (int j = 1; j <= nvl; ++j) in.Read(s.LNV(j));
-  if (nvl > 0) in.SkipIdentifier();
+  if (nvl > 0) in.EndRecord(37);
   rep.Text("NUMBER OF VISCOELASTIC LAYER (NVL)         = ").Num(s.NVL).End();
   rep.Text("LAYER NUMBERS WHICH ARE VISCOELASTIC (LNV) = ");
   for (int j = 1; j <= nvl; ++j) {
@@ -109,8 +116,9 @@ void VISINP(RunContext& c) {
   }
 
   // (38) NTYME, (39) TYME
+  in.BeginRecord(38);
   in.Read(s.NTYME);
-  in.SkipIdentifier();
+  in.EndRecord(38);
   lay.Num(s.NTYME).End();
   if (FractionStop(c, StopLine().Text("THE NUMBER OF CREEP TIMES (NTYME)"), s.NTYME)) return;
   if (s.NTYME > kMaxTimes) {
@@ -118,8 +126,10 @@ void VISINP(RunContext& c) {
   }
   if (s.NTYME < 1) return ValueStop(c, "THE NUMBER OF CREEP TIMES (NTYME)", s.NTYME, "BE AT LEAST 1");
   const int nt = s.NTYME;
+  for (const int record : {39, 42}) ListCount(c, record, "NTYME", s.NTYME);
+  in.BeginRecord(39);
   for (int i = 1; i <= nt; ++i) in.Read(s.TYME(i));
-  if (nt > 0) in.SkipIdentifier();
+  if (nt > 0) in.EndRecord(39);
   rep.Text("CREEP TIMES (TYME) ARE:");
   for (int i = 1; i <= nt; ++i) {
     rep.Num(s.TYME(i));
@@ -131,14 +141,20 @@ void VISINP(RunContext& c) {
     if (RangeStop(c, StopLine().Text("THE CREEP TIME (TYME) NO." + Str(static_cast<i16>(i))), s.TYME(i),
                   range::kCreepTime))
       return;
+  // The times of a creep test follow one another.
+  if (const std::optional<int> at = FirstNotRising(Listed(nt, [&](int i) { return s.TYME(i); }), true))
+    return RuleStop(c, StopLine().Text("THE CREEP TIME (TYME) NO." + Str(static_cast<i16>(*at))), s.TYME(*at),
+                    range::kCreepTime, "BE GREATER THAN THE CREEP TIME BEFORE IT," + Str(s.TYME(*at - 1)));
 
   // (41) BETA TEMREF and (42) CREEP of each viscoelastic layer.
   for (int j = 1; j <= nvl; ++j) {
+    in.BeginRecord(41);
     in.Read(s.BETA(j));
     in.Read(s.TEMREF(j));
-    in.SkipIdentifier();
+    in.EndRecord(41);
+    in.BeginRecord(42);
     for (int i = 1; i <= nt; ++i) in.Read(s.CREEP(j, i, 1));
-    if (nt > 0) in.SkipIdentifier();
+    if (nt > 0) in.EndRecord(42);
     rep.End();
     rep.Text("FOR LAYER").Num(s.LNV(j)).Text(" TIME TEMPERATURE SHIFT FACTOR (BETA) = ").Num(s.BETA(j)).End();
     rep.Text("REFERENCE TEMPERATURE (TEMREF) = ").Num(s.TEMREF(j)).End();
@@ -148,12 +164,16 @@ void VISINP(RunContext& c) {
     lay.Num(s.BETA(j)).Num(s.TEMREF(j)).End();
     for (int i = 1; i <= nt; ++i) lay.Num(s.CREEP(j, i, 1));
     lay.End();
+    const auto compliance = [&](int i) {
+      return "THE CREEP COMPLIANCE (CREEP) NO." + Str(static_cast<i16>(i)) + " OF LAYER" + Str(s.LNV(j));
+    };
     for (int i = 1; i <= nt; ++i)
-      if (RangeStop(c,
-                    StopLine().Text("THE CREEP COMPLIANCE (CREEP) NO." + Str(static_cast<i16>(i)) + " OF LAYER" +
-                                    Str(s.LNV(j)) + ""),
-                    s.CREEP(j, i, 1), range::kCompliance))
-        return;
+      if (RangeStop(c, StopLine().Text(compliance(i)), s.CREEP(j, i, 1), range::kCompliance)) return;
+    // A material yields the more, the longer it is loaded.
+    if (const std::optional<int> at = FirstNotRising(Listed(nt, [&](int i) { return s.CREEP(j, i, 1); }), false))
+      return RuleStop(c, StopLine().Text(compliance(*at)), s.CREEP(j, *at, 1), range::kCompliance,
+                      "NOT BE LESS THAN THE COMPLIANCE BEFORE IT," + Str(s.CREEP(j, *at - 1, 1)) +
+                          ": A CREEP COMPLIANCE DOES NOT FALL WITH TIME");
     if (RangeStop(c, StopLine().Text("THE REFERENCE TEMPERATURE (TEMPREF) OF LAYER").Num(s.LNV(j)), s.TEMREF(j),
                   range::kLayerTemperature))
       return;
@@ -161,8 +181,9 @@ void VISINP(RunContext& c) {
 
   // (44) temperatures of each period, stored by layer number.
   for (int p = 1; p <= s.NPY; ++p) {
+    in.BeginRecord(44);
     for (int j = 1; j <= nvl; ++j) in.Read(s.TEMP(p, s.LNV(j)));
-    if (nvl > 0) in.SkipIdentifier();
+    if (nvl > 0) in.EndRecord(44);
     for (int j = 1; j <= nvl; ++j) lay.Num(s.TEMP(p, s.LNV(j)));
     lay.End();
     for (int j = 1; j <= nvl; ++j)

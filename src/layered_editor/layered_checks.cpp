@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "common/axle_spacing.h"
+#include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_editor/layered_data_set.h"
@@ -98,6 +101,9 @@ bool Viscoelastic(int s, int layer) {
 
 void CheckSet(int s) {
   auto G = [s](int k) { return gLayeredGeneral(s, k); };
+  const auto refuse = [s](const std::optional<ListProblem>& problem) {
+    if (problem) throw Refusal{"Data Set " + std::to_string(s) + ": " + problem->text + "."};
+  };
   const bool si = G(gen::NUNIT) != 0;
   const ValueCheck c(s, si);
   const float MATL = G(gen::MATL), NDAMA = G(gen::NDAMA);
@@ -121,11 +127,13 @@ void CheckSet(int s) {
     c.Within(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), range::kThickness);
   }
   for (int i = 1; i <= NL; ++i) c.Need(gLayeredLayer(s, i, 2), "PR" + Of("layer", i), Poisson, "be from 0 to 0.5");
-  if (NDAMA == 0)
+  if (NDAMA == 0) {
     for (int i = 1; i <= NZ; ++i) {
       c.Need(gLayeredZC(s, i), "ZC" + Of("point", i), NotNegative, kNotNegative);
       c.Within(gLayeredZC(s, i), "ZC" + Of("point", i), range::kLength);
     }
+    refuse(DepthPointsProblem(s));
+  }
   if (G(gen::NBOND) != 1)
     for (int i = 1; i <= NL - 1; ++i) c.Need(static_cast<int>(gLayeredINT(s, i)), "INT" + Of("interface", i), ZeroOrOne, "be 0 or 1");
   // A layer whose modulus comes from its creep compliances may have 0 here; every other layer needs
@@ -149,6 +157,7 @@ void CheckSet(int s) {
         c.Need(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), NotNegative, kNotNegative);
         c.Within(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), range::kLength);
       }
+      refuse(RadialPointsProblem(s, g));
     } else {
       if (std::optional<std::string> problem = WheelSpacingProblem(gLayeredLoad(s, g, ld::LOAD),
                                                                    gLayeredLoad(s, g, ld::XW),
@@ -160,6 +169,7 @@ void CheckSet(int s) {
         c.Within(gLayeredPoints(s, g, i, 1), "XPT" + Of("point", i) + Of("load group", g), range::kCoordinate);
         c.Within(gLayeredPoints(s, g, i, 2), "YPT" + Of("point", i) + Of("load group", g), range::kCoordinate);
       }
+      refuse(ResponsePointsProblem(s, g));
     }
   }
   if (MATL == 2 || MATL == 4) {
@@ -176,6 +186,7 @@ void CheckSet(int s) {
     for (int i = 1; i <= NOLAY; ++i) {
       const std::string layer = Of("nonlinear layer", i);
       c.Within(gLayeredNonseasonal(s, i, 2), "ZCNOL" + layer, range::kLength);
+      refuse(ModulusPointProblem(s, i));
       // The file holds the clay constants of a layer whose NCLAY is not 0, else the granular ones.
       const bool clay = gLayeredNonseasonal(s, i, 3).AsNumber().value_or(0) != 0;
       if (!clay) {
@@ -202,9 +213,12 @@ void CheckSet(int s) {
     const int NTYME = CountOf(gLayeredViscoGeneral(s, vsg::NTYME), kLayeredTimes);
     const int NVL = CountOf(gLayeredViscoGeneral(s, vsg::NVL), kLayeredSequences);
     for (int i = 1; i <= NTYME; ++i) c.Within(gLayeredTYME(s, i), "TYME " + std::to_string(i), range::kCreepTime);
-    for (int j = 1; j <= NVL; ++j)
+    refuse(CreepTimesProblem(s));
+    for (int j = 1; j <= NVL; ++j) {
       for (int i = 1; i <= NTYME; ++i)
         c.Within(gLayeredCREEP(s, j, i), "CREEP " + std::to_string(i) + Of("viscoelastic layer", j), range::kCompliance);
+      refuse(CreepProblem(s, j));
+    }
     for (int j = 1; j <= NVL; ++j) {
       c.Within(gLayeredViscoLayer(s, j, 3), "TEMPREF" + Of("viscoelastic layer", j), range::kLayerTemperature);
       for (int p = 1; p <= NPY; ++p)
@@ -242,6 +256,112 @@ void CheckSet(int s) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers of entries 1 to n of a list; nothing when one holds no number (refused elsewhere).
+template <class F>
+std::optional<std::vector<double>> Numbers(int n, F entry) {
+  std::vector<double> numbers;
+  for (int i = 1; i <= n; ++i) {
+    const std::optional<double> v = entry(i).AsNumber();
+    if (!v) return std::nullopt;
+    numbers.push_back(*v);
+  }
+  return numbers;
+}
+
+std::string LengthUnit(int s) { return " " + UnitName(range::kLength, gLayeredGeneral(s, gen::NUNIT) != 0, false); }
+
+// The problem of a list of points that names one twice.
+std::optional<ListProblem> PointTwice(const std::optional<std::vector<double>>& list, const std::string& item,
+                                      const std::string& of, int s) {
+  if (!list) return std::nullopt;
+  const std::optional<Repeat> twice = FirstRepeat(*list);
+  if (!twice) return std::nullopt;
+  return ListProblem{item + " of point " + std::to_string(twice->second) + of + " is " +
+                         BareStr((*list)[static_cast<std::size_t>(twice->second - 1)]) + LengthUnit(s) +
+                         ", which should differ from point " + std::to_string(twice->first) +
+                         ": a point named twice leaves another out",
+                     twice->second};
+}
+
+}  // namespace
+
+std::optional<ListProblem> DepthPointsProblem(int s) {
+  const int nz = CountOf(gLayeredGeneral(s, gen::NZ), kLayeredDepths);
+  return PointTwice(Numbers(nz, [s](int i) { return gLayeredZC(s, i); }), "ZC", "", s);
+}
+
+std::optional<ListProblem> RadialPointsProblem(int s, int g) {
+  const int nr = CountOf(gLayeredLoad(s, g, ld::NRNPT), kLayeredPoints);
+  return PointTwice(Numbers(nr, [s, g](int i) { return gLayeredRC(s, g, i); }), "RC", Of("load group", g), s);
+}
+
+std::optional<ListProblem> ResponsePointsProblem(int s, int g) {
+  const int npt = CountOf(gLayeredLoad(s, g, ld::NRNPT), kLayeredPoints);
+  std::vector<std::pair<double, double>> points;
+  for (int i = 1; i <= npt; ++i) {
+    const std::optional<double> x = gLayeredPoints(s, g, i, 1).AsNumber(), y = gLayeredPoints(s, g, i, 2).AsNumber();
+    if (!x || !y) return std::nullopt;
+    points.emplace_back(*x, *y);
+  }
+  const std::optional<Repeat> twice = FirstRepeat(points);
+  if (!twice) return std::nullopt;
+  const auto& [x, y] = points[static_cast<std::size_t>(twice->second - 1)];
+  // XW and YW stand before the pairs in record (20).
+  return ListProblem{"XPT, YPT of point " + std::to_string(twice->second) + Of("load group", g) + " are " + BareStr(x) +
+                         ", " + BareStr(y) + LengthUnit(s) + ", which should differ from point " +
+                         std::to_string(twice->first) + ": a point named twice leaves another out",
+                     2 + 2 * twice->second - 1};
+}
+
+std::optional<ListProblem> ModulusPointProblem(int s, int i) {
+  const std::optional<double> z = gLayeredNonseasonal(s, i, 2).AsNumber();
+  const std::optional<double> layer = gLayeredNonseasonal(s, i, 1).AsNumber();
+  const int nl = CountOf(gLayeredGeneral(s, gen::NL), kLayeredLayers);
+  if (!z || !layer || *layer != std::floor(*layer) || *layer < 1 || *layer > nl) return std::nullopt;
+  std::vector<float> th;
+  for (int l = 1; l < nl; ++l) {
+    const std::optional<double> t = gLayeredLayer(s, l, 1).AsNumber();
+    if (!t) return std::nullopt;
+    th.push_back(static_cast<float>(*t));
+  }
+  const LayerDepths depths = DepthsOf(th, static_cast<int>(*layer));
+  if (LiesIn(*z, depths)) return std::nullopt;
+  const std::string unit = LengthUnit(s);
+  return ListProblem{"ZCNOL" + Of("nonlinear layer", i) + " is " + BareStr(*z) + unit + ", which should lie in its layer " +
+                         BareStr(*layer) + ", from " + BareStr(static_cast<float>(depths.top)) + unit +
+                         (depths.bottom ? " to " + BareStr(static_cast<float>(*depths.bottom)) + unit : " down") +
+                         ": the stresses of another layer give no modulus of this one",
+                     i};
+}
+
+std::optional<ListProblem> CreepTimesProblem(int s) {
+  const int ntyme = CountOf(gLayeredViscoGeneral(s, vsg::NTYME), kLayeredTimes);
+  const std::optional<std::vector<double>> times = Numbers(ntyme, [s](int i) { return gLayeredTYME(s, i); });
+  if (!times) return std::nullopt;
+  const std::optional<int> at = FirstNotRising(*times, true);
+  if (!at) return std::nullopt;
+  const auto time = [&](int i) { return BareStr((*times)[static_cast<std::size_t>(i - 1)]); };
+  return ListProblem{"TYME " + std::to_string(*at) + " is " + time(*at) + " sec, which should be greater than TYME " +
+                         std::to_string(*at - 1) + ", " + time(*at - 1) + " sec: the creep times follow one another",
+                     *at};
+}
+
+std::optional<ListProblem> CreepProblem(int s, int j) {
+  const int ntyme = CountOf(gLayeredViscoGeneral(s, vsg::NTYME), kLayeredTimes);
+  std::vector<double> creep;
+  for (int i = 1; i <= ntyme; ++i) creep.push_back(gLayeredCREEP(s, j, i));
+  const std::optional<int> at = FirstNotRising(creep, false);
+  if (!at) return std::nullopt;
+  const std::string unit = " " + UnitName(range::kCompliance, gLayeredGeneral(s, gen::NUNIT) != 0, false);
+  return ListProblem{"CREEP " + std::to_string(*at) + Of("viscoelastic layer", j) + " is " +
+                         BareStr(gLayeredCREEP(s, j, *at)) + unit + ", which should not be less than CREEP " +
+                         std::to_string(*at - 1) + ", " + BareStr(gLayeredCREEP(s, j, *at - 1)) + unit +
+                         ": a creep compliance does not fall with time",
+                     *at};
+}
 
 std::optional<std::string> WheelSpacingProblem(const Value& load, const Value& xw, const Value& yw, int group,
                                                bool si) {

@@ -22,6 +22,21 @@ std::optional<std::string> LayeredCompletenessProblem();
 // its value; nothing when none.
 std::optional<std::string> LayeredValueRefusal();
 
+// The rules of a layered data set's lists that no single value shows, for the checks before a save
+// and for File Old alike: each gives the problem of one list of data set `s` as the arrays hold it
+// ("ZC of point 3 is 12 in., which should differ from point 2: a point named twice leaves another
+// out") and the value of its record where it lies (counted from 1, for the line File Old names).
+struct ListProblem {
+  std::string text;
+  int item = 1;
+};
+std::optional<ListProblem> DepthPointsProblem(int s);             // ZC: no point twice
+std::optional<ListProblem> RadialPointsProblem(int s, int g);     // RC of load group g: no point twice
+std::optional<ListProblem> ResponsePointsProblem(int s, int g);   // XPT, YPT of load group g: no point twice
+std::optional<ListProblem> ModulusPointProblem(int s, int i);     // ZCNOL of nonlinear layer i: in its layer
+std::optional<ListProblem> CreepTimesProblem(int s);              // TYME: rising
+std::optional<ListProblem> CreepProblem(int s, int j);            // CREEP of viscoelastic layer j: not falling
+
 // Why the analysis refuses the wheel spacings of load group `group` with the load code `load`: YW
 // of dual wheels (LOAD 1) is 0, or XW of tandem or tridem axles (LOAD 2 or 3) is below .0001; the
 // message names the item, the load group and the value (in `si` units or English). Nothing for

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/value_ranges.h"
+#include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "shell/program_state.h"
 #include "shell/record_reader.h"
@@ -55,10 +57,17 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   };
   list("(6) TH", NL - 1, [&](int i) { gLayeredLayer(s, i, 1) = r.ReadNumberValue(); });
   list("(7) PR", NL, [&](int i) { gLayeredLayer(s, i, 2) = r.ReadNumberValue(); });
-  if (NDAMA == 0) list("(8) ZC", NZ, [&](int i) { gLayeredZC(s, i) = r.ReadNumberValue(); });
+  // A rule of a list that no single value shows fails the read at the value where it is broken.
+  const auto check = [&r](const std::optional<ListProblem>& problem) {
+    if (problem) r.FailAt(problem->item, problem->text);
+  };
+  if (NDAMA == 0) {
+    list("(8) ZC", NZ, [&](int i) { gLayeredZC(s, i) = r.ReadNumberValue(); });
+    check(DepthPointsProblem(s));
+  }
   r.Record("(9) NBOND");
   G(gen::NBOND) = r.ReadSingle();
-  const std::string id9 = r.ReadIdentifier();
+  const std::string id9 = r.ReadAnyIdentifier();
   if (id9.substr(0, 3) != "(9)") throw FileRejected(kWrongFileMessage);
   if (G(gen::NBOND) != 1) list("(10) INT", NL - 1, [&](int i) { gLayeredINT(s, i) = r.ReadInt16(); });
   for (int p = 1; p <= NPY; ++p)
@@ -73,6 +82,10 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     gLayeredLoad(s, g, ld::CR) = r.ReadNumberValue();
     gLayeredLoad(s, g, ld::CP) = r.ReadNumberValue();
     r.ReadIdentifier();
+    if (const std::optional<std::string> pressure = OutsideRange("CP" + std::string(" of load group") + N(g),
+                                                                 gLayeredLoad(s, g, ld::CP).Number(), range::kPressure,
+                                                                 G(gen::NUNIT) != 0))
+      r.FailAt(2, *pressure);
     if (gLayeredLoad(s, g, ld::LOAD).Number() == 0) {
       r.Record("(16) NR" + group);
       const double nr = r.ReadNumber();
@@ -80,6 +93,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       gLayeredLoad(s, g, ld::NRNPT) = Value(nr);
       r.ReadIdentifier();
       list("(17) RC" + group, NR, [&](int i) { gLayeredRC(s, g, i) = r.ReadNumberValue(); });
+      check(RadialPointsProblem(s, g));
     } else {
       r.Record("(19) NPT" + group);
       const double npt = r.ReadNumber();
@@ -94,6 +108,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
         gLayeredPoints(s, g, i, 2) = r.ReadNumberValue();
       }
       r.ReadIdentifier();
+      check(ResponsePointsProblem(s, g));
     }
   }
 
@@ -109,6 +124,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       gLayeredNonseasonal(s, i, 3) = r.ReadNumberValue();
     });
     list("(27) ZCNOL", NOLAY, [&](int i) { gLayeredNonseasonal(s, i, 2) = r.ReadNumberValue(); });
+    for (int i = 1; i <= NOLAY; ++i) check(ModulusPointProblem(s, i));
     r.Record("(28) RCNOL XCNOL YCNOL SLD DELNOL");
     for (int k = nlg::RCNOL; k <= nlg::DELNOL; ++k) gLayeredNonlinGeneral(s, k) = r.ReadNumberValue();
     r.ReadIdentifier();
@@ -155,12 +171,14 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     gLayeredViscoGeneral(s, vsg::NTYME) = Value(ntyme);
     r.ReadIdentifier();
     list("(39) TYME", NTYME, [&](int i) { gLayeredTYME(s, i) = r.ReadNumberValue(); });
+    check(CreepTimesProblem(s));
     for (int v = 1; v <= NVL; ++v) {
       r.Record("(41) BETA TEMPREF of viscoelastic layer" + N(v));
       gLayeredViscoLayer(s, v, 2) = r.ReadNumberValue();
       gLayeredViscoLayer(s, v, 3) = r.ReadNumberValue();
       r.ReadIdentifier();
       list("(42) CREEP of viscoelastic layer" + N(v), NTYME, [&](int i) { gLayeredCREEP(s, v, i) = r.ReadSingle(); });
+      check(CreepProblem(s, v));
     }
     for (int p = 1; p <= NPY; ++p)
       list("(44) TEMP of period" + N(p), NVL, [&](int v) { gLayeredTEMP(s, p, v) = r.ReadNumberValue(); });
@@ -209,6 +227,7 @@ void ReadLayeredFile(FreeFormatReader& in, const LayeredReadHooks& hooks) {
   r.ReadIdentifier();
   if (hooks.nprob_read) hooks.nprob_read(NPROB);
   for (int s = 1; s <= NPROB; ++s) ReadSet(r, s, hooks);
+  r.ExpectEnd("the last of the" + Str(NPROB) + " data sets that NPROB declares");
 }
 
 }  // namespace pave

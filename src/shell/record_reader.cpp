@@ -1,5 +1,6 @@
 #include "shell/record_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/data_set_title.h"
@@ -20,21 +21,76 @@ template <class F>
 auto RecordReader::Guard(F f) -> decltype(f()) {
   try {
     return f();
+  } catch (const DataEndError&) {
+    Fail("the file ends before this record");
   } catch (const DataError& e) {
-    Fail(in_.Eof() || in_.AtEnd() ? "the file ends before this record" : e.what());
+    Fail(e.what());
   } catch (const TableIndexError& e) {
     Fail(e.what());
   }
 }
 
+namespace {
+
+// The number of the record that a record's name begins with ("(16) NR of load group 1" is record
+// (16)); 0 when it begins otherwise.
+int NumberOfRecord(const std::string& record) {
+  const std::size_t open = record.find_first_not_of(' ');
+  if (open == std::string::npos || record[open] != '(') return 0;
+  int number = 0;
+  std::size_t at = open + 1;
+  for (; at < record.size() && record[at] >= '0' && record[at] <= '9' && number < 10000; ++at)
+    number = number * 10 + (record[at] - '0');
+  return at < record.size() && record[at] == ')' ? number : 0;
+}
+
+}  // namespace
+
+void RecordReader::Record(std::string record) {
+  record_ = std::move(record);
+  lines_.clear();
+  // A record's identifier met where a value of it should stand is told as the record ending early.
+  in_.BeginRecord(NumberOfRecord(record_));
+}
+
 Value RecordReader::ReadNumberValue() { return Value(ReadNumber()); }
-Value RecordReader::ReadValue() { return Guard([&] { return in_.ReadValue(); }); }
-double RecordReader::ReadNumber() { return Guard([&] { return in_.ReadNumber(); }); }
-float RecordReader::ReadSingle() { return Guard([&] { return in_.ReadSingle(); }); }
-std::int16_t RecordReader::ReadInt16() { return Guard([&] { return in_.ReadWhole(); }); }
+Value RecordReader::ReadValue() { return Noted(Guard([&] { return in_.ReadValue(); })); }
+double RecordReader::ReadNumber() { return Noted(Guard([&] { return in_.ReadNumber(); })); }
+float RecordReader::ReadSingle() { return Noted(Guard([&] { return in_.ReadSingle(); })); }
+std::int16_t RecordReader::ReadInt16() { return Noted(Guard([&] { return in_.ReadWhole(); })); }
 std::string RecordReader::ReadText() { return Guard([&] { return in_.ReadText(); }); }
-std::string RecordReader::ReadIdentifier() { return Guard([&] { return in_.ReadIdentifier(); }); }
-std::string RecordReader::ReadTitle() { return Guard([&] { return TitleAsWritten(in_.ReadLine()); }); }
+std::string RecordReader::ReadIdentifier() {
+  return Guard([&] { return in_.ReadIdentifierOf(NumberOfRecord(record_)); });
+}
+std::string RecordReader::ReadAnyIdentifier() { return Guard([&] { return in_.ReadIdentifier(); }); }
+
+int RecordReader::NumbersAhead() const { return in_.NumbersAhead(); }
+
+int RecordReader::LineOfValue(int item) const {
+  if (lines_.empty()) return in_.LastLine();
+  return lines_[static_cast<std::size_t>(std::clamp(item, 1, static_cast<int>(lines_.size())) - 1)];
+}
+
+void RecordReader::FailAt(int item, const std::string& reason) const {
+  Fail("line " + std::to_string(LineOfValue(item)) + ": " + reason);
+}
+
+void RecordReader::ExpectEnd(const std::string& last) {
+  try {
+    in_.ExpectEnd(last);
+  } catch (const DataError& e) {
+    throw RecordReadError("the end of the file", e.what());
+  }
+}
+std::string RecordReader::ReadTitle() {
+  const std::string line = Guard([&] { return in_.ReadLine(); });
+  // A line of a record's data where the title should stand: the title line is lost, or a line before
+  // it doubled.
+  if (const int record = RecordOfDataLine(line); record >= 0)
+    Fail("line " + std::to_string(in_.LastLine()) + ": the title is a line of record (" + std::to_string(record) +
+         "): the title line is missing, or a line before it is doubled");
+  return TitleAsWritten(line);
+}
 
 int RecordReader::CheckCount(const std::string& name, double value, int low, int high) const {
   if (!(value >= low && value <= high) || std::floor(value) != value) {

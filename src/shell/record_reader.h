@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/free_format_reader.h"
 #include "common/value.h"
@@ -44,7 +45,7 @@ class RecordReader {
 
   // The data set now read (0 before the first) and the record now read ("(11) E").
   void DataSet(int set) { set_ = set; }
-  void Record(std::string record) { record_ = std::move(record); }
+  void Record(std::string record);
   std::string Where() const;
 
   Value ReadNumberValue();      // a number as read; an item that is no number fails the read
@@ -55,9 +56,25 @@ class RecordReader {
   std::string ReadText();       // a text item
   // Record (2), the title: the whole line without the blanks around it. A title that holds a comma or
   // begins with a double quote is thus taken as the file holds it (not cut short, and the records
-  // after it read as they stand), and the editor refuses it until it is corrected.
+  // after it read as they stand), and the editor refuses it until it is corrected. A line of a
+  // record's data in its place (" 1  0  1  1  (3) MATL ...") fails the read, naming its line.
   std::string ReadTitle();
-  std::string ReadIdentifier(); // the record's identifier, as read (leading blanks skipped)
+  // The record's identifier, as read (leading blanks skipped). Where it names a record by its number,
+  // that is the record being read (the one Record named): the identifier of another record, or of
+  // two on one line, fails the read naming the line (FreeFormatReader::ReadIdentifierOf).
+  std::string ReadIdentifier();
+  // The same, but that it may name another record: for a record whose own check of its identifier
+  // says what the file is.
+  std::string ReadAnyIdentifier();
+  // The count of numbers that stand next in the file before an item that is not one (the numbers of
+  // a record before its identifier), read or not.
+  int NumbersAhead() const;
+  // The line of value `item` (counted from 1) of the record being read, as far as it was read.
+  int LineOfValue(int item) const;
+  // Fails the read with `reason`, naming the line of value `item` of the record being read.
+  [[noreturn]] void FailAt(int item, const std::string& reason) const;
+  // The data end after the last data set: anything else fails the read, naming its line.
+  void ExpectEnd(const std::string& last);
 
   // A count: a whole number from `low` to `high`; otherwise the read fails, naming the count.
   int ReadCount(const std::string& name, int low, int high);
@@ -70,9 +87,16 @@ class RecordReader {
   template <class F>
   auto Guard(F f) -> decltype(f());
 
+  template <class T>
+  T Noted(T value) {
+    lines_.push_back(in_.LastLine());
+    return value;
+  }
+
   FreeFormatReader& in_;
   int set_ = 0;
   std::string record_;
+  std::vector<int> lines_;  // the lines of the values of the record being read
 };
 
 // The message that tells the user a file could not be read completely.

@@ -11,9 +11,10 @@ void LiqInp(SlabRun& r) {
   SlabState& s = r.s;
   LineWriter& w = r.Rep();
   const int nn = Count(s.NNODE);
+  r.BeginRecord(24);
   r.ReadInt16(s.NAS);
   r.ReadSingle(s.SUBMOD(1));
-  r.SkipIdentifier();
+  r.EndRecord(24);
   CheckWhole(r, "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS)", s.NAS);
   CheckCount(r, "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS)", s.NAS, 0, kMaxNodes);
   const int nas = s.NAS;
@@ -24,12 +25,10 @@ void LiqInp(SlabRun& r) {
   w.Text("SUBGRADE MODULUS (SUBMOD)------------------------------------=").Num(s.SUBMOD(1)).End();
   for (int n = 1; n <= nn; ++n) s.SUBMOD(n) = s.SUBMOD(1);
   if (nas != 0) {
-    for (int i = 1; i <= nas; ++i) {
-      ReadNode(r, s.NLIST(i), "(25) NS SUBMOD");
-      r.ReadSingle(s.SUBMOD(s.NLIST(i)));
-      CheckRange(r, "THE SUBGRADE MODULUS (SUBMOD) AT NODE" + Str(s.NLIST(i)), s.SUBMOD(s.NLIST(i)), range::kSubgradeModulus);
-    }
-    r.SkipIdentifier();
+    r.ListCount(25, "NAS", s.NAS, 2);  // node, modulus
+    ReadNodeValues(
+        r, nas, 25, "(25) NS SUBMOD", [&s](int node) -> float& { return s.SUBMOD(node); },
+        [](int node) { return "THE SUBGRADE MODULUS (SUBMOD) AT NODE" + Str(node); }, range::kSubgradeModulus);
     w.End();
     w.Text("NODAL NO. AND SUBGRADE MODULUS ARE:").End();
     for (int i = 1; i <= nas; ++i) w.Num(s.NLIST(i)).Num(s.SUBMOD(s.NLIST(i)));
@@ -41,9 +40,10 @@ void LiqInp(SlabRun& r) {
 
 void BouInp(SlabRun& r) {
   SlabState& s = r.s;
+  r.BeginRecord(28);
   r.ReadNumber(s.YMS);
   r.ReadSingle(s.PRS);
-  r.SkipIdentifier();
+  r.EndRecord(28);
   CheckRange(r, "THE YOUNG'S MODULUS OF FOUNDATION (YMS)", s.YMS, range::kModulus);
   CheckPoisson(r, "THE POISSON'S RATIO OF FOUNDATION (PRS)", s.PRS);
   r.Gra().Num(s.YMS).Num(s.PRS).End();
@@ -55,9 +55,10 @@ void BouInp(SlabRun& r) {
 void BurInp(SlabRun& r) {
   SlabState& s = r.s;
   LineWriter& w = r.Rep();
+  r.BeginRecord(30);
   r.ReadNumber(s.NL);
   r.ReadInt16(s.MAXIC);
-  r.SkipIdentifier();
+  r.EndRecord(30);
   CheckWhole(r, "THE MAXIMUM NO. OF INTEGRATION CYCLES (MAXIC)", s.MAXIC);
   if (s.NL != std::floor(s.NL))
     RefuseValue(r, "THE NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL)", s.NL, "BE A WHOLE NUMBER FROM 1 TO 6");
@@ -74,9 +75,12 @@ void BurInp(SlabRun& r) {
   r.Gra().Num(s.NL).End();
   s.NL1 = s.NL - 1;
   const int nl1 = Count(s.NL1), nl = Count(s.NL);
+  r.In().Counts().List(31, "NL - 1", s.NL1, r.In().LineOf(&s.NL));
+  for (const int record : {32, 33}) r.ListCount(record, "NL", s.NL);
   if (nl1 >= 1) {
+    r.BeginRecord(31);
     for (int i = 1; i <= nl1; ++i) r.ReadSingle(s.TH(i));
-    r.SkipIdentifier();
+    r.EndRecord(31);
   }
   for (int i = 1; i <= nl1; ++i) {
     CheckRange(r, "THE THICKNESS (TH) OF FOUNDATION LAYER" + Str(i), s.TH(i), range::kThickness);
@@ -87,8 +91,9 @@ void BurInp(SlabRun& r) {
   w.Text("THICKNESSES OF LAYERS (TH) ARE:");
   for (int i = 1; i <= nl1; ++i) w.Num(s.TH(i));
   w.End();
+  r.BeginRecord(32);
   for (int i = 1; i <= nl; ++i) r.ReadSingle(s.E(i));
-  r.SkipIdentifier();
+  r.EndRecord(32);
   for (int i = 1; i <= nl; ++i) {
     CheckRange(r, "THE YOUNG MODULUS (E) OF FOUNDATION LAYER" + Str(i), s.E(i), range::kModulus);
   }
@@ -98,8 +103,9 @@ void BurInp(SlabRun& r) {
   w.Text("YOUNG MODULUS OF LAYERS ARE (E): ");
   for (int i = 1; i <= nl; ++i) w.Num(s.E(i));
   w.End();
+  r.BeginRecord(33);
   for (int i = 1; i <= nl; ++i) r.ReadSingle(s.PRBF(i));
-  r.SkipIdentifier();
+  r.EndRecord(33);
   for (int i = 1; i <= nl; ++i) CheckPoisson(r, "THE POISSON RATIO (PRBF) OF FOUNDATION LAYER" + Str(i), s.PRBF(i));
   for (int i = 1; i <= nl; ++i) r.Gra().Num(s.PRBF(i));
   r.Gra().End();
@@ -114,9 +120,10 @@ void BurInp(SlabRun& r) {
 void DowInp(SlabRun& r) {
   SlabState& s = r.s;
   LineWriter& w = r.Rep();
+  r.BeginRecord(34);
   r.ReadSingle(s.YMSB);
   r.ReadSingle(s.PRSB);
-  r.SkipIdentifier();
+  r.EndRecord(34);
   w.End();
   w.Text("YOUNG MODULUS OF DOWEL BAR (YMSB)   =").Text(LnUp(s.YMSB, 10, "0.000E+00")).End();
   w.Text("POISSON RATIO OF DOWEL BAR (PRSB)   =").Text(LnUp(s.PRSB, 10, "0.00000")).End();
@@ -125,8 +132,10 @@ void DowInp(SlabRun& r) {
   w.Text(" NO.  SHEAR     MOMENT   DOWEL SUP.  DIA.  SPACING  WIDTH    DOWEL  JOINT").End();
   w.Text("     (SPCON1)  (SPCON2)   (SCKV)     (BD)    (BS)    (WJ)    (GDC)  (NNAJ)").End();
   const int nj = Count(s.NJOINT);
+  r.RepeatCount(35, "NJOINT", s.NJOINT);
   for (int J = 1; J <= nj; ++J) {
     s.IDOW(J) = 0;
+    r.BeginRecord(35);
     r.ReadSingle(s.SPCON(1, J));
     r.ReadSingle(s.SPCON(2, J));
     r.ReadSingle(s.SCKV(J));
@@ -135,7 +144,7 @@ void DowInp(SlabRun& r) {
     r.ReadSingle(s.WJ(J));
     r.ReadSingle(s.GDC(J));
     r.ReadInt16(s.NNAJ(J));
-    r.SkipIdentifier();
+    r.EndRecord(35);
     CheckWhole(r, "THE NUMBER OF JOINT NODES (NNAJ) OF JOINT" + Str(J), s.NNAJ(J));
     if (s.SPCON(1, J) == 0) s.IDOW(J) = 1;
     const std::string joint = " OF JOINT" + Str(J);
@@ -175,8 +184,10 @@ void DowInp(SlabRun& r) {
   if (s.NUNIT != 0) s.YMSB = s.YMSB / 10000.0f;
   for (int J = 1; J <= nj; ++J) {
     if (s.NNAJ(J) == 0) continue;
+    r.In().Counts().List(36, "NNAJ OF JOINT " + std::to_string(J), s.NNAJ(J), r.In().LineOf(&s.NNAJ(J)));
+    r.BeginRecord(36);
     for (int K = 1; K <= s.NNAJ(J); ++K) r.ReadSingle(s.JNT(1, s.NJN(J) + K));
-    r.SkipIdentifier();
+    r.EndRecord(36);
     for (int K = 1; K <= s.NNAJ(J); ++K)
       if (!(s.JNT(1, s.NJN(J) + K) >= 0))
         RefuseValue(r, "THE NUMBER OF DOWELS (BARNO) AT NODE" + Str(K) + " OF JOINT" + Str(J), s.JNT(1, s.NJN(J) + K),

@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/loads.h"
 #include "slab_analysis/plate_element.h"
+#include "slab_analysis/slab_input.h"
 
 namespace pave::slab {
 
@@ -87,7 +88,8 @@ void Identi(SlabRun& r) {
         if (J == 0) continue;
         named(J) += 1;
         if (named(J) > 2) {
-          r.host.Message("JOINT NO." + Str(J) + " IS NAMED BY MORE THAN TWO SLAB SIDES, SO COMPUTATION STOPS.");
+          r.host.Message("JOINT NO." + Str(J) + " IS NAMED BY MORE THAN TWO SLAB SIDES IN RECORD (5) " +
+                         ArrangementLines(r) + ", SO COMPUTATION STOPS.");
           s.ISTOP = 1;
           return;
         }
@@ -130,7 +132,9 @@ void Identi(SlabRun& r) {
     }
     for (int J = 1; J <= njoint; ++J) {
       if (named(J) != 2) {
-        r.host.Message("JOINT NO." + Str(J) + " IS NOT SHARED BY TWO SLAB SIDES IN RECORD (5), SO COMPUTATION STOPS.");
+        r.host.Message("JOINT NO." + Str(J) + " IS NOT SHARED BY TWO SLAB SIDES IN RECORD (5) " + ArrangementLines(r) +
+                       ": NJOINT (LINE " + std::to_string(r.In().LineOf(&s.NJOINT)) + ") IS" + Str(njoint) +
+                       ", SO COMPUTATION STOPS.");
         s.ISTOP = 1;
         return;
       }

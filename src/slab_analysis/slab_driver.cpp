@@ -195,11 +195,16 @@ void Problem(SlabRun& r, int iprob) {
   SlabState& s = r.s;
   // 1, 2. Records (2) to (4). A title that cannot be analysed is told once the problem's heading
   // stands in the report; the records after it are not read.
+  // The counts of the problem before hold no more; that of the problems themselves does.
+  r.In().Counts().Forget(2);
+  r.BeginRecord(2);
+  const int titleLine = r.In().Line();
   const TitleRecord titleRecord = ReadTitleRecord(r.In());
   s.TITLE = titleRecord.title;
   std::string ident;
   int identLine = 0;
   if (titleRecord.refusal.empty()) {
+    r.BeginRecord(3);
     const int nfoundLine = r.In().Line();
     const Value nfound = r.In().ReadValue();
     if (!nfound.IsNumber()) {
@@ -211,7 +216,8 @@ void Problem(SlabRun& r, int iprob) {
     r.ReadNumber(s.NDAMA);
     r.ReadNumber(s.NPY);
     r.ReadNumber(s.NLG);
-    r.SkipIdentifier();
+    r.EndRecord(3);
+    r.BeginRecord(4);
     r.ReadNumber(s.NSLAB);
     r.ReadNumber(s.NJOINT);
     ident = r.In().ReadText();
@@ -230,27 +236,21 @@ void Problem(SlabRun& r, int iprob) {
     r.Rep().Text("PROBLEM NO.").Num(iprob).End();
   }
   // 5. Title and codes.
-  // The large build holds the title as a general value: a title that reads as a number prints as one.
-  const std::optional<double> parsed = ParseNumber(s.TITLE);
-  const bool numericTitle = r.variant.large && parsed.has_value();
-  const double titleValue = parsed.value_or(0.0);
-  auto title = [&](LineWriter& w) {
-    if (numericTitle)
-      w.Num(titleValue);
-    else
-      w.Text(s.TITLE);
-  };
   r.Rep().End();
-  title(r.Rep().Text("TITLE -"));
-  r.Rep().End();
+  r.Rep().Text("TITLE -").Text(s.TITLE).End();
   r.Rep().End();
   if (!titleRecord.refusal.empty()) r.LimitStop(titleRecord.refusal);
+  // The large build holds the title as a general value: one that reads as a number would be taken as
+  // that number ("1E3" written as 1000), so it is refused rather than changed.
+  if (r.variant.large && ParseNumber(s.TITLE))
+    r.LimitStop("THE TITLE (LINE " + std::to_string(titleLine) + ") IS A NUMBER ALONE, " + QuotedItem(s.TITLE) +
+                ", WHICH LARGE WOULD TAKE AS THAT NUMBER RATHER THAN AS TYPED: A TITLE SHOULD HOLD A WORD, SO "
+                "COMPUTATION STOPS.");
   // A record cut short or run long shifts what follows: record (4) no longer ends with its identifier.
   if (ident.size() < 6 || ident.substr(ident.size() - 6) != "NJOINT")
     r.LimitStop("FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE " + std::to_string(identLine) + ")");
-  r.In().CheckIdentifier(ident);
-  title(r.Gra());
-  r.Gra().End();
+  r.In().CheckIdentifier(ident, 0, 4);
+  r.Gra().Text(s.TITLE).End();
   r.Gra().Num(s.NFOUND).Num(s.NDAMA).Num(s.NPY).Num(s.NLG).End();
   r.Rep().Text("TYPE OF FOUNDATION (NFOUND)             = ").Zone().Num(s.NFOUND).End();
   r.Rep().Text("TYPE OF DAMAGE ANALYSIS (NDAMA)         = ").Zone().Num(s.NDAMA).End();
@@ -295,11 +295,13 @@ void Problem(SlabRun& r, int iprob) {
   }
   // 10. Record (22).
   const int npy = Count(s.NPY);
+  r.ListCount(22, "NPY", s.NPY);
+  r.BeginRecord(22);
   for (int p = 1; p <= npy; ++p) {
     r.ReadSingle(s.FSAF(p));
     r.Gra().Num(s.FSAF(p));
   }
-  r.SkipIdentifier();
+  r.EndRecord(22);
   for (int p = 1; p <= npy; ++p) {
     CheckRange(r, "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD" + Str(p), s.FSAF(p), range::kFactor);
   }
@@ -333,12 +335,15 @@ void Problem(SlabRun& r, int iprob) {
     if (s.NPY * s.NLG > 72)
       r.LimitStop("THE TOTAL NUMBER OF LOAD GROUPS OVER ALL PERIODS IS" + Str(s.NPY * s.NLG) +
                   " WHICH IS GREATER THAN THE LIMIT OF 72, SO COMPUTATION STOPS.");
+    r.ListCount(37, "NLG", s.NLG);
+    r.RepeatCount(37, "NPY", s.NPY);
     for (int p = 1; p <= npy; ++p) {
+      r.BeginRecord(37);
       for (int gr = 1; gr <= nlg; ++gr) {
         r.ReadSingle(s.TNLR((p - 1) * nlg + gr));
         r.Gra().Num(s.TNLR((p - 1) * nlg + gr));
       }
-      r.SkipIdentifier();
+      r.EndRecord(37);
       for (int gr = 1; gr <= nlg; ++gr)
         if (!(s.TNLR((p - 1) * nlg + gr) >= 0))
           RefuseValue(r, "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP" + Str(gr) + " IN PERIOD" + Str(p),
@@ -423,12 +428,14 @@ RunEnd RunSlabProgram(const std::string& argument, const SlabVariant& variant, A
   try {
     r.dataName = DataFileOf(argument);
     r.in.emplace(FreeFormatReader::FromFile(r.dataName));
+    r.BeginRecord(1);
     r.ReadNumber(r.s.NPROB);
     if (!(r.s.NPROB >= -32768.5 && r.s.NPROB <= 32767.5)) {
       throw DataError("line " + std::to_string(r.In().LastLine()) + ": NPROB " + QuotedItem(r.In().LastItem()) +
                       " is outside -32768..32767");
     }
-    r.SkipIdentifier();
+    r.EndRecord(1);
+    r.RepeatCount(2, "NPROB", r.s.NPROB);
     const int nprob = Count(r.s.NPROB);
     RunHeading(r);
     if (r.s.NPROB != std::floor(r.s.NPROB))
@@ -438,6 +445,9 @@ RunEnd RunSlabProgram(const std::string& argument, const SlabVariant& variant, A
       Problem(r, r.problem);
       r.PassGraphLines();
     }
+    // A line doubled (or a count too small) leaves data after the last problem, read out of step.
+    r.In().ExpectEnd("the last of the " + std::to_string(nprob) + " problems that NPROB (line " +
+                     std::to_string(r.In().LineOf(&r.s.NPROB)) + ") declares");
     end = finish(RunEnd::Normal);
   } catch (const EndPath&) {
     // Every input stop: the report ends with its message after the problems before it, and the

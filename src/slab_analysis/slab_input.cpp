@@ -2,12 +2,15 @@
 // report echo and graph lines.
 #include "slab_analysis/slab_input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "common/joint_coordinates.h"
+#include "common/list_checks.h"
 #include "common/number_format.h"
 #include "slab_analysis/report_helpers.h"
 
@@ -45,19 +48,55 @@ void CheckWhole(SlabRun& r, const std::string& item, const std::int16_t& value) 
     StopWithValue(r, PlacedItem(r, item, &value), *typed, "BE A WHOLE NUMBER", "");
 }
 
+std::string ArrangementLines(SlabRun& r) {
+  const int first = r.In().LineOf(&r.s.NX(1)), last = r.In().LineOf(&r.s.NX(Count(r.s.NSLAB)));
+  return first == last ? "(LINE " + std::to_string(first) + ")"
+                       : "(LINES " + std::to_string(first) + " TO " + std::to_string(last) + ")";
+}
+
 void CheckNode(SlabRun& r, double node, const std::string& record, int line) {
   const int nnode = Count(r.s.NNODE);
   if (!(node >= 0.5 && node < nnode + 0.5)) {
     const std::string shown = std::fabs(node) < 32767.5 ? Str(static_cast<int>(std::lround(node))) : Str(node);
     Stop(r, "NODE" + shown + " OF RECORD " + record + " (LINE " + std::to_string(line > 0 ? line : r.In().LastLine()) +
-                ") IS OUTSIDE THE NODES 1 TO" + Str(nnode) + ", SO COMPUTATION STOPS.");
+                ") IS OUTSIDE THE NODES 1 TO" + Str(nnode) + " OF THE SLABS OF RECORD (5) " + ArrangementLines(r) +
+                ", SO COMPUTATION STOPS.");
   }
 }
 
-void ReadNode(SlabRun& r, std::int16_t& into, const std::string& record) {
-  r.ReadInt16(into);
-  CheckWhole(r, "A NODE OF RECORD " + record, into);
-  CheckNode(r, into, record);
+void CheckNodesOnce(SlabRun& r, int n, const std::function<const std::int16_t&(int)>& node,
+                    const std::string& record) {
+  std::vector<double> nodes;
+  for (int i = 1; i <= n; ++i) nodes.push_back(node(i));
+  const std::optional<Repeat> twice = FirstRepeat(nodes);
+  if (!twice) return;
+  const std::int16_t& named = node(twice->second);
+  Stop(r, "NODE" + Str(named) + " OF RECORD " + record + " (LINE " + std::to_string(r.In().LineOf(&named)) +
+              ") STANDS TWICE IN ITS LIST, AS NO." + Str(twice->first) + " AND NO." + Str(twice->second) +
+              ": A NODE NAMED TWICE LEAVES ANOTHER OUT, SO COMPUTATION STOPS.");
+}
+
+void CheckListedNode(SlabRun& r, const std::int16_t& node, const std::string& record) {
+  CheckWhole(r, "A NODE OF RECORD " + record, node);
+  CheckNode(r, node, record, r.In().LineOf(&node));
+}
+
+void ReadNodeValues(SlabRun& r, int n, int number, const std::string& record, const std::function<float&(int)>& value,
+                    const std::function<std::string(int)>& item, const ValueRange& range) {
+  SlabState& s = r.s;
+  r.BeginRecord(number);
+  std::vector<float> read(static_cast<std::size_t>(std::max(n, 0)));
+  for (int i = 1; i <= n; ++i) {
+    r.ReadInt16(s.NLIST(i));
+    r.ReadSingle(read[static_cast<std::size_t>(i - 1)]);
+  }
+  r.EndRecord(number);
+  for (int i = 1; i <= n; ++i) {
+    CheckListedNode(r, s.NLIST(i), record);
+    CheckRange(r, item(s.NLIST(i)), read[static_cast<std::size_t>(i - 1)], range);
+  }
+  CheckNodesOnce(r, n, [&s](int i) -> const std::int16_t& { return s.NLIST(i); }, record);
+  for (int i = 1; i <= n; ++i) value(s.NLIST(i)) = read[static_cast<std::size_t>(i - 1)];
 }
 
 namespace {
@@ -70,9 +109,12 @@ void Label(SlabRun& r, const char* label, double v) { r.Rep().Text(label).Num(v)
 
 // Reads a node list of count n into NLIST (or the given array), checking every node.
 template <class A>
-void ReadNodeList(SlabRun& r, A& list, int n, const std::string& record) {
-  for (int i = 1; i <= n; ++i) ReadNode(r, list(i), record);
-  r.SkipIdentifier();
+void ReadNodeList(SlabRun& r, A& list, int n, int number, const std::string& record) {
+  r.BeginRecord(number);
+  for (int i = 1; i <= n; ++i) r.ReadInt16(list(i));
+  r.EndRecord(number);
+  for (int i = 1; i <= n; ++i) CheckListedNode(r, list(i), record);
+  CheckNodesOnce(r, n, [&list](int i) -> const std::int16_t& { return list(i); }, record);
 }
 
 template <class A>
@@ -87,14 +129,20 @@ void WriteWrapped(SlabRun& r, const char* heading, A& list, int n, int start) {
 void ReadNodalLoads(SlabRun& r, int kind, int count) {
   SlabState& s = r.s;
   static const char* idents[] = {"", "(16) NN FF", "(16) NNX FMX", "(16) NNY FMY"};
+  static const char* counts[] = {"", "NCNF", "NNMX", "NNMY"};
+  r.In().Counts().List(16, counts[kind], count, r.In().LineOf(kind == 1 ? &s.NCNF : kind == 2 ? &s.NCMX : &s.NCMY), 2);
+  r.BeginRecord(16);
   for (int i = 1; i <= count; ++i) {
-    ReadNode(r, s.NN(i, kind), idents[kind]);
+    r.ReadInt16(s.NN(i, kind));
     r.ReadSingle(s.FF(i, kind));
+  }
+  r.EndRecord(16);
+  for (int i = 1; i <= count; ++i) {
+    CheckListedNode(r, s.NN(i, kind), idents[kind]);
     CheckRange(r, std::string(kind == 1 ? "THE NODAL FORCE (FF)" : kind == 2 ? "THE NODAL MOMENT (FMX)" : "THE NODAL MOMENT (FMY)") +
                       " NO." + Str(i),
                s.FF(i, kind), kind == 1 ? range::kNodalForce : range::kNodalMoment);
   }
-  r.SkipIdentifier();
   LineWriter& w = r.Rep();
   w.End();
   if (kind == 1) {
@@ -182,7 +230,9 @@ void SlaInp(SlabRun& r) {
   const int njoint = Count(s.NJOINT);
 
   // 2. Record (5).
+  r.RepeatCount(5, "NSLAB", s.NSLAB);
   for (int k = 1; k <= nslab; ++k) {
+    r.BeginRecord(5);
     r.ReadInt16(s.NX(k));
     r.ReadInt16(s.NY(k));
     g.Num(s.NX(k)).Num(s.NY(k));
@@ -190,7 +240,7 @@ void SlaInp(SlabRun& r) {
       r.ReadInt16(s.JONO(K, k));
       g.Num(s.JONO(K, k));
     }
-    r.SkipIdentifier();
+    r.EndRecord(5);
     g.End();
     CheckWhole(r, "THE NUMBER OF NODES IN X DIRECTION (NX) OF SLAB" + Str(k), s.NX(k));
     CheckWhole(r, "THE NUMBER OF NODES IN Y DIRECTION (NY) OF SLAB" + Str(k), s.NY(k));
@@ -223,7 +273,8 @@ void SlaInp(SlabRun& r) {
     for (int K = 1; K <= 4; ++K)
       if (s.JONO(K, k) < 0 || s.JONO(K, k) > njoint)
         Stop(r, PlacedItem(r, "JOINT NO." + Str(s.JONO(K, k)) + " OF SLAB" + Str(k) + " IN RECORD (5)", &s.JONO(K, k)) +
-                    " IS NOT A JOINT 0 TO" + Str(njoint) + ", SO COMPUTATION STOPS.");
+                    " IS NOT A JOINT 0 TO" + Str(njoint) + ": NJOINT (LINE " + std::to_string(r.In().LineOf(&s.NJOINT)) +
+                    ") IS" + Str(njoint) + ", SO COMPUTATION STOPS.");
   }
 
   // 5. Slab table.
@@ -247,6 +298,7 @@ void SlaInp(SlabRun& r) {
   const int nn = static_cast<int>(nnode);
 
   // 7. Record (6).
+  r.BeginRecord(6);
   r.ReadNumber(s.NLAYER);
   r.ReadNumber(s.NNCK);
   r.ReadNumber(s.NOTCON);
@@ -264,7 +316,7 @@ void SlaInp(SlabRun& r) {
   r.ReadNumber(s.MDPO);
   r.ReadNumber(s.NUNIT);
   // UL, TC and CL, the editor's own codes, stand before the identifier: the program leaves them.
-  r.In().SkipIdentifier(3);
+  r.In().EndRecord(6, 3);
   g.Num(s.NLAYER).Num(s.NSX).Num(s.NSY).Num(s.NUNIT).End();
 
   // 8. Checks of record (6).
@@ -325,6 +377,7 @@ void SlaInp(SlabRun& r) {
   Label(r, "MORE DETAILED PRINTOUT FOR EACH CONTACT CYCLE (MDPO)----------= ", s.MDPO);
 
   // 11. Records (7) and (8).
+  r.BeginRecord(7);
   r.ReadSingle(s.TEMP);
   r.ReadSingle(s.GAMA(1));
   r.ReadSingle(s.GAMA(2));
@@ -333,12 +386,13 @@ void SlaInp(SlabRun& r) {
   r.ReadNumber(s.CT);
   r.ReadNumber(s.DEL);
   r.ReadNumber(s.FMAX);
-  r.SkipIdentifier();
+  r.EndRecord(7);
+  r.BeginRecord(8);
   r.ReadSingle(s.F1(1));
   r.ReadSingle(s.F1(2));
   r.ReadSingle(s.F2(1));
   r.ReadSingle(s.F2(2));
-  r.SkipIdentifier();
+  r.EndRecord(8);
   // The values of record (7) are checked whatever the codes that use them, so that both builds take a
   // file alike: FMAX too, which only the deflection iteration uses (a limit of 0, none given, is
   // refused where it does; see the driver).
@@ -393,10 +447,13 @@ void SlaInp(SlabRun& r) {
   s.THK(2, 1) = 0;
   s.T(2) = 0;
   // 17, 18. Record (9) and its echo.
+  r.RepeatCount(9, "NSLAB", s.NSLAB);
   for (int k = 1; k <= nslab; ++k) {
+    r.In().Counts().List(9, "NX AND NY OF SLAB " + std::to_string(k), s.NX(k) + s.NY(k), r.In().LineOf(&s.NX(k)));
+    r.BeginRecord(9);
     for (int i = 1; i <= s.NX(k); ++i) r.ReadSingle(s.X(s.NXX(k) + i));
     for (int i = 1; i <= s.NY(k); ++i) r.ReadSingle(s.Y(s.NYY(k) + i));
-    r.SkipIdentifier();
+    r.EndRecord(9);
   }
   for (int k = 1; k <= nslab; ++k) {
     for (int i = 1; i <= s.NX(k); ++i)
@@ -451,13 +508,15 @@ void SlaInp(SlabRun& r) {
   for (int k = 1; k <= nslab; ++k) CheckElementShapes(r, k);
   CheckJointCoordinates(r, nslab, njoint);
   // 20, 21. Record (10) and its echo.
+  r.ListCount(10, "NLAYER", s.NLAYER, 3);  // T, PR, YM of each layer
+  r.BeginRecord(10);
   for (int L = 1; L <= nlayer; ++L) {
     r.ReadSingle(s.T(L));
     r.ReadSingle(s.PR(L));
     r.ReadSingle(s.YM(L));
     g.Num(s.T(L)).Num(s.PR(L)).Num(s.YM(L)).End();
   }
-  r.SkipIdentifier();
+  r.EndRecord(10);
   for (int L = 1; L <= nlayer; ++L) {
     CheckRange(r, "THE THICKNESS (T) OF SLAB LAYER" + Str(L), s.T(L), range::kThickness);
     CheckPoisson(r, "THE POISSON'S RATIO (PR) OF SLAB LAYER" + Str(L), s.PR(L));
@@ -475,13 +534,11 @@ void SlaInp(SlabRun& r) {
   for (int L = 1; L <= nlayer; ++L) {
     for (int n = 1; n <= nn; ++n) s.THK(L, n) = s.T(L);
     if (s.NAT(L) != 0) {
-      for (int i = 1; i <= s.NAT(L); ++i) {
-        ReadNode(r, s.NLIST(i), "(11) NT T");
-        r.ReadSingle(s.THK(L, s.NLIST(i)));
-        const std::string item = "THE THICKNESS OF SLAB LAYER" + Str(L) + " AT NODE" + Str(s.NLIST(i)) + " (RECORD (11))";
-        CheckRange(r, item, s.THK(L, s.NLIST(i)), range::kThickness);
-      }
-      r.SkipIdentifier();
+      r.ListCount(11, L == 1 ? "NAT1" : "NAT2", s.NAT(L), 2);  // node, thickness
+      ReadNodeValues(
+          r, s.NAT(L), 11, "(11) NT T", [&s, L](int node) -> float& { return s.THK(L, node); },
+          [L](int node) { return "THE THICKNESS OF SLAB LAYER" + Str(L) + " AT NODE" + Str(node) + " (RECORD (11))"; },
+          range::kThickness);
       w.End();
       w.Text("FOR LAYER NO.").Num(L).Text("NODAL NO. AND THICKNESS ARE: ");
       int count = 40;
@@ -497,13 +554,15 @@ void SlaInp(SlabRun& r) {
   }
   // 23. Record (12).
   const int nlg = Count(s.NLG);
+  r.ListCount(12, "NLG", s.NLG);
+  r.BeginRecord(12);
   for (int k = 1; k <= nlg; ++k) {
     r.ReadInt16(s.NUDL(k));
     CheckWhole(r, "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP" + Str(k), s.NUDL(k));
     if (s.NUDL(k) < 0) RefuseValue(r, "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP" + Str(k), s.NUDL(k), "NOT BE NEGATIVE");
     g.Num(s.NUDL(k));
   }
-  r.SkipIdentifier();
+  r.EndRecord(12);
   g.End();
   w.End();
   w.Text("No. OF LOADED AREAS (NUDL) FOR EACH LOAD GROUP ARE: ");
@@ -513,11 +572,13 @@ void SlaInp(SlabRun& r) {
   }
   w.End();
   // 24. Records (13) and (14).
+  r.BeginRecord(13);
   r.ReadNumber(s.NCNF);
-  r.SkipIdentifier();
+  r.EndRecord(13);
+  r.BeginRecord(14);
   r.ReadNumber(s.NCMX);
   r.ReadNumber(s.NCMY);
-  r.SkipIdentifier();
+  r.EndRecord(14);
   w.Text("NO. OF NODAL FORCES (NCNF) AND MOMENTS (NCMX AND NCMY) ARE:").Num(s.NCNF).Num(s.NCMX).Num(s.NCMY).End();
   s.OUTMODE = s.NPRINT != 0 ? 2 : ((s.NCMX != 0 || s.NCMY != 0) ? 1 : 0);
   g.Num(s.NCNF).Num(s.NCMX).Num(s.NCMY).Num(s.OUTMODE).End();
@@ -541,15 +602,17 @@ void SlaInp(SlabRun& r) {
     s.LG = gr;
     for (int n = 1; n <= nn; ++n) s.FL((gr - 1) * nn + n) = 0;
     if (s.NUDL(gr) == 0) continue;
+    r.RepeatCount(15, "NUDL OF LOAD GROUP " + std::to_string(gr), s.NUDL(gr));
     for (int i = 1; i <= s.NUDL(gr); ++i) {
       int k = s.NUDLS(gr) + i;
+      r.BeginRecord(15);
       r.ReadInt16(s.LS(k));
       r.ReadSingle(s.XL(1, k));
       r.ReadSingle(s.XL(2, k));
       r.ReadSingle(s.YL(1, k));
       r.ReadSingle(s.YL(2, k));
       r.ReadSingle(s.QQ(k));
-      r.SkipIdentifier();
+      r.EndRecord(15);
       g.Num(s.LS(k)).Num(s.XL(1, k)).Num(s.XL(2, k)).Num(s.YL(1, k)).Num(s.YL(2, k)).Num(s.QQ(k)).End();
       CheckRange(r, "THE INTENSITY (QQ) OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr), s.QQ(k), range::kPressure);
       // The area must lie on a slab of the problem, within its grid.
@@ -594,23 +657,27 @@ void SlaInp(SlabRun& r) {
   if (notcon == 0) {
     for (int n = 1; n <= nn; ++n) s.NCON(n) = 0;
   } else {
-    ReadNodeList(r, s.NLIST, notcon, "(17) NODNC");
+    r.ListCount(17, "NOTCON", s.NOTCON);
+    ReadNodeList(r, s.NLIST, notcon, 17, "(17) NODNC");
     WriteWrapped(r, "NODES NOT IN CONTACT ARE: ", s.NLIST, notcon, 26);
     for (int n = 1; n <= nn; ++n) s.NCON(n) = 0;
     for (int i = 1; i <= notcon; ++i) s.NCON(s.NLIST(i)) = 1;
   }
   // 29. Record (18).
   if (s.NPRINT != 0) {
-    ReadNodeList(r, s.NP, Count(s.NPRINT), "(18) NP");
+    r.ListCount(18, "NPRINT", s.NPRINT);
+    ReadNodeList(r, s.NP, Count(s.NPRINT), 18, "(18) NP");
     WriteWrapped(r, "NODES FOR STRESS PRINTOUT (NP) ARE: ", s.NP, Count(s.NPRINT), 36);
   }
   // 30. Records (19) and (20).
   if (s.NSX != 0) {
-    ReadNodeList(r, s.NODSX, Count(s.NSX), "(19) NODSX");
+    r.ListCount(19, "NSX", s.NSX);
+    ReadNodeList(r, s.NODSX, Count(s.NSX), 19, "(19) NODSX");
     WriteWrapped(r, "NODES ON X AXIS OF SYMMETRY (NODSX) ARE: ", s.NODSX, Count(s.NSX), 41);
   }
   if (s.NSY != 0) {
-    ReadNodeList(r, s.NODSY, Count(s.NSY), "(20) NODSY");
+    r.ListCount(20, "NSY", s.NSY);
+    ReadNodeList(r, s.NODSY, Count(s.NSY), 20, "(20) NODSY");
     WriteWrapped(r, "NODES ON Y AXIS OF SYMMETRY (NODSY) ARE:", s.NODSY, Count(s.NSY), 41);
   }
   // 31. Initial gaps.
@@ -634,12 +701,10 @@ void SlaInp(SlabRun& r) {
   // 32. Record (21).
   const int ngap = Count(s.NGAP);
   if (ngap == 0) return;
-  for (int i = 1; i <= ngap; ++i) {
-    ReadNode(r, s.NLIST(i), "(21) NG CURL");
-    r.ReadSingle(s.CURL(s.NLIST(i)));
-    CheckRange(r, "THE INITIAL GAP (CURL) AT NODE" + Str(s.NLIST(i)), s.CURL(s.NLIST(i)), range::kGap);
-  }
-  r.SkipIdentifier();
+  r.ListCount(21, "NGAP", s.NGAP, 2);  // node, gap
+  ReadNodeValues(
+      r, ngap, 21, "(21) NG CURL", [&s](int node) -> float& { return s.CURL(node); },
+      [](int node) { return "THE INITIAL GAP (CURL) AT NODE" + Str(node); }, range::kGap);
   w.End();
   w.Text("NODAL NUMBERS AND INITIAL GAPS (GAP) ARE TABULATED AS FOLLOWS:").End();
   for (int i = 1; i <= ngap; ++i) {

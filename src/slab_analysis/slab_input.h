@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "common/number_format.h"
@@ -16,6 +17,8 @@ void BouInp(SlabRun& r);  // solid foundation, record (28)
 void BurInp(SlabRun& r);  // layered foundation, records (30) to (33)
 void DowInp(SlabRun& r);  // joints and dowels, records (34) to (36)
 
+// The lines of the slabs' record (5): "(LINE 5)", "(LINES 5 TO 8)".
+std::string ArrangementLines(SlabRun& r);
 // The item with the line of the data file its value was read from, when it was read into the
 // state: "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10)".
 std::string PlacedItem(SlabRun& r, const std::string& item, const void* value);
@@ -36,9 +39,18 @@ template <class T>
 // was typed with a fraction, which the reader would round: "<item> (LINE n) IS 4.5 WHICH SHOULD BE A
 // WHOLE NUMBER, SO COMPUTATION STOPS.".
 void CheckWhole(SlabRun& r, const std::string& item, const std::int16_t& value);
-// Reads the node number of a record into `into` and refuses one that is not a whole number or not a
+// Refuses a node of a list of `record`, read by the reader's Read, that is not a whole number or not a
 // node of the problem, naming the record and the line.
-void ReadNode(SlabRun& r, std::int16_t& into, const std::string& record);
+void CheckListedNode(SlabRun& r, const std::int16_t& node, const std::string& record);
+// Reads `n` pairs of a node and its value of record (`number`) (records (11), (21), (25)) into NLIST
+// and `value(node)`, then the record's identifier, and only then checks them (so that a record out
+// of step is told as such): each node a node of the problem, each value within `range` (named
+// `item(node)`), and no node twice.
+void ReadNodeValues(SlabRun& r, int n, int number, const std::string& record, const std::function<float&(int)>& value,
+                    const std::function<std::string(int)>& item, const ValueRange& range);
+// Refuses a node that the list of `record` (node(1) .. node(n), each read by ReadNode) names twice,
+// naming the node, the record, its line and both places: a node meant is then missing.
+void CheckNodesOnce(SlabRun& r, int n, const std::function<const std::int16_t&(int)>& node, const std::string& record);
 // Refuses a count that is not a whole number from `low` to `high`.
 template <class T>
 void CheckCount(SlabRun& r, const std::string& item, const T& value, double low, double high) {

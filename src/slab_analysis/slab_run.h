@@ -112,7 +112,19 @@ class SlabRun {
   void ReadNumber(double& into) { In().Read(into); }
   void ReadSingle(float& into) { In().Read(into); }
   void ReadInt16(std::int16_t& into) { In().Read(into); }
-  void SkipIdentifier() { In().SkipIdentifier(); }
+  // Reads the identifier that ends record (`record`) and drops it (FreeFormatReader::EndRecord).
+  void EndRecord(int record) { In().EndRecord(record); }
+  // The record whose values are read next, and the counts (read by the reader's Read) that size the
+  // list of a record or repeat it: a reading that fails there names the count first (RecordCounts).
+  void BeginRecord(int record) { In().BeginRecord(record); }
+  template <class T>
+  void ListCount(int record, const std::string& name, const T& count, int per = 1) {
+    In().Counts().List(record, name, static_cast<double>(count), In().LineOf(&count), per);
+  }
+  template <class T>
+  void RepeatCount(int record, const std::string& name, const T& count) {
+    In().Counts().Repeat(record, name, static_cast<double>(count), In().LineOf(&count));
+  }
 
   LineWriter& Rep() { return *rep; }
   LineWriter& Gra() { return *gra; }

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "common/value_ranges.h"
 #include "shell/program_state.h"
 #include "shell/record_reader.h"
 #include "slab_editor/slab_data_set.h"
 #include "slab_editor/slab_records.h"
+#include "slab_editor/slab_save_checks.h"
 
 namespace pave {
 
@@ -24,6 +26,15 @@ class SlabFileReading {
   int record() const { return record_; }
 
  private:
+  // Fails the read at a node that the list of the record just read (node(1) .. node(n), one in every
+  // `stride` values) names twice.
+  template <class F>
+  void Once(int n, F node, const std::string& item, int stride, const std::string& of = "") {
+    std::vector<double> nodes;
+    for (int i = 1; i <= n; ++i) nodes.push_back(node(i));
+    if (const std::optional<NodeTwice> twice = RepeatedNode(nodes, item, of))
+      in_.FailAt(stride * (twice->place - 1) + 1, twice->text);
+  }
   // A list count: 0 or less is an empty list; otherwise a whole number up to the list's capacity.
   int Count(const char* name, double value, int high) {
     return value <= 0 && std::floor(value) == value ? 0 : in_.CheckCount(name, value, 0, high);
@@ -86,6 +97,11 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   gSlabCurling(s, curl::kNWT) = V();
   gSlabCurling(s, curl::kNCYCLE) = V();
   for (int k : {gen::kNAT1, gen::kNAT2, gen::kNSX, gen::kNSY, gen::kMDPO}) G(s, k) = I();
+  // NUNIT, then the editor's codes UL TC CL or none of them: a part of them is a value of the record
+  // lost (or one too many), which the codes would otherwise stand in for.
+  if (const int rest = r.NumbersAhead(); !dos && rest != 4 && rest != 1)
+    r.FailAt(15, "record (6) holds " + std::to_string(15 + rest) +
+                     " values where it takes 16, or 19 with the codes UL TC CL: a value is missing or one too many");
   bool flags = false;
   if (dos) {
     ident();
@@ -127,7 +143,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
     const int ny = Count("NY", gSlabArrangement(s, slab, 2), slab_cap::kCoordinates);
     for (int n = 1; n <= nx; ++n) gSlabX(s, slab, n) = S();
     for (int n = 1; n <= ny; ++n) gSlabY(s, slab, n) = S();
-    last_ident = r.ReadIdentifier();
+    last_ident = r.ReadAnyIdentifier();
   }
   if (last_ident.compare(0, 3, "(9)") != 0) return false;
 
@@ -142,6 +158,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
     for (int i = 1; i <= n; ++i)
       for (int f = 1; f <= 2; ++f) table(s, i, f) = V();
     if (n >= 1) ident();
+    Once(n, [&](int i) { return table(s, i, 1).Number(); }, "NT", 2, " of slab layer " + std::to_string(L));
   }
   Record(12, rec::k12);
   const int nlg = Count("NLG", G(s, gen::kNLG), slab_cap::kLoadGroups);
@@ -168,6 +185,10 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
       Record(15, rec::k15, " of load group" + Str(g) + ", area" + Str(a));
       for (int k = 1; k <= 6; ++k) gSlabLoadAreas(s, g, a, k) = V();
       ident();
+      if (const std::optional<std::string> pressure =
+              OutsideRange("QQ of loaded area " + std::to_string(a) + " of load group " + std::to_string(g),
+                           gSlabLoadAreas(s, g, a, 6).Number(), range::kPressure, G(s, gen::kNUNIT) != 0))
+        r.FailAt(6, *pressure);
     }
   }
   static const char* const counts[] = {"", "NCNF", "NNMX", "NNMY"};
@@ -184,6 +205,8 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
     const int n = Count(name, count, high);
     for (int i = 1; i <= n; ++i) table(s, i) = I();
     if (n >= 1) ident();
+    // The node's name is that of the record's identifier: "(19) NODSX" names NODSX.
+    Once(n, [&](int i) { return static_cast<double>(table(s, i)); }, std::string(identifier).substr(std::string(identifier).rfind(' ') + 1), 1);
   };
   nodeList(17, rec::k17, "NOTCON", gSlabCurling(s, curl::kNOTCON).Number(), gSlabNODNC, slab_cap::kNodeList);
   nodeList(18, rec::k18, "NPRINT", G(s, gen::kNPRINT), gSlabNP, slab_cap::kNodeList);
@@ -194,6 +217,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   for (int i = 1; i <= ngap; ++i)
     for (int f = 1; f <= 2; ++f) gSlabGaps(s, i, f) = V();
   if (ngap >= 1) ident();
+  Once(ngap, [&](int i) { return gSlabGaps(s, i, 1).Number(); }, "NG", 2);
   Record(22, rec::k22);
   const int npy = Count("NPY", G(s, gen::kNPY), slab_cap::kPeriods);
   for (int p = 1; p <= npy; ++p) gSlabFSAF(s, p) = S();
@@ -228,6 +252,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
     for (int i = 1; i <= nas; ++i)
       for (int f = 1; f <= 2; ++f) gSlabAddSubmod(s, i, f) = V();
     if (nas >= 1) ident();
+    Once(nas, [&](int i) { return gSlabAddSubmod(s, i, 1).Number(); }, "NS", 2);
   }
   if (nslab > 1) {
     Record(34, rec::k34);
@@ -277,6 +302,7 @@ SlabFileRead ReadSlabFile(FreeFormatReader& in, const std::function<void()>& npr
       if (!reading.DataSet(s, read.layouts[static_cast<std::size_t>(s)])) throw FileRejected(kWrongFileMessage);
       read.sets = s;
     }
+    r.ExpectEnd("the last of the" + Str(nprob) + " data sets that NPROB declares");
   } catch (const RecordReadError&) {
     // A file that cannot be read as far as the first data set's slab records is no slab data file.
     if (reading.set() <= 1 && reading.record() <= 4) throw FileRejected(kWrongFileMessage);

@@ -7,6 +7,7 @@
 
 #include "common/data_set_title.h"
 #include "common/joint_coordinates.h"
+#include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "common/value_ranges.h"
@@ -181,6 +182,9 @@ class DataSetCheck {
     if (v != 0 && v != 1) Refuse(item + " should be 0 or 1.", where);
   }
 
+  // Refuses a node that a list names twice.
+  void Once(const std::vector<double>& nodes, const std::string& item, const char* where,
+            const std::string& of = "") const;
   void Title() const;
   void General();
   void Slabs();
@@ -208,6 +212,8 @@ void DataSetCheck::Title() const {
     Refuse("No comma should be used in TITLE. Use colon or semicolon instead.", menu::kGeneral);
   if (BeginsWithQuote(title))
     Refuse("TITLE should not begin with a double quote.", menu::kGeneral);
+  if (ParseNumber(TitleAsWritten(title)))
+    Refuse("TITLE should not be a number alone: the slab program large would take it as that number.", menu::kGeneral);
 }
 
 void DataSetCheck::General() {
@@ -435,32 +441,48 @@ void DataSetCheck::JointCoordinates(int joint, SlabSide a, SlabSide b) const {
          AxisAlong(b.side) == 'y' ? menu::kYcoord : menu::kXcoord);
 }
 
+void DataSetCheck::Once(const std::vector<double>& nodes, const std::string& item, const char* where,
+                        const std::string& of) const {
+  if (const std::optional<NodeTwice> twice = RepeatedNode(nodes, item, of)) Refuse(twice->text + ".", where);
+}
+
 void DataSetCheck::Lists() const {
   Node(G(gen::kNNCK), "NNCK", menu::kGeneral);
   for (int L : {1, 2}) {
     const int n = G(L == 1 ? gen::kNAT1 : gen::kNAT2);
     auto& table = L == 1 ? gSlabAddT1 : gSlabAddT2;
     const char* where = L == 1 ? menu::kNat1 : menu::kNat2;
+    std::vector<double> listed;
     for (int i = 1; i <= n; ++i) {
       const std::string entry = " of additional thickness " + std::to_string(i) + " of slab layer " + std::to_string(L);
       NodeValue(table(s_, i, 1), "NT" + entry, where);
+      listed.push_back(table(s_, i, 1).AsNumber().value_or(0));
       const double t = Value(table(s_, i, 2), "T" + entry, where);
       Positive(t, "T" + entry, where);
       Within(t, "T" + entry, range::kThickness, where);
     }
+    Once(listed, "NT", where, " of slab layer " + std::to_string(L));
   }
   const auto nodes = [this](auto& table, int n, const char* item, const char* where) {
-    for (int i = 1; i <= n; ++i) Node(table(s_, i), std::string(item) + " " + std::to_string(i), where);
+    std::vector<double> listed;
+    for (int i = 1; i <= n; ++i) {
+      Node(table(s_, i), std::string(item) + " " + std::to_string(i), where);
+      listed.push_back(table(s_, i));
+    }
+    Once(listed, item, where);
   };
   nodes(gSlabNODNC, static_cast<int>(C(curl::kNOTCON).Number()), "NODNC", menu::kNotcon);
   nodes(gSlabNP, G(gen::kNPRINT), "NP", menu::kNprint);
   nodes(gSlabNODSX, G(gen::kNSX), "NODSX", menu::kNsx);
   nodes(gSlabNODSY, G(gen::kNSY), "NODSY", menu::kNsy);
+  std::vector<double> gaps;
   for (int i = 1; i <= static_cast<int>(C(curl::kNGAP).Number()); ++i) {
     NodeValue(gSlabGaps(s_, i, 1), "NG of gap " + std::to_string(i), menu::kGaps);
+    gaps.push_back(gSlabGaps(s_, i, 1).AsNumber().value_or(0));
     Within(Value(gSlabGaps(s_, i, 2), "CURL of gap " + std::to_string(i), menu::kGaps), "CURL of gap " + std::to_string(i),
            range::kGap, menu::kGaps);
   }
+  Once(gaps, "NG", menu::kGaps);
   for (int p = 1; p <= npy_; ++p) {
     if (!std::isfinite(gSlabFSAF(s_, p))) Refuse("FSAF of period " + std::to_string(p) + " is not a number.", menu::kAdjust);
     Positive(gSlabFSAF(s_, p), "FSAF of period " + std::to_string(p), menu::kAdjust);
@@ -543,12 +565,15 @@ void DataSetCheck::Foundation() const {
     const int nas = Whole(gSlabLiquid(s_, 2), "NAS", menu::kFoundation, 0, limit::kNodeList);
     NotNegative(Value(gSlabLiquid(s_, 1), "SUBMOD", menu::kFoundation), "SUBMOD", menu::kFoundation);
     Within(gSlabLiquid(s_, 1).Number(), "SUBMOD", range::kSubgradeModulus, menu::kFoundation);
+    std::vector<double> listed;
     for (int i = 1; i <= nas; ++i) {
       NodeValue(gSlabAddSubmod(s_, i, 1), "NS " + std::to_string(i), menu::kFoundation);
+      listed.push_back(gSlabAddSubmod(s_, i, 1).AsNumber().value_or(0));
       NotNegative(Value(gSlabAddSubmod(s_, i, 2), "SUBMOD " + std::to_string(i), menu::kFoundation),
                "SUBMOD " + std::to_string(i), menu::kFoundation);
       Within(gSlabAddSubmod(s_, i, 2).Number(), "SUBMOD " + std::to_string(i), range::kSubgradeModulus, menu::kFoundation);
     }
+    Once(listed, "NS", menu::kFoundation);
   }
 }
 
@@ -581,6 +606,15 @@ void DataSetCheck::Run() {
 }
 
 }  // namespace
+
+std::optional<NodeTwice> RepeatedNode(const std::vector<double>& nodes, const std::string& item, const std::string& of) {
+  const std::optional<Repeat> twice = FirstRepeat(nodes);
+  if (!twice) return std::nullopt;
+  const auto place = [&](int i) { return item + " " + std::to_string(i) + of; };
+  return NodeTwice{place(twice->second) + " is node " + BareStr(nodes[static_cast<std::size_t>(twice->second - 1)]) +
+                       ", which " + place(twice->first) + " names already: a node named twice leaves another out",
+                   twice->second};
+}
 
 std::optional<std::string> AnalysisRefusal() {
   const double nprob = gSlabNPROB.Number();

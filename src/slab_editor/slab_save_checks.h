@@ -23,4 +23,15 @@ std::vector<std::string> ErrCheckMessages();
 // program, as a message naming the data set and the item; nothing when it would be.
 std::optional<std::string> AnalysisRefusal();
 
+// A node that a list names twice (a node meant is then missing), for the checks before a save and for
+// File Old alike: the problem as the messages word it ("NODSX 5 is node 29, which NODSX 4 names
+// already: a node named twice leaves another out"; `of` follows the place: " of slab layer 1") and
+// the place of the later one in the list; nothing when every node differs.
+struct NodeTwice {
+  std::string text;
+  int place = 0;
+};
+std::optional<NodeTwice> RepeatedNode(const std::vector<double>& nodes, const std::string& item,
+                                      const std::string& of = "");
+
 }  // namespace pave

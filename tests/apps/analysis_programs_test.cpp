@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "STOPS."},
         ValueCase{"MorvelinPressureHuge", Program::Morvelin, "LAY5", " 3.785   100   (14) CR CP",
                   " 3.785   1E+30   (14) CR CP",
-                  "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 11) IS  1E+30 PSI WHICH SHOULD BE FROM -10000 TO 10000 PSI, SO "
+                  "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 11) IS  1E+30 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
                   "COMPUTATION STOPS."},
         ValueCase{"MorvelinPointFarAway", Program::Morvelin, "LAY1", " 48   13.5   0   0   0   3.375",
                   " 48   13.5   1E+05   0   0   3.375",
@@ -244,11 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "COMPUTATION STOPS."},
         ValueCase{"SlabLoadBeyondColumn", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
                   " 1   0   600   0   10   1E+11   (15)",
-                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+11 PSI WHICH SHOULD BE FROM -10000 TO 10000 PSI, SO "
+                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+11 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
                   "COMPUTATION STOPS."},
         ValueCase{"SlabLoadNoPavementCarries", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
                   " 1   0   600   0   10   1E+30   (15)",
-                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+30 PSI WHICH SHOULD BE FROM -10000 TO 10000 PSI, SO "
+                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+30 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
                   "COMPUTATION STOPS."},
         ValueCase{"SlabCoordinateFarAway", Program::Bruntola, "SLA6", " 0   60   120   180 ", " 0   60   120   1E+05 ",
                   "THE X COORDINATE NO. 4 OF SLAB 1 (RECORD (9)) (LINE 9) IS 100000 IN. WHICH SHOULD BE FROM -10000 TO 10000 IN., SO "
@@ -455,7 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "STOPS."},
         InputStopCase{"SlabJointOfThreeSlabs", Program::Bruntola, " 3   3   4   0   0   3   (5)",
                       " 3   3   4   0   1   3   (5)",
-                      "JOINT NO. 1 IS NAMED BY MORE THAN TWO SLAB SIDES, SO COMPUTATION STOPS."},
+                      "JOINT NO. 1 IS NAMED BY MORE THAN TWO SLAB SIDES IN RECORD (5) (LINES 34 TO 37), SO COMPUTATION "
+                      "STOPS."},
         InputStopCase{"SlabNegativeSpring", Program::Bruntola, " 5000   0   0   0   0   0   0   0   (35)",
                       " -1   0   0   0   0   0   0   0   (35)",
                       "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 58) IS -1 PSI WHICH SHOULD BE FROM 0 TO 1E+10 PSI, SO "
@@ -589,8 +590,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ErrorText("In @, line 1: NPROB \"1E+11\" is outside -32768..32767.")},
         PlacedCase{"CheckNodeBeyondSixteenBits", Program::Bruntola, "SLA1SI", 6, " 1  49 ", " 1  1E+11 ",
                    RunEnd::InputStop, "NODE 100000000000 OF RECORD (6) NNCK",
-                   "NODE 100000000000 OF RECORD (6) NNCK (LINE 6) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION "
-                   "STOPS."},
+                   "NODE 100000000000 OF RECORD (6) NNCK (LINE 6) IS OUTSIDE THE NODES 1 TO 49 OF THE SLABS OF RECORD "
+                   "(5) (LINE 5), SO COMPUTATION STOPS."},
         PlacedCase{"XCoordinatesDecrease", Program::Bruntola, "SLA1SI", 9, " 0   30.48   60.96 ", " 0   60.96   30.48 ",
                    RunEnd::DataError, "the x coordinates of slab 1",
                    ErrorText("In @, line 9: the x coordinates of slab 1 do not increase (no. 2 is 60.96, no. 3 is "

@@ -11,6 +11,10 @@
 
 #include "common/analysis_host.h"
 #include "layered_analysis/run_driver.h"
+#include "layered_editor/layered_data_set.h"
+#include "layered_editor/layered_reader.h"
+#include "shell/program_state.h"
+#include "shell/record_reader.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
 #include "support/source_calls.h"
@@ -46,14 +50,21 @@ struct RunResult {
   std::string report;
 };
 
-// Runs MORVELIN on the example with its records changed, in a folder of its own.
-RunResult RunChanged(const std::string& example, const Changes& changes, const std::string& tag) {
+// The example with its records changed; empty when one to change is not in it.
+std::string Changed(const std::string& example, const Changes& changes) {
   std::string text = ExampleText(example);
   for (const auto& [from, to] : changes) {
     const std::size_t at = text.find(from);
-    if (at == std::string::npos) return {RunEnd::DataError, {"record not in " + example + ": " + from}, "", ""};
+    if (at == std::string::npos) return std::string();
     text.replace(at, from.size(), to);
   }
+  return text;
+}
+
+// Runs MORVELIN on the example with its records changed, in a folder of its own.
+RunResult RunChanged(const std::string& example, const Changes& changes, const std::string& tag) {
+  std::string text = Changed(example, changes);
+  if (text.empty()) return {RunEnd::DataError, {"a record to change is not in " + example}, "", ""};
   SweepRunner runner("layered_stops_" + tag,
                      [](const std::string& base, AnalysisHost& host) { return layered::RunMorvelin(base, host); }, ".LAY");
   const Outcome o = runner.Run(tag, &text);
@@ -248,6 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{" 1   3   5   7   9   11   18   (27)", " -1   3   5   7   9   11   18   (27)"}},
                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
                  "IN., SO COMPUTATION STOPS."},
+        // The last layer lies from 12 in. down.
+        StopCase{"ModulusPointAboveTheLastLayer", "LAY2",
+                 {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   9   11   11.5   (27)"}},
+                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  7 (LINE 17) IS  11.5 IN. WHICH SHOULD LIE IN ITS LAYER, FROM "
+                 "12 DOWN (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS."},
         StopCase{"UnitWeightNegative", "LAY2",
                  {{" 135   135   135   135   135   135   115   (30)",
                    " -1   135   135   135   135   135   115   (30)"}},
@@ -292,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE RADIAL COORDINATE (RC) NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
                  "1000 IN., SO COMPUTATION STOPS."},
         StopCase{"ContactPressureBeyondRange", "LAY1", {{" 4.52   70   (14)", " 4.52   10001   (14)"}},
-                 "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  10001 PSI WHICH SHOULD BE FROM -10000 TO "
+                 "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  10001 PSI WHICH SHOULD BE FROM .001 TO "
                  "10000 PSI, SO COMPUTATION STOPS."},
         StopCase{"NoLayer", "LAY1", {{" 3  3  80  1  0  (5)", " 0  3  80  1  0  (5)"}},
                  "THE NUMBER OF LAYERS (NL) (LINE 5) IS  0 WHICH IS LESS THAN 1, SO COMPUTATION STOPS."},
@@ -372,8 +388,15 @@ INSTANTIATE_TEST_SUITE_P(
                    Counting(0, 24) + "   (17) RC"}},
                  "THE NUMBER OF RESPONSES (NR X NZ X NSTD) TO BE COLLOCATED FOR LOAD GROUP 1 IS  4275 WHICH IS "
                  "GREATER THAN THE LIMIT OF 729, SO COMPUTATION STOPS."},
-        StopCase{"BulkStressNegative", "LAY2", {{" 6   100   (14)", " 6   -8000   (14)"}},
-                 "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
+        // A stiff top layer on a soft base lifts off it 40 in. away from the load: the base's modulus
+        // point there, weightless, is pulled.
+        StopCase{"BulkStressNegative", "LAY2",
+                 {{" 120000   80000   50000   30000   20000   10000   5000   (11)",
+                   " 1E+07   1000   1000   1000   1000   1000   1000   (11)"},
+                  {" 1   3   5   7   9   11   18   (27)", " 1   2   5   7   9   11   18   (27)"},
+                  {" 0  0  0  0  .01  (28)", " 40  0  0  0  .01  (28)"},
+                  {" 135   135   135   135   135   135   115   (30)", " 0   0   0   0   0   0   0   (30)"}},
+                 "THE BULK STRESS OF NONLINEAR LAYER  2 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
                  "PROBLEM STOPS."},
         StopCase{"GranularModulusBeyondTheModuli", "LAY2", {{" .5  .6  (31) K2 K0", " 10  .6  (31) K2 K0"}},
                  "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.685246E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
@@ -411,7 +434,7 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/layered_stops_test.cpp", "src/layered_analysis",
       {"ValueStop", "RangeStop", "LimitStop", "CountStop", "GroupCountStop", "SpacingStop", "Stop", "ProblemFault",
-       "FractionStop", "LayerNumberStop", "PhiStop", "CollocationLimitStop"},
+       "FractionStop", "LayerNumberStop", "PhiStop", "CollocationLimitStop", "RuleStop", "NotTwice"},
       unreachable);
 }
 
@@ -565,6 +588,25 @@ INSTANTIATE_TEST_SUITE_P(
                   " 12597   52967   -20823   (33)", "(K1)",
                   "THE BREAK-POINT MODULUS (K1) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -20823 KPA WHICH SHOULD BE FROM "
                   "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
+        // A contact pressure is a load pressing down: a thousandth of a psi is one still.
+        RangeCase{"ContactPressureLeast", "LAY1", " 4.52   70   (14) CR CP", " 4.52   .001   (14) CR CP",
+                  " 4.52   .00099   (14) CR CP", "(CP)",
+                  "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  .00099 PSI WHICH SHOULD BE FROM .001 TO 10000 "
+                  "PSI, SO COMPUTATION STOPS."},
+        // A modulus point at its layer's bottom lies in it (layer 1: 0 to 2 in.).
+        RangeCase{"ModulusPointAtItsLayersBottom", "LAY2", " 1   3   5   7   9   11   18   (27)",
+                  " 2   3   5   7   9   11   18   (27)", " 2.001   3   5   7   9   11   18   (27)", "(ZCNOL)",
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS  2.001 IN. WHICH SHOULD LIE IN ITS LAYER, "
+                  "FROM 0 TO 2 (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS."},
+        // Compliances may stay level from one creep time to the next; creep times may not.
+        RangeCase{"CreepComplianceLevel", "LAY3", " 1.21E-06   1.59E-06", " 1.21E-06   1.21E-06", " 1.21E-06   1.2E-06",
+                  "(CREEP)",
+                  "THE CREEP COMPLIANCE (CREEP) NO. 4 OF LAYER 1 (LINE 20) IS  .0000012 1/PSI WHICH SHOULD NOT BE LESS "
+                  "THAN THE COMPLIANCE BEFORE IT, 1.21E-06: A CREEP COMPLIANCE DOES NOT FALL WITH TIME, SO COMPUTATION "
+                  "STOPS."},
+        RangeCase{"CreepTimeJustAbove", "LAY3", " .01   .03   .1", " .01   .0100001   .1", " .01   .01   .1", "(TYME)",
+                  "THE CREEP TIME (TYME) NO. 2 (LINE 18) IS  .01 SEC WHICH SHOULD BE GREATER THAN THE CREEP TIME BEFORE "
+                  "IT, .01, SO COMPUTATION STOPS."},
         RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1   4.477   (51)",
                   " 1E+38   4.477   (51)", "(FT4)",
                   "THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  1E+38 WHICH SHOULD BE FROM "
@@ -638,16 +680,156 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 5: record (5) holds more values than it takes: \"7\" stands where its identifier should "
                       "begin."},
         OutOfStepCase{"RecordWithoutItsIdentifier", "LAY1", {{" 1  (9) NBOND", " 1"}},
-                      "line 9: the record after record (8) ends without its identifier: line 10 begins with \"740000\" "
+                      "line 9: record (9) ends without its identifier: line 10 begins with \"740000\" "
                       "where the identifier should stand."}),
     [](const ::testing::TestParamInfo<OutOfStepCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------------
+// A data file no pavement can be described by (a pressure that is no load, creep data that no creep
+// test gives, a modulus point outside its layer, a point named twice), or one whose lines are lost,
+// joined, doubled or out of place, is refused by MORVELIN and by the editor's File Old alike: each
+// names the item, the value and the line that holds the fault.
+
+// What the layered editor's File Old makes of a file: the reason its reading failed, "read" when it
+// read the whole file.
+std::string FileOldOf(const std::string& text) {
+  ResetProgramState();
+  LayeredDefaults();
+  FreeFormatReader in(text);
+  try {
+    ReadLayeredFile(in, {});
+  } catch (const RecordReadError& e) {
+    return e.what();
+  } catch (const FileRejected& e) {
+    return std::string("rejected: ") + e.what();
+  }
+  return "read";
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* example;
+  Changes changes;
+  RunEnd end;            // how MORVELIN ends: an input stop or a data error
+  std::string program;   // its first message (of a data error, the part after the file's name)
+  std::string fileOld;   // what File Old makes of the file
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(LayeredRefusal, NamesTheItemTheValueAndTheLineInTheProgramAndInFileOld) {
+  const RefusalCase& c = GetParam();
+  const RunResult run = RunChanged(c.example, c.changes, c.name);
+  EXPECT_EQ(run.end, c.end);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(c.end == RunEnd::DataError ? DataErrorPlace(run.messages.front()) : run.messages.front(), c.program);
+  EXPECT_EQ(FileOldOf(Changed(c.example, c.changes)), c.fileOld);
+}
+
+const std::string kLay2NrLine = " 1   (16) NR\r\n";
+const std::string kLay1Points =
+    " 48   13.5   0   0   0   3.375   0   6.75   8   0   8   3.375   8   6.75   16   0   16   3.375   16   6.75   24   "
+    "0   24   3.375   24   6.75   (20) XW YW XPT\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LayeredRefusal,
+    ::testing::Values(
+        RefusalCase{"ContactPressureZero", "LAY1", {{" 4.52   70   (14)", " 4.52   0   (14)"}}, RunEnd::InputStop,
+                    "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  0 PSI WHICH SHOULD BE FROM .001 "
+                    "TO 10000 PSI, SO COMPUTATION STOPS.",
+                    "data set 1, record (14) CR CP of load group 1: line 12: CP of load group 1 is 0 psi, "
+                    "which should be from .001 to 10000 psi"},
+        RefusalCase{"ContactPressureNegativeSi", "LAY1SI", {{" 11.48   482.65   (14)", " 11.48   -482.65   (14)"}},
+                    RunEnd::InputStop,
+                    "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS -482.65 KPA WHICH SHOULD BE FROM "
+                    "6.89476E-03 TO 68947.6 KPA, SO COMPUTATION STOPS.",
+                    "data set 1, record (14) CR CP of load group 1: line 12: CP of load group 1 is -482.65 "
+                    "kPa, which should be from 6.89476E-03 to 68947.6 kPa"},
+        RefusalCase{"CreepCompliancesFalling", "LAY3", {{" 1.21E-06   1.59E-06", " 1.59E-06   1.21E-06"}}, RunEnd::InputStop,
+                    "THE CREEP COMPLIANCE (CREEP) NO. 4 OF LAYER 1 (LINE 20) IS  1.21E-06 1/PSI WHICH SHOULD "
+                    "NOT BE LESS THAN THE COMPLIANCE BEFORE IT, 1.59E-06: A CREEP COMPLIANCE DOES NOT FALL "
+                    "WITH TIME, SO COMPUTATION STOPS.",
+                    "data set 1, record (42) CREEP of viscoelastic layer 1: line 20: CREEP 4 of viscoelastic "
+                    "layer 1 is 1.21E-06 1/psi, which should not be less than CREEP 3, 1.59E-06 1/psi: a creep "
+                    "compliance does not fall with time"},
+        RefusalCase{"CreepTimeRepeated", "LAY3", {{" .01   .03   .1", " .01   .01   .1"}}, RunEnd::InputStop,
+                    "THE CREEP TIME (TYME) NO. 2 (LINE 18) IS  .01 SEC WHICH SHOULD BE GREATER THAN THE CREEP "
+                    "TIME BEFORE IT, .01, SO COMPUTATION STOPS.",
+                    "data set 1, record (39) TYME: line 18: TYME 2 is .01 sec, which should be greater than "
+                    "TYME 1, .01 sec: the creep times follow one another"},
+        // Layer 1 lies from 0 to 2 in.
+        RefusalCase{"ModulusPointOutsideItsLayer", "LAY2",
+                    {{" 1   3   5   7   9   11   18   (27)", " 10   3   5   7   9   11   18   (27)"}}, RunEnd::InputStop,
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS  10 IN. WHICH SHOULD LIE IN "
+                    "ITS LAYER, FROM 0 TO 2 (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS.",
+                    "data set 1, record (27) ZCNOL: line 17: ZCNOL of nonlinear layer 1 is 10 in., which "
+                    "should lie in its layer 1, from 0 in. to 2 in.: the stresses of another layer give no "
+                    "modulus of this one"},
+        RefusalCase{"DepthPointTwice", "LAY1", {{" 0   6   14   (8) ZC", " 0   6   6   (8) ZC"}}, RunEnd::InputStop,
+                    "THE VERTICAL COORDINATE (ZC) OF POINT  3 (LINE 8) IS  6 IN. WHICH SHOULD DIFFER FROM "
+                    "POINT 2: A POINT NAMED TWICE LEAVES ANOTHER OUT, SO COMPUTATION STOPS.",
+                    "data set 1, record (8) ZC: line 8: ZC of point 3 is 6 in., which should differ from point "
+                    "2: a point named twice leaves another out"},
+        RefusalCase{"ResponsePointTwice", "LAY6",
+                    {{" 0   13.5   0   0   0   3.375   0   6.75", " 0   13.5   0   0   0   3.375   0   3.375"}},
+                    RunEnd::InputStop,
+                    "THE RESPONSE POINT (XPT, YPT) NO.  3 OF LOAD GROUP  2 (LINE 18) IS (0, 3.375) IN. WHICH "
+                    "SHOULD DIFFER FROM POINT NO. 2: A POINT NAMED TWICE LEAVES ANOTHER OUT, SO COMPUTATION "
+                    "STOPS.",
+                    "data set 1, record (20) XW YW XPT of load group 2: line 18: XPT, YPT of point 3 of load "
+                    "group 2 are 0, 3.375 in., which should differ from point 2: a point named twice leaves "
+                    "another out"},
+        RefusalCase{"LineLost", "LAY2", {{kLay2NrLine, ""}}, RunEnd::DataError,
+                    "line 13: record (17) stands where record (16) should end: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 1, record (16) NR of load group 1: line 13: record (17) stands where record (16) "
+                    "should end: a line is missing, doubled, joined or out of place"},
+        RefusalCase{"LinesJoined", "LAY2", {{"(14) CR CP\r\n", "(14) CR CP "}}, RunEnd::DataError,
+                    "line 12: record (14) runs on into record (16) on the same line: a line end is missing.",
+                    "data set 1, record (14) CR CP of load group 1: line 12: record (14) runs on into record "
+                    "(16) on the same line: a line end is missing"},
+        RefusalCase{"LinesSwapped", "LAY4", {{" 0   (17) RC\r\n .1  (36) DUR", " .1  (36) DUR\r\n 0   (17) RC"}},
+                    RunEnd::DataError,
+                    "line 16: record (36) stands where record (17) should end: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 1, record (17) RC of load group 1: line 16: record (36) stands where record (17) "
+                    "should end: a line is missing, doubled, joined or out of place"},
+        RefusalCase{"LastLineDoubled", "LAY1", {{kLay1Points, kLay1Points + kLay1Points}}, RunEnd::DataError,
+                    "line 15: the data go on after the last of the 1 problems that NPROB (line 1) declares: \" "
+                    "48   13.5   0   0   0   3.375   0   6.7...\" is a line too many (a line doubled, or a "
+                    "count too small).",
+                    "the end of the file: line 15: the data go on after the last of the 1 data sets that NPROB "
+                    "declares: \" 48   13.5   0   0   0   3.375   0   6.7...\" is a line too many (a line "
+                    "doubled, or a count too small)"},
+        RefusalCase{"TitleLineLost", "LAY1",
+                    {{"Example 1: Elastic three-layer system under dual-tandem tires\r\n", ""}}, RunEnd::InputStop,
+                    "THE TITLE (LINE 2) IS A LINE OF RECORD (3), \"1  0  1  1  (3) MATL NDAMA NPY NLG\": THE "
+                    "TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
+                    "data set 1, record (2) TITLE: line 2: the title is a line of record (3): the title line "
+                    "is missing, or a line before it is doubled"},
+        RefusalCase{"CountTooGreatNamedAtItsLine", "LAY2", {{kLay2NrLine, " 3   (16) NR\r\n"}}, RunEnd::DataError,
+                    "line 13: NR (3) asks for 3 values of record (17), and line 14 holds 1: line 14: record "
+                    "(17) ends where more values should stand.",
+                    "data set 1, record (17) RC of load group 1: line 14: record (17) ends where more values "
+                    "should stand"},
+        RefusalCase{"CountTooSmallNamedAtItsLine", "LAY1", {{" 12   (19) NPT", " 11   (19) NPT"}}, RunEnd::DataError,
+                    "line 13: NPT (11) asks for 24 values of record (20), and line 14 holds more: line 14: "
+                    "record (20) holds more values than it takes: \"24\" stands where its identifier should "
+                    "begin.",
+                    "data set 1, record (20) XW YW XPT of load group 1: line 14: record (20) holds more values "
+                    "than it takes: \"24\" stands where its identifier should begin"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
 // A design life below 0.005 years, which the mask "####.##" leaves a bare point, is shown as 0 with its
 // two decimals: LAY6 with an asphalt layer 0.006 in. thick.
 
 TEST(LayeredDesignLife, BelowTheMasksLeastIsShownAsZeroWithItsDecimals) {
-  const RunResult run = RunChanged("LAY6", {{" 6   8   (6) TH", " .006   8   (6) TH"}}, "thinlife");
+  // The base's modulus point moves up with its layer, which now lies from .006 to 8.006 in.: to its
+  // bottom, where the base is pulled the most.
+  const RunResult run = RunChanged("LAY6", {{" 6   8   (6) TH", " .006   8   (6) TH"}, {" 10   15   (27)", " 8   15   (27)"}},
+                                   "thinlife");
   ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
   bool found = false;
   for (const std::string& line : TextLines(run.report)) {

@@ -175,7 +175,7 @@ TEST(PhysicalRange, SiLimitsAreTheEnglishLimitsConverted) {
       {range::kThickness, 0.00254, 2540, "from .00254 to 2540 cm"},
       {range::kModulus, 6.89476, 6.89476e10, "from 6.89476 to 6.89476E+10 kPa"},
       {range::kModulusOrZero, 6.89476, 6.89476e10, "0 or from 6.89476 to 6.89476E+10 kPa"},
-      {range::kPressure, -68947.6, 68947.6, "from -68947.6 to 68947.6 kPa"},
+      {range::kPressure, 6.89476e-3, 68947.6, "from 6.89476E-03 to 68947.6 kPa"},
       {range::kSubgradeModulus, 0.0271447, 27144.7, "0 or from .0271447 to 27144.7 MN/m^3"},
       {range::kShearSpring, 0, 6.89476e6, "from 0 to 6894760 kN/cm^2"},
       {range::kCreepTime, 1e-6, 1e10, "from .000001 to 1E+10 sec"},

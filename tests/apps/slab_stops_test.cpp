@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "common/analysis_host.h"
+#include "shell/program_state.h"
 #include "slab_analysis/slab_driver.h"
+#include "slab_editor/slab_file_reader.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
 #include "support/source_calls.h"
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE NUMBER OF NODAL MOMENTS ABOUT THE X AXIS (NCMX) (LINE 13) IS .5 WHICH SHOULD BE A WHOLE NUMBER OF "
                  "AT LEAST 0, SO COMPUTATION STOPS."},
         StopCase{"JointNumberBeyondJoints", "SLA3", 5, " 7   8   0   4   0   0   (5) NX NY JONO1 JONO2 JONO3 JONO4",
-                 "JOINT NO. 4 OF SLAB 1 IN RECORD (5) (LINE 5) IS NOT A JOINT 0 TO 1, SO COMPUTATION STOPS."},
+                 "JOINT NO. 4 OF SLAB 1 IN RECORD (5) (LINE 5) IS NOT A JOINT 0 TO 1: NJOINT (LINE 4) IS 1, SO COMPUTATION "
+                 "STOPS."},
         StopCase{"LoadOnSlabThatIsNot", "SLA3", 16, " 3   125.222   130.778   0   16   90   (15) LS XL1 XL2 YL1 YL2 QQ",
                  "SLAB NO. 3 OF LOADED AREA 1 OF LOAD GROUP 1 IN RECORD (15) (LINE 16) IS NOT A SLAB 1 TO 2, SO "
                  "COMPUTATION STOPS."},
@@ -358,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE NUMBER OF LAYERS (NLAYER) OF RECORD (6) (LINE 6) IS 3; IT MUST BE 1 OR 2, SO COMPUTATION STOPS."},
         StopCase{"CheckNodeBeyondTheNodes", "SLA1", 6,
                  Record(6, " 1  50  0  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
-                 "NODE 50 OF RECORD (6) NNCK (LINE 6) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS."},
+                 "NODE 50 OF RECORD (6) NNCK (LINE 6) IS OUTSIDE THE NODES 1 TO 49 OF THE SLABS OF RECORD (5) (LINE 5), SO "
+                 "COMPUTATION STOPS."},
         StopCase{"NodesNotInContactNegative", "SLA1", 6,
                  Record(6, " 1  49  -1  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2"),
                  "THE NUMBER OF NODES NOT IN CONTACT (NOTCON) (LINE 6) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
@@ -424,7 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPUTATION STOPS."},
         StopCase{"AdditionalThicknessNodeBeyondTheNodes", "SLA1", 6,
                  Record(6, " 1  49  0  0  0  0  0  1  0  1  1  0  7  7  0  0  1  2  2"),
-                 "NODE 50 OF RECORD (11) NT T (LINE 11) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS.",
+                 "NODE 50 OF RECORD (11) NT T (LINE 11) IS OUTSIDE THE NODES 1 TO 49 OF THE SLABS OF RECORD (5) (LINE 5), SO "
+                 "COMPUTATION STOPS.",
                  10, std::string(" 8   .15   4000000   (10) T PR YM") + "\r\n" + " 50   9   (11) NT T"},
         StopCase{"AdditionalThicknessNegative", "SLA1", 6,
                  Record(6, " 1  49  0  0  0  0  0  1  0  1  1  0  7  7  0  0  1  2  2"),
@@ -439,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPUTATION STOPS."},
         StopCase{"LoadedAreaPressureBeyondRange", "SLA3", 16, Record(15, " 1   125.222   130.778   0   16   10001"),
                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 10001 PSI WHICH SHOULD BE FROM "
-                 "-10000 TO 10000 PSI, SO COMPUTATION STOPS."},
+                 ".001 TO 10000 PSI, SO COMPUTATION STOPS."},
         StopCase{"NodalForceBeyondRange", "SLA6", 17,
                  " 2   100000   6   2E+09   52   200000   56   390000   (16) NN FF",
                  "THE NODAL FORCE (FF) NO. 2 (LINE 17) IS 2E+09 LB WHICH SHOULD BE FROM -1E+09 TO 1E+09 LB, SO "
@@ -454,10 +459,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "70   5400000   80   5400000   90   5400000   100   5400000   110   2700000   (16) NNY FMY",
                  "THE NODAL MOMENT (FMY) NO. 1 (LINE 19) IS 2E+09 LB-IN. WHICH SHOULD BE FROM -1E+09 TO 1E+09 LB-IN., "
                  "SO COMPUTATION STOPS."},
+        // Node 4 given two gaps: a node meant is left without one.
+        StopCase{"GapNodeTwice", "SLA5", 20,
+                 " 1   .05   4   .05   7   .05   19   .05   22   .05   25   .05   4   .05   15   .05   18   .05   "
+                 "30   .05   33   .05   36   .05   (21) NG CURL",
+                 "NODE 4 OF RECORD (21) NG CURL (LINE 20) STANDS TWICE IN ITS LIST, AS NO. 2 AND NO. 7: A NODE NAMED TWICE "
+                 "LEAVES ANOTHER OUT, SO COMPUTATION STOPS."},
         StopCase{"GapNodeBeyondTheNodes", "SLA5", 20,
                  " 100   .05   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
                  "30   .05   33   .05   36   .05   (21) NG CURL",
-                 "NODE 100 OF RECORD (21) NG CURL (LINE 20) IS OUTSIDE THE NODES 1 TO 36, SO COMPUTATION STOPS."},
+                 "NODE 100 OF RECORD (21) NG CURL (LINE 20) IS OUTSIDE THE NODES 1 TO 36 OF THE SLABS OF RECORD (5) (LINES 5 TO "
+                 "8), SO COMPUTATION STOPS."},
         StopCase{"InitialGapBeyondRange", "SLA5", 20,
                  " 1   11   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
                  "30   .05   33   .05   36   .05   (21) NG CURL",
@@ -477,7 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "TO 420, SO COMPUTATION STOPS."},
         StopCase{"AdditionalSubgradeModulusNodeBeyondTheNodes", "SLA1", 17,
                  std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 50   300   (25) NS SUBMOD",
-                 "NODE 50 OF RECORD (25) NS SUBMOD (LINE 18) IS OUTSIDE THE NODES 1 TO 49, SO COMPUTATION STOPS."},
+                 "NODE 50 OF RECORD (25) NS SUBMOD (LINE 18) IS OUTSIDE THE NODES 1 TO 49 OF THE SLABS OF RECORD (5) (LINE 5), "
+                 "SO COMPUTATION STOPS."},
         StopCase{"AdditionalSubgradeModulusBeyondRange", "SLA1", 17,
                  std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 1   100001   (25) NS SUBMOD",
                  "THE SUBGRADE MODULUS (SUBMOD) AT NODE 1 (LINE 18) IS 100001 PCI WHICH SHOULD BE 0 OR FROM .1 TO "
@@ -529,9 +542,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "JOINT NO. 1 JOINS SLAB 1 (LINE 10) AND SLAB 2 (LINE 11), WHOSE COORDINATES ALONG IT DIFFER: Y "
                  "COORDINATE 7 IS 120 ON SLAB 1 BUT 121 ON SLAB 2, SO COMPUTATION STOPS."},
         StopCase{"JointNamedByThreeSides", "SLA5", 8, Record(5, " 3   3   2   4   3   0"),
-                 "JOINT NO. 4 IS NAMED BY MORE THAN TWO SLAB SIDES, SO COMPUTATION STOPS."},
+                 "JOINT NO. 4 IS NAMED BY MORE THAN TWO SLAB SIDES IN RECORD (5) (LINES 5 TO 8), SO COMPUTATION STOPS."},
         StopCase{"JointNamedOnce", "SLA3", 6, Record(5, " 6   8   0   0   0   0"),
-                 "JOINT NO. 1 IS NOT SHARED BY TWO SLAB SIDES IN RECORD (5), SO COMPUTATION STOPS."},
+                 "JOINT NO. 1 IS NOT SHARED BY TWO SLAB SIDES IN RECORD (5) (LINES 5 TO 6): NJOINT (LINE 4) IS 1, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"TooManyNodesOnAJoint", "SLA3", 5, Record(5, " 7   16   0   1   0   0"),
                  "THE NUMBER OF NODES ON JOINT NO. 1 IS 16 WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION "
                  "STOPS.",
@@ -692,11 +706,170 @@ INSTANTIATE_TEST_SUITE_P(
                       "INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
                       "line 6: record (6) holds more values than it takes: \"2\" stands where its identifier should "
                       "begin; a comma separates two values, so \"7,5\" is read as two numbers: decimals take a point."},
-        // Without a load group record (12) takes no value.
+        // Without a load group record (12) takes no value: NLG is named first.
         OutOfStepCase{"ValueOfARecordThatTakesNone", "SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG",
-                      "line 11: record (12) holds more values than it takes: \"0\" stands where its identifier should "
-                      "begin."}),
+                      "line 3: NLG (0) asks for 0 values of record (12), and line 11 holds more: line 11: record (12) "
+                      "holds more values than it takes: \"0\" stands where its identifier should begin."}),
     [](const ::testing::TestParamInfo<OutOfStepCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------------
+// A data file no pavement can be described by (a pressure that is no load, a node named twice), or
+// one whose lines are lost, joined, doubled or out of place, is refused by both builds and by the
+// editor's File Old alike: each names the item, the value and the line that holds the fault.
+
+// The example with its text changed: the first occurrence of each `from` becomes `to`.
+std::string ChangedExample(const std::string& example, const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::string text = ExampleText(example);
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "a text to change is not in " + example + ": " + from;
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// What the slab editor's File Old makes of a file: the reason its reading failed, "read" when it read
+// the whole file.
+std::string FileOldOf(const std::string& text) {
+  ResetProgramState();
+  const SlabReadResult read = ReadSlabData(text);
+  if (read.outcome == SlabReadResult::Outcome::Read) return "read";
+  return (read.outcome == SlabReadResult::Outcome::WrongFile ? "rejected: " : "") + read.reason;
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* example;
+  std::vector<std::pair<std::string, std::string>> changes;
+  RunEnd end;            // how both builds end: an input stop or a data error
+  std::string program;   // their first message (of a data error, the part after the file's name)
+  std::string fileOld;   // what File Old makes of the file
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class SlabRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SlabRefusal, NamesTheItemTheValueAndTheLineInBothBuildsAndInFileOld) {
+  const RefusalCase& c = GetParam();
+  const std::string data = ChangedExample(c.example, c.changes);
+  for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
+    SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
+    const SlabRunResult run = RunSlab(c.name, data, variant);
+    EXPECT_EQ(run.end, c.end);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_EQ(c.end == RunEnd::DataError ? DataErrorPlace(run.messages.front()) : run.messages.front(), c.program);
+  }
+  EXPECT_EQ(FileOldOf(data), c.fileOld);
+}
+
+const std::string kSla1Six =
+    " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT "
+    "NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL\r\n";
+const std::string kSla5Joint = " 0   0   1500000   .875   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+const std::string kSla3Joint = " 0   0   1500000   1   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SlabRefusal,
+    ::testing::Values(
+        RefusalCase{"LoadedAreaPressureNegative", "SLA3", {{" 0   16   90   (15)", " 0   16   -90   (15)"}},
+                    RunEnd::InputStop,
+                    "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS -90 PSI WHICH SHOULD BE "
+                    "FROM .001 TO 10000 PSI, SO COMPUTATION STOPS.",
+                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of "
+                    "loaded area 1 of load group 1 is -90 psi, which should be from .001 to 10000 psi"},
+        RefusalCase{"LoadedAreaPressureZeroSi", "SLA3SI", {{" 0   40.64   620.528   (15)", " 0   40.64   0   (15)"}},
+                    RunEnd::InputStop,
+                    "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 0 KPA WHICH SHOULD BE "
+                    "FROM 6.89476E-03 TO 68947.6 KPA, SO COMPUTATION STOPS.",
+                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of "
+                    "loaded area 1 of load group 1 is 0 kPa, which should be from 6.89476E-03 to 68947.6 kPa"},
+        RefusalCase{"SymmetryNodeTwice", "SLA1", {{" 22   29   36   43   (19)", " 22   29   29   43   (19)"}},
+                    RunEnd::InputStop,
+                    "NODE 29 OF RECORD (19) NODSX (LINE 14) STANDS TWICE IN ITS LIST, AS NO. 5 AND NO. 6: A "
+                    "NODE NAMED TWICE LEAVES ANOTHER OUT, SO COMPUTATION STOPS.",
+                    "data set 1, record (19) NODSX: line 14: NODSX 6 is node 29, which NODSX 5 names already: "
+                    "a node named twice leaves another out"},
+        // MDPO lost: NUNIT, UL, TC and CL move up a place.
+        RefusalCase{"RecordSixShortOfAValue", "SLA1",
+                    {{kSla1Six, " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  0  1  2  2 (6) NLAYER\r\n"}},
+                    RunEnd::DataError,
+                    "line 6: record (6) holds 2 values after its own where it takes 3 or none: a value of the "
+                    "record is missing, or one too many.",
+                    "data set 1, record (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 "
+                    "NAT2 NSX NSY MDPO NUNIT UL TC CL: line 6: record (6) holds 18 values where it takes 16, "
+                    "or 19 with the codes UL TC CL: a value is missing or one too many"},
+        RefusalCase{"LineLost", "SLA1", {{" 0   (13) NCNF\r\n", ""}}, RunEnd::DataError,
+                    "line 12: record (13) holds more values than it takes: \"0\" stands where its identifier "
+                    "should begin.",
+                    "data set 1, record (13) NCNF: line 12: record (13) holds more values than it takes: \"0\" "
+                    "stands where its identifier should begin"},
+        RefusalCase{"LinesJoined", "SLA1", {{" (19) NODSX\r\n", " (19) NODSX "}}, RunEnd::DataError,
+                    "line 14: record (19) runs on into record (20) on the same line: a line end is missing.",
+                    "data set 1, record (19) NODSX: line 14: record (19) runs on into record (20) on the same "
+                    "line: a line end is missing"},
+        RefusalCase{"LinesSwapped", "SLA1",
+                    {{" 1   8   15   22   29   36   43   (19) NODSX\r\n 1   2   3   4   5   6   7   (20) NODSY",
+                      " 1   2   3   4   5   6   7   (20) NODSY\r\n 1   8   15   22   29   36   43   (19) NODSX"}},
+                    RunEnd::DataError,
+                    "line 14: record (20) stands where record (19) should end: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 1, record (19) NODSX: line 14: record (20) stands where record (19) should end: "
+                    "a line is missing, doubled, joined or out of place"},
+        RefusalCase{"LastLineDoubled", "SLA3", {{kSla3Joint, kSla3Joint + kSla3Joint}}, RunEnd::DataError,
+                    "line 24: the data go on after the last of the 1 problems that NPROB (line 1) declares: \" "
+                    "0   0   1500000   1   12   .25   0   0 ...\" is a line too many (a line doubled, or a "
+                    "count too small).",
+                    "the end of the file: line 24: the data go on after the last of the 1 data sets that NPROB "
+                    "declares: \" 0   0   1500000   1   12   .25   0   0 ...\" is a line too many (a line "
+                    "doubled, or a count too small)"},
+        RefusalCase{"LineDoubledBeforeATitle", "SLA5", {{kSla5Joint + "FOUR", kSla5Joint + kSla5Joint + "FOUR"}},
+                    RunEnd::InputStop,
+                    "THE TITLE (LINE 31) IS A LINE OF RECORD (35), \"0   0   1500000   .875   12   .25   0   "
+                    "...\": THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
+                    "data set 2, record (2) TITLE: line 31: the title is a line of record (35): the title line "
+                    "is missing, or a line before it is doubled"},
+        RefusalCase{"TitleLineLost", "SLA1", {{"CURLING OF SLAB WITH FULL CONTACT ON SOLID FOUNDATION\r\n", ""}},
+                    RunEnd::InputStop,
+                    "THE TITLE (LINE 18) IS A LINE OF RECORD (3), \"1  0  1  1  (3) NFOUND NDAMA NPY NLG\": "
+                    "THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
+                    "data set 2, record (2) TITLE: line 18: the title is a line of record (3): the title line "
+                    "is missing, or a line before it is doubled"},
+        RefusalCase{"CountTooGreatNamedAtItsLine", "SLA3", {{" 4   (12) NUDL", " 5   (12) NUDL"}}, RunEnd::DataError,
+                    "line 13: NUDL OF LOAD GROUP 1 (5) asks for a 5th record (15), which is not there: line "
+                    "20: record (22) stands where a value of record (15) should: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 5: line 20: record "
+                    "(22) stands where a value of record (15) should: a line is missing, doubled, joined or "
+                    "out of place"},
+        // NSX 6 where record (19) lists 7 nodes.
+        RefusalCase{"CountTooSmallNamedAtItsLine", "SLA1",
+                    {{kSla1Six, " 1  49  0  0  0  0  0  1  0  1  0  0  6  7  0  0  1  2  2 (6)\r\n"}},
+                    RunEnd::DataError,
+                    "line 6: NSX (6) asks for 6 values of record (19), and line 14 holds more: line 14: record "
+                    "(19) holds more values than it takes: \"43\" stands where its identifier should begin.",
+                    "data set 1, record (19) NODSX: line 14: record (19) holds more values than it takes: "
+                    "\"43\" stands where its identifier should begin"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// The large build holds the title as a general value, which would take a title of a number alone as
+// that number ("1E3" as 1000): it refuses such a title, naming its line, where the small build keeps
+// it as typed.
+TEST(SlabTitle, OfANumberAloneIsRefusedByTheLargeBuildAndKeptAsTypedByTheSmallOne) {
+  for (const std::string title : {"123", "1E3"}) {
+    const std::string data = WithLine("SLA3", 2, title);
+    const SlabRunResult big = RunSlab("title_large", data, slab::kLarge);
+    EXPECT_EQ(big.end, RunEnd::InputStop);
+    ASSERT_FALSE(big.messages.empty());
+    EXPECT_EQ(big.messages.front(), "THE TITLE (LINE 2) IS A NUMBER ALONE, \"" + title +
+                                         "\", WHICH LARGE WOULD TAKE AS THAT NUMBER RATHER THAN AS TYPED: A TITLE "
+                                         "SHOULD HOLD A WORD, SO COMPUTATION STOPS.");
+    EXPECT_NE(big.report.find("TITLE -" + title + "\r\n"), std::string::npos);
+    const SlabRunResult small = RunSlab("title_small", data, slab::kBruntola);
+    EXPECT_EQ(small.end, RunEnd::Normal);
+    EXPECT_NE(small.report.find("TITLE -" + title + "\r\n"), std::string::npos);
+    EXPECT_NE(small.graph.find("\r\n" + title + "\r\n"), std::string::npos);
+  }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Values in range run to a normal end.

@@ -167,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
         RangeEnd{"LayerThicknessGreatestEnglish", "LAY1", " 6   8   (6) TH", " 6   1000   (6) TH", "1000", LayerThickness},
         RangeEnd{"LayerThicknessGreatestSi", "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   2540   (6) TH", "2540",
                  LayerThickness},
-        // Loads: radii up to 1000 in. (2540 cm), pressures from -10000 to 10000 psi.
+        // Loads: radii up to 1000 in. (2540 cm), pressures from .001 to 10000 psi.
         RangeEnd{"ContactRadiusGreatestEnglish", "LAY1", " 4.52   70   (14) CR CP", " 1000   70   (14) CR CP", "1000",
                  ContactRadius},
         RangeEnd{"ContactRadiusGreatestSi", "LAY1SI", " 11.48   482.65   (14) CR CP", " 2540   482.65   (14) CR CP",
                  "2540", ContactRadius},
         RangeEnd{"ContactPressureGreatestEnglish", "LAY1", " 4.52   70   (14) CR CP", " 4.52   10000   (14) CR CP",
                  "10000", ContactPressure},
-        RangeEnd{"ContactPressureLeastSi", "LAY1SI", " 11.48   482.65   (14) CR CP", " 11.48   -68947.6   (14) CR CP",
-                 "-68947.6", ContactPressure},
+        RangeEnd{"ContactPressureLeastSi", "LAY1SI", " 11.48   482.65   (14) CR CP", " 11.48   6.89476E-03   (14) CR CP",
+                 "6.89476E-03", ContactPressure},
         // Creep times: seconds in either system, up to 1E+10.
         RangeEnd{"CreepTimeGreatestEnglish", "LAY3", "   3   10   (39) TYME", "   3   1E+10   (39) TYME", "1E+10",
                  CreepTime},

@@ -407,19 +407,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return WithRecord(t, "(48) LNTC", "2");
                   }},
         // A layer put between the asphalt and the granular base: the nonlinear layers, their unit
-        // weights and the top compression move down one layer; the new layer's moduli are typed.
+        // weights and the top compression move down one layer; the new layer's moduli are typed. It is
+        // thin enough that the modulus points stay in their layers.
         LayerCase{"Lay6InsertedInTheLayerTable", kLayered, "LAY6",
                   [](TablesAtSaveTest& t) {
                     t.InTable("mnuLayer", kind::kGridMulti, [&] {
                       t.CtrlKey(kind::kGridMulti, 2, Qt::Key_Insert);
-                      t.Cells(kind::kGridMulti, {"4", ".3", "140"});
+                      t.Cells(kind::kGridMulti, {"1", ".3", "140"});
                     });
                     t.InPeriod(kLayered, "mnuModuli", 1, [&] { t.TypeInto(kind::kGridSingle, 2, 1, "50000"); });
                     t.InPeriod(kLayered, "mnuModuli", 2, [&] { t.TypeInto(kind::kGridSingle, 2, 1, "60000"); });
                   },
                   [](const std::string& text) {
                     std::string t = WithItem(text, "(5) NL NZ ICL NSTD NUNIT", 0, "4");
-                    t = WithRecord(t, "(6) TH", "6   4   8");
+                    t = WithRecord(t, "(6) TH", "6   1   8");
                     t = WithRecord(t, "(7) PR", ".4   .3   .35   .45");
                     t = WithRecord(t, "(11) E", "0   50000   7500   3020", 1);
                     t = WithRecord(t, "(11) E", "0   60000   10000   12340", 2);

@@ -77,7 +77,8 @@ TEST(LayeredBadInput, HandmadeFilesEndSoundly) {
       {"an empty file", "", RunEnd::DataError, "CASE.DAT holds no data."},
       {"a file of blanks", "   \r\n  \r\n\t \r\n", RunEnd::DataError, "CASE.DAT holds no data."},
       {"30000 problems declared, one present", manyProblems, RunEnd::DataError,
-       ", line 14: the data end after record (20), where more data were expected."},
+       ", line 1: NPROB (30000) asks for a 2nd record (2), which is not there: "
+       "line 14: the data end after record (20), where more data were expected."},
       {"LAY1 with CR line ends only", pave::testing::CrOnly(lay1), RunEnd::Normal, ""},
       {"letters in a number", Lay1WithModuli(" 74x000   23000   11000"), RunEnd::DataError,
        ", line 10: \"74x000\" is not a number."},
@@ -86,9 +87,11 @@ TEST(LayeredBadInput, HandmadeFilesEndSoundly) {
       {"a modulus beyond single precision", Lay1WithModuli(" 740000   1e39   11000"), RunEnd::DataError,
        ", line 10: \"1e39\" is too large for single precision."},
       {"the file cut after record (9)", lay1.substr(0, line10), RunEnd::DataError,
-       ", line 9: the data end after record (9), where more data were expected."},
+       ", line 3: NPY (1) asks for record (11), which is not there: "
+       "line 9: the data end after record (9), where more data were expected."},
       {"a Ctrl-Z before record (11)", lay1.substr(0, line10) + "\x1a" + lay1.substr(line10), RunEnd::DataError,
-       ", line 10: the data end at a Ctrl-Z after record (9), where more data were expected."},
+       ", line 3: NPY (1) asks for record (11), which is not there: "
+       "line 10: the data end at a Ctrl-Z after record (9), where more data were expected."},
   };
   SweepRunner runner = Runner("handmade");
   for (const Case& c : cases) {

@@ -234,9 +234,12 @@ TEST(ExtendedRun, AZeroCreepComplianceStopsItsProblem) {
 }
 
 TEST(ExtendedRun, NegativeBulkStressStopsOnlyItsProblem) {
-  // A pull on the surface (a negative contact pressure) makes the bulk stress under it negative.
-  std::string bad = TwoLayers(2, 0, " 400000", " 5000", kGranularK2Zero);
-  bad.replace(bad.find(" 6   80   (14)"), 14, " 6   -8000   (14)");
+  // A stiff top layer on a soft base lifts off it 100 in. away from the load: the base's modulus point
+  // there, at its top and weightless, is pulled.
+  std::string bad = TwoLayers(2, 0, " 1E+07", " 1000", kGranularK2Zero);
+  bad.replace(bad.find(" 9   (27)"), 9, " 6   (27)");
+  bad.replace(bad.find(" 0  0  0  0  .01  (28)"), 22, " 100  0  0  0  .01  (28)");
+  bad.replace(bad.find(" 145   120   (30)"), 17, " 0   0   (30)");
   bad.replace(bad.find(" 0  .6  (31)"), 12, " .5  .6  (31)");
   // Two problems: the faulty one, then a linear one that is still analysed.
   std::string second = TwoLayers(1, 0, " 400000", " 15000", "");

@@ -168,7 +168,8 @@ TEST_F(MorvelinRunTest, ATruncatedFileIsADataErrorAndWritesNoFile) {
   Write("CUT.DAT", lines);
   EXPECT_EQ(Run((dir_ / "CUT").string()), RunEnd::DataError);
   EXPECT_THAT(host_.messages, ElementsAre(std::string(kDataErrorText) + "\nIn " + (dir_ / "CUT.DAT").string() +
-                                          ", line 14: the data end after record (16), where more data were expected."));
+                                          ", line 13: NR (2) asks for 2 values of record (17), and line 14 holds 1: line 14: the data end "
+                                          "after record (16), where more data were expected."));
   EXPECT_FALSE(fs::exists(dir_ / "CUT.TXT"));
   EXPECT_FALSE(fs::exists(dir_ / "CUT.LAY"));
 }

@@ -100,8 +100,40 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: TH of layer 1 is 1E-45 in., which should be from .001 to 1000 in."},
         Case{"DepthBeyondColumn", "LAY2", [] { gLayeredZC(1, 2) = Value(1e11); },
              "Data Set 1: ZC of point 2 is 100000000000 in., which should be from 0 to 1000 in."},
+        // Rules of the lists that no single value shows, each at its limit and beyond.
+        Case{"PressureZero", "LAY1", [] { gLayeredLoad(1, 1, ld::CP) = Value(0); },
+             "Data Set 1: CP of load group 1 is 0 psi, which should be from .001 to 10000 psi."},
+        Case{"PressureBelowTheLeastSi", "LAY1SI", [] { gLayeredLoad(1, 1, ld::CP) = Value("0.0068"); },
+             "Data Set 1: CP of load group 1 is .0068 kPa, which should be from 6.89476E-03 to 68947.6 kPa."},
+        Case{"DepthPointTwice", "LAY1", [] { gLayeredZC(1, 3) = Value(6); },
+             "Data Set 1: ZC of point 3 is 6 in., which should differ from point 2: a point named twice leaves another "
+             "out."},
+        Case{"RadialPointTwiceTyped", "LAY2", [] {
+               gLayeredLoad(1, 1, ld::NRNPT) = Value(2);
+               gLayeredRC(1, 1, 2) = Value(" 0");
+             },
+             "Data Set 1: RC of point 2 of load group 1 is 0 in., which should differ from point 1: a point named twice "
+             "leaves another out."},
+        Case{"ResponsePointTwice", "LAY1", [] { gLayeredPoints(1, 1, 12, 1) = Value(8); gLayeredPoints(1, 1, 12, 2) = Value(0); },
+             "Data Set 1: XPT, YPT of point 12 of load group 1 are 8, 0 in., which should differ from point 4: a point "
+             "named twice leaves another out."},
+        Case{"ModulusPointAboveItsLayer", "LAY2", [] { gLayeredNonseasonal(1, 2, 2) = Value(1.999); },
+             "Data Set 1: ZCNOL of nonlinear layer 2 is 1.999 in., which should lie in its layer 2, from 2 in. to 4 in.: "
+             "the stresses of another layer give no modulus of this one."},
+        Case{"ModulusPointBelowItsLayerSi", "LAY2SI", [] { gLayeredNonseasonal(1, 1, 2) = Value(5.09); },
+             "Data Set 1: ZCNOL of nonlinear layer 1 is 5.09 cm, which should lie in its layer 1, from 0 cm to 5.08 cm: "
+             "the stresses of another layer give no modulus of this one."},
+        Case{"ModulusPointAboveTheLastLayer", "LAY2", [] { gLayeredNonseasonal(1, 7, 2) = Value(11.9); },
+             "Data Set 1: ZCNOL of nonlinear layer 7 is 11.9 in., which should lie in its layer 7, from 12 in. down: the "
+             "stresses of another layer give no modulus of this one."},
+        Case{"CreepTimeRepeated", "LAY3", [] { gLayeredTYME(1, 3) = Value(.03); },
+             "Data Set 1: TYME 3 is .03 sec, which should be greater than TYME 2, .03 sec: the creep times follow one "
+             "another."},
+        Case{"CreepComplianceFalling", "LAY4", [] { gLayeredCREEP(1, 1, 11) = 1.9e-5f; },
+             "Data Set 1: CREEP 11 of viscoelastic layer 1 is .000019 1/psi, which should not be less than CREEP 10, "
+             "1.949E-05 1/psi: a creep compliance does not fall with time."},
         Case{"PressureHuge", "LAY5", [] { gLayeredLoad(1, 1, ld::CP) = Value(1e30); },
-             "Data Set 1: CP of load group 1 is 1E+30 psi, which should be from -10000 to 10000 psi."},
+             "Data Set 1: CP of load group 1 is 1E+30 psi, which should be from .001 to 10000 psi."},
         Case{"PointFarAway", "LAY1", [] { gLayeredPoints(1, 1, 1, 1) = Value(1e5); },
              "Data Set 1: XPT of point 1 of load group 1 is 100000 in., which should be from -1000 to 1000 in."},
         Case{"CreepTimeNegative", "LAY4", [] { gLayeredTYME(1, 1) = Value(-1); },

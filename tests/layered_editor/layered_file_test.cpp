@@ -105,7 +105,7 @@ TEST_F(LayeredFileTest, OldFormatDataSetsAreConverted) {
       " 0   (17) RC\r\n"
       " 1  15  (25) NOLAY ITENOL\r\n"
       " 2   0   (26) LAYNO NCLAY\r\n"
-      " 3   (27) ZCNOL\r\n"
+      " 8   (27) ZCNOL\r\n"
       " 0  0  0  0  .01  (28) RCNOL XCNOL YCNOL SLD DELNOL\r\n"
       " .5   (29) RELAX\r\n"
       " .08   .07   (30) GAM\r\n"

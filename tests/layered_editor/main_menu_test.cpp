@@ -153,6 +153,7 @@ TEST_F(EditorTest, AFileReadOnlyInPartIsNotWrittenOverWithoutAsking) {
   gLayeredLayer(1, 1, 1) = Value(4);
   for (int layer = 1; layer <= 3; ++layer) gLayeredE(1, 1, layer) = Value(1000);
   gLayeredLoad(1, 1, ld::CR) = Value(5);
+  gLayeredLoad(1, 1, ld::CP) = Value(70);
   gLayeredLoad(1, 1, ld::NRNPT) = Value(1);
   platform_.messages.QueueAnswer(MessageAnswer::No);
   Click(kMenu, "cmdSave");

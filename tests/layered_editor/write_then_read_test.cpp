@@ -103,7 +103,7 @@ void Fill(int s, const Case& c) {
     gLayeredNonlinGeneral(s, nlg::NOLAY) = Value(2);
     gLayeredNonlinGeneral(s, nlg::YPTNOL) = Value(6.75);
     gLayeredNonlinGeneral(s, nlg::SLD) = Value(0.5);
-    const double layno[] = {2, 4}, zcnol[] = {4.5, 20}, nclay[] = {0, 1};
+    const double layno[] = {2, 4}, zcnol[] = {4.5, 25}, nclay[] = {0, 1};
     for (int i = 1; i <= 2; ++i) {
       gLayeredNonseasonal(s, i, 1) = Value(layno[i - 1]);
       gLayeredNonseasonal(s, i, 2) = Value(zcnol[i - 1] + s);

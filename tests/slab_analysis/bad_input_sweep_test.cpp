@@ -107,7 +107,8 @@ TEST(SlabBadInput, HandmadeFilesEndSoundly) {
       {"an empty file", "", RunEnd::DataError, "CASE.DAT holds no data."},
       {"a file of blanks", "   \r\n  \r\n\t \r\n", RunEnd::DataError, "CASE.DAT holds no data."},
       {"30000 problems declared, two present", manyProblems, RunEnd::DataError,
-       ", line 33: the data end after record (28), where more data were expected."},
+       ", line 1: NPROB (30000) asks for a 3rd record (2), which is not there: "
+       "line 33: the data end after record (28), where more data were expected."},
       {"SLA1 with CR line ends only", pave::testing::CrOnly(sla1), RunEnd::Normal, ""},
       {"no problem declared", noProblem, RunEnd::InputStop, "(NPROB = 0 on line 1)"},
       {"letters in a number", Sla1With(" 8   .15   4000000", " 8   .1x5   4000000"), RunEnd::DataError,
@@ -119,9 +120,11 @@ TEST(SlabBadInput, HandmadeFilesEndSoundly) {
       {"a modulus beyond single precision", Sla1With(" 8   .15   4000000", " 8   .15   1e39"), RunEnd::DataError,
        ", line 10: \"1e39\" is too large for single precision."},
       {"the file cut after record (10)", sla1.substr(0, sla1.find(" 0   (12) NUDL")), RunEnd::DataError,
-       ", line 10: the data end after record (10), where more data were expected."},
+       ", line 3: NLG (1) asks for 1 value of record (12), which is not there: "
+       "line 10: the data end after record (10), where more data were expected."},
       {"a Ctrl-Z before record (12)", sla1.substr(0, line12) + "\x1a" + sla1.substr(line12), RunEnd::DataError,
-       ", line 11: the data end at a Ctrl-Z after record (10), where more data were expected."},
+       ", line 3: NLG (1) asks for 1 value of record (12), which is not there: "
+       "line 11: the data end at a Ctrl-Z after record (10), where more data were expected."},
       // A stop in the first problem, and one in the second after the first was complete.
       {"NLAYER -1 in problem 1", Sla1With(" 1  49  0", " -1  49  0"), RunEnd::InputStop, "(NLAYER)"},
       {"NLAYER -1 in problem 2", Sla1With(" 1  49  0", " -1  49  0", second), RunEnd::InputStop, "(NLAYER)"},

@@ -123,6 +123,8 @@ std::function<void(double)> Into(Value& entry) {
   return [&entry](double v) { entry = Value(v); };
 }
 
+void OneCreepTime() { gLayeredViscoGeneral(1, vsg::NTYME) = Value(1); }
+
 const std::vector<RangeCase>& LayeredCases() {
   static const std::vector<RangeCase> cases = {
       {"LayeredTolerance", Editor::Layered, "LAY1", RANGE(kTolerance), "DEL", Into(gLayeredGeneral(1, gen::DEL))},
@@ -153,8 +155,13 @@ const std::vector<RangeCase>& LayeredCases() {
       {"LoadSpread", Editor::Layered, "LAY2", RANGE(kLoadSpread), "SLD", Into(gLayeredNonlinGeneral(1, nlg::SLD))},
       {"NonlinearTolerance", Editor::Layered, "LAY2", RANGE(kTolerance), "DELNOL",
        Into(gLayeredNonlinGeneral(1, nlg::DELNOL))},
+      // A modulus point lies in its layer: here the only one, which goes on down.
       {"ModulusPointDepth", Editor::Layered, "LAY2", RANGE(kLength), "ZCNOL of nonlinear layer 1",
-       Into(gLayeredNonseasonal(1, 1, 2))},
+       Into(gLayeredNonseasonal(1, 1, 2)),
+       [] {
+         gLayeredGeneral(1, gen::NL) = 1;
+         gLayeredNonlinGeneral(1, nlg::NOLAY) = Value(1);
+       }},
       {"GranularEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 1",
        Into(gLayeredGranular(1, 1, 2))},
       {"Relaxation", Editor::Layered, "LAY2", RANGE(kRelaxation), "RELAX of period 1", Into(gLayeredRELAX(1, 1))},
@@ -175,9 +182,10 @@ const std::vector<RangeCase>& LayeredCases() {
       {"ClayGreatestModulus", Editor::Layered, "LAY2", RANGE(kModulus), "EMAX of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 2))},
       {"LoadDuration", Editor::Layered, "LAY3", RANGE(kLoadDuration), "DUR", Into(gLayeredViscoGeneral(1, vsg::DUR))},
-      {"CreepTime", Editor::Layered, "LAY3", RANGE(kCreepTime), "TYME 1", Into(gLayeredTYME(1, 1))},
+      // Creep times rise and compliances do not fall: here one time only.
+      {"CreepTime", Editor::Layered, "LAY3", RANGE(kCreepTime), "TYME 1", Into(gLayeredTYME(1, 1)), OneCreepTime},
       {"CreepCompliance", Editor::Layered, "LAY3", RANGE(kCompliance), "CREEP 1 of viscoelastic layer 1",
-       Into(gLayeredCREEP(1, 1, 1))},
+       Into(gLayeredCREEP(1, 1, 1)), OneCreepTime},
       {"ReferenceTemperature", Editor::Layered, "LAY3", RANGE(kLayerTemperature), "TEMPREF of viscoelastic layer 1",
        Into(gLayeredViscoLayer(1, 1, 3))},
       {"LayerTemperature", Editor::Layered, "LAY3", RANGE(kLayerTemperature), "TEMP of viscoelastic layer 1 of period 1",

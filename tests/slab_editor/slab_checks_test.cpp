@@ -212,8 +212,46 @@ INSTANTIATE_TEST_SUITE_P(
                       const Value area[] = {1, 0, 5, 0, 5, 1e30};
                       for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
                     },
-                    "Data Set 1: QQ of loaded area 1 of load group 1 is 1E+30 psi, which should be from -10000 to 10000 psi. "
+                    "Data Set 1: QQ of loaded area 1 of load group 1 is 1E+30 psi, which should be from .001 to 10000 psi. "
                     "Please correct it by clicking the Uniform menu."},
+        // A pressure that is no load: none, or a pull.
+        RefusalCase{"LoadedAreaPressureNegative", [] {
+                      gSlabNUDL(1, 1) = 1;
+                      const Value area[] = {1, 0, 5, 0, 5, -90};
+                      for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
+                    },
+                    "Data Set 1: QQ of loaded area 1 of load group 1 is -90 psi, which should be from .001 to 10000 psi. "
+                    "Please correct it by clicking the Uniform menu."},
+        // A node that a list names twice leaves another out.
+        RefusalCase{"SymmetryNodeTwice", [] {
+                      gSlabGeneral(1, gen::kNSX) = 3;
+                      for (int i = 1; i <= 3; ++i) gSlabNODSX(1, i) = static_cast<std::int16_t>(i == 3 ? 4 : 3 * i - 2);
+                    },
+                    "Data Set 1: NODSX 3 is node 4, which NODSX 2 names already: a node named twice leaves another out. "
+                    "Please correct it by clicking Optional\\Node X SYMMETRY menu."},
+        RefusalCase{"AdditionalThicknessNodeTwice", [] {
+                      gSlabGeneral(1, gen::kNAT1) = 2;
+                      for (int i = 1; i <= 2; ++i) {
+                        gSlabAddT1(1, i, 1) = 5;
+                        gSlabAddT1(1, i, 2) = 9;
+                      }
+                    },
+                    "Data Set 1: NT 2 of slab layer 1 is node 5, which NT 1 of slab layer 1 names already: a node named "
+                    "twice leaves another out. Please correct it by clicking Optional\\Add.T.Layer1 menu."},
+        RefusalCase{"SubgradeModulusNodeTwice", [] {
+                      gSlabLiquid(1, 2) = 2;
+                      for (int i = 1; i <= 2; ++i) {
+                        gSlabAddSubmod(1, i, 1) = 7;
+                        gSlabAddSubmod(1, i, 2) = 150;
+                      }
+                    },
+                    "Data Set 1: NS 2 is node 7, which NS 1 names already: a node named twice leaves another out. Please "
+                    "correct it by clicking the Foundation menu."},
+        // The large build would take a title of a number alone as that number.
+        RefusalCase{"TitleANumberAlone", [] { gSlabTITLE(1) = " 1E3 "; },
+                    "Data Set 1: TITLE should not be a number alone: the slab program large would take it as that number. "
+                    "Please correct it by clicking the General menu."},
+        RefusalCase{"TitleWithANumber", [] { gSlabTITLE(1) = "Section 12"; }, nullptr},
         RefusalCase{"SubgradeModulusDenormal", [] { gSlabLiquid(1, 1) = 1e-45; },
                     "Data Set 1: SUBMOD is 1E-45 pci, which should be 0 or from .1 to 100000 pci. Please correct it by "
                     "clicking the Foundation menu."},

@@ -234,6 +234,7 @@ TEST_F(SlabEditorTest, FileOldRecoloursTheLabelsFromWhatItRead) {
   gSlabGeneral(1, gen::kNSLAB) = 2;
   gSlabGeneral(1, gen::kNJOINT) = 1;
   gSlabGeneral(1, gen::kNPRINT) = 3;
+  for (int i = 1; i <= 3; ++i) gSlabNP(1, i) = static_cast<std::int16_t>(i);
   gSlabGeneral(1, gen::kNDAMA) = 1;
   gSlabDowel(1, 1) = 29000000;
   CopySlabSet1To2();

@@ -225,7 +225,7 @@ void ExpectProgramReadsTheSameValues(const std::string& text, const fs::path& di
   r.in.emplace(text);
   slab::SlabState& st = r.s;
   const int nprob = static_cast<int>(r.ReadNumber());
-  r.SkipIdentifier();
+  r.EndRecord(1);
   ASSERT_EQ(nprob, gSlabNPROB.Number());
   for (int s = 1; s <= nprob; ++s) {
     SCOPED_TRACE("data set " + std::to_string(s));
@@ -237,7 +237,7 @@ void ExpectProgramReadsTheSameValues(const std::string& text, const fs::path& di
     st.NDAMA = r.ReadNumber();
     st.NPY = r.ReadNumber();
     st.NLG = r.ReadNumber();
-    r.SkipIdentifier();
+    r.EndRecord(3);
     st.NSLAB = r.ReadNumber();
     st.NJOINT = r.ReadNumber();
     const std::string ident4 = r.In().ReadText();
@@ -312,7 +312,7 @@ void ExpectProgramReadsTheSameValues(const std::string& text, const fs::path& di
       st.FSAF(p) = r.ReadSingle();
       EXPECT_EQ(st.FSAF(p), gSlabFSAF(s, p));
     }
-    r.SkipIdentifier();
+    r.EndRecord(22);
     if (G(gen::kNFOUND) == 0) {
       slab::LiqInp(r);
       const float k0 = static_cast<float>(gSlabLiquid(s, 1).Number()) / (si == 1 ? 1.0f : 1000.0f);
@@ -353,7 +353,7 @@ void ExpectProgramReadsTheSameValues(const std::string& text, const fs::path& di
     if (st.NDAMA != 0)
       for (int p = 1; p <= st.NPY; ++p) {
         for (int g = 1; g <= st.NLG; ++g) EXPECT_EQ(r.ReadSingle(), static_cast<float>(gSlabTNLR(s, p, g).Number()));
-        r.SkipIdentifier();
+        r.EndRecord(37);
       }
   }
   EXPECT_TRUE(r.In().AtEnd());
