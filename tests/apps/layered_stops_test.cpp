@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {" 1   3   5   7   9   11   18   (27)", " 1   2   5   7   9   11   18   (27)"},
                   {" 0  0  0  0  .01  (28)", " 40  0  0  0  .01  (28)"},
                   {" 135   135   135   135   135   135   115   (30)", " 0   0   0   0   0   0   0   (30)"}},
-                 "THE BULK STRESS OF NONLINEAR LAYER  2 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
+                 "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
                  "PROBLEM STOPS."},
         StopCase{"GranularModulusBeyondTheModuli", "LAY2", {{" .5  .6  (31) K2 K0", " 10  .6  (31) K2 K0"}},
                  "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.685246E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
