@@ -6,6 +6,7 @@
 // of those stresses. The same pavement in SI units prints the same figures converted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -26,11 +27,20 @@ using t::PrintedNumbers;
 
 // Two identical layers: the half-space of modulus kE and Poisson's ratio kNu, in English units.
 constexpr double kE = 10000, kNu = 0.35, kRadius = 6, kPressure = 100, kDualSpacing = 13.5;
-const std::vector<double> kDepths = {0, 3, 8};  // the surface shows only the displacement (below)
-const std::vector<double> kRadii = {4, 9};       // under the load and beyond its edge
+const std::vector<double> kDepths = {0, 3, 8};
+const std::vector<double> kRadii = {4, 6, 9};    // under the load, at its edge and beyond it
 // Response points of the dual wheel (wheels at y = 0 and y = kDualSpacing): between the wheels, off
-// the line through them, and outside.
-const std::vector<std::pair<double, double>> kPoints = {{0, 3.375}, {5, 6.75}, {4, -3}};
+// the line through them (beyond both wheels' edges), outside, and on the first wheel's edge.
+const std::vector<std::pair<double, double>> kPoints = {{0, 3.375}, {5, 6.75}, {4, -3}, {6, 0}};
+
+// The surface deflection of the half-space at distance r from the centre of one loaded circle, in
+// closed form by complete elliptic integrals.
+double SurfaceDeflection(double r) {
+  const double c = 4 * (1 - kNu * kNu) * kPressure / (M_PI * kE);
+  if (r <= kRadius) return c * kRadius * std::comp_ellint_2(r / kRadius);
+  const double k = kRadius / r;
+  return c * r * (std::comp_ellint_2(k) - (1 - k * k) * std::comp_ellint_1(k));
+}
 
 enum class Wheels { kSingle, kDual };
 
@@ -88,8 +98,12 @@ double Hooke(double a, double b, double c) { return (a - kNu * (b + c)) / kE; }
 // The figures of the single wheel's row at radius r and depth z, in the order printed.
 std::vector<Figure> SingleWheelRow(double r, double z, int nstd) {
   std::vector<Figure> f = {{"radial coordinate", r, r, t::kInToCm}, {"vertical coordinate", z, 1, t::kInToCm}};
-  if (z == 0) {  // the surface: the displacement of the closed form (the stresses are not converged there)
-    f.push_back({"displacement", t::CircularLoad(kRadius, kPressure, 0, 0, r, 0, 1e-4, kE, kNu).w, 0.1, t::kInToCm});
+  if (z == 0) {
+    // The surface: the displacement of the closed form and the pressure as the vertical stress, the
+    // whole pressure up to the contact radius itself and none beyond (the other stresses are not
+    // converged there).
+    f.push_back({"displacement", SurfaceDeflection(r), 0.1, t::kInToCm});
+    if (nstd != 1) f.push_back({"vertical stress", r <= kRadius ? kPressure : 0, kPressure, t::kPsiToKPa});
     return f;
   }
   const t::StressState s = t::CircularLoad(kRadius, kPressure, 0, 0, r, 0, z, kE, kNu);
@@ -113,11 +127,18 @@ std::vector<Figure> SingleWheelRow(double r, double z, int nstd) {
 std::vector<Figure> DualWheelRow(int p, double z, int nstd) {
   const auto [x, y] = kPoints[p - 1];
   std::vector<Figure> f = {{"point", static_cast<double>(p), 1, 1}, {"vertical coordinate", z, 1, t::kInToCm}};
-  const double zz = z == 0 ? 1e-4 : z;
-  t::StressState s = t::CircularLoad(kRadius, kPressure, 0, 0, x, y, zz, kE, kNu);
-  s += t::CircularLoad(kRadius, kPressure, 0, kDualSpacing, x, y, zz, kE, kNu);
+  if (z == 0) {
+    // The surface: the two wheels' closed-form displacements, and the pressure of a wheel whose
+    // contact radius reaches the point (its edge included) as the vertical stress.
+    const double d1 = std::hypot(x, y), d2 = std::hypot(x, y - kDualSpacing);
+    f.push_back({"displacement", SurfaceDeflection(d1) + SurfaceDeflection(d2), 0.1, t::kInToCm});
+    if (nstd != 1) f.push_back({"vertical stress", std::min(d1, d2) <= kRadius ? kPressure : 0, kPressure, t::kPsiToKPa});
+    return f;
+  }
+  t::StressState s = t::CircularLoad(kRadius, kPressure, 0, 0, x, y, z, kE, kNu);
+  s += t::CircularLoad(kRadius, kPressure, 0, kDualSpacing, x, y, z, kE, kNu);
   f.push_back({"displacement", s.w, s.w, t::kInToCm});
-  if (nstd == 1 || z == 0) return f;
+  if (nstd == 1) return f;
   const auto pv = t::PrincipalValues(s);
   for (Figure g : std::vector<Figure>{{"vertical stress", s.szz, kPressure, t::kPsiToKPa},
                                       {"major principal stress", pv[0], kPressure, t::kPsiToKPa},
@@ -177,11 +198,8 @@ TEST_P(ResponseColumns, AgreeWithTheHalfSpace) {
   }
   ASSERT_EQ(rows.size(), expected.size()) << run.report;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const bool surface = expected[i][1].value == 0;
-    // At the surface the stresses are the boundary values, checked elsewhere; the displacement holds.
-    const std::size_t compared = surface ? 3 : expected[i].size();
-    ASSERT_GE(rows[i].size(), compared) << "row " << i + 1;
-    for (std::size_t k = 0; k < compared; ++k) {
+    ASSERT_GE(rows[i].size(), expected[i].size()) << "row " << i + 1;
+    for (std::size_t k = 0; k < expected[i].size(); ++k) {
       const Figure& f = expected[i][k];
       const double factor = c.si ? f.toSi : 1;
       const double want = f.value * factor;
