@@ -186,7 +186,8 @@ sync_tree
 # The copy's objects are those of the checkout wherever the sources agree.
 export CCACHE_BASEDIR=/ CCACHE_NOHASHDIR=1
 
-build_tree() { cmake --build "$build" -j "$jobs" >"$scratch/build.txt" 2>&1; }
+# Builds the copy: the given targets, or everything.
+build_tree() { cmake --build "$build" -j "$jobs" ${1:+--target "$1"} >"$scratch/build.txt" 2>&1; }
 
 if [[ ! -f $build/build.ninja ]]; then
   (cd "$tree" && cmake --preset test >"$scratch/configure.txt" 2>&1) || { cat "$scratch/configure.txt"; exit 1; }
@@ -256,21 +257,29 @@ for i in "${selected[@]}"; do
   plant "$tree/$f" "${froms[$i]}" "${tos[$i]}"
   planted=$((planted + 1))
   head=$(printf '[%3d/%d] %s  %s' "$k" "$total" "${ids[$i]}" "${descs[$i]}")
-  if ! build_tree; then
+  label=$(label_of "$f")
+  # The folder's own test program first (its label is its name), then everything.
+  [[ -n $label ]] && ! ctest --test-dir "$build" -N -L "^${label}\$" 2>/dev/null | grep -q 'Test *#' && label=""
+  verdict="" built=1
+  if [[ -n $label ]]; then
+    if build_tree "$label"; then
+      if failed=$(run_tests -L "^${label}\$"); then :; else verdict="$failed (${label})"; fi
+    else
+      built=0
+    fi
+  fi
+  if ((built)) && [[ -z $verdict ]]; then
+    if build_tree; then
+      if failed=$(run_tests ${label:+-LE "^${label}\$"}); then :; else verdict="$failed"; fi
+    else
+      built=0
+    fi
+  fi
+  if ((!built)); then
     broken=$((broken + 1))
     say "BROKEN   $head  (does not build: $(grep -m1 -E 'error' "$scratch/build.txt" || true))"
     restore
     continue
-  fi
-  label=$(label_of "$f")
-  verdict=""
-  if [[ -n $label ]] && ctest --test-dir "$build" -N -L "^${label}\$" 2>/dev/null | grep -q 'Test *#'; then
-    if failed=$(run_tests -L "^${label}\$"); then :; else verdict="$failed (${label})"; fi
-    if [[ -z $verdict ]]; then
-      if failed=$(run_tests -LE "^${label}\$"); then :; else verdict="$failed"; fi
-    fi
-  else
-    if failed=$(run_tests); then :; else verdict="$failed"; fi
   fi
   secs=$(($(date +%s) - t0))
   if [[ -n $verdict ]]; then
