@@ -11,8 +11,9 @@
 #
 # For each fault: the `from` text must occur exactly once in its file (else the entry is stale and
 # skipped); the copy is rebuilt incrementally (ccache); first the tests of the faulty file's folder run
-# (tests/<folder>), then, only when they all pass, the rest of the suite; a run stops at its first
-# failing test, and a test that outlives the timeout (a loop made endless) counts as failing.
+# (tests/<folder>), then, only when they all pass, the programs' own tests (tests/apps, the examples'
+# whole reports among them), then the rest of the suite; a run stops at its first failing test, and a
+# test that outlives the timeout (a loop made endless) counts as failing.
 set -euo pipefail
 
 usage() {
@@ -259,7 +260,10 @@ for i in "${selected[@]}"; do
   head=$(printf '[%3d/%d] %s  %s' "$k" "$total" "${ids[$i]}" "${descs[$i]}")
   label=$(label_of "$f")
   # The folder's own test program first (its label is its name), then everything.
-  [[ -n $label ]] && ! ctest --test-dir "$build" -N -L "^${label}\$" 2>/dev/null | grep -q 'Test *#' && label=""
+  if [[ -n $label ]]; then
+    listed=$(ctest --test-dir "$build" -N -L "^${label}\$" 2>/dev/null | grep -c 'Test *#' || true)
+    [[ $listed -gt 0 ]] || label=""
+  fi
   verdict="" built=1
   if [[ -n $label ]]; then
     if build_tree "$label"; then
@@ -268,9 +272,18 @@ for i in "${selected[@]}"; do
       built=0
     fi
   fi
+  # Then the examples' whole reports and the runs of the programs (apps_tests), which hold most of
+  # what any fault can move, and last the rest of the suite.
+  if ((built)) && [[ -z $verdict && $label != apps_tests ]]; then
+    if build_tree apps_tests; then
+      if failed=$(run_tests -L '^apps_tests$'); then :; else verdict="$failed (apps_tests)"; fi
+    else
+      built=0
+    fi
+  fi
   if ((built)) && [[ -z $verdict ]]; then
     if build_tree; then
-      if failed=$(run_tests ${label:+-LE "^${label}\$"}); then :; else verdict="$failed"; fi
+      if failed=$(run_tests -LE "^(${label:+${label}|}apps_tests)\$"); then :; else verdict="$failed"; fi
     else
       built=0
     fi
