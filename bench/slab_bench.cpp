@@ -1,5 +1,5 @@
 // Slab analysis: the band solver on the largest band the large build allows, side by side with
-// LAPACK's single-precision band Cholesky, and whole runs of SLA1 and of a 420-node slab.
+// LAPACK's single-precision band Cholesky, and whole runs of SLA1, SLA5 and of a 420-node slab.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -128,6 +128,15 @@ void BM_WholeRun_SLA1(benchmark::State& state) {
   RunFile(state, dir / "SLA1", kBruntola);
 }
 BENCHMARK(BM_WholeRun_SLA1)->Unit(benchmark::kMillisecond);
+
+// Four slabs on a layered foundation in two problems: the foundation's deflection table, read where
+// the slabs need it and evaluated once for both problems, is most of the run.
+void BM_WholeRun_SLA5(benchmark::State& state) {
+  const fs::path dir = BenchDir();
+  fs::copy_file(fs::path(PAVE_SOURCE_DIR) / "examples" / "SLA5.DAT", dir / "SLA5.DAT", fs::copy_options::overwrite_existing);
+  RunFile(state, dir / "SLA5", kBruntola);
+}
+BENCHMARK(BM_WholeRun_SLA5)->Unit(benchmark::kMillisecond);
 
 // One slab of 7 x 60 nodes (420, 354 elements) on a liquid foundation under wheel loads, two load
 // groups: a band of 186 that only the large build holds.

@@ -79,14 +79,21 @@ BENCHMARK(BM_SolidFoundationRunLarge)->Unit(benchmark::kMillisecond)->Iterations
 void BM_LayeredFoundationRunLarge(benchmark::State& state) { RunLarge(state, "LAYER420", LayeredSystemData()); }
 BENCHMARK(BM_LayeredFoundationRunLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The deflection table of that layered foundation for that system: elements of 20 x 20 in., nodes up
-// to Sqr(780^2 + 180^2) in. apart.
-void BM_LayeredDeflectionTable(benchmark::State& state) {
+// The deflection table of that layered foundation for that system (elements of 20 x 20 in., nodes up
+// to Sqr(780^2 + 180^2) in. apart), read everywhere: at 2000 distances from the load to the farthest
+// node, which evaluates the whole table. A run reads it only where the slab needs it.
+void BM_LayeredDeflectionTableEverywhere(benchmark::State& state) {
   const pave::LayeredLayers layers = pave::testing::FoundationLayers({{12, 20000, 0.3f}, {0, 5000, 0.4f}});
   const auto RD = pave::LayeredDistances(14.142f, 14.142f, 800.5f);
-  for (auto _ : state) benchmark::DoNotOptimize(pave::LaySla(layers, RD).RD.size());
+  std::size_t integrals = 0;
+  for (auto _ : state) {
+    pave::LayeredTable t = pave::LaySla(layers, RD);
+    for (int i = 1; i <= 2000; ++i) benchmark::DoNotOptimize(t.table.Value(0.4f * static_cast<float>(i)));
+    integrals = t.table.Evaluations();
+  }
+  state.counters["integrals"] = static_cast<double>(integrals);
 }
-BENCHMARK(BM_LayeredDeflectionTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayeredDeflectionTableEverywhere)->Unit(benchmark::kMillisecond);
 
 void BM_PackedInversion420(benchmark::State& state) {
   const int n = 420;

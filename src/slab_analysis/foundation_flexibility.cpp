@@ -199,7 +199,10 @@ void LaySla(SlabRun& r) {
   SlabState& s = r.s;
   std::array<float, 22> RD{};
   for (int k = 1; k <= 21; ++k) RD[static_cast<std::size_t>(k)] = s.RD(k);
-  s.LAYTAB = Guard([&] { return LaySla(LayersOf(s), RD); });
+  const LayeredLayers layers = LayersOf(s);
+  // A problem on the same foundation with the same distances reads the same table: what the problems
+  // before have evaluated of it serves again.
+  if (!BuiltFor(s.LAYTAB, layers, RD)) s.LAYTAB = Guard([&] { return LaySla(layers, RD); });
 }
 
 void SolFle(SlabRun& r) {
@@ -233,7 +236,7 @@ void SolFle(SlabRun& r) {
   float* K = s.SK.data() + avail;  // K[j(j-1)/2 + i]
   for (long k = 1; k <= ntri; ++k) K[k] = 0;
 
-  const LayeredTable& table = s.LAYTAB;
+  RefinedTable& table = s.LAYTAB.table;
   const float E1 = layered ? s.E(1) : 0.0f;
   const float* CEE = kFoundationGaussAbscissa;
   const float* WGT = kFoundationGaussWeight;

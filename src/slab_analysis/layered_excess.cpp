@@ -33,8 +33,6 @@ double Checked(double v) {
   return v;
 }
 
-using Mat4 = double[5][5];
-
 // The n-th positive zero of J0 (n >= 1): the first 30 from the table, beyond by McMahon's expansion.
 double J0Zero(int n) {
   if (n <= 30) return kJ0Zeros[n - 1];
@@ -86,123 +84,125 @@ double ExcessIntegral(F excess, double mPerX, double mMax, double scale) {
 
 }  // namespace
 
-void SOL(InterfaceProducts& CA, const LayeredLayers& L_, const double* H, double m, std::array<double, 5>& V,
-         const double* Z) {
-  const int NL = L_.NL;
-  const int NL1 = NL - 1;
-  double R[6] = {};
-  for (int i = 1; i <= NL1; ++i) {
-    double den = static_cast<double>(L_.E[i + 1]) * (1.0 + L_.PRBF[i]);
-    if (den == 0) throw std::domain_error("layered foundation: zero modulus or Poisson's ratio of -1");
-    R[i] = Checked(static_cast<double>(L_.E[i]) * (1.0 + L_.PRBF[i + 1]) / den);
-  }
-  V[1] = 0;
-  V[3] = 0;
-  Mat4 T{};
-  Mat4 M{};
-  for (int I = 1; I <= NL1; ++I) {
-    int L = NL - I;
-    double a = L_.PRBF[L], b = L_.PRBF[L + 1], r = R[L], z = Z[L];
-    if (a == 1) throw std::domain_error("layered foundation: Poisson's ratio of 1");
-    double F = 1.0 / (4.0 * (1.0 - a));
-    double EA = std::exp(-m * H[L]);
-    double EB = L < NL1 ? std::exp(-m * H[L + 1]) : 0.0;
-    double mz = m * z;
-    double ab8 = 8 * a * b;
-    double P1 = 2 * mz * (1 - 2 * a) - (1 - 6 * b + ab8);
-    double P2 = 2 * mz * (1 - 2 * b) - (1 - 6 * a + ab8);
-    double Q1 = 1 + 2 * b - ab8 + 4 * mz * (a - b) + 2 * mz * mz;
-    double Q2 = 1 + 2 * a - ab8 + 4 * mz * (a - b) + 2 * mz * mz;
-    double Q3 = 1 + 2 * b - ab8 - 4 * mz * (a - b) + 2 * mz * mz;
-    double Q4 = 1 + 2 * a - ab8 - 4 * mz * (a - b) + 2 * mz * mz;
-    double P3 = -2 * mz * (1 - 2 * a) - (1 - 6 * b + ab8);
-    double P4 = -2 * mz * (1 - 2 * b) - (1 - 6 * a + ab8);
-    T[1][1] = (3 - 4 * a + r) * F * EB * EA;
-    T[1][2] = (r - 1) * (1 - 4 * a - 2 * mz) * F * EA;
-    T[1][3] = (P1 - r * P2) * F * EB * EA;
-    T[1][4] = (Q1 - r * Q2) * F * EA;
-    T[2][1] = (r - 1) * (1 - 4 * a + 2 * mz) * F * EB;
-    T[2][2] = (3 - 4 * a + r) * F;
-    T[2][3] = -(Q3 - r * Q4) * F * EB;
-    T[2][4] = -(P3 - r * P4) * F;
-    T[3][1] = 0;
-    T[3][2] = 2 * (r - 1) * F * EA;
-    T[3][3] = ((3 - 4 * b) * r + 1) * F * EB * EA;
-    T[3][4] = (r - 1) * (1 - 4 * b + 2 * mz) * F * EA;
-    T[4][1] = 2 * (1 - r) * F * EB;
-    T[4][2] = 0;
-    T[4][3] = (r - 1) * (1 - 4 * b - 2 * mz) * F * EB;
-    T[4][4] = ((3 - 4 * b) * r + 1) * F;
-    for (int i = 1; i <= 4; ++i)
-      for (int j = 1; j <= 4; ++j) {
-        double s = T[i][j];
-        if (I > 1) {
-          s = 0;
-          for (int n = 1; n <= 4; ++n) s += T[i][n] * M[n][j];
-        }
-        CA[i][j][L] = Checked(s);
-      }
-    for (int i = 1; i <= 4; ++i)
-      for (int j = 1; j <= 4; ++j) M[i][j] = CA[i][j][L];
-  }
-  const double nu = L_.PRBF[1];
-  const double EX1 = std::exp(-m * H[1]);
-  const double U[3][5] = {{}, {0, EX1, 1, -(1 - 2 * nu) * EX1, 1 - 2 * nu}, {0, EX1, -1, 2 * nu * EX1, 2 * nu}};
-  double P[3][5] = {};
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 4; ++j) {
-      double s = 0;
-      for (int n = 1; n <= 4; ++n) s += U[i][n] * M[n][j];
-      P[i][j] = Checked(s);
-    }
-  double d2 = P[1][2] * P[2][4] - P[1][4] * P[2][2];
-  double d4 = P[1][4] * P[2][2] - P[2][4] * P[1][2];
-  if (d2 == 0 || d4 == 0) throw std::domain_error("layered foundation: singular surface conditions");
-  // The bottom-layer constants carry no factor e^-m: it would cancel in the top-layer constants, and
-  // where it underflows (m above about 745) it would cut the integrand to zero.
-  V[2] = Checked(P[2][4] / d2);
-  V[4] = Checked(P[2][2] / d4);
-}
-
-void COEF(const InterfaceProducts& CA, const std::array<double, 5>& V, std::array<double, 5>& VV) {
-  for (int i = 1; i <= 4; ++i) {
-    double s = 0;
-    for (int j = 1; j <= 4; ++j) s += CA[i][j][1] * V[j];
-    VV[i] = Checked(s);
-  }
-}
-
-LayeredExcess::LayeredExcess(const LayeredLayers& layers) : layers_(layers) {
+LayeredExcess::LayeredExcess(const LayeredLayers& layers) : NL_(layers.NL), nu1_(layers.PRBF[1]) {
   const int NL1 = layers.NL - 1;
   if (layers.NL < 1 || layers.NL > 6) throw std::domain_error("layered foundation: number of layers outside 1..6");
   if (layers.E[1] == 0) throw std::domain_error("layered foundation: zero modulus of the top layer");
   for (int i = 1; i <= NL1; ++i) S_ += layers.TH[i];
   if (NL1 >= 1 && !(S_ > 0)) throw std::domain_error("layered foundation: finite layers of no thickness");
   double run = 0;
-  for (int i = 1; i <= NL1; ++i) {
-    run += layers.TH[i];
-    H_[i] = layers.TH[i] / S_;
-    Z_[i] = run / S_;
+  for (int L = 1; L <= NL1; ++L) {
+    run += layers.TH[L];
+    H_[L] = layers.TH[L] / S_;
+    const double a = layers.PRBF[L], b = layers.PRBF[L + 1];
+    const double den = static_cast<double>(layers.E[L + 1]) * (1.0 + a);
+    if (den == 0) throw std::domain_error("layered foundation: zero modulus or Poisson's ratio of -1");
+    if (a == 1) throw std::domain_error("layered foundation: Poisson's ratio of 1");
+    Interface& c = interfaces_[L];
+    c.r = Checked(static_cast<double>(layers.E[L]) * (1.0 + b) / den);
+    c.z = run / S_;
+    c.F = 1.0 / (4.0 * (1.0 - a));
+    c.a12 = 1 - 2 * a;
+    c.b12 = 1 - 2 * b;
+    c.rm1 = c.r - 1;
+    c.a14 = 1 - 4 * a;
+    c.b14 = 1 - 4 * b;
+    c.diffAB = a - b;
+    const double ab8 = 8 * a * b;
+    c.p1 = 1 - 6 * b + ab8;
+    c.p2 = 1 - 6 * a + ab8;
+    c.q1 = 1 + 2 * b - ab8;
+    c.q2 = 1 + 2 * a - ab8;
+    c.k11 = (3 - 4 * a + c.r) * c.F;
+    c.k33 = ((3 - 4 * b) * c.r + 1) * c.F;
   }
 }
 
+// The layer constants for one value m of the transform parameter (normalised by S): the bonded
+// interfaces carry the bottom layer's constants up to the top layer, which has a unit normal stress
+// and no shear at the surface; the bottom layer has no terms that grow with depth, so only its second
+// and fourth constants are free, and only the second and fourth columns of the interface matrices'
+// product are needed. Everything in double precision: the excess over the half-space is a small
+// difference of these constants.
 double LayeredExcess::Integrand(double m) const {
-  InterfaceProducts CA{};
-  std::array<double, 5> V{}, VV{};
-  SOL(CA, layers_, H_, m, V, Z_);
-  COEF(CA, V, VV);
-  const double nu = layers_.PRBF[1];
-  const double EX = std::exp(-m * Z_[1]);
-  return Checked((VV[1] - (2 - 4 * nu) * VV[3]) * EX - ((2 - 4 * nu) * VV[4] + VV[2]) + 2 * (1 - nu));
+  const int NL1 = NL_ - 1;
+  double e[7] = {};  // e^(-m H(L)), L = 1..NL-1; 0 below the deepest interface
+  for (int L = 1; L <= NL1; ++L) e[L] = std::exp(-m * H_[L]);
+  // Columns 2 and 4 of the product of the interface matrices from the current interface down.
+  double M[5][2] = {};
+  for (int L = NL1; L >= 1; --L) {
+    const Interface& c = interfaces_[L];
+    const double EA = e[L], EB = e[L + 1];
+    const double mz = m * c.z, mz2 = 2 * mz, mz4 = 4 * mz * c.diffAB, mzz = mz2 * mz;
+    double T[5][5];
+    T[1][2] = c.rm1 * (c.a14 - mz2) * c.F * EA;
+    T[1][4] = (c.q1 + mz4 + mzz - c.r * (c.q2 + mz4 + mzz)) * c.F * EA;
+    T[2][2] = c.k11;
+    T[2][4] = -((-mz2) * c.a12 - c.p1 - c.r * ((-mz2) * c.b12 - c.p2)) * c.F;
+    T[3][2] = 2 * c.rm1 * c.F * EA;
+    T[3][4] = c.rm1 * (c.b14 + mz2) * c.F * EA;
+    T[4][2] = 0;
+    T[4][4] = c.k33;
+    if (L == NL1) {  // the deepest interface: the product is its own matrix
+      for (int i = 1; i <= 4; ++i) {
+        M[i][0] = T[i][2];
+        M[i][1] = T[i][4];
+      }
+      continue;
+    }
+    T[1][1] = c.k11 * EB * EA;
+    T[1][3] = (mz2 * c.a12 - c.p1 - c.r * (mz2 * c.b12 - c.p2)) * c.F * EB * EA;
+    T[2][1] = c.rm1 * (c.a14 + mz2) * c.F * EB;
+    T[2][3] = -(c.q1 - mz4 + mzz - c.r * (c.q2 - mz4 + mzz)) * c.F * EB;
+    T[3][1] = 0;
+    T[3][3] = c.k33 * EB * EA;
+    T[4][1] = 2 * (1 - c.r) * c.F * EB;
+    T[4][3] = c.rm1 * (c.b14 - mz2) * c.F * EB;
+    double next[5][2];
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 0; j < 2; ++j) {
+        double s = 0;
+        for (int n = 1; n <= 4; ++n) s += T[i][n] * M[n][j];
+        next[i][j] = s;
+      }
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 0; j < 2; ++j) M[i][j] = next[i][j];
+  }
+  // The surface conditions on the top layer: rows (EX1, 1, -(1 - 2 nu) EX1, 1 - 2 nu) and
+  // (EX1, -1, 2 nu EX1, 2 nu) times the product. An entry of the product beyond the double range
+  // makes them not finite (times a finite factor it stays infinite, or becomes not a number), and
+  // they are refused there.
+  const double nu = nu1_;
+  const double EX1 = e[1];
+  const double U[3][5] = {{}, {0, EX1, 1, -(1 - 2 * nu) * EX1, 1 - 2 * nu}, {0, EX1, -1, 2 * nu * EX1, 2 * nu}};
+  double P[3][2];
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      double s = 0;
+      for (int n = 1; n <= 4; ++n) s += U[i][n] * M[n][j];
+      P[i][j] = Checked(s);
+    }
+  const double d2 = P[1][0] * P[2][1] - P[1][1] * P[2][0];
+  const double d4 = P[1][1] * P[2][0] - P[2][1] * P[1][0];
+  if (d2 == 0 || d4 == 0) throw std::domain_error("layered foundation: singular surface conditions");
+  // The bottom-layer constants carry no factor e^-m: it would cancel in the top-layer constants, and
+  // where it underflows (m above about 745) it would cut the integrand to zero.
+  const double V2 = Checked(P[2][1] / Checked(d2));
+  const double V4 = Checked(P[2][0] / Checked(d4));
+  // From finite constants, top-layer constants beyond the double range give a result that is not finite.
+  double VV[5];
+  for (int i = 1; i <= 4; ++i) VV[i] = M[i][0] * V2 + M[i][1] * V4;
+  // The top layer's bottom depth is its thickness: EX = e^(-m Z(1)) = EX1.
+  return Checked((VV[1] - (2 - 4 * nu) * VV[3]) * EX1 - ((2 - 4 * nu) * VV[4] + VV[2]) + 2 * (1 - nu));
 }
 
 double LayeredExcess::At(double r) const {
   if (!(r > 0)) throw std::domain_error("layered foundation: distance of zero");
-  if (layers_.NL == 1) return 0;  // one layer: the half-space itself
-  const double nu = layers_.PRBF[1];
+  if (NL_ == 1) return 0;  // one layer: the half-space itself
+  const double nu = nu1_;
   // The integrand dies out as e^(-2 m Z(1)) times a polynomial: beyond mMax it is below the rounding
   // of the layer constants.
-  const double integral = ExcessIntegral([this](double m) { return Integrand(m); }, S_ / r, kDecay / Z_[1], 2 * (1 - nu));
+  const double integral = ExcessIntegral([this](double m) { return Integrand(m); }, S_ / r, kDecay / H_[1], 2 * (1 - nu));
   return -(1 + nu) / (2 * kPi * r) * integral;
 }
 

@@ -17,17 +17,6 @@ struct LayeredLayers {
   std::array<float, 7> PRBF{};
 };
 
-// Layer constants for one value m of the transform parameter (normalised by the total thickness of
-// the finite layers, as are the thicknesses H(1..NL-1) and bottom depths Z(1..NL-1)): fills
-// CA(i, j, L), the product of the interface matrices from interface L down, and V(1..4), the
-// constants of the bottom layer. Needs NL >= 2. In double precision: the excess over the half-space
-// is a small difference of these constants.
-using InterfaceProducts = std::array<std::array<std::array<double, 7>, 5>, 5>;  // [i][j][L]
-void SOL(InterfaceProducts& CA, const LayeredLayers& layers, const double* H, double m, std::array<double, 5>& V,
-         const double* Z);
-// Constants of the top layer from CA(., ., 1) and V.
-void COEF(const InterfaceProducts& CA, const std::array<double, 5>& V, std::array<double, 5>& VV);
-
 // E(1) times the surface deflection at distance r > 0 under a unit point load, less the top layer's
 // half-space deflection (1 - PRBF(1)^2) / (pi E(1) r); 0 for identical layers. Throws
 // std::domain_error on an arithmetic fault (zero modulus, Poisson's ratio of 1, finite layers of
@@ -38,13 +27,24 @@ class LayeredExcess {
   double At(double r) const;
 
  private:
+  // What the matrix of interface L (between layers L and L + 1) takes from the layers alone, with a
+  // and b the Poisson's ratios above and below it, r = (E(L) / E(L + 1)) (1 + b) / (1 + a).
+  struct Interface {
+    double r, z, F;            // modular ratio r, depth of the interface / S, 1 / (4 (1 - a))
+    double a12, b12, rm1;      // 1 - 2a, 1 - 2b, r - 1
+    double a14, b14, diffAB;   // 1 - 4a, 1 - 4b, a - b
+    double p1, p2, q1, q2;     // 1 - 6b + 8ab, 1 - 6a + 8ab, 1 + 2b - 8ab, 1 + 2a - 8ab
+    double k11, k33;           // (3 - 4a + r) F, ((3 - 4b) r + 1) F
+  };
+
   // The surface integrand of the top-layer constants at m, less its half-space value -2 (1 - nu1).
   double Integrand(double m) const;
 
-  LayeredLayers layers_;
+  int NL_ = 1;
+  double nu1_ = 0;
   double S_ = 0;      // total thickness of the finite layers
-  double H_[6] = {};  // their thicknesses and bottom depths as fractions of S
-  double Z_[6] = {};
+  double H_[6] = {};  // their thicknesses as fractions of S; H(1) is also the top layer's bottom depth
+  Interface interfaces_[6] = {};
 };
 
 }  // namespace pave

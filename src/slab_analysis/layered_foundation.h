@@ -6,17 +6,21 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "slab_analysis/layered_excess.h"
+#include "slab_analysis/refined_table.h"
 
 namespace pave {
 
-// The deflection table: RD increasing distances from 0, RDEF at each the distance times
-// LayeredExcess (a product that is 0 at the load and levels off far from it).
+// The deflection table of a problem and what it was built for. It holds the product of the distance
+// and LayeredExcess (0 at the load, levelling off far from it) as a RefinedTable from 0, RD(1..21)
+// and RD(1) doubled while it stays below RD(21), and reads every distance to within 1E-5 of the top
+// layer's half-space term there (with the distance, (1 - PRBF(1)^2) / pi) and the excess; it is
+// evaluated where it is read.
 struct LayeredTable {
-  std::vector<float> RD;
-  std::vector<float> RDEF;
+  LayeredLayers layers;
+  std::array<float, 22> RD{};
+  RefinedTable table;
 };
 
 // The 21 distances RD(1..21) of a problem from the smallest and largest element half diagonal and
@@ -24,23 +28,21 @@ struct LayeredTable {
 // of them are equal.
 std::array<float, 22> LayeredDistances(float DMIN, float DMAX, float RMAX);
 
-// The table for the distances RD(1..21): from 0 through those distances and one in every doubling
-// of the distance beyond RD(1), each interval then halved until the table reads its midpoint to
-// within 1E-5 of the top layer's half-space term there. Identical layers need no halving. Throws
-// std::domain_error as LayeredExcess does.
+// The table for the layers and the distances RD(1..21). Throws std::domain_error as LayeredExcess
+// does, and for a distance of zero or less.
 LayeredTable LaySla(const LayeredLayers& layers, const std::array<float, 22>& RD);
 
-// The excess (as LayeredExcess) at distance q > 0: quadratic interpolation of RDEF through the three
-// table points from the one before q, divided by q.
-float LayeredTableValue(const LayeredTable& table, float q);
+// Whether the table was built for these layers and distances, and so serves them as it stands.
+bool BuiltFor(const LayeredTable& t, const LayeredLayers& layers, const std::array<float, 22>& RD);
 
 // Element diagonal term of the layered foundation: the half-space term of the top layer (BouDia)
 // plus the table's part integrated over the same element quarter; CEE, WGT indexed 1..5. E1 and PR1
-// are the modulus and Poisson's ratio of the top layer.
-float BurDia(const LayeredTable& table, float E1, float PR1, float A, float B, const float* CEE, const float* WGT);
+// are the modulus and Poisson's ratio of the top layer; the table holds E1 times the excess times
+// the distance.
+float BurDia(RefinedTable& table, float E1, float PR1, float A, float B, const float* CEE, const float* WGT);
 
 // Deflection at distance R > 0 under a unit force, in length per unit force: the top layer's
 // half-space term plus the table's part.
-float BurOff(const LayeredTable& table, float E1, float PR1, float R);
+float BurOff(RefinedTable& table, float E1, float PR1, float R);
 
 }  // namespace pave

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "common/bessel.h"
 
@@ -26,6 +29,92 @@ double ReferenceJ(int n, double x) {
     sum += std::cos(n * t - x * std::sin(t));
   }
   return sum * h / pi;
+}
+
+// t^n rounded once to the nearest double (ties to even), from the exact integer power of the
+// significand of t, a single precision value of 0 or more.
+double RoundedPower(float t, int n) {
+  if (t == 0) return 0;
+  int e = 0;
+  const auto M = static_cast<std::uint64_t>(std::ldexp(std::frexp(t, &e), 24));  // t = M 2^(e - 24)
+  std::vector<std::uint32_t> big{1};                                              // M^n, 32 bits a limb
+  for (int k = 0; k < n; ++k) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : big) {
+      const std::uint64_t v = limb * M + carry;
+      limb = static_cast<std::uint32_t>(v);
+      carry = v >> 32;
+    }
+    if (carry != 0) big.push_back(static_cast<std::uint32_t>(carry));
+  }
+  auto bit = [&](int i) { return (big[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u; };
+  int length = 32 * static_cast<int>(big.size());
+  while (bit(length - 1) == 0) --length;
+  const int shift = std::max(0, length - 53);
+  std::uint64_t mantissa = 0;
+  for (int i = length - 1; i >= shift; --i) mantissa = mantissa << 1 | bit(i);
+  bool sticky = false;
+  for (int i = 0; i < shift - 1; ++i) sticky = sticky || bit(i) != 0;
+  if (shift > 0 && bit(shift - 1) != 0 && (sticky || (mantissa & 1) != 0)) ++mantissa;
+  return std::ldexp(static_cast<double>(mantissa), shift + n * (e - 24));
+}
+
+// The published approximations term by term in ascending powers, every power above the second the
+// exact power rounded once.
+double Formula(int order, float xs) {
+  const double x = xs;
+  if (x < 3) {
+    const float t = xs / 3.0f;
+    const double td = t;
+    static const double c0[] = {1.2656208, -0.3163866, 0.0444479, -0.0039444, 0.0002100};
+    static const double c1[] = {0.21093573, -0.03954289, 0.00443319, -0.00031761, 0.00001109};
+    const double* c = order == 0 ? c0 : c1;
+    double s = order == 0 ? 1.0 : 0.5;
+    s += td * (order == 0 ? -2.2499997 : -0.56249985) * td;
+    for (int k = 0; k < 5; ++k) s += c[k] * RoundedPower(t, 4 + 2 * k);
+    return order == 0 ? s : s * x;
+  }
+  const float t = 3.0f / xs;
+  const double td = t;
+  const double f0[] = {0.79788456, -0.00000077, -0.00552740, -0.00009512, 0.00137237, -0.00072805, 0.00014476};
+  const double p0[] = {-0.78539816, -0.04166397, -0.00003954, 0.00262573, -0.00054125, -0.00029333, 0.00013558};
+  const double f1[] = {0.79788456, 0.00000156, 0.01659667, 0.00017105, -0.00249511, 0.00113653, -0.00020033};
+  const double p1[] = {-2.35619449, 0.12499612, 0.00005650, -0.00637879, 0.00074348, 0.00079824, -0.00029166};
+  const double* fc = order == 0 ? f0 : f1;
+  const double* pc = order == 0 ? p0 : p1;
+  double f = fc[0], th = x + pc[0];
+  f += fc[1] * td;
+  th += pc[1] * td;
+  f += order == 0 ? td * fc[2] * td : fc[2] * (td * td);
+  th += td * pc[2] * td;
+  for (int k = 3; k <= 6; ++k) {
+    f += fc[k] * RoundedPower(t, k);
+    th += pc[k] * RoundedPower(t, k);
+  }
+  return static_cast<float>(f) / std::sqrt(x) * std::cos(static_cast<double>(static_cast<float>(th)));
+}
+
+TEST(Bessel, RoundedPowerIsTheExactPowerRoundedOnce) {
+  EXPECT_EQ(RoundedPower(0.5f, 12), std::ldexp(1.0, -12));
+  EXPECT_EQ(RoundedPower(3.0f, 5), 243.0);
+  // 1 + 2^-23 to the 6th: 1 + 6 2^-23 + 15 2^-46 + 20 2^-69 + ..., rounded to 53 bits.
+  EXPECT_EQ(RoundedPower(1.0f + 0x1p-23f, 6), 1 + 6 * 0x1p-23 + 15 * 0x1p-46);
+  EXPECT_EQ(RoundedPower(1.0f + 0x1p-23f, 3), 1 + 3 * 0x1p-23 + 3 * 0x1p-46);
+}
+
+// The powers of the series are the exact powers rounded once, as the published formulas define
+// them: every value, over both ranges and both orders, is the formula's to the last bit.
+TEST(Bessel, SeriesPowersAreTheExactPowersRoundedOnce) {
+  for (int order : {0, 1}) {
+    for (double x = 0.0001; x < 3; x += 0.0001237) {
+      const float xs = static_cast<float>(x);
+      EXPECT_EQ(At(order, xs), Formula(order, xs)) << order << " " << xs;
+    }
+    for (double x = 3; x < 300; x *= 1.0003) {
+      const float xs = static_cast<float>(x);
+      EXPECT_EQ(At(order, xs), Formula(order, xs)) << order << " " << xs;
+    }
+  }
 }
 
 TEST(Bessel, TheReferenceIntegralGivesTabulatedValues) {

@@ -46,11 +46,12 @@ TEST(LayeredDistances, FourByFourSlabOfTenByTenElements) {
 TEST(LaySla, IdenticalLayersAddNothingToTheHalfSpace) {
   for (int NL : {1, 2, 3, 6}) {
     for (float nu : {0.2f, 0.35f, 0.49f}) {
-      const LayeredTable t = LaySla(Uniform(NL, 5000, nu), SlabDistances());
-      for (float r : t.RDEF) EXPECT_NEAR(r, 0, 1e-7 * (1 - nu * nu) / M_PI) << NL << " " << nu;
+      LayeredTable t = LaySla(Uniform(NL, 5000, nu), SlabDistances());
+      for (float q : {0.05f, 0.6f, 3.0f, 9.0f, 20.0f, 56.0f, 80.0f})
+        EXPECT_NEAR(t.table.Value(q) * q, 0, 1e-7 * (1 - nu * nu) / M_PI) << NL << " " << nu << " " << q;
       for (float R : {0.3f, 4.0f, 20.0f, 56.0f})
-        EXPECT_NEAR(BurOff(t, 5000, nu, R) / HalfSpacePointTerm(R, 5000, nu), 1.0, 1e-6) << NL << " " << nu << " " << R;
-      EXPECT_NEAR(BurDia(t, 5000, nu, 5, 7, kFoundationGaussAbscissa, kFoundationGaussWeight) /
+        EXPECT_NEAR(BurOff(t.table, 5000, nu, R) / HalfSpacePointTerm(R, 5000, nu), 1.0, 1e-6) << NL << " " << nu << " " << R;
+      EXPECT_NEAR(BurDia(t.table, 5000, nu, 5, 7, kFoundationGaussAbscissa, kFoundationGaussWeight) /
                       BouDia(5, 7, kFoundationGaussAbscissa, kFoundationGaussWeight, 5000, nu),
                   1.0, 1e-6);
     }
@@ -60,9 +61,8 @@ TEST(LaySla, IdenticalLayersAddNothingToTheHalfSpace) {
 TEST(LaySla, SplittingALayerChangesNothing) {
   const LayeredLayers two = FoundationLayers({{12, 20000, 0.3f}, {0, 5000, 0.4f}});
   const LayeredLayers three = FoundationLayers({{5, 20000, 0.3f}, {7, 20000, 0.3f}, {0, 5000, 0.4f}});
-  const LayeredTable a = LaySla(two, SlabDistances()), b = LaySla(three, SlabDistances());
-  for (float q : {0.2f, 1.0f, 5.0f, 12.0f, 30.0f, 56.0f})
-    EXPECT_NEAR(LayeredTableValue(b, q) / LayeredTableValue(a, q), 1.0, 1e-4) << q;
+  LayeredTable a = LaySla(two, SlabDistances()), b = LaySla(three, SlabDistances());
+  for (float q : {0.2f, 1.0f, 5.0f, 12.0f, 30.0f, 56.0f}) EXPECT_NEAR(b.table.Value(q) / a.table.Value(q), 1.0, 1e-4) << q;
 }
 
 // A distance of zero or less among the table's distances is refused, not doubled for ever.
@@ -80,52 +80,53 @@ TEST(LaySla, RefusesADistanceOfZeroOrLess) {
 TEST(LaySla, TableReadsEveryDistanceToItsTolerance) {
   const LayeredLayers l = FoundationLayers({{20, 5000, 0.45f}, {0, 50000, 0.35f}});
   const auto RD = LayeredDistances(3.75f, 34.7f, 848.5f);
-  const LayeredTable t = LaySla(l, RD);
+  LayeredTable t = LaySla(l, RD);
   const LayeredExcess excess(l);
   for (double q = 0.05; q < RD[21]; q *= 1.07) {
     const double halfSpace = (1 - 0.45 * 0.45) / (M_PI * q);
-    EXPECT_NEAR(LayeredTableValue(t, static_cast<float>(q)), excess.At(static_cast<float>(q)), 1.5e-5 * halfSpace) << q;
+    EXPECT_NEAR(t.table.Value(static_cast<float>(q)), excess.At(static_cast<float>(q)), 1.5e-5 * halfSpace) << q;
   }
-}
-
-// The table is read as RD RDEF, interpolated through three points from the one before the distance.
-TEST(LayeredTableValue, InterpolatesThroughThreePoints) {
-  LayeredTable t;
-  auto product = [](double r) { return 3 * r - 0.01 * r * r; };
-  for (float r : {0.0f, 1.0f, 2.5f, 4.0f, 10.0f, 30.0f, 60.0f}) {
-    t.RD.push_back(r);
-    t.RDEF.push_back(static_cast<float>(product(r)));
-  }
-  for (std::size_t k = 1; k < t.RD.size(); ++k) EXPECT_FLOAT_EQ(LayeredTableValue(t, t.RD[k]), 3 - 0.01f * t.RD[k]) << k;
-  for (float q : {0.3f, 50.0f, 70.0f, 8.0f}) EXPECT_NEAR(LayeredTableValue(t, q), product(q) / q, 1e-5) << q;
-  EXPECT_THROW(LayeredTableValue(t, 0), std::domain_error);
-  // A cubic is not a quadratic: it tells which three points are used. At 3 they are 2.5, 4 and 10.
-  for (std::size_t k = 0; k < t.RD.size(); ++k) t.RDEF[k] = t.RD[k] * t.RD[k] * t.RD[k];
-  auto lagrange = [](double q, double a, double b, double c) {
-    return (q - b) * (q - c) / ((a - b) * (a - c)) * a * a * a + (q - a) * (q - c) / ((b - a) * (b - c)) * b * b * b +
-           (q - a) * (q - b) / ((c - a) * (c - b)) * c * c * c;
-  };
-  EXPECT_NEAR(LayeredTableValue(t, 3), lagrange(3, 2.5, 4, 10) / 3, 1e-4);
-  EXPECT_NEAR(LayeredTableValue(t, 0.5f), lagrange(0.5, 0, 1, 2.5) / 0.5, 1e-4);
-  EXPECT_NEAR(LayeredTableValue(t, 70), lagrange(70, 10, 30, 60) / 70, 1e-1);
 }
 
 // The element and node terms are the top layer's half-space terms plus the table's part: for a
 // table of a constant excess c, c / E1 at a distance, and a quarter of it for the element (the
 // quarter of the node's diagonal term that one element gives).
 TEST(BurDia, AddsTheTablePartToTheHalfSpaceTerms) {
-  LayeredTable t;
   const float nu = 0.4f, E = 7000, c = 0.02f;
-  for (float r : {0.0f, 1.0f, 4.0f, 9.0f, 30.0f}) {
-    t.RD.push_back(r);
-    t.RDEF.push_back(c * r);
-  }
+  RefinedTable t({1, 4, 9, 30}, [c](float r) { return c * r; }, 1);
   const float half = BouDia(5, 5, kFoundationGaussAbscissa, kFoundationGaussWeight, E, nu);
   // The five-digit Gauss weights add up to 2.00001.
   EXPECT_NEAR(BurDia(t, E, nu, 5, 5, kFoundationGaussAbscissa, kFoundationGaussWeight), half + c / E / 4, c / E * 1e-4);
   EXPECT_NEAR(BurOff(t, E, nu, 20), HalfSpacePointTerm(20, E, nu) + c / E, c / E * 1e-5);
   EXPECT_THROW(BurOff(t, E, nu, 0), std::domain_error);
 }
+
+struct RefusedLayers {
+  const char* name;
+  LayeredLayers layers;
+};
+void PrintTo(const RefusedLayers& c, std::ostream* os) { *os << c.name; }
+
+class LayeredExcessRefuses : public ::testing::TestWithParam<RefusedLayers> {};
+
+// Layers that give no deflection are refused, not integrated into a number.
+TEST_P(LayeredExcessRefuses, LayersWithoutADeflection) {
+  EXPECT_THROW(LayeredExcess(GetParam().layers).At(10), std::domain_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayeredExcessRefuses,
+    ::testing::Values(RefusedLayers{"TopModulusOfZero", FoundationLayers({{6, 0, 0.3f}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"LowerModulusOfZero", FoundationLayers({{6, 20000, 0.3f}, {0, 0, 0.4f}})},
+                      RefusedLayers{"PoissonsRatioOfOne", FoundationLayers({{6, 20000, 1}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"PoissonsRatioOfMinusOne", FoundationLayers({{6, 20000, -1}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"FiniteLayersOfNoThickness", FoundationLayers({{0, 20000, 0.3f}, {0, 5000, 0.4f}})},
+                      RefusedLayers{"SevenLayers", [] {
+                                      LayeredLayers l = Uniform(6, 5000, 0.3f);
+                                      l.NL = 7;
+                                      return l;
+                                    }()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using layered::testing::Layer;
 
@@ -148,7 +149,7 @@ double CircleOnHalfSpace(double p, double a, double E, double nu, double r) {
 // The table's deflection under a pressure p over a circle of radius a, at r: the top layer's half-space
 // in closed form plus the table's part, which is smooth, summed over the circle (Gauss in the radius,
 // the midpoint rule round it).
-double CircleFromTable(const LayeredTable& t, double E1, double nu1, double p, double a, double r) {
+double CircleFromTable(RefinedTable& t, double E1, double nu1, double p, double a, double r) {
   static const double x[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
   static const double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
   const int turns = 64;
@@ -158,7 +159,7 @@ double CircleFromTable(const LayeredTable& t, double E1, double nu1, double p, d
     for (int j = 0; j < turns; ++j) {
       const double th = 2 * M_PI * (j + 0.5) / turns;
       const double d = std::sqrt(r * r + rho * rho - 2 * r * rho * std::cos(th));
-      sum += wr * rho * (2 * M_PI / turns) * LayeredTableValue(t, static_cast<float>(d));
+      sum += wr * rho * (2 * M_PI / turns) * t.Value(static_cast<float>(d));
     }
   }
   return CircleOnHalfSpace(p, a, E1, nu1, r) + p * sum / E1;
@@ -173,7 +174,7 @@ double CircleFromTable(const LayeredTable& t, double E1, double nu1, double p, d
 TEST_P(LayeredSystems, SurfaceDeflectionUnderACircularLoad) {
   const std::vector<Layer>& layers = GetParam().layers;
   const std::vector<float> radii = {0, 3, 6, 9, 12, 18, 24, 36, 48, 72, 96, 150};
-  const LayeredTable t = LaySla(FoundationLayers(layers), LayeredDistances(2, 20, 160));
+  LayeredTable t = LaySla(FoundationLayers(layers), LayeredDistances(2, 20, 160));
 
   const float a = 6, p = 100;
   auto s = layered::testing::SingleWheel(layers, a, p, {0}, radii);
@@ -182,7 +183,7 @@ TEST_P(LayeredSystems, SurfaceDeflectionUnderACircularLoad) {
   const double centre = s->RESP(1, 1, 1);
   for (std::size_t k = 0; k < radii.size(); ++k) {
     const float r = radii[k];
-    const double table = CircleFromTable(t, layers[0].E, layers[0].nu, p, a, r);
+    const double table = CircleFromTable(t.table, layers[0].E, layers[0].nu, p, a, r);
     const double analysis = s->RESP(static_cast<int>(k) + 1, 1, 1);
     EXPECT_NEAR(table, analysis, 0.01 * centre) << "r " << r;
   }

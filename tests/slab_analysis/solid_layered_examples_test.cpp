@@ -212,6 +212,46 @@ TEST(SolidLayeredExamples, Sla6RaftOnASolidFoundation) {
   EXPECT_NEAR(NumberAfter(r.report, "SUM OF FORCES (FOSUM) ="), 2935000 + 600 * 460 * 20 * 150.0 / 1728, 1);
 }
 
+struct SecondFoundation {
+  const char* name;
+  const char* from;  // what the second problem changes in the first one's data (every occurrence)
+  const char* to;
+};
+void PrintTo(const SecondFoundation& c, std::ostream* os) { *os << c.name; }
+
+class Sla5SecondProblem : public ::testing::TestWithParam<SecondFoundation> {};
+
+// The report of a problem, from its title on.
+std::string FromTitle(const std::string& report, std::size_t from = 0) { return report.substr(report.find("TITLE -", from)); }
+
+// A run of two problems on layered foundations: the second, on the same foundation and slabs or on
+// another, reports what it reports when run alone, whatever the first has evaluated of its table.
+TEST_P(Sla5SecondProblem, ReportsWhatItReportsAlone) {
+  const std::string sla5 = ExampleText("SLA5");
+  const std::size_t first = sla5.find("FOUR SLABS ON LAYER FOUNDATION - STEP 1");
+  const std::string step1 = sla5.substr(first, sla5.find("FOUR SLABS ON LAYER FOUNDATION - STEP 2") - first);
+  const std::string second = testing::ReplaceAll(step1, GetParam().from, GetParam().to);
+  auto both = RunSlabText("BOTH", " 2  (1) NPROB\r\n" + step1 + second, kBruntola);
+  auto alone = RunSlabText("ALONE", " 1  (1) NPROB\r\n" + second, kBruntola);
+  ASSERT_EQ(both.end, RunEnd::Normal);
+  ASSERT_EQ(alone.end, RunEnd::Normal);
+  const std::size_t problem2 = both.report.find("PROBLEM NO. 2");
+  ASSERT_NE(problem2, std::string::npos);
+  EXPECT_EQ(FromTitle(both.report, problem2), FromTitle(alone.report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Foundations, Sla5SecondProblem,
+    ::testing::Values(SecondFoundation{"SameFoundation", " 6   (31) TH", " 6   (31) TH"},
+                      SecondFoundation{"StifferSubgrade", "20000   5000   (32) E", "20000   8000   (32) E"},
+                      SecondFoundation{"ThickerTopLayer", " 6   (31) TH", " 9   (31) TH"},
+                      SecondFoundation{"OtherPoissonsRatio", ".3   .4   (33) PRBF", ".3   .35   (33) PRBF"},
+                      SecondFoundation{"SoftMiddleLayer",
+                                       " 2   30   (30) NL MAXIC\r\n 6   (31) TH\r\n 20000   5000   (32) E\r\n .3   .4   (33)",
+                                       " 3   30   (30) NL MAXIC\r\n 6  10   (31) TH\r\n 20000  3000  5000   (32) E\r\n .3  .45  .4   (33)"},
+                      SecondFoundation{"ShorterSlabs", " 0   90   180   0   72   144", " 0   90   180   0   60   120"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A layered foundation of a single layer, or of equal layers, is the half-space of that layer, however
 // many integration cycles the data file asks for: the curling slab of SLA1 gets the deflections and
 // stresses of its solid foundation.
