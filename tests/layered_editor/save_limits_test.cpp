@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/free_format_reader.h"
+#include "example_data_set.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_reader.h"
@@ -18,12 +19,7 @@
 namespace pave {
 namespace {
 
-void ReadExample(const std::string& name) {
-  ResetProgramState();
-  LayeredDefaults();
-  FreeFormatReader in(testing::ExampleText(name));
-  ReadLayeredFile(in, {});
-}
+using testing::ReadExample;
 
 struct LimitCase {
   const char* name;
