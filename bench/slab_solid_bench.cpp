@@ -15,6 +15,7 @@
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/slab_driver.h"
 #include "support/foundation_layers.h"
+#include "support/slab_benchmark.h"
 
 namespace {
 
@@ -58,19 +59,7 @@ std::string LayeredSystemData() {
 }
 
 void RunLarge(benchmark::State& state, const std::string& name, const std::string& data) {
-  const auto dir = std::filesystem::temp_directory_path() / "slab_solid_bench";
-  std::filesystem::create_directories(dir);
-  const std::string base = (dir / name).string();
-  {
-    std::ofstream f(base + ".DAT", std::ios::binary);
-    f << data;
-  }
-  for (auto _ : state) {
-    pave::RecordingHost host;
-    pave::RunEnd end = pave::slab::RunSlabProgram(base, pave::slab::kLarge, host);
-    if (end != pave::RunEnd::Normal) state.SkipWithError(host.messages.empty() ? "run failed" : host.messages[0].c_str());
-  }
-  std::filesystem::remove_all(dir);
+  pave::testing::RunSlabBenchmark(state, "slab_solid_bench", name, data, pave::slab::kLarge);
 }
 
 void BM_SolidFoundationRunLarge(benchmark::State& state) { RunLarge(state, "SOLID420", SolidSystemData()); }

@@ -135,6 +135,36 @@ void GESBKernel(float* sk, float* f, float* buf, long neq, long nb, const std::f
   BackSubstitute(sk, f, neq, nb);
 }
 
+void FactorSolveKernel(const float* sk, float* f, long neq, long nb) {
+  const long A = nb - 1;
+  for (long N = 1; N <= neq; ++N) {
+    const long KK = (N - 1) * nb + 1;
+    const long last = std::min(A, neq - N);
+    const float fn = f[N];
+    float* __restrict below = f + N;
+    const float* __restrict row = sk + KK;
+    for (long J = 1; J <= last; ++J) below[J] -= fn * row[J];
+    f[N] = fn / sk[KK];
+  }
+  // Back substitution, each row's sum in four parts that the processor can take together.
+  for (long N = neq; N >= 1; --N) {
+    const long KK = (N - 1) * nb + 1;
+    const long last = std::min(A, neq - N);
+    const float* row = sk + KK;
+    const float* x = f + N;
+    float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    long J = 1;
+    for (; J + 3 <= last; J += 4) {
+      s0 += row[J] * x[J];
+      s1 += row[J + 1] * x[J + 1];
+      s2 += row[J + 2] * x[J + 2];
+      s3 += row[J + 3] * x[J + 3];
+    }
+    for (; J <= last; ++J) s0 += row[J] * x[J];
+    f[N] -= (s0 + s1) + (s2 + s3);
+  }
+}
+
 void Triang(SlabRun& r) {
   SlabState& s = r.s;
   CheckSizes(r, true);

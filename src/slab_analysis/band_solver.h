@@ -18,5 +18,9 @@ void GESB(SlabRun& r);
 void TriangKernel(float* sk, long neq, long nb, long nsk2, const std::function<void(long row)>& afterRow = {});
 void LoadMaKernel(const float* sk, float* f, long neq, long nb, long nsk2);
 void GESBKernel(float* sk, float* f, float* buf, long neq, long nb, const std::function<void(long row)>& afterRow = {});
+// Solves f[1 .. neq] in place with the factor that TriangKernel or GESBKernel left in sk: the pivots
+// on the diagonal and the rows divided by them (a correction's solution, whose sums may be taken in
+// any order).
+void FactorSolveKernel(const float* sk, float* f, long neq, long nb);
 
 }  // namespace pave::slab

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/matrix_inversion.h"
@@ -90,6 +91,13 @@ bool GapCounts(const SlabState& s, int J) {
   return s.NTEMP != 0 || s.NUDL(s.LG) == 0 || s.CURL(J) > 0;
 }
 
+// How far the slab at node n, out of contact, lies below the deflected subgrade surface SUBD (the
+// initial gap or precompression counted as in the reactions).
+double Penetration(const SlabState& s, int n) {
+  const double curl = GapCounts(s, n) ? s.CURL(n) : 0.0;
+  return static_cast<double>(s.F(3 * (n - 1) + 1)) - curl - s.SUBD(n);
+}
+
 
 }  // namespace
 
@@ -110,7 +118,7 @@ void SolSti(SlabRun& r) {
   }
 
   try {
-    MatInv(K.base, nnode, r.log);
+    r.check.indefiniteFoundation = MatInv(K.base, nnode, r.log) > 0;
   } catch (const std::domain_error& e) {
     throw ArithmeticError(e.what());
   }
@@ -280,10 +288,17 @@ void SolCon(SlabRun& r) {
       wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
       NodeValues(wr, nnode, 5, "###0", "######0.0", [&](int n) { return s.SUMP(n); });
     }
+    const std::vector<std::int16_t> before = ContactFlags(r);
     for (int n = 1; n <= nnode; ++n) s.NCONP(n) = s.NCON(n);
-    for (int n = 1; n <= nnode; ++n) s.NCON(n) = s.SUMP(n) > 0 ? 0 : 1;
-    for (int n = 1; n <= nnode; ++n)
-      if (s.NCON(n) != s.NCONP(n)) changed = true;
+    // A node in contact stays while the subgrade pushes it; a node out of contact returns once its
+    // slab would pass below the deflected subgrade surface by more than the tables can show.
+    for (int n = 1; n <= nnode; ++n) {
+      if (s.NCON(n) == 0)
+        s.NCON(n) = s.SUMP(n) > 0 ? 0 : 1;
+      else
+        s.NCON(n) = Penetration(s, n) > kUnseenDeflection ? 0 : 1;
+    }
+    changed = ContactChanged(r, before);
     if (changed) s.CHG = 1;
   }
   if (!changed) {

@@ -81,7 +81,8 @@ void DowSti(SlabRun& r) {
   const long neq = static_cast<long>(s.NEQ);
   if (NB <= 0) throw CapacityError("no band");
   if (neq * NB > s.NSTORE()) throw StorageError("band matrix beyond the work array");
-  if (!r.check.band.Holds(neq, NB)) throw CapacityError("double-precision band of another size");
+  const BandTarget to = r.check.target;
+  if (to.precise && !r.check.band.Holds(neq, NB)) throw CapacityError("double-precision band of another size");
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
     const JointLine line = LineOf(s, J);
     for (int K = 1; K <= line.pairs; ++K) {
@@ -92,8 +93,8 @@ void DowSti(SlabRun& r) {
       if (e1 > e2) std::swap(e1, e2);
       for (int M : {1, line.momentDegree}) {
         const float k = static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
-        AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
-        AddJointPairSpring(r.check.band.data(), NB, e1, e2, M, k);
+        if (to.single) AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
+        if (to.precise) AddJointPairSpring(to.precise, NB, e1, e2, M, k);
       }
     }
   }

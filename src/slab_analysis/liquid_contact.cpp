@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 
@@ -83,17 +84,25 @@ void DisChe(SlabRun& r) {
     s.ITFLAG = 1;
     return;
   }
-  s.DIFF0 = s.DIFF;
+  // A switch of precision starts the divergence test afresh: its first change holds the switch. An
+  // iteration carried on by extrapolation no longer makes the changes the test knows.
+  s.DIFF0 = r.check.restartDivergence || r.check.extrapolated ? 1000000.0f : s.DIFF;
+  r.check.restartDivergence = false;
   const float w = s.F(Eq(s, Count(s.NNCK), 1));
   s.DIFF = w - s.FOLD;
   s.FOLD = w;
   if (s.NDAMA == 0)
     r.Rep().Text("ITERATION NO. (IC) =").Text(LnUpFirst(s.IC, 2, "#0")).Text(" DIFFERENCE IN DEFLECTION = ")
         .Text(LnUp(s.DIFF, 12, "##0.00000000")).End();
+  // An iteration carried on by extrapolation is judged by the change of every deflection: the check
+  // node alone may have arrived where others have not.
+  const ComparedChange compared = CompareSolution(r);
+  const float change = r.check.extrapolated ? compared.change : s.DIFF;
+  const float scale = r.check.extrapolated ? compared.scale : w;
   // The test of the change: absolute, or relative to the deflection (the absolute change decides at a
   // check node that does not move).
-  const bool small = std::fabs(s.DIFF) < 0.00001f ||
-                     (w == 0.0f ? !(std::fabs(s.DIFF) > s.DEL) : !(std::fabs(s.DIFF / w) > s.DEL));
+  const bool small = std::fabs(change) < 0.00001f ||
+                     (scale == 0.0f ? !(std::fabs(change) > s.DEL) : !(std::fabs(change / scale) > s.DEL));
   IterationWatch& watch = r.check.iteration;
   if (!small) {
     if (s.IC % 10 == 1 && s.IC != 1 && std::fabs(s.DIFF) >= std::fabs(s.DIFF0) &&
@@ -103,13 +112,13 @@ void DisChe(SlabRun& r) {
                      (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));
       s.ISTOP = 1;
     }
-    JudgeIteration(watch, s.DIFF, false, w, s.DEL, s.DEL0, s.IC);
+    JudgeIteration(watch, change, false, scale, s.DEL, s.DEL0, s.IC);
     s.ITFLAG = 1;
     return;
   }
   // A small change may still leave much to come when the iteration contracts slowly; and once it
   // is small, its growth is the noise of single precision, not a divergence.
-  if (JudgeIteration(watch, s.DIFF, true, w, s.DEL, s.DEL0, s.IC) == IterationEnd::Continue) s.ITFLAG = 1;
+  if (JudgeIteration(watch, change, true, scale, s.DEL, s.DEL0, s.IC) == IterationEnd::Continue) s.ITFLAG = 1;
 }
 
 void LiquidReactions(SlabState& s) {
@@ -151,12 +160,12 @@ void LiqCon(SlabRun& r) {
     s.CHG = 0;
     bool changed = false;
     if (updates) {
+      const std::vector<std::int16_t> before = ContactFlags(r);
       for (int n = 1; n <= nnode; ++n) {
-        const std::int16_t before = s.NCON(n);
         s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
         s.NCON(n) = s.GAP(n) > 0.00001f ? 1 : 0;
-        if (s.NCON(n) != before) changed = true;
       }
+      changed = ContactChanged(r, before);
       if (changed) s.CHG = 1;
     }
     // 4. Final tightening.

@@ -23,12 +23,13 @@ void CheckPivot(float p) {
 
 }  // namespace
 
-void MatInv(float* A, int N, ProgressLog& log) {
+int MatInv(float* A, int N, ProgressLog& log) {
   Progress(log, "START MATRIX INVERSION");
   if (N <= 0) {
     Progress(log, "COMPLETE 100% OF MATRIX INVERSION");
-    return;
+    return 0;
   }
+  int negative = 0;
   const std::size_t n = static_cast<std::size_t>(N);
   // Working copies, row after row: a(I, J) the factor divided by its pivots (with the pivots on the
   // diagonal), u(I, J) the same factor undivided; both only for J >= I.
@@ -50,6 +51,7 @@ void MatInv(float* A, int N, ProgressLog& log) {
       if (K == 1) {
         const float pivot = a[at(I, I)];
         CheckPivot(pivot);
+        if (pivot < 0) ++negative;
         for (int J = I + 1; J <= N; ++J) {
           u[at(I, J)] = a[at(I, J)];
           a[at(I, J)] = a[at(I, J)] / pivot;
@@ -67,7 +69,10 @@ void MatInv(float* A, int N, ProgressLog& log) {
       for (int J = I + 1; J <= N; ++J) b[J] = b[J] - bi * rowU[J];
       if (K == 1 && I == tenPercent) Progress(log, "COMPLETE 10% OF MATRIX INVERSION");
     }
-    if (K == 1) CheckPivot(a[at(N, N)]);
+    if (K == 1) {
+      CheckPivot(a[at(N, N)]);
+      if (a[at(N, N)] < 0) ++negative;
+    }
     b[N] = b[N] / a[at(N, N)];
     for (int I = N - 1; I >= 1; --I) {
       const float* rowA = &a[at(I, 1)] - 1;
@@ -93,6 +98,7 @@ void MatInv(float* A, int N, ProgressLog& log) {
   Progress(log, "COMPLETE 100% OF MATRIX INVERSION");
   const std::size_t ntri = n * (n + 1) / 2;
   for (std::size_t k = 1; k <= ntri; ++k) A[k] = X[k];
+  return negative;
 }
 
 }  // namespace pave

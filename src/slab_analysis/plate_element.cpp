@@ -1,5 +1,7 @@
 #include "slab_analysis/plate_element.h"
 
+#include <algorithm>
+
 #include "slab_analysis/numbering.h"
 
 namespace pave::slab {
@@ -81,19 +83,12 @@ void Rigidities(SlabState& s) {
   }
 }
 
-void Stiffn(SlabRun& r) {
+void PlateTerms(SlabRun& r) {
   SlabState& s = r.s;
-  const int nnode = Count(s.NNODE);
   const long nb = static_cast<long>(s.NB);
-  const long neq = static_cast<long>(s.NEQ);
   const int nslab = Count(s.NSLAB);
   const int nlayer = Count(s.NLAYER);
-  if (nb * neq > s.NSTORE()) throw StorageError("band beyond the work array");
-  // 1. Clear.
-  for (int n = 1; n <= nnode; ++n) s.AREA(n) = 0;
-  std::fill(s.SK.begin() + 1, s.SK.begin() + 1 + nb * neq, 0.0f);
-  PreciseBand& precise = r.check.band;
-  precise.Start(neq, nb);
+  const BandTarget to = r.check.target;
   // 2. Elements.
   int sl = 1;
   for (int e = 1; e <= s.LASTEN(nslab); ++e) {
@@ -108,7 +103,6 @@ void Stiffn(SlabRun& r) {
     double K[12][12];
     ElementStiffness(a, b, D, nu, nlayer, K);
     for (int I = 1; I <= 4; ++I) {
-      s.AREA(c.nod[I]) = s.AREA(c.nod[I]) + a * b;
       for (int J = I; J <= 4; ++J) {
         for (int k = 1; k <= 3; ++k) {
           for (int l = (I == J ? k : 1); l <= 3; ++l) {
@@ -117,9 +111,11 @@ void Stiffn(SlabRun& r) {
             if (col < row || col - row >= nb) throw CapacityError("element coupling outside the band");
             const long pos = (row - 1) * nb + (col - row) + 1;
             const double term = K[3 * (I - 1) + k - 1][3 * (J - 1) + l - 1];
-            float& v = s.SK[static_cast<std::size_t>(pos)];
-            v = static_cast<float>(v + static_cast<float>(term));
-            precise.At(pos) += term;
+            if (to.single) {
+              float& v = s.SK[static_cast<std::size_t>(pos)];
+              v = static_cast<float>(v + static_cast<float>(term));
+            }
+            if (to.precise) to.precise[pos] += term;
           }
         }
       }
@@ -127,18 +123,36 @@ void Stiffn(SlabRun& r) {
     if (e == s.LASTEN(sl)) ++sl;
   }
   // 3. Symmetry restraints.
+  auto restrain = [&](long eq) {
+    const long pos = (eq - 1) * nb + 1;
+    if (to.single) s.SK[static_cast<std::size_t>(pos)] = 1e20f;
+    if (to.precise) to.precise[pos] = 1e20f;
+  };
   if (s.NSX > 1)
-    for (int i = 1; i <= Count(s.NSX); ++i) {
-      const long eq = 3L * s.NEWNO(s.NODSX(i)) - 1;
-      s.SK[static_cast<std::size_t>((eq - 1) * nb + 1)] = 1e20f;
-      precise.At((eq - 1) * nb + 1) = 1e20f;
-    }
+    for (int i = 1; i <= Count(s.NSX); ++i) restrain(3L * s.NEWNO(s.NODSX(i)) - 1);
   if (s.NSY > 1)
-    for (int i = 1; i <= Count(s.NSY); ++i) {
-      const long eq = 3L * s.NEWNO(s.NODSY(i));
-      s.SK[static_cast<std::size_t>((eq - 1) * nb + 1)] = 1e20f;
-      precise.At((eq - 1) * nb + 1) = 1e20f;
-    }
+    for (int i = 1; i <= Count(s.NSY); ++i) restrain(3L * s.NEWNO(s.NODSY(i)));
+}
+
+void Stiffn(SlabRun& r) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  const long nb = static_cast<long>(s.NB);
+  const long neq = static_cast<long>(s.NEQ);
+  const int nslab = Count(s.NSLAB);
+  if (nb * neq > s.NSTORE()) throw StorageError("band beyond the work array");
+  // 1. Clear; the nodal areas.
+  for (int n = 1; n <= nnode; ++n) s.AREA(n) = 0;
+  std::fill(s.SK.begin() + 1, s.SK.begin() + 1 + nb * neq, 0.0f);
+  int sl = 1;
+  for (int e = 1; e <= s.LASTEN(nslab); ++e) {
+    const ElementCorners c = CornersOf(s, e, sl);
+    const float a = (s.XN(c.nod[3]) - s.XN(c.nod[1])) / 2, b = (s.YN(c.nod[2]) - s.YN(c.nod[1])) / 2;
+    for (int I = 1; I <= 4; ++I) s.AREA(c.nod[I]) = s.AREA(c.nod[I]) + a * b;
+    if (e == s.LASTEN(sl)) ++sl;
+  }
+  // 2, 3. Elements and symmetry restraints.
+  PlateTerms(r);
   // 4. Slab weight, once per problem.
   if (s.NWT != 0 && s.IPER == 1 && s.NCY == 1) {
     const double W = static_cast<double>(s.GAMA(1)) * s.THK(1, 1) + static_cast<double>(s.GAMA(2)) * s.THK(2, 1);

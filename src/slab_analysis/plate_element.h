@@ -17,5 +17,7 @@ void Rigidities(SlabState& s);
 // Clears and assembles the band matrix of the slabs, the nodal areas, the symmetry restraints and
 // (first cycle of the first period) the slab weight.
 void Stiffn(SlabRun& r);
+// The element terms and the symmetry restraints of the band matrix, into the band target of the run.
+void PlateTerms(SlabRun& r);
 
 }  // namespace pave::slab

@@ -15,6 +15,45 @@ void PreciseBand::Start(long neq, long nb) {
   a_.assign(static_cast<std::size_t>(neq * nb) + 1, 0.0);
 }
 
+void PreciseBand::Release() {
+  std::vector<double>().swap(a_);
+  neq_ = nb_ = 0;
+  factored_ = false;
+}
+
+void PreciseBand::Multiply(const double* x, double* y) const {
+  if (factored_) throw CapacityError("the double-precision band holds its factor");
+  for (long r = 1; r <= neq_; ++r) y[r] = 0;
+  const double* a = a_.data();
+  // Row r holds A(r, r + j): it gives the dot product of row r and, by symmetry, column r below.
+  for (long r = 1; r <= neq_; ++r) {
+    const long KK = (r - 1) * nb_ + 1;
+    const long last = std::min(nb_ - 1, neq_ - r);
+    const double* __restrict row = a + KK;
+    const double* __restrict xs = x + r;
+    double* __restrict below = y + r;
+    const double xr = x[r];
+    double s0 = row[0] * xr, s1 = 0;
+    long j = 1;
+    for (; j + 1 <= last; j += 2) {
+      below[j] += row[j] * xr;
+      below[j + 1] += row[j + 1] * xr;
+      s0 += row[j] * xs[j];
+      s1 += row[j + 1] * xs[j + 1];
+    }
+    if (j <= last) {
+      below[j] += row[j] * xr;
+      s0 += row[j] * xs[j];
+    }
+    y[r] += s0 + s1;
+  }
+}
+
+void PreciseBand::Residual(const double* x, const float* b, double* res) const {
+  Multiply(x, res);
+  for (long r = 1; r <= neq_; ++r) res[r] = b[r] - res[r];
+}
+
 double& PreciseBand::At(long pos) {
   if (pos < 1 || pos > neq_ * nb_) throw CapacityError("position beyond the double-precision band");
   return a_[static_cast<std::size_t>(pos)];

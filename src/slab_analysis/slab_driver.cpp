@@ -8,6 +8,7 @@
 #include "common/data_set_title.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
+#include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/fatigue.h"
 #include "slab_analysis/liquid_contact.h"
@@ -53,6 +54,9 @@ bool SolveLoadGroup(SlabRun& r) {
     s.DIFF0 = 1000000;
   }
   r.check.iteration = IterationWatch{};
+  r.check.extrapolation = Extrapolation{};
+  r.check.extrapolated = false;
+  r.check.compared.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   for (int pass = 1;; ++pass) {
     if (pass > kMaxPasses)
       r.LimitStop("THE DEFLECTION ITERATION DID NOT SETTLE IN" + Str(kMaxPasses) +
@@ -74,7 +78,10 @@ bool SolveLoadGroup(SlabRun& r) {
       if (s.IC % 2 == 0) continue;
       r.Append("ITERATION NO. " + Str(s.IC) + " DIFFERENCE IN DEFLECTION " + FormatMask(s.DIFF, "##0.00000000") + kCrLf);
       r.Display();
-      if (s.ITFLAG != 0) continue;
+      if (s.ITFLAG != 0) {
+        Extrapolate(r);
+        continue;
+      }
       if (!IterationEnds(r)) continue;
     }
     if (liquid)
@@ -96,6 +103,7 @@ void Periods(SlabRun& r) {
   for (s.IPER = 1; s.IPER <= npy; ++s.IPER) {
     s.NSTAGE = 0;
     s.NCY = 0;
+    r.check.contact = ContactWatch{};
     bool nextCycle = true;
     while (nextCycle) {
       nextCycle = false;
@@ -104,6 +112,15 @@ void Periods(SlabRun& r) {
         r.LimitStop("THE CONTACT STATE STILL CHANGES AFTER" + Str(kMaxCycles) + " CONTACT CYCLES, SO COMPUTATION STOPS.");
       s.DIFF = 0;
       s.ITFLAG = 0;
+      // Once single precision has lost the balance, the cycle's band is assembled in double
+      // precision as well.
+      SolutionCheck& c = r.check;
+      c.cycle += 1;
+      if (c.precise) {
+        c.band.Start(static_cast<long>(s.NEQ), static_cast<long>(s.NB));
+        c.target = BandTarget{true, c.band.data()};
+        c.bandCycle = c.cycle;
+      }
       if (s.NFOUND != 0) {
         r.ext.SolSti(r);
         r.log.Line("COMPLETE STIFFNESS MATRIX OF FOUNDATION");
@@ -111,36 +128,11 @@ void Periods(SlabRun& r) {
       Stiffn(r);
       r.log.Line("COMPLETE STIFFNESS MATRIX OF SLAB AND FOUNDATION");
       r.Display();
-      // Foundation terms.
-      const long nb = static_cast<long>(s.NB);
-      PreciseBand& precise = r.check.band;
-      if (s.NFOUND == 0) {
-        for (int n = 1; n <= nnode; ++n)
-          if (s.NCON(n) == 0) {
-            const long pos = 3L * (s.NEWNO(n) - 1) * nb + 1;
-            const double spring = static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
-            float& d = s.sk(pos);
-            d = static_cast<float>(d + spring);
-            precise.At(pos) += spring;
-          }
-      } else {
-        const long avail = static_cast<long>(s.AVAIL);
-        for (int n = 1; n <= nnode; ++n) {
-          if (s.NCON(n) != 0) continue;
-          for (long J = 1; J <= nb; J += 3) {
-            const long m = n + (J - 1) / 3;
-            if (m <= nnode && s.NCON(m) == 0) {
-              const long pos = 3L * (n - 1) * nb + J;
-              const float k = s.sk(avail + m * (m - 1) / 2 + n);
-              s.sk(pos) += k;
-              precise.At(pos) += k;
-            }
-          }
-        }
-      }
+      FoundationTerms(r);
       if (joints) r.ext.DowSti(r);
+      c.target = BandTarget{};
       r.log.Line("COMPLETE STIFFNESS MATRIX OF THE PAVEMENT SYSTEM");
-      if (nb > 500) {
+      if (s.NB > 500) {
         r.log.Line("THE MATRIX IS QUITE LARGE AND IT MAY TAKE SOME TIME TO SOLVE THE SIMULTANEOUS EQUATIONS.");
         r.log.Line("PLEASE BE PATIENT AND WAIT!");
         r.Display();
@@ -150,13 +142,18 @@ void Periods(SlabRun& r) {
         r.log.Line("COMPLETE UPPER TRIANGULAR MATRIX");
         r.Display();
       }
+      // Every load group of the cycle starts from the contact the matrix was assembled for, whatever
+      // the contact step of the group before it found.
+      const std::vector<std::int16_t> cycleContact = ContactFlags(r);
       for (s.LG = 1; s.LG <= nlg; ++s.LG) {
+        for (int n = 1; n <= nnode; ++n) s.NCON(n) = cycleContact[static_cast<std::size_t>(n)];
         r.log.Line("PERIOD " + Str(s.IPER) + "  LOAD GROUP " + Str(s.LG) + "  AND CYCLE NO. " + Str(s.NCY));
         r.Display();
         r.Rep().End();
         r.Rep().Text("PERIOD").Num(s.IPER).Text("LOAD GROUP").Num(s.LG).Text("AND CYCLE NO.").Num(s.NCY).End();
         s.ISTOP = 0;
         LoadVector(r);
+        c.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
         const bool changed = SolveLoadGroup(r);
         if (changed && s.NCY != s.NCYCLE) {
           nextCycle = true;
@@ -273,7 +270,11 @@ void Problem(SlabRun& r, int iprob) {
     r.LimitStop(PlacedItem(r, "THE NUMBER OF PERIODS PER YEAR (NPY)", &s.NPY) + " IS" + Str(s.NPY) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
   if (s.NLG > kMaxLoadGroups)
     r.LimitStop(PlacedItem(r, "THE NUMBER OF LOAD GROUPS (NLG)", &s.NLG) + " IS" + Str(s.NLG) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
-  r.check.precise = false;
+  r.check.precise = r.variant.precise;
+  r.check.indefiniteFoundation = false;
+  r.check.band.Release();
+  r.check.cycle = 0;
+  r.check.bandCycle = -1;
   // 6. Slab input.
   SlaInp(r);
   if (s.ISTOP == 1) throw EndPath{};

@@ -22,6 +22,9 @@ namespace pave::slab {
 struct SlabVariant {
   std::int32_t nstore;
   bool large;
+  // Every solution corrected against the double-precision system from the first on: the program's
+  // own reference for its single-precision answers.
+  bool precise = false;
 };
 inline constexpr SlabVariant kBruntola{100000, false};
 inline constexpr SlabVariant kLarge{1600000, true};

@@ -7,6 +7,7 @@
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/liquid_contact.h"
+#include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -61,11 +62,15 @@ IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, flo
   return IterationEnd::StoppedShort;
 }
 
+bool JudgedAgainstLoads(const SlabState& s) { return std::fabs(s.FOSUM) >= 1.0f; }
+
 double Imbalance(const SlabState& s) {
-  double magnitude = 0;
-  for (int n = 1; n <= Count(s.NNODE); ++n) magnitude += std::fabs(static_cast<double>(s.SUBR(n)));
   const double fosum = s.FOSUM, subsum = s.SUBSUM;
-  const double scale = std::max(std::fabs(fosum), magnitude);
+  double scale = std::fabs(fosum);
+  if (!JudgedAgainstLoads(s)) {
+    scale = 0;
+    for (int n = 1; n <= Count(s.NNODE); ++n) scale += std::fabs(static_cast<double>(s.SUBR(n)));
+  }
   if (scale < 1.0) return 0;
   return std::fabs(fosum - subsum) / scale;
 }
@@ -86,28 +91,27 @@ void GoPrecise(SlabRun& r) {
   r.Display();
 }
 
-void SolvePrecisely(SlabRun& r) {
-  std::copy(r.check.rhs.begin(), r.check.rhs.end(), r.s.F.data());
-  r.check.band.Solve(r.s.F.data());
-}
-
 }  // namespace
 
 void SolvePass(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
-  c.rhs.assign(s.F.data(), s.F.data() + static_cast<long>(s.NEQ) + 1);
-  // The single-precision routines show their progress in either case.
-  if (s.ISOLVE == 1)
-    GESB(r);
-  else if (!c.precise)
-    LoadMa(r);
-  if (!c.precise) {
+  const long neq = static_cast<long>(s.NEQ);
+  c.rhs.assign(s.F.data(), s.F.data() + neq + 1);
+  const bool factored = c.precise && c.bandCycle == c.cycle && c.band.Factored();
+  if (c.precise && (s.ISOLVE == 0 || factored)) {
+    SolvePrecisely(r);
+  } else {
+    // The single-precision routines show their progress in either case.
+    if (s.ISOLVE == 1)
+      GESB(r);
+    else
+      LoadMa(r);
     // A pass of the iteration is judged once the iteration has converged.
-    if (s.ISOLVE == 0 || BalanceHolds(r)) return;
-    GoPrecise(r);
+    if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
+    if (c.precise) SolvePrecisely(r);
   }
-  SolvePrecisely(r);
+  c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
 
 bool IterationEnds(SlabRun& r) {
@@ -117,9 +121,12 @@ bool IterationEnds(SlabRun& r) {
   // a converged one may still miss the balance.
   if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
   GoPrecise(r);
-  // The changes start afresh from the single-precision deflections; the contraction stays.
+  // The changes start afresh from the single-precision deflections, and so does the divergence
+  // test; the contraction stays.
   c.iteration.started = false;
   c.iteration.shortBy = 0;
+  c.restartDivergence = true;
+  c.extrapolation = Extrapolation{};
   r.s.ITFLAG = 1;
   return false;
 }
@@ -137,13 +144,28 @@ void CheckLoadGroup(SlabRun& r) {
                       " MAY STILL CHANGE BY ABOUT " + FormatMask(c.iteration.shortBy, "#0.00000") + " (" + Percent(share) +
                       "), MORE THAN THE TOLERANCE (DEL) ALLOWS." + large);
   }
+  if (s.CHG == 1) {
+    const int changes = c.contact.changes;
+    c.notes.push_back("THE CONTACT OF " + LoadGroupName(s) + " HAD NOT SETTLED AFTER" + Str(s.NCY) +
+                      (s.NCY == 1 ? " CONTACT CYCLE (NCYCLE):" : " CONTACT CYCLES (NCYCLE):") + Str(changes) +
+                      (changes == 1 ? " NODE STILL CHANGED" : " NODES STILL CHANGED") +
+                      " BETWEEN CONTACT AND NO CONTACT. A LARGER NCYCLE MAY SETTLE IT" +
+                      (s.NPY == 1 && s.NLG == 1 ? "." : " (WITH ONE PERIOD AND ONE LOAD GROUP)."));
+  }
+  // Where the contact is found by the cycles, a foundation that is not elastic leaves it open.
+  if (c.indefiniteFoundation && s.NCYCLE != 1)
+    c.notes.push_back("THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, "
+                      "SO SOME PATTERNS OF NODAL FORCES WOULD DRAW ENERGY FROM IT: THE CONTACT OF " + LoadGroupName(s) +
+                      " MAY DEPEND ON THE NODES FIRST OUT OF CONTACT (NOTCON) AND ITS RESULTS ARE NOT RELIABLE. "
+                      "NODES FARTHER APART MAY AVOID IT.");
   const double imbalance = Imbalance(s);
   if (imbalance > kBalanceTolerance) {
     c.notes.push_back("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                       ": SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
                       ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ", A DIFFERENCE OF " +
-                      Percent(imbalance) + " OF THE REACTIVE FORCES. THE RESULTS OF THIS LOAD GROUP ARE NOT RELIABLE." +
-                      (s.ISOLVE == 0 ? large : ""));
+                      Percent(imbalance) +
+                      (JudgedAgainstLoads(s) ? " OF THE APPLIED FORCES." : " OF THE REACTIVE FORCES.") +
+                      " THE RESULTS OF THIS LOAD GROUP ARE NOT RELIABLE." + (s.ISOLVE == 0 ? large : ""));
   }
   for (const std::string& note : c.notes) {
     r.host.Message(note);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "slab_analysis/band_assembly.h"
+#include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/iteration_extrapolation.h"
 #include "slab_analysis/precise_band.h"
 
 namespace pave::slab {
@@ -48,16 +51,30 @@ inline constexpr int kIterationBudget = 800;
 
 // The checks of a run's solutions and what they found.
 struct SolutionCheck {
-  PreciseBand band;              // the system of the contact cycle, assembled in double precision
-  bool precise = false;          // single precision lost the balance: solve in double from now on
+  PreciseBand band;              // the system of a contact cycle in double precision, where needed
+  int cycle = 0;                 // contact cycles of the problem so far
+  int bandCycle = -1;            // the cycle the double band was assembled for
+  BandTarget target;             // where the assembly steps of the cycle add their terms
+  bool precise = false;          // single precision lost the balance: correct in double from now on
+  std::vector<double> last;      // the solution of the last pass (equation order, 1-based)
+  bool restartDivergence = false;  // the next comparison of the divergence test starts afresh
+  Extrapolation extrapolation;   // of the deflection iteration of the load group
+  bool extrapolated = false;     // the iteration of the load group has been carried on
+  std::vector<double> compared;  // the solution at the last comparison of the iteration
   bool largeSolvesWhole = false; // the large build would solve this problem without iteration
+  bool indefiniteFoundation = false;  // the flexibility over the nodes in contact of the cycle is not
+                                      // positive definite
   std::vector<float> rhs;        // right-hand side of the solution under way
   IterationWatch iteration;      // the deflection iteration of the load group
+  ContactWatch contact;          // the contact cycles of the period
   std::vector<std::string> notes;  // warnings of the load group, for the report
 };
 
-// The share of the reactive forces (the larger of the sum of the loads and the sum of the reactions'
-// magnitudes) by which SUBSUM misses FOSUM; 0 when there is no force to speak of. SUBR holds forces.
+// Whether a load group is judged against its loads: it has loads (|FOSUM| at least 1). Curling alone
+// is judged against its reactions, which balance among themselves.
+bool JudgedAgainstLoads(const SlabState& s);
+// The share of the loads (or, without loads, of the sum of the reactions' magnitudes) by which SUBSUM
+// misses FOSUM; 0 when there is no force to speak of. SUBR holds forces.
 double Imbalance(const SlabState& s);
 // Reactions and sums of the deflections in F (the contact step's own), and whether they balance.
 bool BalanceHolds(SlabRun& r);
@@ -68,7 +85,6 @@ void SolvePass(SlabRun& r);
 // At the end of the deflection iteration: an iteration that stopped short or misses the balance in
 // single precision goes on in double precision. Returns false when it goes on.
 bool IterationEnds(SlabRun& r);
-
 // At the end of a load group: a message and a note for the report for each doubt about its results.
 void CheckLoadGroup(SlabRun& r);
 // The notes of the load group, after its sums in the report.

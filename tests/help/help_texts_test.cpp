@@ -395,7 +395,7 @@ const std::vector<TextLayout>& Layouts() {
        .lines = {"Example 2:  Curling of Slab with Partial Contact: (a) Liquid Foundation",
                  "            and (b) Solid Foundation", "Some comment on file SLA2.TXT:"},
        .starts = Then({"     This example is the same as Example 1", "     "}, Comments(6)),
-       .phrases = {"12.5 x 6 x (8/12) x 150 = 7500 lb", "7500.0 lb", "7497.5 lb", "7489.7 lb"},
+       .phrases = {"12.5 x 6 x (8/12) x 150 = 7500 lb", "7500.0 lb", "7497.5 lb", "7500.0 lb for the solid"},
        .empty_count = 1,
        .empty_lines = {3}},
       {.name = "Sla3",

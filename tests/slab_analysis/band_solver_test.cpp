@@ -81,11 +81,18 @@ TEST_P(BandSolverTest, TriangLoadMaAndGesbAgreeWithADenseSolve) {
     EXPECT_EQ(sys.sk, factored) << "LoadMa leaves the factor unchanged";
     std::vector<float> fresh = sk2;
     GESBKernel(fresh.data(), g.data(), buf.data(), z.neq, z.nb);
+    // What either elimination leaves in the band solves a further right-hand side as well.
+    std::vector<float> h(f.size()), k(f.size());
+    for (long i = 0; i < z.neq; ++i) h[static_cast<std::size_t>(i + 1)] = k[static_cast<std::size_t>(i + 1)] = static_cast<float>(b[static_cast<std::size_t>(i)]);
+    FactorSolveKernel(sys.sk.data(), h.data(), z.neq, z.nb);
+    FactorSolveKernel(fresh.data(), k.data(), z.neq, z.nb);
     double xmax = 0;
     for (double v : x) xmax = std::max(xmax, std::fabs(v));
     for (long i = 0; i < z.neq; ++i) {
       EXPECT_NEAR(f[static_cast<std::size_t>(i + 1)], x[static_cast<std::size_t>(i)], 1e-5 * xmax) << i;
       EXPECT_NEAR(g[static_cast<std::size_t>(i + 1)], x[static_cast<std::size_t>(i)], 1e-5 * xmax) << i;
+      EXPECT_NEAR(h[static_cast<std::size_t>(i + 1)], x[static_cast<std::size_t>(i)], 1e-5 * xmax) << i;
+      EXPECT_NEAR(k[static_cast<std::size_t>(i + 1)], x[static_cast<std::size_t>(i)], 1e-5 * xmax) << i;
     }
   }
 }

@@ -57,8 +57,10 @@ TEST_P(ExamplesTest, ReproduceTheQuotedStressesAndSums) {
     const std::string second = whole.substr(whole.find("PROBLEM NO. 2"));
     EXPECT_NE(second.find("HALF BAND WIDTH (NB) =  147 "), std::string::npos);
     auto solid = StressTable(second);
-    EXPECT_NEAR(solid.at(1)[0] * toPsi, ex.solid1, ex.si ? 1.0 : 0.05);
-    EXPECT_NEAR(solid.at(7)[0] * toPsi, ex.solid7, ex.si ? 1.0 : 0.05);
+    // The quoted figures of the partial contact on the solid belong to reactions 10.3 lb (0.14 %) short
+    // of the slab's weight; balanced, the stresses lie up to 0.09 psi higher.
+    EXPECT_NEAR(solid.at(1)[0] * toPsi, ex.solid1, ex.si ? 1.0 : 0.1);
+    EXPECT_NEAR(solid.at(7)[0] * toPsi, ex.solid7, ex.si ? 1.0 : 0.1);
   }
   // The graph file starts with the problem count and the first title.
   std::ifstream gin(dir / (std::string(ex.file) + ".SLA"), std::ios::binary);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/precise_band.h"
+#include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_driver.h"
 #include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
@@ -38,7 +40,8 @@ std::vector<std::pair<double, double>> Sums(const std::string& report) {
 // A quarter of a square slab (10 in., 4,000,000 psi) on an elastic solid of 5,000 psi, with both axes
 // of symmetry through node 1, where 9,000 lb stand on 10.6 x 10.6 in. The grid, the same in x and y,
 // is graded from 5.3 in. at the load to 180 in.
-std::string QuarterSlabOnSolid(const std::string& grid, int n, double fmax = 1) {
+std::string QuarterSlabOnSolid(const std::string& grid, int n, double fmax = 1, const std::string& thick = "10",
+                               const std::string& prs = ".45") {
   std::string nsx, nsy;
   for (int i = 0; i < n; ++i) {
     nsx += " " + std::to_string(i * n + 1);
@@ -51,13 +54,15 @@ std::string QuarterSlabOnSolid(const std::string& grid, int n, double fmax = 1) 
          "  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
          " 0  150  0  650  0  .000005  .001 " + GenNum(fmax) + "  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
          " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid + "  (9) X's and then Y's\r\n"
-         " 10  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
+         " " + thick + "  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
          " 1  0  5.3  0  5.3  80.1  (15) LS XL1 XL2 YL1 YL2 QQ\r\n" + nsx + "  (19) NODSX\r\n" + nsy +
-         "  (20) NODSY\r\n 1  (22) FSAF\r\n 5000  .45  (28) YMS PRS\r\n";
+         "  (20) NODSY\r\n 1  (22) FSAF\r\n 5000  " + prs + "  (28) YMS PRS\r\n";
 }
 
 const char* kGrid12 = " 0 5.3 11.86 19.979 30.028 42.467 57.862 76.916 100.5 127 153.5 180";
 const char* kGrid13 = " 0 5.3 11.574 19.001 27.793 38.2 50.521 65.105 82.37 102.807 127 153.5 180";
+const char* kGrid13b =
+    " 0 5.3174 11.6078 19.0494 27.8528 38.2673 50.5876 65.1626 82.4048 102.8024 126.9327 153.4664 180";
 const char* kGrid14 = " 0 5.3 11.394 18.4 26.456 35.719 46.369 58.614 72.693 88.881 107.494 128.894 153.5 180";
 
 // ---------------------------------------------------------------------------------------------------
@@ -160,13 +165,19 @@ TEST(BalanceTest, ARigidSlabSinksToThePlaneOfStatics) {
 // ---------------------------------------------------------------------------------------------------
 // The deflection iteration of a cut band (BRUNTOLA) ends where the whole band (`large`) is solved
 // directly, though the change of the check node falls below 0.00001 in. while the iteration, which
-// contracts by only 3 to 5 % per comparison, is still more than 1 % short.
+// contracts by only 3 to 5 % per comparison, is still more than 1 % short; where single precision
+// misses the balance at the end, the iteration goes on in double precision, and its divergence test
+// starts afresh with it. The whole band and the program's own double-precision solution of it are the
+// references: the cut band ends within DEL of the one that balances.
 
 struct WholeBandCase {
   const char* name;
   const char* grid;
   int n;
   double nb;
+  const char* thick = "10";
+  const char* prs = ".45";
+  double fmax = 1;
 };
 void PrintTo(const WholeBandCase& c, std::ostream* os) { *os << c.name; }
 
@@ -174,25 +185,35 @@ class CutBandTest : public ::testing::TestWithParam<WholeBandCase> {};
 
 TEST_P(CutBandTest, EndsWithTheAnswerOfTheWholeBand) {
   const WholeBandCase& c = GetParam();
-  const std::string data = QuarterSlabOnSolid(c.grid, c.n);
-  const SlabReportRun cut = RunSlabText(std::string(c.name) + "B", data, kBruntola);
+  const std::string data = QuarterSlabOnSolid(c.grid, c.n, c.fmax, c.thick, c.prs);
+  const RunResult cut = RunText(data, std::string(c.name) + "B", kBruntola);
   const SlabReportRun whole = RunSlabText(std::string(c.name) + "L", data, kLarge);
-  ASSERT_EQ(cut.end, RunEnd::Normal);
+  const SlabReportRun precise = RunSlabText(std::string(c.name) + "D", data, SlabVariant{kLarge.nstore, true, true});
+  ASSERT_EQ(cut.end, RunEnd::Normal) << cut.host.messages[0];
   ASSERT_EQ(whole.end, RunEnd::Normal);
-  EXPECT_EQ(cut.messages, std::vector<std::string>{kExitText});
+  ASSERT_EQ(precise.end, RunEnd::Normal);
+  EXPECT_EQ(cut.host.messages, std::vector<std::string>{kExitText});
   EXPECT_EQ(NumberAfter(cut.report, "HALF BAND WIDTH (NB) = "), c.nb);
   EXPECT_EQ(NumberAfter(whole.report, "HALF BAND WIDTH (NB) = "), 3 * c.n * c.n);
   const char* heading = "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:";
-  auto wc = NodeTable(cut.report, heading), ww = NodeTable(whole.report, heading);
-  const int last = c.n * c.n;
-  // Within the tolerance DEL, and what the five decimals of the table can show.
-  for (int node : {1, 2, c.n + 2, c.n, last - c.n + 1, last})
-    EXPECT_NEAR(wc.at(node), ww.at(node), 1e-5 + 0.001 * std::fabs(ww.at(node))) << node;
+  auto wc = NodeTable(cut.report, heading), ww = NodeTable(whole.report, heading), wd = NodeTable(precise.report, heading);
+  ASSERT_EQ(wc.size(), static_cast<std::size_t>(c.n * c.n));
+  // Within the tolerance DEL, and what the five decimals of the table can show, of the whole band
+  // solved in double precision; where the iteration ended in single precision, which balanced the
+  // loads, no farther off than single precision leaves the whole band.
+  bool single = true;
+  for (const std::string& shown : cut.host.shown) single = single && shown.find("DOUBLE PRECISION") == std::string::npos;
+  for (const auto& [node, w] : wd)
+    EXPECT_NEAR(wc.at(node), w, 1e-5 + 0.001 * std::fabs(w) + (single ? std::fabs(ww.at(node) - w) : 0.0)) << node;
 }
 
 INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CutBandTest,
                          ::testing::Values(WholeBandCase{"Nodes12x12", kGrid12, 12, 90},
-                                           WholeBandCase{"Nodes13x13", kGrid13, 13, 69}),
+                                           WholeBandCase{"Nodes13x13", kGrid13, 13, 69},
+                                           WholeBandCase{"Nodes12x12Thick12", kGrid12, 12, 90, "12"},
+                                           WholeBandCase{"Nodes12x12Thick25", kGrid12, 12, 90, "25"},
+                                           WholeBandCase{"Nodes13x13Thick40", kGrid13, 13, 69, "40"},
+                                           WholeBandCase{"Nodes13x13OtherGrid", kGrid13b, 13, 69, "10", ".4", 10}),
                          [](const ::testing::TestParamInfo<WholeBandCase>& info) { return std::string(info.param.name); });
 
 // Where the iteration of the cut band diverges on a problem the large build solves directly, the stop
@@ -298,14 +319,23 @@ TEST(PreciseBandTest, KeepsTheBalanceThatSinglePrecisionLoses) {
   f[1] = static_cast<float>(P);
   std::vector<float> single = f;
   GESBKernel(sk.data(), single.data(), buf.data(), n, nb);
+  // Corrected with the single-precision factor against the double band, then the band solved itself.
+  std::vector<double> corrected(single.begin(), single.end());
+  RefineSolution(band, sk.data(), f.data(), corrected, n, nb);
   band.Solve(f.data());
-  double carried = 0, carriedSingle = 0;
+  double carried = 0, carriedSingle = 0, carriedCorrected = 0, largest = 0;
+  for (long r = 1; r <= n; ++r) largest = std::max(largest, std::fabs(static_cast<double>(f[static_cast<std::size_t>(r)])));
   for (long r = 1; r <= n; ++r) {
-    carried += k * f[static_cast<std::size_t>(r)];
-    carriedSingle += k * single[static_cast<std::size_t>(r)];
+    const std::size_t i = static_cast<std::size_t>(r);
+    carried += k * f[i];
+    carriedSingle += k * single[i];
+    carriedCorrected += k * corrected[i];
+    // To the last digit single precision keeps of the largest displacement.
+    EXPECT_NEAR(corrected[i], f[i], std::numeric_limits<float>::epsilon() * largest) << r;
   }
   EXPECT_GT(std::fabs(carriedSingle - P), 0.01 * P);  // the fault the double band is there for
   EXPECT_NEAR(carried, P, 1e-4 * P);
+  EXPECT_NEAR(carriedCorrected, P, 1e-4 * P);
 }
 
 TEST(PreciseBandTest, AZeroPivotIsAnArithmeticError) {
@@ -342,6 +372,8 @@ struct NoteCase {
   double shortBy;
   bool large;
   std::vector<std::string> says;  // one text per note expected, each part of its note
+  double fosum = 1000;
+  double magnitude = 0;           // the sum of the reactions' magnitudes, when more than |subsum|
 };
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 
@@ -350,10 +382,11 @@ class LoadGroupNoteTest : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(LoadGroupNoteTest, MessageAndReportNameTheLoadGroupAndTheSums) {
   const NoteCase& c = GetParam();
   NoteRun n;
-  n.s.FOSUM = 1000;
+  n.s.FOSUM = static_cast<float>(c.fosum);
   n.s.SUBSUM = static_cast<float>(c.subsum);
-  n.s.SUBR(1) = static_cast<float>(c.subsum / 2);
-  n.s.SUBR(2) = static_cast<float>(c.subsum / 2);
+  const double spread = std::max(c.magnitude, std::fabs(c.subsum));
+  n.s.SUBR(1) = static_cast<float>((c.subsum + spread) / 2);
+  n.s.SUBR(2) = static_cast<float>((c.subsum - spread) / 2);
   n.s.F(1) = 0.0115f;
   n.run.check.iteration.shortBy = c.shortBy;
   n.run.check.largeSolvesWhole = c.large;
@@ -390,7 +423,7 @@ TEST(LoadGroupNoteTest, ARunWhoseReactionsMissTheLoadsSaysSo) {
   ASSERT_EQ(RunSlabProgram((dir / "MISSED").string(), kBruntola, host, ext), RunEnd::Normal);
   const std::string note =
       "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1: SUM OF FORCES (FOSUM) = 9000.0, SUM OF "
-      "REACTIONS (SUBSUM) = 8100.0, A DIFFERENCE OF 10.0 % OF THE REACTIVE FORCES. THE RESULTS OF THIS LOAD GROUP ARE "
+      "REACTIONS (SUBSUM) = 8100.0, A DIFFERENCE OF 10.0 % OF THE APPLIED FORCES. THE RESULTS OF THIS LOAD GROUP ARE "
       "NOT RELIABLE.";
   EXPECT_EQ(host.messages, (std::vector<std::string>{note, kExitText}));
   const std::string report = pave::testing::FileText(dir / "MISSED.TXT");
@@ -404,12 +437,26 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"WithinTheTolerance", 995.5, 0, false, {}},
         NoteCase{"BeyondTheTolerance", 994, 0, false,
                  {"THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 2 OF PERIOD 1: SUM OF FORCES (FOSUM) = 1000.0, "
-                  "SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE REACTIVE FORCES."}},
+                  "SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE APPLIED FORCES."}},
         NoteCase{"StoppedShort", 1000, 0.0002, false,
                  {"THE DEFLECTION ITERATION OF LOAD GROUP 2 OF PERIOD 1 STOPPED SHORT OF ITS LIMIT: THE DEFLECTION AT THE "
                   "CHECK NODE (NNCK) 1 MAY STILL CHANGE BY ABOUT 0.00020 (1.7 %)"}},
         NoteCase{"StoppedShortWhereTheLargeBuildWouldNotIterate", 1000, 0.0002, true,
-                 {"BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION."}}),
+                 {"BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION."}},
+        // A load is held to itself, however large the self-balancing reactions of curling beside it.
+        NoteCase{"ALoadBesideCurling", 994, 0, false,
+                 {"SUM OF FORCES (FOSUM) = 1000.0, SUM OF REACTIONS (SUBSUM) = 994.0, A DIFFERENCE OF 0.6 % OF THE "
+                  "APPLIED FORCES."},
+                 1000, 19700},
+        // Curling alone is held to its reactions (SLA1 ships -88.7 against some 19,700 lb); a load of
+        // a pound is a load, less is not.
+        NoteCase{"CurlingAloneWithinItsReactions", -88.7, 0, false, {}, 0, 19700},
+        NoteCase{"APoundIsALoad", 0.9, 0, false, {"A DIFFERENCE OF 10.0 % OF THE APPLIED FORCES."}, 1, 50},
+        NoteCase{"LessIsNoLoad", 0.89, 0, false, {}, 0.99, 50},
+        NoteCase{"CurlingAloneBeyondItsReactions", -120, 0, false,
+                 {"SUM OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -120.0, A DIFFERENCE OF 0.6 % OF THE "
+                  "REACTIVE FORCES."},
+                 0, 19700}),
     [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The cost of a sound slab answer: quarter slabs on a solid or layered foundation whose single-precision
+// solution misses the balance and is corrected in double precision (225 nodes, the large build), the
+// cut band's iteration of a slowly contracting quarter slab (BRUNTOLA, with its comparisons counted), a
+// curled slab whose contact settles over several cycles, and a load beside curling.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "support/file_text.h"
+#include "support/slab_benchmark.h"
+
+namespace {
+
+// A quarter of a square slab (10 in., 4,000,000 psi), both axes of symmetry through node 1, where
+// 9,000 lb stand on 10.6 x 10.6 in.; the same grid in x and y, graded from 5.3 in. at the load.
+std::string QuarterSlab(const std::string& grid, int n, const std::string& foundation, const std::string& prs = ".45",
+                        const std::string& fmax = "1") {
+  std::string nsx, nsy;
+  for (int i = 0; i < n; ++i) {
+    nsx.append(" ").append(std::to_string(i * n + 1));
+    nsy.append(" ").append(std::to_string(i + 1));
+  }
+  const std::string N = std::to_string(n);
+  const bool layered = foundation != "solid";
+  return std::string(" 1  (1) NPROB\r\nQUARTER SLAB\r\n ") + (layered ? "2" : "1") +
+         "  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 1  0  (4) NSLAB NJOINT\r\n " + N + "  " + N +
+         "  0  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n 1  1  0  0  0  0  0  0  0  1  0  0  " + N + "  " + N +
+         "  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
+         " 0  150  0  650  0  .000005  .001  " + fmax + "  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
+         " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid + "  (9) X's and then Y's\r\n"
+         " 10  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
+         " 1  0  5.3  0  5.3  80.1  (15) LS XL1 XL2 YL1 YL2 QQ\r\n" + nsx + "  (19) NODSX\r\n" + nsy +
+         "  (20) NODSY\r\n 1  (22) FSAF\r\n" +
+         (layered ? " 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n"
+                  : " 5000  " + prs + "  (28) YMS PRS\r\n");
+}
+
+const char* kGrid15 = " 0 5.3 12 20 30 42 56 72 90 110 130 150 170 190 210";
+const char* kGrid13 = " 0 5.3174 11.6078 19.0494 27.8528 38.2673 50.5876 65.1626 82.4048 102.8024 126.9327 153.4664 180";
+
+std::string Replaced(const std::string& t, const std::string& from, const std::string& to) {
+  const std::size_t at = t.find(from);
+  return t.substr(0, at) + to + t.substr(at + from.size());
+}
+
+// The second problem of an example file alone.
+std::string SecondProblem(const char* file, const char* title) {
+  const std::string text = pave::testing::ExampleText(file);
+  return " 1  (1) NPROB\r\n" + text.substr(text.find(title));
+}
+
+// SLA2's second problem (a slab with its weight, 13 nodes listed out of contact) on a solid of
+// 5,000 psi, its edges curled down by 20 F.
+std::string CurledDownSlab() {
+  const std::string t = SecondProblem("SLA2", "CURLING OF SLAB WITH PARTIAL CONTACT ON SOLID");
+  return Replaced(Replaced(t, " 20  150   0", " -20  150   0"), " 15000   .4   (28)", " 5000   .4   (28)");
+}
+
+// SLA1's second problem (a curled slab in full contact on a solid) with 1,000 lb at its centre.
+std::string LoadBesideCurling() {
+  const std::string t = Replaced(SecondProblem("SLA1", "CURLING OF SLAB WITH FULL CONTACT ON SOLID"), " 0   (12) NUDL", " 1   (12) NUDL");
+  return Replaced(t, "(14) NNMX NNMY\r\n", "(14) NNMX NNMY\r\n 1  0  5.3174  0  5.3174  8.84194  (15) LS XL1 XL2 YL1 YL2 QQ\r\n");
+}
+
+// Runs the program on the data and counts the comparisons of the deflection iteration in its report.
+void Run(benchmark::State& state, const std::string& name, const std::string& data, const pave::slab::SlabVariant& v) {
+  const std::string report = pave::testing::RunSlabBenchmark(state, "slab_contact_bench", name, data, v);
+  int comparisons = 0;
+  for (std::size_t at = report.find("ITERATION NO. (IC)"); at != std::string::npos; at = report.find("ITERATION NO. (IC)", at + 1))
+    ++comparisons;
+  state.counters["comparisons"] = comparisons;
+}
+
+void BM_SolidQuarterSlab225Large(benchmark::State& state) {
+  Run(state, "SOLID225", QuarterSlab(kGrid15, 15, "solid"), pave::slab::kLarge);
+}
+BENCHMARK(BM_SolidQuarterSlab225Large)->Unit(benchmark::kMillisecond);
+
+void BM_LayeredQuarterSlab225Large(benchmark::State& state) {
+  Run(state, "LAYER225", QuarterSlab(kGrid15, 15, "layered"), pave::slab::kLarge);
+}
+BENCHMARK(BM_LayeredQuarterSlab225Large)->Unit(benchmark::kMillisecond);
+
+void BM_SlowCutBandQuarterSlab(benchmark::State& state) {
+  Run(state, "CUT13", QuarterSlab(kGrid13, 13, "solid", ".4", "10"), pave::slab::kBruntola);
+}
+BENCHMARK(BM_SlowCutBandQuarterSlab)->Unit(benchmark::kMillisecond);
+
+void BM_CurledDownSlabContactCycles(benchmark::State& state) {
+  Run(state, "CURLDOWN", CurledDownSlab(), pave::slab::kBruntola);
+}
+BENCHMARK(BM_CurledDownSlabContactCycles)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBesideCurling(benchmark::State& state) { Run(state, "LOADCURL", LoadBesideCurling(), pave::slab::kBruntola); }
+BENCHMARK(BM_LoadBesideCurling)->Unit(benchmark::kMillisecond);
+
+}  // namespace
