@@ -105,7 +105,7 @@ std::vector<Step> Steps(const std::string& report) {
 double CriticalStrain(const Step& s, double z, bool tension) {
   double pick = 0;
   for (const auto& row : s.rows) {
-    if (std::fabs(row.at(1).value - z) > 1e-4) continue;
+    if (std::fabs(row.at(1).value - z) > 5e-5) continue;  // not the top of the next layer
     if (tension) {
       const std::vector<int> columns = s.multiple ? std::vector<int>{10} : std::vector<int>{8, 9};
       for (int c : columns) pick = std::min(pick, row.at(c).value);
@@ -185,6 +185,44 @@ TEST(DamageOfSeveralLayers, FollowsFromThePrintedStrainsLayerByLayer) {
   EXPECT_NEAR(graph[graph.size() - 3].value, sums[0], 0.003 * sums[0]) << "first bottom-tension sum";
   EXPECT_NEAR(graph[graph.size() - 2].value, largestTop, 0.003 * largestTop) << "largest top-compression sum";
   EXPECT_NEAR(graph.back().value, 1 / largest, 0.003 / largest) << "design life";
+}
+
+// A granular base between an asphalt layer and a stiff subbase, both upper layers checked for tension
+// at their bottoms under a dual wheel. In the soft base the shear strains are large next to its small
+// horizontal strains, so that points whose minor principal strain is more tensile than the most tensile
+// horizontal strain follow the point that holds it: the pick is still that point's horizontal strain.
+TEST(DamageOfSeveralLayers, TensionOfSeveralWheelsIsTheMostTensileHorizontalStrainWhereverItLies) {
+  const std::string data =
+      " 1  (1) NPROB\r\nSOFT BASE ON A STIFF SUBBASE\r\n 1  2  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n"
+      " 3  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 2   6   (6) TH\r\n .35   .4   .25   (7) PR\r\n"
+      " 1  (9) NBOND\r\n 300000   20000   200000   (11) E\r\n 1   (13) LOAD\r\n 4.5   80   (14) CR CP\r\n"
+      " 3   (19) NPT\r\n 0   13.5   0   1.5   1.5   0   6   1.5   (20) XW YW XPT\r\n"
+      " 2  1  (46) NLBT NLTC\r\n 1   2   (47) LNBT\r\n 3   (48) LNTC\r\n 60000   (49) TNLR\r\n"
+      " .0796   3.291   .854   (50) FT1 FT2 FT3\r\n .0796   3.291   .854   (50) FT1 FT2 FT3\r\n"
+      " 1.365E-09   4.477   (51) FT4 FT5\r\n";
+  const auto run = testing::RunData("SOFTBASE", data);
+  ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
+  const auto steps = Steps(run.report);
+  ASSERT_EQ(steps.size(), 1u);
+  const Step& s = steps[0];
+  ASSERT_TRUE(s.multiple);
+  ASSERT_EQ(s.strain.size(), 3u);
+  const double depths[] = {2, 8};
+  for (int d = 0; d < 2; ++d) {
+    const std::string what = "bottom of layer " + std::to_string(d + 1);
+    const double pick = CriticalStrain(s, depths[d], true);
+    EXPECT_LT(pick, 0) << what;
+    EXPECT_NEAR(s.strain[d].value, pick, s.strain[d].unit) << what;
+  }
+  // The case holds what it is for: in the base, the most tensile horizontal strain (column 10) lies at
+  // the first point, and the minor principal strain (column 9) of the last point is more tensile still.
+  std::vector<const std::vector<Printed>*> base;
+  for (const auto& row : s.rows)
+    if (std::fabs(row.at(1).value - depths[1]) < 5e-5) base.push_back(&row);
+  ASSERT_EQ(base.size(), 3u);
+  EXPECT_EQ(base.front()->at(10).value, CriticalStrain(s, depths[1], true));
+  EXPECT_LT(base.back()->at(9).value, base.front()->at(10).value);
+  EXPECT_GT(base.back()->at(10).value, base.front()->at(10).value);
 }
 
 }  // namespace
