@@ -223,5 +223,35 @@ std::vector<Table> Tables() {
 INSTANTIATE_TEST_SUITE_P(Tables, ResponseColumns, ::testing::ValuesIn(Tables()),
                          [](const ::testing::TestParamInfo<Table>& info) { return Name(info.param); });
 
+// A tridem of single wheels (no dual spacing): its three wheels one axle spacing apart on the x axis,
+// so that the surface deflection at each point is the closed-form deflection of the three circles summed.
+TEST(TridemOfSingleWheels, SurfaceDeflectionSumsItsThreeWheels) {
+  constexpr double kSpacing = 20;
+  const std::vector<std::pair<double, double>> points = {{20, 0}, {40, 3}, {30, 8}};
+  std::string pts;
+  for (auto [x, y] : points) pts += Num(x) + Num(y);
+  const std::string data = " 1  (1) NPROB\r\nTRIDEM\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n"
+                           " 2  1  80  1  0  (5) NL NZ ICL NSTD NUNIT\r\n 10  (6) TH\r\n" + Num(kNu) + Num(kNu) +
+                           "  (7) PR\r\n 0  (8) ZC\r\n 1  (9) NBOND\r\n" + Num(kE) + Num(kE) + "  (11) E\r\n 3  (13) LOAD\r\n" +
+                           Num(kRadius) + Num(kPressure) + "  (14) CR CP\r\n 3  (19) NPT\r\n" + Num(kSpacing) + " 0" + pts +
+                           "  (20) XW YW XPT\r\n";
+  const auto run = testing::RunData("TRIDEM", data);
+  ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
+  std::vector<std::vector<Printed>> rows;
+  bool inTable = false;
+  for (const std::string& line : t::TextLines(run.report)) {
+    if (line.find("DISPLACEMENT") != std::string::npos) inTable = true;
+    const auto n = PrintedNumbers(line);
+    if (inTable && n.size() == 3) rows.push_back(n);
+  }
+  ASSERT_EQ(rows.size(), points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const auto [x, y] = points[k];
+    double w = 0;
+    for (int j = 0; j < 3; ++j) w += SurfaceDeflection(std::hypot(x - j * kSpacing, y));
+    EXPECT_NEAR(rows[k][2].value, w, 0.01 * w) << "point " << k + 1;  // the integration's accuracy at the surface
+  }
+}
+
 }  // namespace
 }  // namespace pave::layered
