@@ -225,5 +225,39 @@ TEST(DamageOfSeveralLayers, TensionOfSeveralWheelsIsTheMostTensileHorizontalStra
   EXPECT_GT(base.back()->at(10).value, base.front()->at(10).value);
 }
 
+// The halfway pass of a tridem of single wheels puts the point midway between two wheels one axle
+// spacing apart; a dual wheel of that spacing with the point midway is the same load turned a quarter
+// turn, so every printed invariant of the point (displacement, vertical and principal stresses and
+// strains, the smallest horizontal principal strain) is the same in both.
+TEST(DamageOfSeveralLayers, HalfwayPassOfATridemOfSingleWheelsIsTheDualWheelTurned) {
+  auto data = [](const std::string& load) {
+    return " 1  (1) NPROB\r\nHALFWAY\r\n 1  2  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n"
+           " 2  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 4   (6) TH\r\n .35   .45   (7) PR\r\n 1  (9) NBOND\r\n"
+           " 400000   10000   (11) E\r\n" + load +
+           " 1  1  (46) NLBT NLTC\r\n 1   (47) LNBT\r\n 2   (48) LNTC\r\n 60000   (49) TNLR\r\n"
+           " .0796   3.291   .854   (50) FT1 FT2 FT3\r\n 1.365E-09   4.477   (51) FT4 FT5\r\n";
+  };
+  const auto tridem = testing::RunData(
+      "TRIDEM1", data(" 3   (13) LOAD\r\n 4.5   80   (14) CR CP\r\n 1   (19) NPT\r\n 12   0   0   0   (20) XW YW XPT\r\n"));
+  const auto dual = testing::RunData(
+      "DUAL1", data(" 1   (13) LOAD\r\n 4.5   80   (14) CR CP\r\n 1   (19) NPT\r\n 0   12   0   6   (20) XW YW XPT\r\n"));
+  ASSERT_EQ(tridem.end, RunEnd::Normal) << (tridem.messages.empty() ? "" : tridem.messages.front());
+  ASSERT_EQ(dual.end, RunEnd::Normal) << (dual.messages.empty() ? "" : dual.messages.front());
+  const auto passes = Steps(tridem.report), turned = Steps(dual.report);
+  ASSERT_EQ(passes.size(), 2u);  // the axles over the point, then the point halfway
+  ASSERT_EQ(turned.size(), 1u);
+  const auto& halfway = passes[1].rows;
+  const auto& expected = turned[0].rows;
+  ASSERT_EQ(halfway.size(), expected.size());
+  for (std::size_t r = 0; r < halfway.size(); ++r) {
+    ASSERT_EQ(halfway[r].size(), 11u);
+    ASSERT_EQ(expected[r].size(), 11u);
+    for (std::size_t k = 1; k < 11; ++k)
+      EXPECT_NEAR(halfway[r][k].value, expected[r][k].value,
+                  1e-3 * std::fabs(expected[r][k].value) + expected[r][k].unit)
+          << "row " << r + 1 << ", column " << k + 1;
+  }
+}
+
 }  // namespace
 }  // namespace pave::layered
