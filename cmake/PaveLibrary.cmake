@@ -27,7 +27,8 @@ function(pave_library name)
 endfunction()
 
 # pave_tests(NAME LIBS...) builds tests/<folder>/*_test.cpp into one executable NAME and registers
-# its cases with CTest. Widgets run offscreen; leak checking is off (tests/support/asan_options.cpp).
+# its cases with CTest, each labelled NAME (ctest -L '^NAME$' runs one folder's tests). Widgets run
+# offscreen; leak checking is off (tests/support/asan_options.cpp).
 function(pave_tests name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
@@ -46,5 +47,5 @@ function(pave_tests name)
     PAVE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()

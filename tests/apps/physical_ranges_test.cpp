@@ -150,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                   " 5000   0   0   0   0   0   .001   0   (35)", " 5000   0   0   0   0   0   -1   0   (35)",
                   "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1",
                   "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
+        // An element five times as long as wide, or as wide as long, in either unit system (in SI
+        // units 152.4 by 30.48 cm, which single precision rounds a little past 5).
+        RangeCase{"ElementFiveTimesAsLongEnglish", false, "SLA1", " 72   111   150   0", " 72   132   150   0",
+                  " 72   132.12   150   0", "Some elements of slab 1", "aspect ratio of 5.01 (it should be from 0.2 to 5)"},
+        RangeCase{"ElementFiveTimesAsLongSi", false, "SLA1SI", " 182.88   281.94   381   0", " 182.88   335.28   381   0",
+                  " 182.88   335.6   381   0", "Some elements of slab 1", "(it should be from 0.2 to 5)"},
+        RangeCase{"ElementFiveTimesAsWideEnglish", false, "SLA1", " 48   60   72   (9)", " 48   60   120   (9)",
+                  " 48   60   120.12   (9)", "Some elements of slab 1", "(it should be from 0.2 to 5)"},
+        RangeCase{"ElementFiveTimesAsWideSi", false, "SLA1SI", " 121.92   152.4   182.88   (9)",
+                  " 121.92   152.4   304.8   (9)", " 121.92   152.4   305.2   (9)", "Some elements of slab 1",
+                  "(it should be from 0.2 to 5)"},
         RangeCase{"SpringJointGapHuge", false, "SLA5SI", " 3.44738   0   0   0   0   0   0   0   (35)",
                   " 3.44738   0   0   0   0   0   .00254   0   (35)", " 3.44738   0   0   0   0   0   32769   0   (35)",
                   "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1",

@@ -31,6 +31,7 @@ TEST(ContourLevels, ScaleBoundsAndDefaultInterval) {
       {-800, 800, false, 100, 9, -9, 0.5f},          // a range of 18 is not more than 18
       {-3400, 200, false, 1000, 1, -5, 0.2f},
       {-35, 0.5f, false, 10, 1, -5, 0.2f},
+      {-100.5f, 0, false, 100, 1, -3, 0.1f},         // stresses just above 100: strict comparison
       {0, 0, false, 1, 1, -1, 0.1f},                 // nothing at all: scale 1
       {-3.4e7f, 0, true, 1e7f, 1, -5, 0.2f},
       // A load no pavement carries: the largest scale, and a whole number of eighteenths as ever.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/free_format_reader.h"
+#include "example_data_set.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_reader.h"
@@ -19,12 +20,7 @@
 namespace pave {
 namespace {
 
-void ReadExample(const std::string& name) {
-  ResetProgramState();
-  LayeredDefaults();
-  FreeFormatReader in(testing::ExampleText(name));
-  ReadLayeredFile(in, {});
-}
+using testing::ReadExample;
 
 // A subgrade 12 m deep over bedrock is as real in centimetres as in inches.
 TEST(LayeredValueChecks, ADeepSubgradeIsTakenInEitherUnits) {

@@ -130,27 +130,49 @@ double PcaAllowableRepetitions(double ratio) {
 
 // SLA4's design life recomputed from what its report prints: the largest tensile stress at the
 // bottom of the slab in each period and load group, and the modulus of rupture. The cracking index
-// of each is the load repetitions of its load group (3650 in every period, as the data file gives
-// them) over the allowable repetitions; the design life is the reciprocal of their sum.
-TEST(SolidLayeredExamples, Sla4DesignLifeFollowsFromThePrintedStresses) {
-  constexpr double kRepetitions = 3650;
+// of each is the load repetitions of its period and load group (3650 in every period, as the data
+// file gives them, or different ones for each) over the allowable repetitions; the design life is
+// the reciprocal of their sum.
+struct Repetitions {
+  const char* name;
+  double each[2][3];  // period, load group
+};
+void PrintTo(const Repetitions& r, std::ostream* os) { *os << r.name; }
+
+class Sla4DesignLife : public ::testing::TestWithParam<Repetitions> {};
+
+TEST_P(Sla4DesignLife, FollowsFromThePrintedStresses) {
+  const Repetitions& c = GetParam();
+  std::string data = ExampleText("SLA4");
+  for (int p = 0; p < 2; ++p) {
+    const std::string record = " 3650   3650   3650   (37) TNLR";
+    std::string given;
+    for (double n : c.each[p]) given += " " + std::to_string(static_cast<long>(n)) + "  ";
+    data.replace(data.find(record), record.size(), given + " (37) TNLR");
+  }
   for (const Build& b : kBuilds) {
-    auto r = RunSlabText("SLA4", ExampleText("SLA4"), *b.variant);
+    auto r = RunSlabText("SLA4", data, *b.variant);
     ASSERT_EQ(r.end, RunEnd::Normal);
     const double rupture = NumberAfter(r.report, "MODULUS OF RUPTURE OF LAYER 1 (PMR(1))------------------------= ");
     EXPECT_EQ(rupture, 600);
     const auto stresses = MaxStresses(r.report);
     ASSERT_EQ(stresses.size(), 6u);  // two periods of three load groups
     double cracking = 0;
-    for (const auto& stress : stresses) {
-      cracking += kRepetitions / PcaAllowableRepetitions(std::fabs(std::min(stress.first, 0.0)) / rupture);
+    for (std::size_t k = 0; k < stresses.size(); ++k) {
+      const double repetitions = c.each[k / 3][k % 3];
+      cracking += repetitions / PcaAllowableRepetitions(std::fabs(std::min(stresses[k].first, 0.0)) / rupture);
     }
     ASSERT_GT(cracking, 0) << b.name;
     // A stress printed to a thousandth of a psi moves its ratio by less than 1E-06 and its index by
-    // less than a hundredth of a percent; the life printed to a hundredth of a year, by 3E-04 of it.
-    EXPECT_NEAR(NumberAfter(r.report, "DESIGN LIFE (DL) IN YEARS =") * cracking, 1.0, 0.001) << b.name;
+    // less than a hundredth of a percent; the life is printed to a hundredth of a year.
+    EXPECT_NEAR(NumberAfter(r.report, "DESIGN LIFE (DL) IN YEARS ="), 1 / cracking, 0.005 + 0.001 / cracking) << b.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Traffic, Sla4DesignLife,
+                         ::testing::Values(Repetitions{"AsGiven", {{3650, 3650, 3650}, {3650, 3650, 3650}}},
+                                           Repetitions{"EachLoadGroupItsOwn", {{1000, 20000, 3000}, {40000, 500, 6000}}}),
+                         [](const ::testing::TestParamInfo<Repetitions>& info) { return std::string(info.param.name); });
 
 TEST(SolidLayeredExamples, Sla5FourSlabsOnALayeredFoundationInTwoSteps) {
   for (const Build& b : kBuilds) {

@@ -1,0 +1,83 @@
+// Every row of the range table at both its limits and just beyond each, in English and in SI units:
+// a value at a limit is taken, one a little beyond it refused, on either side; 0 is taken besides a
+// range that says so, and refused just above it where the range starts higher.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "common/value_ranges.h"
+
+namespace pave {
+namespace {
+
+struct Row {
+  const char* name;
+  const ValueRange* range;
+};
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+#define ROW(k) Row{#k, &range::k}
+
+// A hundred-thousandth of the limit's own size beyond it, which single precision still tells from the
+// limit; beyond a limit of 0, the least normal single.
+double Beyond(double limit, int outward) {
+  const double step = limit != 0 ? std::fabs(limit) * 1e-5 : std::numeric_limits<float>::min();
+  return limit + outward * step;
+}
+
+class RangeTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(RangeTable, TakesEachLimitAndRefusesJustBeyondIt) {
+  const ValueRange& r = *GetParam().range;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI units" : "English units");
+    const double least = r.Least(si), greatest = r.Greatest(si);
+    ASSERT_LT(least, greatest);
+    EXPECT_TRUE(r.Holds(least, si)) << least;
+    EXPECT_TRUE(r.Holds(greatest, si)) << greatest;
+    EXPECT_TRUE(r.Holds((least + greatest) / 2, si));
+    EXPECT_FALSE(r.Holds(Beyond(greatest, 1), si)) << Beyond(greatest, 1);
+    const double below = Beyond(least, -1);
+    EXPECT_EQ(r.Holds(below, si), r.zeroToo && below == 0) << below;
+    // 0 besides the range: taken where the range says so.
+    if (least > 0 || greatest < 0) {
+      EXPECT_EQ(r.Holds(0, si), r.zeroToo);
+    }
+    if (least > 0 && r.zeroToo) {
+      EXPECT_FALSE(r.Holds(least / 2, si)) << least / 2;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RangeTable,
+    ::testing::Values(ROW(kThickness), ROW(kLength), ROW(kCoordinate), ROW(kSlabCoordinate), ROW(kModulus),
+                      ROW(kModulusOrZero), ROW(kCompliance), ROW(kCreepTime), ROW(kPressure), ROW(kNodalForce),
+                      ROW(kNodalMoment), ROW(kGap), ROW(kStrength), ROW(kUnitWeight), ROW(kSubgradeModulus),
+                      ROW(kDowelSupport), ROW(kShearSpring), ROW(kMomentSpring), ROW(kDowelSupportOrNone),
+                      ROW(kDisplacementLimit), ROW(kDisplacementLimitOrZero), ROW(kFactor), ROW(kTolerance),
+                      ROW(kTemperatureDifference), ROW(kThermalExpansion), ROW(kLoadDuration), ROW(kLoadSpread),
+                      ROW(kIterations), ROW(kLayerTemperature), ROW(kEarthPressureAtRest), ROW(kModulusSlope),
+                      ROW(kLawModulus), ROW(kFrictionAngle), ROW(kGranularLeastModulus), ROW(kRelaxation),
+                      ROW(kRepetitions), ROW(kDeformationCoefficient)),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name).substr(1); });
+
+// PHI: an angle from 0 to 90, or above 90 a least modulus up to the greatest such modulus.
+TEST(RangeTable, FrictionAngleOrLeastModulus) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI units" : "English units");
+    const double most = range::kGranularLeastModulus.Greatest(si);
+    EXPECT_TRUE(FrictionAngleHolds(0, si));
+    EXPECT_FALSE(FrictionAngleHolds(Beyond(0, -1), si));
+    EXPECT_TRUE(FrictionAngleHolds(90, si));
+    EXPECT_TRUE(FrictionAngleHolds(Beyond(90, 1), si));
+    EXPECT_TRUE(FrictionAngleHolds(most, si));
+    EXPECT_FALSE(FrictionAngleHolds(Beyond(most, 1), si));
+  }
+}
+
+}  // namespace
+}  // namespace pave
