@@ -16,6 +16,7 @@
 #include "common/analysis_host.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/slab_driver.h"
+#include "support/test_paths.h"
 
 extern "C" {
 void spbtrf_(const char* uplo, const int* n, const int* kd, float* ab, const int* ldab, int* info, std::size_t);

@@ -41,11 +41,25 @@ function(pave_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main Qt6::Test)
   # Helpers shared by several test folders: #include "support/...".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    PAVE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    PAVE_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    PAVE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  pave_test_paths(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+endfunction()
+
+# pave_test_paths(TARGET) gives a test or benchmark program the folders it works with
+# (tests/support/test_paths.h) in one generated source of its own, so that the objects of its tests
+# name no folder of this checkout and two copies of the checkout share them through the compiler cache.
+function(pave_test_paths name)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp @ONLY CONTENT [[
+#include "support/test_paths.h"
+
+namespace pave_test_paths {
+const char kSourceDir[] = "@PROJECT_SOURCE_DIR@";
+const char kTestDir[] = "@CMAKE_CURRENT_SOURCE_DIR@";
+const char kBinDir[] = "@CMAKE_BINARY_DIR@/bin";
+const char kOutputDir[] = "@CMAKE_BINARY_DIR@/test-output";
+}  // namespace pave_test_paths
+]])
+  target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}_paths.cpp)
 endfunction()

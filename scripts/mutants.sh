@@ -184,8 +184,10 @@ sync_tree() {
 }
 sync_tree
 
-# The copy's objects are those of the checkout wherever the sources agree.
-export CCACHE_BASEDIR=/ CCACHE_NOHASHDIR=1
+# Paths inside the copy reach the compiler relative to its build folder, and no object names the
+# copy's folder, so every scratch copy, in whatever folder, gets the same objects from the compiler
+# cache where the sources agree.
+export CCACHE_BASEDIR=$tree CCACHE_NOHASHDIR=1
 
 # Builds the copy: the given targets, or everything.
 build_tree() { cmake --build "$build" -j "$jobs" ${1:+--target "$1"} >"$scratch/build.txt" 2>&1; }

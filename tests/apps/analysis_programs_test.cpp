@@ -25,6 +25,7 @@
 #include "slab_analysis/slab_driver.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

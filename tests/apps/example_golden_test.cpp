@@ -19,6 +19,7 @@
 #include "layered_analysis/run_driver.h"
 #include "slab_analysis/slab_driver.h"
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

@@ -13,6 +13,7 @@
 #include "common/analysis_host.h"
 #include "fuzz_targets.h"
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace pave::fuzz {
 namespace {

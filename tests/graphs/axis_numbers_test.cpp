@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 590 apart leaves 190 between the texts, less than 200.
         AxisCase{"TextsTooCloseToTheOneBefore", {Four(0), Four(590), Four(1300), Four(2000)}, 400, 200,
                  {true, false, true, true}},
+        // 600 apart leaves exactly 200: that is apart enough.
+        AxisCase{"TextsJustApartEnough", {Four(0), Four(600), Four(1300), Four(2000)}, 400, 200,
+                 {true, true, true, true}},
         // After one left out, the next is measured to the last one numbered.
         AxisCase{"MeasuredToTheLastNumbered", {Four(0), Four(300), Four(600), Four(900), Four(2000)}, 400, 0,
                  {true, false, true, false, true}},

@@ -30,6 +30,7 @@
 #include "platform/gui/qt_drawing_surface.h"
 #include "slab_analysis/slab_driver.h"
 #include "support/largest_slab.h"
+#include "support/test_paths.h"
 
 namespace pave::graphs::testing {
 

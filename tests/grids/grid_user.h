@@ -14,6 +14,7 @@
 
 #include "grids/gui/grid_form.h"
 #include "platform/gui/widget_image.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 

@@ -39,6 +39,7 @@
 #include "support/legibility.h"
 #include "support/pdf_facts.h"
 #include "support/test_screens.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 namespace {

@@ -85,6 +85,7 @@ TEST(ExampleTexts, PrintTextBreaksOnlyTheRunOnLines) {
       {"short lines stay", "ab\r\n\r\n  cd\r\n", "ab\r\n\r\n  cd\r\n"},
       {"LF ends become CR LF", "ab\ncd\n", "ab\r\ncd\r\n"},
       {"77 characters stay", exact + "\r\n", exact + "\r\n"},
+      {"77 characters with blanks stay", std::string(70, 'a') + " bbbbbb\r\n", std::string(70, 'a') + " bbbbbb\r\n"},
       {"broken at the last blank that fits", long_words + "\r\n",
        std::string(70, 'a') + "\r\nbbbbbbbbbb cc\r\n"},
       {"blanks at the break go", std::string(76, 'a') + "    bb\r\n", std::string(76, 'a') + "\r\nbb\r\n"},

@@ -18,6 +18,7 @@
 #include "shell/paged_print.h"
 #include "shell/qt_test_app.h"
 #include "shell/shell_fixture.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 namespace {

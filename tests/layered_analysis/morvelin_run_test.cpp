@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace pave::layered {
 namespace {

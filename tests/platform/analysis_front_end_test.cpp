@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ Outcome RunFake(const std::string& argument,
   fs::path dir = fs::path(PAVE_OUTPUT_DIR) / ("front_end_" + std::to_string(::getpid()));  // one per test process
   fs::create_directories(dir);
   fs::path out = dir / "out.txt", err = dir / "err.txt";
-  std::string command = environment + " '" + std::string(FAKE_ANALYSIS) + "' '" +
+  const fs::path program = fs::path(PAVE_BIN_DIR).parent_path() / "tests" / "fake_analysis";  // beside this one
+  std::string command = environment + " '" + program.string() + "' '" +
                         argument + "' >'" + out.string() + "' 2>'" + err.string() + "'";
   int raw = std::system(command.c_str());
   Outcome outcome;

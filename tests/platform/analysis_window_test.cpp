@@ -13,6 +13,7 @@
 #include "platform/gui/analysis_program.h"
 #include "platform/gui/widget_image.h"
 #include "qt_app.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

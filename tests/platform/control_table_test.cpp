@@ -18,6 +18,7 @@
 #include "platform/gui/form.h"
 #include "platform/gui/widget_image.h"
 #include "qt_app.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 namespace {

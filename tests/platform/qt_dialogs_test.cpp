@@ -21,6 +21,7 @@
 #include "platform/gui/qt_services.h"
 #include "platform/window_registry.h"
 #include "qt_app.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

@@ -15,6 +15,7 @@
 #include "qt_app.h"
 #include "support/file_text.h"
 #include "support/pdf_facts.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/gui/widget_image.h"
 #include "platform/scripted_platform.h"
 #include "qt_app.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

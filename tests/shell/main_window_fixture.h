@@ -19,6 +19,7 @@
 #include "shell/gui/main_window.h"
 #include "shell/qt_test_app.h"
 #include "shell/shell_fixture.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 

@@ -235,6 +235,7 @@ TEST(PagedPrint, SharedProcedureTellsAPrinterFailure) {
 #include "platform/gui/qt_services.h"
 #include "shell/qt_test_app.h"
 #include "support/pdf_facts.h"
+#include "support/test_paths.h"
 
 namespace pave {
 namespace {

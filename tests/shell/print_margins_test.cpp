@@ -27,6 +27,7 @@
 #include "shell/window_makers.h"
 #include "slab_analysis/slab_driver.h"
 #include "support/pdf_facts.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 namespace {

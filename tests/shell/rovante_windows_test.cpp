@@ -28,6 +28,7 @@
 #include "layered_editor/gui/layered_main_menu.h"
 #include "qt_test_app.h"
 #include "main_window_fixture.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "slab_analysis/slab_driver.h"
 #include "slab_run_support.h"
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace pave::slab::testing {
 namespace {

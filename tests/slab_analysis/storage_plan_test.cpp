@@ -85,6 +85,24 @@ TEST(StoragePlanTest, LiquidFoundationModes) {
   }
 }
 
+// On a liquid foundation with several load groups a band is cut (and solved by iteration) from the
+// width that fills half the room; just below it the whole band is kept.
+TEST(StoragePlanTest, ABandAsWideAsHalfTheRoomIsCut) {
+  struct Case {
+    int ny;
+    double nb, nbmax;
+    int isolve;
+  };
+  for (Case c : {Case{42, 132, 132, 0}, Case{41, 129, 0, 2}}) {
+    auto p = Plan({{3, c.ny, {0, 0, 0, 0}}}, 0, 2, 0, kBruntola);
+    ASSERT_FALSE(p->stopped) << c.ny;
+    const SlabState& s = p->run->s;
+    EXPECT_EQ(s.NB, c.nb) << c.ny;
+    if (c.nbmax > 0) EXPECT_EQ(s.NBMAX, c.nbmax) << c.ny;
+    EXPECT_EQ(s.ISOLVE, c.isolve) << c.ny;
+  }
+}
+
 TEST(StoragePlanTest, ACutBandNarrowerThanAnElementIsRefused) {
   // 18 x 18 nodes with two load groups in the small build: the band would be cut to 51 < 60.
   auto p = Plan({{18, 18, {0, 0, 0, 0}}}, 0, 2, 0, kBruntola);

@@ -20,6 +20,7 @@
 #include "slab_editor/slab_save_checks.h"
 #include "slab_test_support.h"
 #include "support/file_text.h"
+#include "support/test_paths.h"
 
 namespace pave::testing {
 namespace {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_paths.h"
+
 namespace pave::testing {
 
 // The whole file, byte for byte; empty when it cannot be read.

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_paths.h"
+
 namespace pave::testing {
 
 // A source file of the project, by its path from the project's folder.
