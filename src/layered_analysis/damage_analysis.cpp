@@ -210,11 +210,7 @@ void Differential(ProblemState& s, int k) {
 void DamageLines(RunContext& c, int k, const char* where, int layer, const char* strainLabel, float strain) {
   LineWriter& rep = c.report;
   rep.Text(where).Num(layer).Text(strainLabel).Text(LnUp(strain, 11, "0.000E+00"));
-  if (c.s.DMOPEN(k) != 0) {
-    rep.Text(kNotConverged);
-    ++c.s.runOpenTablePoints;
-  }
-  rep.End();
+  EndRow(rep, c.s, c.s.DMOPEN(k) != 0);
   rep.Text("ALLOWABLE LOAD REPETITIONS = ").Text(LnUp(c.s.ALR(k), 11, "0.000E+00"));
   rep.Text("  DAMAGE RATIO = ").Text(LnUp(c.s.DR(k), 11, "0.000E+00")).End();
 }

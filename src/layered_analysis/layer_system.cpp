@@ -42,7 +42,6 @@ LayerSystem LayerSystem::From(const ProblemState& s, float a) {
   if (!(m.H > 0)) throw NumericFault("total thickness of the upper layers is not positive");
   m.h = m.H / a;
   for (int i = 1; i < m.NL; ++i) {
-    m.THN[i] = (m.TH[i] / a) / m.h;
     m.DN[i] = (m.D[i] / a) / m.h;
   }
   return m;

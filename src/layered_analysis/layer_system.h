@@ -29,7 +29,6 @@ struct LayerSystem {
   bool bonded = true;              // NBOND 1: all bonded; NBOND 0: INT decides
   float H = 0;                     // depth of the top of the lowest layer, data units
   float h = 0;                     // H / a
-  float THN[kMaxLayers + 1] = {};  // TH(i) / H
   float DN[kMaxLayers + 1] = {};   // depth of interface i / H
   float D[kMaxLayers + 1] = {};    // depth of interface i, data units
   // Relative error the layer constants may carry: a tenth of the integration tolerance DEL, but no

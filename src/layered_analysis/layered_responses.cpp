@@ -81,7 +81,6 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
     s.work.LAY(i) = static_cast<i16>(lay[i] > s.NL ? s.NL : lay[i]);  // the half-space model's 2nd layer is layer 1
   }
   for (int i = 1; i < m_.NL && i <= kMaxLayers - 1; ++i) {
-    s.work.THN(i) = m_.THN[i];
     s.work.DN(i) = m_.DN[i];
   }
 

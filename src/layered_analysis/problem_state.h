@@ -36,7 +36,6 @@ inline constexpr int kResponses = 9;           // responses per point
 // Working state of one integration, shared by the response integration, the layer constants and the
 // stresses at the modulus points; overwritten at every call.
 struct IntegrationWork {
-  Table1<float, kMaxLayers - 1> THN;   // TH(i) / H
   Table1<float, kMaxLayers - 1> DN;    // depth of interface i / H
   Table1<i16, kMaxDepths> LAY;         // layer of each depth point
   float RM = 0;                        // m * H at the current Gauss point

@@ -27,7 +27,8 @@ bool InRange(const ProblemState& s, int J, int I) {
   return true;
 }
 
-// Beside a row whose responses did not converge to DEL within ICL cycles; counted for the run's end.
+}  // namespace
+
 void EndRow(LineWriter& w, ProblemState& s, bool open) {
   if (open) {
     w.Text(kNotConverged);
@@ -35,8 +36,6 @@ void EndRow(LineWriter& w, ProblemState& s, bool open) {
   }
   w.End();
 }
-
-}  // namespace
 
 void SINOUT(RunContext& c) {
   ProblemState& s = c.s;

@@ -12,6 +12,10 @@ namespace pave::layered {
 // integration cycles.
 inline constexpr const char* kNotConverged = "  NOT CONVERGED";
 
+// Ends a table row or damage line, marked (and counted for the run's closing message) when its
+// responses did not converge.
+void EndRow(LineWriter& w, ProblemState& s, bool open);
+
 void SINOUT(RunContext& c);
 void MULOUT(RunContext& c);
 

@@ -98,7 +98,9 @@ TEST(StoragePlanTest, ABandAsWideAsHalfTheRoomIsCut) {
     ASSERT_FALSE(p->stopped) << c.ny;
     const SlabState& s = p->run->s;
     EXPECT_EQ(s.NB, c.nb) << c.ny;
-    if (c.nbmax > 0) EXPECT_EQ(s.NBMAX, c.nbmax) << c.ny;
+    if (c.nbmax > 0) {
+      EXPECT_EQ(s.NBMAX, c.nbmax) << c.ny;
+    }
     EXPECT_EQ(s.ISOLVE, c.isolve) << c.ny;
   }
 }

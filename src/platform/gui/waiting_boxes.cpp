@@ -29,8 +29,6 @@ WaitingBox::~WaitingBox() {
   }
 }
 
-bool BoxWaiting() { return waiting > 0; }
-
 void DeleteWhenNoBoxWaits(QObject& object) {
   if (waiting > 0) {
     Pending().emplace_back(&object);

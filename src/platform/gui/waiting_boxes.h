@@ -18,9 +18,6 @@ class WaitingBox {
   WaitingBox& operator=(const WaitingBox&) = delete;
 };
 
-// True while a box waits for its answer.
-bool BoxWaiting();
-
 // Deletes `object` once control is back in the event loop and no box waits (after the last box
 // has closed when one waits now).
 void DeleteWhenNoBoxWaits(QObject& object);
