@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/element_shape.h"
 #include "common/joint_coordinates.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
@@ -162,27 +163,14 @@ void ReadNodalLoads(SlabRun& r, int kind, int count) {
   r.Gra().End();
 }
 
-// Refuses an element of slab k whose width over its height (in single precision) lies outside 0.2
-// to 5, naming the slab, the line of its coordinates and the ratio.
-// Half a unit in the last place of a coordinate as single precision holds it: how far it may lie
-// from the value typed.
-double HalfUlp(float v) {
-  const float a = std::fabs(v);
-  return (static_cast<double>(std::nextafter(a, std::numeric_limits<float>::infinity())) - a) / 2;
-}
-
+// Refuses an element of slab k whose width over its height lies outside 0.2 to 5, naming the slab,
+// the line of its coordinates and the ratio.
 void CheckElementShapes(SlabRun& r, int k) {
   SlabState& s = r.s;
   for (int i = s.NXX(k) + 1; i < s.NXX(k) + s.NX(k); ++i) {
     for (int j = s.NYY(k) + 1; j < s.NYY(k) + s.NY(k); ++j) {
       const float ratio = static_cast<float>(Div(s.X(i + 1) - s.X(i), s.Y(j + 1) - s.Y(j)));
-      if (ratio >= 0.2f && ratio <= 5.0f) continue;
-      // A ratio at a limit as typed (an element 76.2 by 15.24 cm is 30 by 6 in.) may lie beyond it
-      // once the coordinates are rounded to single precision: it is taken wherever the rounding of
-      // its four coordinates can account for the difference.
-      const double dx = static_cast<double>(s.X(i + 1)) - s.X(i), dy = static_cast<double>(s.Y(j + 1)) - s.Y(j);
-      const double ex = HalfUlp(s.X(i + 1)) + HalfUlp(s.X(i)), ey = HalfUlp(s.Y(j + 1)) + HalfUlp(s.Y(j));
-      if (dx - ex <= 5.0 * (dy + ey) && dx + ex >= 0.2 * (dy - ey)) continue;
+      if (ElementShapeTaken(s.X(i), s.X(i + 1), s.Y(j), s.Y(j + 1))) continue;
       const int xLine = r.In().LineOf(&s.X(i + 1)), yLine = r.In().LineOf(&s.Y(j + 1));
       const std::string lines = xLine == yLine ? "(LINE " + std::to_string(xLine) + ")"
                                                : "(LINES " + std::to_string(xLine) + " AND " + std::to_string(yLine) + ")";

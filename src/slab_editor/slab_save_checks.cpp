@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/data_set_title.h"
+#include "common/element_shape.h"
 #include "common/joint_coordinates.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
@@ -321,10 +322,7 @@ void DataSetCheck::Slabs() {
   const int nx1 = gSlabArrangement(s_, 1, 1), ny1 = gSlabArrangement(s_, 1, 2);
   for (int i = 1; i < nx1; ++i)
     for (int j = 1; j < ny1; ++j) {
-      const float dx = gSlabX(s_, 1, i + 1) - gSlabX(s_, 1, i);
-      const float dy = gSlabY(s_, 1, j + 1) - gSlabY(s_, 1, j);
-      const float ratio = static_cast<float>(static_cast<double>(dx) / dy);
-      if (!(ratio >= 0.2f && ratio <= 5.0f))
+      if (!ElementShapeTaken(gSlabX(s_, 1, i), gSlabX(s_, 1, i + 1), gSlabY(s_, 1, j), gSlabY(s_, 1, j + 1)))
         Refuse("some elements of slab 1 are too oblong, with an aspect ratio greater than 5.", menu::kXcoord);
     }
 }

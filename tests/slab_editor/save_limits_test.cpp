@@ -71,6 +71,15 @@ void AspectRatio(double ratio) {
   for (int n = 1; n <= 3; ++n) gSlabX(1, 1, n) = static_cast<float>(10.0 * ratio * (n - 1));
 }
 
+// The same in centimetres, on rows of 15.24 cm from 45.72: the single-precision coordinates of an
+// element 76.2 by 15.24 cm give a ratio just above 5, as typed it is 5 (30 by 6 in.).
+void AspectRatioInCentimetres(double ratio) {
+  for (int n = 1; n <= 3; ++n) {
+    gSlabX(1, 1, n) = static_cast<float>(15.24 * ratio * (n - 1));
+    gSlabY(1, 1, n) = static_cast<float>(15.24 * (n + 2));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Limits, SaveLimit,
     ::testing::Values(
@@ -102,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"PoissonsRatioAtMostAHalf", "PR of slab layer 1", [](double v) { gSlabLayerProps(1, 1, 2) = static_cast<float>(v); }, 0.5,
                   0.501},
         LimitCase{"ElementsAtMostFiveTimesAsLong", "oblong", AspectRatio, 5, 5.01},
-        LimitCase{"ElementsAtMostFiveTimesAsWide", "oblong", AspectRatio, 0.2, 0.199}),
+        LimitCase{"ElementsAtMostFiveTimesAsWide", "oblong", AspectRatio, 0.2, 0.199},
+        LimitCase{"ElementsAtMostFiveTimesAsLongInCentimetres", "oblong", AspectRatioInCentimetres, 5, 5.01}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
