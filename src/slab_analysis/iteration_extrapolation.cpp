@@ -97,7 +97,7 @@ void Extrapolate(SlabRun& r) {
   c.last = x;
   c.compared = x;
   c.extrapolated = true;
-  s.FOLD = s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1);
+  s.FOLD = CheckNodeDeflection(s);
   e = Extrapolation{};
   e.iterates.push_back(x);
   e.changes.push_back(0.0f);

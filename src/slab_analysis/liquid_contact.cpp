@@ -88,7 +88,7 @@ void DisChe(SlabRun& r) {
   // iteration carried on by extrapolation no longer makes the changes the test knows.
   s.DIFF0 = r.check.restartDivergence || r.check.extrapolated ? 1000000.0f : s.DIFF;
   r.check.restartDivergence = false;
-  const float w = s.F(Eq(s, Count(s.NNCK), 1));
+  const float w = CheckNodeDeflection(s);
   s.DIFF = w - s.FOLD;
   s.FOLD = w;
   if (s.NDAMA == 0)

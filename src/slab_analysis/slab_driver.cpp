@@ -68,7 +68,7 @@ bool SolveLoadGroup(SlabRun& r) {
       r.ext.SolMod(r);
     SolvePass(r);
     if (s.ISOLVE == 0) {
-      const float w = s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1);
+      const float w = CheckNodeDeflection(s);
       if (std::fabs(w) > s.FMAX)
         r.LimitStop("VERTICAL DISPLACEMENT AT NODE NNCK IS " + FormatMask(w, "#0.000") +
                     " SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE CORRECTED BY REDUCING THE TOTAL NUMBER OF "

@@ -76,4 +76,6 @@ int Count(double v) {
   return static_cast<int>(std::lround(v));
 }
 
+float CheckNodeDeflection(const SlabState& s) { return s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1); }
+
 }  // namespace pave::slab

@@ -147,4 +147,7 @@ float Single(double v);
 // Whole-number conversion of a count read as a number; outside the 16-bit range is a CountError.
 int Count(double v);
 
+// The vertical displacement of the check node NNCK in the solution F holds.
+float CheckNodeDeflection(const SlabState& s);
+
 }  // namespace pave::slab

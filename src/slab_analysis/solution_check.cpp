@@ -137,7 +137,7 @@ void CheckLoadGroup(SlabRun& r) {
   c.notes.clear();
   const std::string large = c.largeSolvesWhole ? kLargeSolvesWhole : "";
   if (c.iteration.shortBy > 0) {
-    const float w = s.F(3L * (s.NEWNO(Count(s.NNCK)) - 1) + 1);
+    const float w = CheckNodeDeflection(s);
     const double share = w != 0.0f ? c.iteration.shortBy / std::fabs(static_cast<double>(w)) : 1.0;
     c.notes.push_back("THE DEFLECTION ITERATION OF " + LoadGroupName(s) +
                       " STOPPED SHORT OF ITS LIMIT: THE DEFLECTION AT THE CHECK NODE (NNCK)" + Str(s.NNCK) +
