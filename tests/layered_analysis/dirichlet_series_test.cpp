@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/dense_solve.h"
+
 namespace pave::layered {
 namespace {
 
@@ -41,25 +43,10 @@ TEST(DirichletSeries, ShiftFactorAndCutoff) {
   EXPECT_NEAR(DirichletValue(coef, delta, 0.01f, 2.0f), 1 + 5 * std::exp(-2.0), 1e-5);
 }
 
-// Dense solve of the normal equations (for checking the equations themselves).
-std::vector<double> Solve(std::vector<float> a1, std::vector<double> rhs1, int n) {
-  std::vector<std::vector<double>> m(n, std::vector<double>(n + 1));
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) m[i][j] = a1[1 + i + j * n];
-    m[i][n] = rhs1[1 + i];
-  }
-  for (int c = 0; c < n; ++c) {
-    int p = c;
-    for (int r = c + 1; r < n; ++r) if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
-    std::swap(m[c], m[p]);
-    for (int r = 0; r < n; ++r) {
-      if (r == c) continue;
-      const double f = m[r][c] / m[c][c];
-      for (int k = c; k <= n; ++k) m[r][k] -= f * m[c][k];
-    }
-  }
-  std::vector<double> x(n);
-  for (int i = 0; i < n; ++i) x[i] = m[i][n] / m[i][i];
+// Solves the normal equations as stored for the equation solver (from element 1).
+std::vector<double> Solve(const std::vector<float>& a1, const std::vector<double>& rhs1, int n) {
+  std::vector<double> a(a1.begin() + 1, a1.begin() + 1 + n * n), x(rhs1.begin() + 1, rhs1.begin() + 1 + n);
+  EXPECT_TRUE(pave::testing::SolveDense(a, x, n));
   return x;
 }
 

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-extern "C" void dgesv_(int* n, int* nrhs, double* a, int* lda, int* ipiv, double* b, int* ldb, int* info);
+#include "support/dense_solve.h"
+
 
 namespace pave::layered::testing {
 
@@ -92,10 +93,7 @@ class Stack {
       for (std::size_t c = 0; c < n; ++c) a[r + n * c] /= big;
       x_[r] /= big;
     }
-    int nn = static_cast<int>(n), one = 1, info = 0;
-    std::vector<int> piv(n);
-    dgesv_(&nn, &one, a.data(), &nn, piv.data(), x_.data(), &nn, &info);
-    if (info != 0) throw std::runtime_error("singular layer conditions");
+    if (!pave::testing::SolveDense(a, x_, n)) throw std::runtime_error("singular layer conditions");
   }
 
   // The quantities of the solved constants at depth z.

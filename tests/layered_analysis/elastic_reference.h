@@ -2,7 +2,8 @@
 // double precision and written apart from the program's layer constants. Each layer carries Love's
 // stress function J0(m r) g(z) with g = (A + B m s) e^(m s) + (C + D m t) e^(-m t), s and t the
 // distances to the bottom and top of the layer, so that no exponential exceeds 1; the surface and
-// interface conditions of all layers form one linear system per wave number m, solved by LAPACK.
+// interface conditions of all layers form one linear system per wave number m, solved by Gaussian
+// elimination with partial pivoting.
 // The Hankel integrals over m are taken panel by panel with Gauss rules, each panel halved until its
 // value settles, up to where the kernels have died out with depth.
 #pragma once

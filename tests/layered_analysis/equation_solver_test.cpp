@@ -1,4 +1,4 @@
-// The equation solver against LAPACK's direct solve.
+// The equation solver against a direct solve in double precision.
 #include "layered_analysis/equation_solver.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +7,15 @@
 #include <random>
 #include <vector>
 
-extern "C" void dgesv_(int* n, int* nrhs, double* a, int* lda, int* ipiv, double* b, int* ldb, int* info);
+#include "support/dense_solve.h"
+
 
 namespace pave::layered {
 namespace {
 
-// Solves with LAPACK in double precision; A column by column, nrhs right-hand sides.
+// Solves in double precision with partial pivoting; A column by column, nrhs right-hand sides.
 std::vector<double> Direct(std::vector<double> A, std::vector<double> B, int n, int nrhs) {
-  std::vector<int> ipiv(n);
-  int info = 0, lda = n, ldb = n;
-  dgesv_(&n, &nrhs, A.data(), &lda, ipiv.data(), B.data(), &ldb, &info);
-  EXPECT_EQ(info, 0);
+  EXPECT_TRUE(pave::testing::SolveDense(A, B, n, nrhs));
   return B;
 }
 

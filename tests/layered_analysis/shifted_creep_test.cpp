@@ -12,9 +12,8 @@
 #include "elastic_reference.h"
 #include "layered_analysis/dirichlet_series.h"
 #include "run_fixture.h"
+#include "support/dense_solve.h"
 #include "support/file_text.h"
-
-extern "C" void dgesv_(int* n, int* nrhs, double* a, int* lda, int* ipiv, double* b, int* ldb, int* info);
 
 namespace pave::layered {
 namespace {
@@ -43,14 +42,12 @@ double Shift(double temperature) { return std::pow(10.0, kBeta * (temperature - 
 class DeterminedFit {
  public:
   DeterminedFit() {
-    int n = static_cast<int>(kTimes.size()), one = 1, info = 0;
+    const std::size_t n = kTimes.size();
     std::vector<double> a(n * n);
-    std::vector<int> pivots(n);
     coef_.assign(kCompliances.begin(), kCompliances.end());
-    for (int i = 0; i < n; ++i)
-      for (int k = 0; k < n; ++k) a[i + k * n] = k + 1 < n ? std::exp(-double(kTimes[i]) / kTimes[k]) : 1.0;
-    dgesv_(&n, &one, a.data(), &n, pivots.data(), coef_.data(), &n, &info);
-    EXPECT_EQ(info, 0);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t k = 0; k < n; ++k) a[i + k * n] = k + 1 < n ? std::exp(-double(kTimes[i]) / kTimes[k]) : 1.0;
+    EXPECT_TRUE(pave::testing::SolveDense(a, coef_, n));
   }
   double At(double t) const {
     double d = coef_.back();

@@ -1,4 +1,4 @@
-// Principal values of the summed stress state against LAPACK's symmetric eigen-solver, and the
+// Principal values of the summed stress state against the eigenvalues of the stress tensor, and the
 // superposition of wheels.
 #include "layered_analysis/superposition.h"
 
@@ -10,19 +10,13 @@
 #include <ostream>
 #include <random>
 
-extern "C" void dsyev_(char* jobz, char* uplo, int* n, double* a, int* lda, double* w, double* work, int* lwork,
-                       int* info);
+#include "support/symmetric_eigenvalues.h"
 
 namespace pave::layered {
 namespace {
 
 std::array<double, 3> Eigen(double sx, double sy, double sz, double txy, double tyz, double txz) {
-  double A[9] = {sx, txy, txz, txy, sy, tyz, txz, tyz, sz};
-  double w[3], work[64];
-  char jobz = 'N', uplo = 'U';
-  int n = 3, lda = 3, lwork = 64, info = 0;
-  dsyev_(&jobz, &uplo, &n, A, &lda, w, work, &lwork, &info);
-  EXPECT_EQ(info, 0);
+  const std::vector<double> w = pave::testing::SymmetricEigenvalues({sx, txy, txz, txy, sy, tyz, txz, tyz, sz}, 3);
   return {w[0], w[1], w[2]};  // ascending
 }
 
