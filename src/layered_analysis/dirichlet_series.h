@@ -35,17 +35,9 @@ void DirichletNormalMatrix(std::span<const float> delta, std::span<const float> 
 void DirichletRightHandSides(std::span<const float> values, int nresp, std::span<const float> tyme,
                              std::span<const float> delta, std::span<double> rhs);
 
-// The fit of a compliance that never falls with time, at any shift of the time: least squares of the
-// residuals relative to the values (values[i] at tyme[i], all positive), with the coefficient of
-// every finite retardation time 0 or negative and that of an infinite one 0 or positive, by the
-// active-set method of non-negative least squares in double precision. coef[k] receives the
-// coefficient of delta[k]; terms with an exponent of 80 or more left out, as in DirichletValue.
-// False when the least-squares system of the terms in use is singular.
-bool OneSignFit(std::span<const float> values, std::span<const float> tyme, std::span<const float> delta,
-                std::span<double> coef);
-
 // Value of one series (coef[0..n-1]) at time t, with the time scaled by the shift factor aT; single-
-// precision sum, terms with an exponent of 80 or more left out.
+// precision sum, terms with an exponent of 80 or more left out, the term of the infinite retardation
+// time a constant.
 float DirichletValue(std::span<const double> coef, std::span<const float> delta, float t, float shift = 1.0f);
 
 // Time-temperature shift factor, about 10^(beta * (temp - temref)).

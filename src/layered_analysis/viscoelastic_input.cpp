@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_analysis/collocation.h"
+#include "layered_analysis/creep_fit.h"
 #include "layered_analysis/dirichlet_series.h"
 #include "layered_analysis/equation_solver.h"
 #include "layered_analysis/extended_analyses.h"
@@ -55,6 +56,39 @@ bool MovingLoadOutOfReach(RunContext& c, const std::vector<float>& delta, const 
       .Stop(c, "CANNOT REACH THE RETARDATION TIMES OF THE MOVING LOAD, " + BareStr(shortestDelta) + " TO " +
                    BareStr(longestDelta) + unit + ": THE SHORTEST CREEP TIME SHOULD BE LESS THAN " +
                    BareStr(kExponentCutoff * shortestDelta) + unit + ", SO COMPUTATION STOPS.");
+  return true;
+}
+
+// A moving load's fit by the normal equations serves a layer where its compliance is positive at
+// time 0, grows with time and lies within kNotedMisfit of every compliance read.
+bool CloseAndGrowing(std::span<const double> fit, std::span<const float> delta, std::span<const float> tyme,
+                     std::span<const float> read) {
+  if (!PositiveAndGrowing(fit, delta)) return false;
+  std::vector<float> fitted;
+  for (const float t : tyme) fitted.push_back(DirichletValue(fit, delta, t));
+  return Misfit(fitted, read).largest <= kNotedMisfit;
+}
+
+// How far the computed compliances of viscoelastic layer j lie from those read: a line where they
+// differ by more than kNotedMisfit, and the stop of the problem where even the closest compliance that
+// is positive and grows with time lies further than kFarMisfit from them (root mean square). True
+// when it stopped.
+bool FitTooFar(RunContext& c, int j, std::span<const float> read) {
+  const ProblemState& s = c.s;
+  std::vector<float> fitted;
+  for (int i = 1; i <= s.NTYME; ++i) fitted.push_back(s.CREEP(j, i, 1));
+  const FitMisfit off = Misfit(fitted, read);
+  const auto percent = [](double share) { return static_cast<float>(std::round(share * 1000) / 10); };
+  if (off.largest > kNotedMisfit) {
+    c.report.Text("COMPUTED COMPLIANCES DIFFER FROM CREEP COMPLIANCES (CREEP) BY UP TO").Num(percent(off.largest))
+        .Text(" PERCENT AT TIME (TYME) =").Num(s.TYME(off.at + 1)).End();
+  }
+  if (!(off.rms > kFarMisfit)) return false;
+  StopLine()
+      .Text("NO COMPLIANCE THAT IS POSITIVE AT TIME 0 AND GROWS WITH TIME COMES WITHIN" + Str(percent(kFarMisfit)) +
+            " PERCENT (ROOT MEAN SQUARE) OF THE CREEP COMPLIANCES (CREEP) OF LAYER" + Str(s.LNV(j)) + " " +
+            LineMark(c.in.LineOf(&s.CREEP(j, 1, 1))) + ":")
+      .Stop(c, "THE CLOSEST IS" + Str(percent(off.rms)) + " PERCENT FROM THEM, SO COMPUTATION STOPS.");
   return true;
 }
 
@@ -221,22 +255,16 @@ void VISINP(RunContext& c) {
   s.NDIR = static_cast<i16>(ndir);
   for (int k = 1; k <= ndir; ++k) s.DELTA(k) = delta[k - 1];
 
-  // Least-squares fit of every layer's compliances at once.
+  // Fit of every layer's compliances.
+  std::vector<float> values;  // as read, layer by layer
+  for (int j = 1; j <= nvl; ++j)
+    for (int i = 1; i <= nt; ++i) values.push_back(s.CREEP(j, i, 1));
+  const auto read = [&](int j) { return std::span<const float>(values.data() + (j - 1) * nt, nt); };
+  std::vector<bool> growingForm(nvl + 1, true);  // by viscoelastic layer, from 1
   if (nvl > 0 && nt > 0) {
-    std::vector<float> values;
-    for (int j = 1; j <= nvl; ++j)
-      for (int i = 1; i <= nt; ++i) values.push_back(s.CREEP(j, i, 1));
     double* dcoef = s.DCOEF.data();
-    if (s.DUR <= 0.0f) {
-      // The creep times as retardation times, one more term than values: the fit whose compliance
-      // grows with time at every temperature.
-      for (int j = 1; j <= nvl; ++j) {
-        const std::span<const float> layer(values.data() + (j - 1) * nt, nt);
-        if (!OneSignFit(layer, tyme, delta, std::span<double>(dcoef + (j - 1) * ndir + 1, ndir))) {
-          throw SingularSolve(kGelgMessage);
-        }
-      }
-    } else {
+    if (s.DUR > 0.0f) {
+      // A moving load's fit by the normal equations, all layers at once; kept for a layer below.
       float* a = s.A.data();
       DirichletNormalMatrix(delta, tyme, std::span<float>(a, kSolverElements + 1));
       DirichletRightHandSides(values, nvl, tyme, delta, std::span<double>(dcoef, kDcoefElements + 1));
@@ -244,24 +272,36 @@ void VISINP(RunContext& c) {
         throw SingularSolve(kGelgMessage);
       }
     }
+    for (int j = 1; j <= nvl; ++j) {
+      const std::span<double> fit(dcoef + (j - 1) * ndir + 1, ndir);
+      if (s.DUR <= 0.0f || !CloseAndGrowing(fit, delta, tyme, read(j))) {
+        GrowingFit(read(j), tyme, delta, fit);
+      } else {
+        growingForm[j] = false;
+      }
+    }
     for (int k = 1; k <= nvl * ndir; ++k)
       if (!std::isfinite(dcoef[k])) throw NumericFault("Dirichlet coefficient out of range");
   }
   auto coef = [&](int j) { return std::span<const double>(s.DCOEF.data() + (j - 1) * ndir + 1, ndir); };
+  // A fit of the growing form counts from its value at time 0, so that a cold period's compliances
+  // keep their digits and their order in time; the normal equations' series of a moving load, where it
+  // serves, is summed term by term in single precision.
+  const auto compliance = [&](int j, float t, float shift) {
+    return Fitted(growingForm[j] ? CreepCompliance(coef(j), delta, t, shift) : DirichletValue(coef(j), delta, t, shift));
+  };
   for (int j = 1; j <= nvl; ++j) {
-    for (int i = 1; i <= nt; ++i) s.CREEP(j, i, 1) = Fitted(DirichletValue(coef(j), delta, s.TYME(i)));
+    for (int i = 1; i <= nt; ++i) s.CREEP(j, i, 1) = compliance(j, s.TYME(i), 1.0f);
     rep.End();
     rep.Text("LAYER NO.").Num(s.LNV(j)).Text(" DIRICHLET SERIES AT REFERENCE TEMPERATURE (TEMREF) OF")
         .Num(s.TEMREF(j)).Text(" ARE:").End();
     WriteCreepList(rep, coef(j).data(), ndir);
     rep.Text("COMPUTED COMPLIANCES (CREEP) AT REFERENCE TEMP.(TEMREF) OF").Num(s.TEMREF(j)).Text(" ARE:").End();
     CreepList(rep, s, j, 1);
+    if (FitTooFar(c, j, read(j))) return;
   }
 
   // Compliances of each period (time-temperature superposition).
-  std::vector<float> fitted(static_cast<std::size_t>(nvl) * nt);
-  for (int j = 1; j <= nvl; ++j)
-    for (int i = 1; i <= nt; ++i) fitted[(j - 1) * nt + i - 1] = s.CREEP(j, i, 1);
   for (int p = 1; p <= s.NPY; ++p) {
     rep.End();
     rep.Text("FOR PERIOD NO.").Num(p).Text(" LAYER NO. AND TEMPERATURE ARE:");
@@ -270,7 +310,7 @@ void VISINP(RunContext& c) {
     for (int j = 1; j <= nvl; ++j) {
       const float t = s.TEMP(p, s.LNV(j));
       const float at = ShiftFactor(t, s.TEMREF(j), s.BETA(j));
-      for (int i = 1; i <= nt; ++i) s.CREEP(j, i, p) = Fitted(DirichletValue(coef(j), delta, s.TYME(i), at));
+      for (int i = 1; i <= nt; ++i) s.CREEP(j, i, p) = compliance(j, s.TYME(i), at);
       rep.End();
       rep.Text("CREEP COMPLIANCES (CREEP) OF LAYER").Num(s.LNV(j)).Text(" AT TEMPERATURE (TEMP) OF").Num(t)
           .Text(" ARE:").End();

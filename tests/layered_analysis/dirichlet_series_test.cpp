@@ -1,6 +1,7 @@
 #include "layered_analysis/dirichlet_series.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ TEST(DirichletSeries, ShiftFactorAndCutoff) {
   EXPECT_FLOAT_EQ(DirichletValue(coef, delta, 1.0f), 1.0f);
   EXPECT_NEAR(DirichletValue(coef, delta, 0.0f), 6.0, 1e-6);
   EXPECT_NEAR(DirichletValue(coef, delta, 0.01f, 2.0f), 1 + 5 * std::exp(-2.0), 1e-5);
+  // However far the time is shifted.
+  EXPECT_FLOAT_EQ(DirichletValue(coef, delta, 100.0f, 1e30f), 1.0f);
+  EXPECT_FLOAT_EQ(DirichletValue(coef, delta, 1.0f, std::numeric_limits<float>::infinity()), 1.0f);
 }
 
 // Solves the normal equations as stored for the equation solver (from element 1).

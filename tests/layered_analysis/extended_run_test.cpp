@@ -222,15 +222,25 @@ TEST(ExtendedRun, AZeroCreepComplianceStopsItsProblem) {
   // A compliance as read is refused with the input checks, naming the item.
   EXPECT_EQ(r.messages[0], "THE CREEP COMPLIANCE (CREEP) NO. 1 OF LAYER 1 (LINE 20) IS  0 1/PSI WHICH SHOULD BE FROM 1E-10 TO 1 1/PSI, SO "
                            "COMPUTATION STOPS.");
-  // One that the time-temperature shift takes to 0 (a shift coefficient no material has) stops its
-  // problem where it would be used.
+}
+
+// A shift coefficient no material has takes LAY4's compliances to the ends of its series: the value
+// at time 0 in the colder periods, the fully relaxed value (the constant term) in the warmer, positive
+// all the same.
+TEST(ExtendedRun, AnExtremeShiftTakesTheCompliancesToTheEndsOfTheirSeries) {
   std::string shifted = pave::testing::ExampleText("LAY4");
   shifted.replace(shifted.find(" .113   70   (41)"), 17, " 1E+30   70   (41)");
   const RunResult s = RunData("shifted", shifted);
-  EXPECT_EQ(s.end, RunEnd::InputStop);
-  ASSERT_EQ(s.messages.size(), 2u);
-  EXPECT_EQ(s.messages[0], "THE CREEP COMPLIANCE OF LAYER  1 AT TIME  .001 IN PERIOD  3 (LINE 22) IS NOT GREATER THAN 0, SO THIS "
-                           "PROBLEM STOPS.");
+  ASSERT_EQ(s.end, RunEnd::Normal);
+  const std::vector<double> series = NumberLines(s.report, "DIRICHLET SERIES AT REFERENCE TEMPERATURE")[0];
+  double atZero = 0;
+  for (double c : series) atZero += c;
+  for (const auto& [temperature, expected] : {std::pair{"49.7", atZero}, std::pair{"81.6", series.back()}}) {
+    const auto lists = NumberLines(s.report, std::string("AT TEMPERATURE (TEMP) OF ") + temperature + "  ARE:");
+    ASSERT_EQ(lists.size(), 2u) << temperature;
+    for (const auto& line : lists)
+      for (double d : line) EXPECT_NEAR(d, expected, 1e-2 * expected) << temperature;  // the series as printed
+  }
 }
 
 TEST(ExtendedRun, NegativeBulkStressStopsOnlyItsProblem) {
