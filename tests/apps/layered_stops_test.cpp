@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -363,6 +364,15 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"CreepComplianceBeyondRange", "LAY3", {{" 1.02E-06   1.06E-06", " 2   1.06E-06"}},
                  "THE CREEP COMPLIANCE (CREEP) NO. 1 OF LAYER 1 (LINE 20) IS  2 1/PSI WHICH SHOULD BE FROM 1E-10 TO 1 "
                  "1/PSI, SO COMPUTATION STOPS."},
+        // Compliances rising as time to the power 1.5: no compliance positive at time 0 and growing comes
+        // near them.
+        StopCase{"CompliancesNoGrowingFitComesNear", "LAY3",
+                 {{" .000105   .000289   .000732   .00125   .00195   .00359   .00732  ",
+                   " 1E-06   5.196E-06   3.162E-05   .0001643   .001   .005196   .03162  "},
+                  {" 70   70   (44) TEMP", " 70   50   (44) TEMP"}},
+                 "NO COMPLIANCE THAT IS POSITIVE AT TIME 0 AND GROWS WITH TIME COMES WITHIN 50 PERCENT (ROOT MEAN SQUARE) "
+                 "OF THE CREEP COMPLIANCES (CREEP) OF LAYER 2 (LINE 22): THE CLOSEST IS 71.8 PERCENT FROM THEM, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"ModulusZeroOfALayerNotViscoelastic", "LAY4",
                  {{" 0   30000   15000   (11) E", " 0   0   15000   (11) E"}},
                  "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 9) IS  0 WHICH SHOULD BE GREATER THAN 0 FOR A LAYER "
@@ -420,8 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
   const std::map<std::string, std::string> unreachable = {
       {"THE MODULUS AT THE BOTTOM OF LAYER ",
-       "a viscoelastic layer's effective modulus at its bottom; no data set within the ranges was found to make it 0 "
-       "or less"},
+       "a viscoelastic layer's effective modulus at its bottom; reached by creep times far beyond a moving load's "
+       "retardation times (LayeredCreepTimes), not by a row"},
       {" IS NOT GREATER THAN 0, SO ITS ALLOWABLE LOAD REPETITIONS CANNOT BE COMPUTED AND THIS ", "the same stop"},
       {"THE STRESSES OF NONLINEAR LAYER ",
        "the ranges of the earth-pressure coefficient and the unit weight keep the stresses within single precision"},
@@ -430,6 +440,9 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
       {"THE RESPONSES AT POINT NO. ", "the same guard under several wheels"},
       {" AND VERTICAL COORDINATE ", "the same guard"},
       {"XW SHOULD NOT BE 0.", "the report's line of the stop whose message a row names (\"XW SHOULD NOT BE 0:\")"},
+      {"THE CREEP COMPLIANCE OF LAYER ",
+       "a guard: every fit's compliance is positive at time 0 and grows with time, at every temperature"},
+      {" IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS.", "the same guard"},
   };
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/layered_stops_test.cpp", "src/layered_analysis",
@@ -859,27 +872,34 @@ TEST(LayeredCreepTimes, ThatCannotReachTheMovingLoadsTimesAreToldByNameLineAndSp
   for (const std::string& m : run.messages) EXPECT_EQ(m.find("IER"), std::string::npos) << m;
 }
 
-TEST(LayeredCreepTimes, AComplianceFittedToNoPositiveValueNamesTheLineOfTheCompliances) {
+// Thirty times longer, the normal equations' series falls with time: the fit positive at time 0 and
+// growing serves instead, and the run goes on to the damage analysis, where the collocated strains
+// give the asphalt no positive modulus at its bottom (the responses' own fit over creep times far
+// beyond its retardation times) and the problem stops by that name.
+TEST(LayeredCreepTimes, ThirtyTimesLongerAreFittedGrowingAndStopAtTheModulusOfTheDamageAnalysis) {
   const RunResult run = RunChanged("LAY4", {{kLay4Times, " .03   .09   .3   .9   3   9   30   90   300   900   3000   (39) TYME"}},
                              "creep30");
   EXPECT_EQ(run.end, RunEnd::InputStop);
   ASSERT_FALSE(run.messages.empty());
   EXPECT_EQ(run.messages.front(),
-            "THE CREEP COMPLIANCE OF LAYER  1 AT TIME  9 IN PERIOD  1 (LINE 22) IS NOT GREATER THAN 0, SO THIS PROBLEM "
-            "STOPS.");
+            "THE MODULUS AT THE BOTTOM OF LAYER  1 IS NOT GREATER THAN 0, SO ITS ALLOWABLE LOAD REPETITIONS CANNOT BE "
+            "COMPUTED AND THIS PROBLEM STOPS.");
+  EXPECT_EQ(run.report.find("IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS."), std::string::npos);
 }
 
-// The second layer of LAY3SI triples its compliance between its first two creep times: no series that
-// grows with time through its values keeps a positive compliance at the shortest times, which is all
-// -60 C leaves of the creep times (a shift factor of 1E-16.5). The run stops by its name rather than
-// take a compliance that is not positive.
-TEST(LayeredCreepTimes, AComplianceThatTheShiftTakesBeforeAnyPositiveValueStops) {
+// The second layer of LAY3SI triples its compliance between its first two creep times, and -60 C leaves
+// only the shortest times of its series (a shift factor of 1E-16.5): its compliance there is the value
+// at time 0, positive, and the run ends normally.
+TEST(LayeredCreepTimes, AShiftBeforeTheFirstCreepTimeGivesTheValueAtTime0) {
   const RunResult run = RunChanged("LAY3SI", {{" 21.1   21.1   (44) TEMP", " 21.1   -60   (44) TEMP"}}, "cold60");
-  EXPECT_EQ(run.end, RunEnd::InputStop);
-  ASSERT_FALSE(run.messages.empty());
-  EXPECT_EQ(run.messages.front(),
-            "THE CREEP COMPLIANCE OF LAYER  2 AT TIME  .01 IN PERIOD  1 (LINE 22) IS NOT GREATER THAN 0, SO THIS "
-            "PROBLEM STOPS.");
+  EXPECT_EQ(run.end, RunEnd::Normal);
+  const std::size_t at = run.report.find("CREEP COMPLIANCES (CREEP) OF LAYER 2  AT TEMPERATURE (TEMP) OF-60  ARE:");
+  ASSERT_NE(at, std::string::npos);
+  std::istringstream list(run.report.substr(run.report.find('\n', at) + 1));
+  double first = 0, d = 0;
+  list >> first;
+  EXPECT_GT(first, 0.0);
+  for (int i = 1; i < 7 && list >> d; ++i) EXPECT_EQ(d, first);
 }
 
 }  // namespace
