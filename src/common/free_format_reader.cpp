@@ -54,12 +54,24 @@ int RecordNamed(const std::string& identifier) {
   return first == std::string::npos ? -1 : RecordMarkAt(identifier, first);
 }
 
-// A second record mark in an identifier, after a blank: the identifier ran on into the next record's
-// line ("(14) CR CP 1   (16) NR"); -1 when there is none. A mark inside a name ("GAMA(1)") is none.
+// Whether the item that ends just before the blanks before `at` of `text` is a number ("1" in
+// "(14) CR CP 1   (16)").
+bool NumberStandsBefore(const std::string& text, std::size_t at) {
+  const std::size_t end = text.find_last_not_of(" \t", at == 0 ? 0 : at - 1);
+  if (end == std::string::npos || end >= at) return false;
+  const std::size_t begin = text.find_last_of(" \t", end);
+  const std::size_t start = begin == std::string::npos ? 0 : begin + 1;
+  return ParseNumber(text.substr(start, end + 1 - start)).has_value();
+}
+
+// A second record mark in an identifier with a number before it: the identifier ran on into the next
+// record's line ("(14) CR CP 1   (16) NR"); -1 when there is none. An identifier is one text to the
+// end of its line, so a mark after a word ("as in (5) below") or inside a name ("GAMA(1)") is part
+// of it.
 int SecondRecordNamed(const std::string& identifier) {
   const std::size_t first = identifier.find_first_not_of(" \t");
   for (std::size_t at = identifier.find('(', first + 1); at != std::string::npos; at = identifier.find('(', at + 1))
-    if (IsBlank(identifier[at - 1]))
+    if (IsBlank(identifier[at - 1]) && NumberStandsBefore(identifier, at))
       if (const int record = RecordMarkAt(identifier, at); record >= 0) return record;
   return -1;
 }
@@ -111,8 +123,11 @@ std::string DecimalCommaNote(const std::string& line) {
 }  // namespace
 
 int RecordOfDataLine(const std::string& line) {
-  if (LeadingNumbers(line) == 0) return -1;
-  return RecordMarkIn(line);
+  // Numbers, then a record's mark: a title that begins with a number and names a record among its
+  // words ("3 layers on subgrade (1) trial") is a title.
+  std::size_t after = 0;
+  if (LeadingNumbers(line, &after) == 0 || after == std::string::npos) return -1;
+  return RecordMarkAt(line, after);
 }
 
 FreeFormatReader::FreeFormatReader(std::string content) : data_(std::move(content)) {
@@ -421,6 +436,12 @@ std::string FreeFormatReader::RecordOfIdentifier(const std::string& identifier) 
   return RecordAfterLast();
 }
 
+bool FreeFormatReader::RecordFollows(int record) const {
+  std::size_t at = pos_;
+  while (at < data_.size() && (IsBlank(data_[at]) || IsLineEnd(data_[at]))) ++at;
+  return at < data_.size() && RecordMarkIn(LineText(at)) == record;
+}
+
 std::string FreeFormatReader::RecordAfterLast() const {
   return last_record_.empty() ? std::string("the record") : "the record after record " + last_record_;
 }
@@ -441,8 +462,10 @@ void FreeFormatReader::CheckIdentifier(const std::string& identifier, int others
   const std::string number = NumberBeforeIdentifier(identifier, othersValues);
   if (number.empty()) {
     const int named = RecordNamed(identifier);
+    // Another record's line where this one's should end: this one out of place when its own line
+    // comes next, else not there at all.
     if (record > 0 && named >= 0 && named != record)
-      fail(RecordCounts::Failure::Misplaced, named,
+      fail(RecordFollows(record) ? RecordCounts::Failure::Misplaced : RecordCounts::Failure::Absent, named,
            where + "record " + Mark(named) + " stands where record " + Mark(record) +
                " should end: a line is missing, doubled, joined or out of place");
     if (const int next = SecondRecordNamed(identifier); named >= 0 && next >= 0)

@@ -44,9 +44,9 @@ std::string QuotedItem(const std::string& item);
 // The same without the quotes, cut to its first `longest` characters.
 std::string ShownItem(const std::string& item, std::size_t longest);
 
-// The record that a line of data holds: the number of its record mark when the line begins with a
-// number and goes on to a record's identifier (" 1  0  1  1  (3) MATL NDAMA NPY NLG" holds record (3));
-// -1 for any other line (a title).
+// The record that a line of data holds: the number of its record mark when the line holds numbers and
+// then a record's identifier (" 1  0  1  1  (3) MATL NDAMA NPY NLG" holds record (3)); -1 for any
+// other line (a title, whatever words and marks follow a number at its start).
 int RecordOfDataLine(const std::string& line);
 
 class FreeFormatReader {
@@ -80,8 +80,9 @@ class FreeFormatReader {
   void SkipIdentifier(int othersValues = 0) { (void)ReadIdentifier(othersValues); }
   // The same for the identifier that ends record (`record`), held also against that record: one that
   // names another record by its number ("(17) RC" where record (16) ends: a line lost, doubled or out
-  // of place) or that runs on into a second record (two lines joined into one) is a DataError naming
-  // the line and both records. An identifier that names no record is taken as it stands.
+  // of place) or that runs on into a second record (numbers and a second record's mark after it: two
+  // lines joined into one) is a DataError naming the line and both records. An identifier that names
+  // no record is taken as it stands; words after its name are part of it, marks among them too.
   std::string ReadIdentifierOf(int record, int othersValues = 0);
   void EndRecord(int record, int othersValues = 0) { (void)ReadIdentifierOf(record, othersValues); }
   // The checks of ReadIdentifierOf (of ReadIdentifier when `record` is 0) on the text item just read by
@@ -163,6 +164,8 @@ class FreeFormatReader {
   std::string LineText(std::size_t at) const;  // the line that holds `at`, without its line end
   std::string RecordOfIdentifier(const std::string& identifier) const;
   std::string RecordAfterLast() const;  // "the record after record (8)": the one being read
+  // Whether the next line that holds anything bears the mark of record `record`.
+  bool RecordFollows(int record) const;
   void NoteRecord(const std::string& text);  // keeps the number of a record identifier read
 
   std::string data_;

@@ -1,7 +1,5 @@
 #include "common/list_checks.h"
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace pave {
@@ -34,20 +32,6 @@ std::optional<int> FirstNotRising(const std::vector<double>& values, bool strict
   for (std::size_t i = 1; i < values.size(); ++i)
     if (strictly ? !(values[i] > values[i - 1]) : values[i] < values[i - 1]) return static_cast<int>(i) + 1;
   return std::nullopt;
-}
-
-LayerDepths DepthsOf(const std::vector<float>& thicknesses, int layer) {
-  float top = 0;
-  for (int i = 1; i < layer && i <= static_cast<int>(thicknesses.size()); ++i) top += thicknesses[i - 1];
-  LayerDepths depths{top, std::nullopt};
-  if (layer <= static_cast<int>(thicknesses.size())) depths.bottom = top + thicknesses[layer - 1];
-  return depths;
-}
-
-bool LiesIn(double z, const LayerDepths& layer) {
-  const auto slack = [](double depth) { return 1e-6 * std::max(1.0, std::fabs(depth)); };
-  if (z < layer.top - slack(layer.top)) return false;
-  return !layer.bottom || z <= *layer.bottom + slack(*layer.bottom);
 }
 
 }  // namespace pave

@@ -1,7 +1,7 @@
-// The checks of a data file's lists that no single value shows: the same node or point named twice
-// (a node or point then missing that was meant), values that should rise along the list (creep times,
-// creep compliances), and a depth that should lie in a given layer. The analysis programs and both
-// editors hold the lists to the same rules, each with its own message.
+// The checks of a data file's lists that no single value shows: the same node, point or layer named
+// twice (a node, point or layer then missing that was meant), and values that should rise along the
+// list (creep times, creep compliances). The analysis programs and both editors hold the lists to the
+// same rules, each with its own message.
 #pragma once
 
 #include <optional>
@@ -30,18 +30,5 @@ std::optional<Repeat> FirstRepeat(const std::vector<std::pair<double, double>>& 
 // The first place (counted from 1, at least 2) where `values` do not rise above the value before
 // (`strictly`), or fall below it; nothing when they rise all along.
 std::optional<int> FirstNotRising(const std::vector<double>& values, bool strictly);
-
-// The depths of a layer of a layered system from its thicknesses: its top, and its bottom but for the
-// last layer, which goes on down.
-struct LayerDepths {
-  double top = 0;
-  std::optional<double> bottom;
-};
-// Layer `layer` (counted from 1) of a system whose layers above the last have `thicknesses`, summed in
-// single precision as the programs sum them.
-LayerDepths DepthsOf(const std::vector<float>& thicknesses, int layer);
-// Whether depth `z` lies in the layer, its top and bottom included (to the last digit of single
-// precision, so that a depth typed as the sum of the thicknesses above it is at the top).
-bool LiesIn(double z, const LayerDepths& layer);
 
 }  // namespace pave

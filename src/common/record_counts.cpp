@@ -80,16 +80,23 @@ std::string RecordCounts::Blame(Failure failure, int found, int line, const std:
              ": " + plain;
   }
   // The list of the record being read runs short or long, or is not there at all; a list read in full
-  // that ends with another record's identifier is no fault of its count.
+  // that ends with another record's identifier is no fault of its count (two lines swapped, an
+  // identifier mistyped) unless the record is not there at all.
   const auto count = lists_.find(current_);
   if (current_ <= 0 || count == lists_.end()) return plain;
   const Count& list = count->second;
   const double wanted = list.before + list.per * list.value;
-  if (failure == Failure::Misplaced && values_ == wanted) return plain;
   const std::string asks =
       "asks for " + BareStr(wanted) + (wanted == 1 ? " value" : " values") + " of record " + Mark(current_);
+  const std::string absent = Lead(list, asks + ", which is not there") + ": " + plain;
+  if (failure != Failure::Cut && values_ == wanted) {
+    // All its values taken from the line of another record, whose own line is nowhere next (the count
+    // of a record that the file leaves out): the record is not there at all.
+    if (failure == Failure::Absent && first_line_ == line && wanted > 0) return absent;
+    return plain;
+  }
   // None of the record read: it is not there at all.
-  if (values_ == 0 && wanted > 0) return Lead(list, asks + ", which is not there") + ": " + plain;
+  if (values_ == 0 && wanted > 0) return absent;
   const std::string held = values_ < wanted ? std::to_string(values_) : std::string("more");
   return Lead(list, asks) + at + held + ": " + plain;
 }

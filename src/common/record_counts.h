@@ -30,7 +30,8 @@ class RecordCounts {
   // How a reading failed in the record being read.
   enum class Failure {
     Cut,        // its values ended early (an identifier or the data end), or ran on past their end
-    Misplaced,  // its identifier is that of another record
+    Misplaced,  // its identifier is that of another record, and its own line comes next
+    Absent,     // its identifier is that of another record, and its own line is nowhere next
   };
   // The message of a reading that failed in the record being read (a list run short or long, a record
   // missing or one too many) with the count that answers for it named first: "line 13: NR (3) asks

@@ -102,6 +102,11 @@ void NOLINP(RunContext& c) {
     if (s.LAYNO(i) < 1)
       return ValueStop(c, "THE NONLINEAR LAYER NUMBER (LAYNO) NO." + Str(static_cast<i16>(i)), s.LAYNO(i), "BE AT LEAST 1");
   }
+  // A layer named twice would be updated twice with two laws, and the layer meant left linear.
+  if (const std::optional<Repeat> twice = FirstRepeat(Listed(nolay, [&](int i) { return s.LAYNO(i); })))
+    return ValueStop(c, StopLine().Text("THE NONLINEAR LAYER NUMBER (LAYNO) NO.").Num(static_cast<i16>(twice->second)),
+                     s.LAYNO(twice->second), NotTwice("NO." + Str(static_cast<i16>(twice->first)),
+                                                       "A LAYER NAMED TWICE TAKES TWO LAWS AND LEAVES THE LAYER MEANT LINEAR"));
   if (nolay > 0) in.EndRecord(26);
   in.BeginRecord(27);
   for (int i = 1; i <= nolay; ++i) in.Read(s.ZCNOL(i));
@@ -119,21 +124,13 @@ void NOLINP(RunContext& c) {
   if (RangeStop(c, StopLine().Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS"), s.RCNOL, range::kLength) ||
       RangeStop(c, StopLine().Text("THE SLOPE OF LOAD DISTRIBUTION (SLD)"), s.SLD, range::kLoadSpread))
     return;
-  // The depth where a nonlinear layer's modulus is taken lies in the pavement, and in that layer: the
-  // stresses of another layer give no modulus of this one.
-  std::vector<float> th;
-  for (int l = 1; l < s.NL; ++l) th.push_back(s.TH(l));
-  for (int i = 1; i <= nolay; ++i) {
-    const StopLine item = StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i));
-    if (RangeStop(c, item, s.ZCNOL(i), range::kLength)) return;
-    const LayerDepths layer = DepthsOf(th, s.LAYNO(i));
-    if (LiesIn(s.ZCNOL(i), layer)) continue;
-    const std::string thicknesses = th.empty() ? "" : " (THE THICKNESSES TH ON LINE " + std::to_string(c.in.LineOf(&s.TH(1))) + ")";
-    return RuleStop(c, item, s.ZCNOL(i), range::kLength,
-                    "LIE IN ITS LAYER, FROM" + Str(static_cast<float>(layer.top)) +
-                        (layer.bottom ? " TO" + Str(static_cast<float>(*layer.bottom)) : std::string(" DOWN")) +
-                        thicknesses);
-  }
+  // The depth where a nonlinear layer's modulus is taken lies in the pavement: at or below its
+  // surface. It need not lie in that layer; its geostatic stress is then extended with the layer's
+  // unit weight.
+  for (int i = 1; i <= nolay; ++i)
+    if (RangeStop(c, StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)), s.ZCNOL(i),
+                  range::kLength))
+      return;
   // (29) RELAX, (30) GAM
   in.BeginRecord(29);
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));

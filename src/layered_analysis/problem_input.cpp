@@ -49,11 +49,8 @@ std::string WrongFormat(int first, int at, const std::string& found) {
 
 const char* const kOverPointLimit = "WHICH IS GREATER THAN THE LIMIT OF 25, SO COMPUTATION STOPS.";
 
-// The rule of a point that a list names twice (a point meant is then missing): "DIFFER FROM <the
-// point before>: A POINT NAMED TWICE LEAVES ANOTHER OUT".
-std::string NotTwice(const std::string& before) {
-  return "DIFFER FROM " + before + ": A POINT NAMED TWICE LEAVES ANOTHER OUT";
-}
+// The rule of a point that a list names twice (a point meant is then missing).
+std::string PointNotTwice(const std::string& before) { return NotTwice(before, "A POINT NAMED TWICE LEAVES ANOTHER OUT"); }
 
 // The stop of a count of the points of load group lg: "<what> (LINE n) IS" count, `group` and lg (the
 // report gives them as items), then the tail on a line of its own.
@@ -391,7 +388,7 @@ void ELAINP(RunContext& c) {
           .Text("THE RESPONSE POINT (XPT, YPT) NO.").Num(static_cast<i16>(pt)).Text(group).Num(lg)
           .Is(in.LineOf(&s.XPT(pt)))
           .Text("(" + BareStr(s.XPT(pt)) + "," + Str(s.YPT(pt)) + ") " + UnitName(range::kCoordinate, s.NUNIT != 0))
-          .Stop(c, "WHICH SHOULD " + NotTwice("POINT NO." + Str(static_cast<i16>(twice->first))) +
+          .Stop(c, "WHICH SHOULD " + PointNotTwice("POINT NO." + Str(static_cast<i16>(twice->first))) +
                        ", SO COMPUTATION STOPS.");
       return;
     }
@@ -481,7 +478,7 @@ void CheckBeforeAnalysis(RunContext& c) {
       if (RangeStop(c, item(i), s.ZC(i), range::kLength)) return;
     if (const std::optional<Repeat> twice = FirstRepeat(Listed(s.NZ, [&](int i) { return s.ZC(i); })))
       return RuleStop(c, item(twice->second), s.ZC(twice->second), range::kLength,
-                      NotTwice("POINT" + Str(static_cast<i16>(twice->first))));
+                      PointNotTwice("POINT" + Str(static_cast<i16>(twice->first))));
   }
   for (int LG = 1; LG <= s.NLG; ++LG) {
     if (s.LOAD(LG) != 0) continue;
@@ -494,7 +491,7 @@ void CheckBeforeAnalysis(RunContext& c) {
       if (RangeStop(c, item(J), s.RC(J, 1, LG), range::kLength)) return;
     if (const std::optional<Repeat> twice = FirstRepeat(Listed(s.NR(LG), [&](int J) { return s.RC(J, 1, LG); })))
       return RuleStop(c, item(twice->second), s.RC(twice->second, 1, LG), range::kLength,
-                      NotTwice("NO." + Str(static_cast<i16>(twice->first))));
+                      PointNotTwice("NO." + Str(static_cast<i16>(twice->first))));
   }
   for (int LG = 1; LG <= s.NLG; ++LG) {
     if (RangeStop(c, StopLine().Text("THE CONTACT RADIUS (CR) OF LOAD GROUP").Num(static_cast<i16>(LG)),

@@ -53,6 +53,8 @@ void RuleStop(RunContext& c, StopLine what, const float& v, const ValueRange& un
   what.Stop(c, "WHICH SHOULD " + rule + ", SO COMPUTATION STOPS.");
 }
 
+std::string NotTwice(const std::string& before, const std::string& why) { return "DIFFER FROM " + before + ": " + why; }
+
 bool FractionStop(RunContext& c, StopLine what, const i16& value) {
   const std::optional<double> typed = c.in.FractionOf(value);
   if (!typed) return false;

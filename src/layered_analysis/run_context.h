@@ -79,9 +79,13 @@ void ValueStop(RunContext& c, const std::string& what, const T& value, const std
 bool RangeStop(RunContext& c, StopLine line, const float& v, const ValueRange& range);
 
 // The stop of a value against a rule that no range tells (a creep time that does not follow the one
-// before it, a depth outside its layer): "<what> (LINE n) IS v <unit> WHICH SHOULD <rule>, SO
-// COMPUTATION STOPS.", the unit that of `unitOf` in the data set's units.
+// before it, a point named twice): "<what> (LINE n) IS v <unit> WHICH SHOULD <rule>, SO COMPUTATION
+// STOPS.", the unit that of `unitOf` in the data set's units.
 void RuleStop(RunContext& c, StopLine what, const float& v, const ValueRange& unitOf, const std::string& rule);
+
+// The rule of an item that a list names twice: "DIFFER FROM <the item before>: <why>" ("DIFFER FROM
+// POINT 2: A POINT NAMED TWICE LEAVES ANOTHER OUT").
+std::string NotTwice(const std::string& before, const std::string& why);
 
 // Stops when a whole number of the file (a count; a layer, period, load-group or problem number; a
 // code) was typed with a fraction, which the reader would round: "<what> (LINE n) IS 12.5" /

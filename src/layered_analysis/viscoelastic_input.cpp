@@ -148,6 +148,13 @@ void VISINP(RunContext& c) {
     }
     if (l < 1) return ValueStop(c, "THE VISCOELASTIC LAYER NUMBER (LNV) NO." + Str(static_cast<i16>(j)), s.LNV(j), "BE AT LEAST 1");
   }
+  // A layer named twice would take two creep curves and the temperatures of both, and the layer meant
+  // would keep its elastic modulus.
+  if (const std::optional<Repeat> twice = FirstRepeat(Listed(nvl, [&](int j) { return s.LNV(j); })))
+    return ValueStop(c, StopLine().Text("THE VISCOELASTIC LAYER NUMBER (LNV) NO.").Num(static_cast<i16>(twice->second)),
+                     s.LNV(twice->second),
+                     NotTwice("NO." + Str(static_cast<i16>(twice->first)),
+                              "A LAYER NAMED TWICE TAKES TWO CREEP CURVES AND LEAVES THE LAYER MEANT ELASTIC"));
 
   // (38) NTYME, (39) TYME
   in.BeginRecord(38);

@@ -118,10 +118,13 @@ void CheckSet(int s) {
   c.Need(G(gen::NSTD), "NSTD", [](double v) { return v == 1 || v == 5 || v == 9; }, "be 1, 5 or 9");
   c.Need(G(gen::NUNIT), "NUNIT", Whole, "be a whole number");
   // MATL 3 and 4 have viscoelastic layers: without one, no layer may take its modulus from creep.
-  if (MATL == 3 || MATL == 4)
+  if (MATL == 3 || MATL == 4) {
     c.Need(gLayeredViscoGeneral(s, vsg::NVL), "NVL", AtLeastOne,
            "be at least 1 while MATL is " + BareStr(MATL) +
                " (set NVL in Viscoelastic\\General, or MATL in General if no layer is viscoelastic)");
+    // Before the moduli, which a viscoelastic layer may leave at 0: which layers are viscoelastic.
+    refuse(ViscoelasticLayersProblem(s));
+  }
   for (int i = 1; i <= NL - 1; ++i) {
     c.Need(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), Positive, kPositive);
     c.Within(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), range::kThickness);
@@ -183,10 +186,10 @@ void CheckSet(int s) {
     c.Within(gLayeredNonlinGeneral(s, nlg::DELNOL), "DELNOL", range::kTolerance);
     for (int p = 1; p <= NPY; ++p) c.Within(gLayeredRELAX(s, p), "RELAX" + Of("period", p), range::kRelaxation);
     const int NOLAY = CountOf(gLayeredNonlinGeneral(s, nlg::NOLAY), kLayeredSequences);
+    refuse(NonlinearLayersProblem(s));
     for (int i = 1; i <= NOLAY; ++i) {
       const std::string layer = Of("nonlinear layer", i);
       c.Within(gLayeredNonseasonal(s, i, 2), "ZCNOL" + layer, range::kLength);
-      refuse(ModulusPointProblem(s, i));
       // The file holds the clay constants of a layer whose NCLAY is not 0, else the granular ones.
       const bool clay = gLayeredNonseasonal(s, i, 3).AsNumber().value_or(0) != 0;
       if (!clay) {
@@ -286,6 +289,19 @@ std::optional<ListProblem> PointTwice(const std::optional<std::vector<double>>& 
                      twice->second};
 }
 
+// The problem of a list of layers (LAYNO, LNV) that names one twice: the `item` of the `what` at the
+// later place, which value `place` of its record holds.
+std::optional<ListProblem> LayerTwice(const std::optional<std::vector<double>>& list, const std::string& item,
+                                      const std::string& what, const std::string& why, int (*place)(int)) {
+  if (!list) return std::nullopt;
+  const std::optional<Repeat> twice = FirstRepeat(*list);
+  if (!twice) return std::nullopt;
+  return ListProblem{item + Of(what.c_str(), twice->second) + " is " +
+                         BareStr((*list)[static_cast<std::size_t>(twice->second - 1)]) + ", which should differ from " +
+                         what + " " + std::to_string(twice->first) + ": a layer named twice " + why,
+                     place(twice->second)};
+}
+
 }  // namespace
 
 std::optional<ListProblem> DepthPointsProblem(int s) {
@@ -316,25 +332,18 @@ std::optional<ListProblem> ResponsePointsProblem(int s, int g) {
                      2 + 2 * twice->second - 1};
 }
 
-std::optional<ListProblem> ModulusPointProblem(int s, int i) {
-  const std::optional<double> z = gLayeredNonseasonal(s, i, 2).AsNumber();
-  const std::optional<double> layer = gLayeredNonseasonal(s, i, 1).AsNumber();
-  const int nl = CountOf(gLayeredGeneral(s, gen::NL), kLayeredLayers);
-  if (!z || !layer || *layer != std::floor(*layer) || *layer < 1 || *layer > nl) return std::nullopt;
-  std::vector<float> th;
-  for (int l = 1; l < nl; ++l) {
-    const std::optional<double> t = gLayeredLayer(s, l, 1).AsNumber();
-    if (!t) return std::nullopt;
-    th.push_back(static_cast<float>(*t));
-  }
-  const LayerDepths depths = DepthsOf(th, static_cast<int>(*layer));
-  if (LiesIn(*z, depths)) return std::nullopt;
-  const std::string unit = LengthUnit(s);
-  return ListProblem{"ZCNOL" + Of("nonlinear layer", i) + " is " + BareStr(*z) + unit + ", which should lie in its layer " +
-                         BareStr(*layer) + ", from " + BareStr(static_cast<float>(depths.top)) + unit +
-                         (depths.bottom ? " to " + BareStr(static_cast<float>(*depths.bottom)) + unit : " down") +
-                         ": the stresses of another layer give no modulus of this one",
-                     i};
+std::optional<ListProblem> NonlinearLayersProblem(int s) {
+  const int nolay = CountOf(gLayeredNonlinGeneral(s, nlg::NOLAY), kLayeredSequences);
+  // Record (26) holds LAYNO and NCLAY of each nonlinear layer.
+  return LayerTwice(Numbers(nolay, [s](int i) { return gLayeredNonseasonal(s, i, 1); }), "LAYNO", "nonlinear layer",
+                    "takes two laws and leaves the layer meant linear", [](int i) { return 2 * i - 1; });
+}
+
+std::optional<ListProblem> ViscoelasticLayersProblem(int s) {
+  const int nvl = CountOf(gLayeredViscoGeneral(s, vsg::NVL), kLayeredSequences);
+  // Record (37) holds NVL, then LNV of each viscoelastic layer.
+  return LayerTwice(Numbers(nvl, [s](int j) { return gLayeredViscoLayer(s, j, 1); }), "LNV", "viscoelastic layer",
+                    "takes two creep curves and leaves the layer meant elastic", [](int j) { return j + 1; });
 }
 
 std::optional<ListProblem> CreepTimesProblem(int s) {

@@ -26,6 +26,7 @@ std::optional<std::string> LayeredValueRefusal();
 // and for File Old alike: each gives the problem of one list of data set `s` as the arrays hold it
 // ("ZC of point 3 is 12 in., which should differ from point 2: a point named twice leaves another
 // out") and the value of its record where it lies (counted from 1, for the line File Old names).
+// A modulus point (ZCNOL) need not lie in its own layer: only its range is held.
 struct ListProblem {
   std::string text;
   int item = 1;
@@ -33,7 +34,8 @@ struct ListProblem {
 std::optional<ListProblem> DepthPointsProblem(int s);             // ZC: no point twice
 std::optional<ListProblem> RadialPointsProblem(int s, int g);     // RC of load group g: no point twice
 std::optional<ListProblem> ResponsePointsProblem(int s, int g);   // XPT, YPT of load group g: no point twice
-std::optional<ListProblem> ModulusPointProblem(int s, int i);     // ZCNOL of nonlinear layer i: in its layer
+std::optional<ListProblem> NonlinearLayersProblem(int s);         // LAYNO: no layer twice
+std::optional<ListProblem> ViscoelasticLayersProblem(int s);      // LNV: no layer twice
 std::optional<ListProblem> CreepTimesProblem(int s);              // TYME: rising
 std::optional<ListProblem> CreepProblem(int s, int j);            // CREEP of viscoelastic layer j: not falling
 

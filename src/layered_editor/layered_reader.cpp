@@ -123,8 +123,14 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       gLayeredNonseasonal(s, i, 1) = r.ReadNumberValue();
       gLayeredNonseasonal(s, i, 3) = r.ReadNumberValue();
     });
+    check(NonlinearLayersProblem(s));
     list("(27) ZCNOL", NOLAY, [&](int i) { gLayeredNonseasonal(s, i, 2) = r.ReadNumberValue(); });
-    for (int i = 1; i <= NOLAY; ++i) check(ModulusPointProblem(s, i));
+    // A modulus point lies at or below the surface; it need not lie in its own layer.
+    for (int i = 1; i <= NOLAY; ++i)
+      if (const std::optional<std::string> depth = OutsideRange("ZCNOL of nonlinear layer " + std::to_string(i),
+                                                                gLayeredNonseasonal(s, i, 2).Number(), range::kLength,
+                                                                G(gen::NUNIT) != 0))
+        r.FailAt(i, *depth);
     r.Record("(28) RCNOL XCNOL YCNOL SLD DELNOL");
     for (int k = nlg::RCNOL; k <= nlg::DELNOL; ++k) gLayeredNonlinGeneral(s, k) = r.ReadNumberValue();
     r.ReadIdentifier();
@@ -165,6 +171,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       for (int i = 1; i <= NVL; ++i) gLayeredViscoLayer(s, i, 1) = r.ReadNumberValue();
       r.ReadIdentifier();
     }
+    check(ViscoelasticLayersProblem(s));
     r.Record("(38) NTYME");
     const double ntyme = r.ReadNumber();
     const int NTYME = r.CheckCount("NTYME", ntyme, 0, kLayeredTimes);

@@ -198,7 +198,6 @@ void Problem(SlabRun& r, int iprob) {
   // The counts of the problem before hold no more; that of the problems themselves does.
   r.In().Counts().Forget(2);
   r.BeginRecord(2);
-  const int titleLine = r.In().Line();
   const TitleRecord titleRecord = ReadTitleRecord(r.In());
   s.TITLE = titleRecord.title;
   std::string ident;
@@ -235,22 +234,19 @@ void Problem(SlabRun& r, int iprob) {
     r.Rep().End();
     r.Rep().Text("PROBLEM NO.").Num(iprob).End();
   }
-  // 5. Title and codes.
+  // 5. Title and codes. The large build holds the title as a general value: one that reads as a
+  // number is written to the report and the graph file as that number, with its blanks.
+  const std::optional<double> titleNumber = r.variant.large ? ParseNumber(s.TITLE) : std::nullopt;
+  const auto title = [&](LineWriter& w) -> LineWriter& { return titleNumber ? w.Num(*titleNumber) : w.Text(s.TITLE); };
   r.Rep().End();
-  r.Rep().Text("TITLE -").Text(s.TITLE).End();
+  title(r.Rep().Text("TITLE -")).End();
   r.Rep().End();
   if (!titleRecord.refusal.empty()) r.LimitStop(titleRecord.refusal);
-  // The large build holds the title as a general value: one that reads as a number would be taken as
-  // that number ("1E3" written as 1000), so it is refused rather than changed.
-  if (r.variant.large && ParseNumber(s.TITLE))
-    r.LimitStop("THE TITLE (LINE " + std::to_string(titleLine) + ") IS A NUMBER ALONE, " + QuotedItem(s.TITLE) +
-                ", WHICH LARGE WOULD TAKE AS THAT NUMBER RATHER THAN AS TYPED: A TITLE SHOULD HOLD A WORD, SO "
-                "COMPUTATION STOPS.");
   // A record cut short or run long shifts what follows: record (4) no longer ends with its identifier.
   if (ident.size() < 6 || ident.substr(ident.size() - 6) != "NJOINT")
     r.LimitStop("FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE " + std::to_string(identLine) + ")");
   r.In().CheckIdentifier(ident, 0, 4);
-  r.Gra().Text(s.TITLE).End();
+  title(r.Gra()).End();
   r.Gra().Num(s.NFOUND).Num(s.NDAMA).Num(s.NPY).Num(s.NLG).End();
   r.Rep().Text("TYPE OF FOUNDATION (NFOUND)             = ").Zone().Num(s.NFOUND).End();
   r.Rep().Text("TYPE OF DAMAGE ANALYSIS (NDAMA)         = ").Zone().Num(s.NDAMA).End();

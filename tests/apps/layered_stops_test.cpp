@@ -260,11 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {{" 1   3   5   7   9   11   18   (27)", " -1   3   5   7   9   11   18   (27)"}},
                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
                  "IN., SO COMPUTATION STOPS."},
-        // The last layer lies from 12 in. down.
-        StopCase{"ModulusPointAboveTheLastLayer", "LAY2",
-                 {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   9   11   11.5   (27)"}},
-                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  7 (LINE 17) IS  11.5 IN. WHICH SHOULD LIE IN ITS LAYER, FROM "
-                 "12 DOWN (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS."},
         StopCase{"UnitWeightNegative", "LAY2",
                  {{" 135   135   135   135   135   135   115   (30)",
                    " -1   135   135   135   135   135   115   (30)"}},
@@ -606,11 +601,6 @@ INSTANTIATE_TEST_SUITE_P(
                   " 4.52   .00099   (14) CR CP", "(CP)",
                   "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  .00099 PSI WHICH SHOULD BE FROM .001 TO 10000 "
                   "PSI, SO COMPUTATION STOPS."},
-        // A modulus point at its layer's bottom lies in it (layer 1: 0 to 2 in.).
-        RangeCase{"ModulusPointAtItsLayersBottom", "LAY2", " 1   3   5   7   9   11   18   (27)",
-                  " 2   3   5   7   9   11   18   (27)", " 2.001   3   5   7   9   11   18   (27)", "(ZCNOL)",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS  2.001 IN. WHICH SHOULD LIE IN ITS LAYER, "
-                  "FROM 0 TO 2 (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS."},
         // Compliances may stay level from one creep time to the next; creep times may not.
         RangeCase{"CreepComplianceLevel", "LAY3", " 1.21E-06   1.59E-06", " 1.21E-06   1.21E-06", " 1.21E-06   1.2E-06",
                   "(CREEP)",
@@ -699,9 +689,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------------
 // A data file no pavement can be described by (a pressure that is no load, creep data that no creep
-// test gives, a modulus point outside its layer, a point named twice), or one whose lines are lost,
-// joined, doubled or out of place, is refused by MORVELIN and by the editor's File Old alike: each
-// names the item, the value and the line that holds the fault.
+// test gives, a modulus point above the surface, a point or layer named twice), or one whose lines are
+// lost, joined, doubled or out of place, is refused by MORVELIN and by the editor's File Old alike:
+// each names the item, the value and the line that holds the fault. What only looks so (a modulus
+// point outside its own layer, words and a record's mark after an identifier or in a title) is read
+// by both.
 
 // What the layered editor's File Old makes of a file: the reason its reading failed, "read" when it
 // read the whole file.
@@ -723,7 +715,7 @@ struct RefusalCase {
   const char* name;
   const char* example;
   Changes changes;
-  RunEnd end;            // how MORVELIN ends: an input stop or a data error
+  RunEnd end;            // how MORVELIN ends: an input stop, a data error or a normal end
   std::string program;   // its first message (of a data error, the part after the file's name)
   std::string fileOld;   // what File Old makes of the file
 };
@@ -771,14 +763,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "TIME BEFORE IT, .01, SO COMPUTATION STOPS.",
                     "data set 1, record (39) TYME: line 18: TYME 2 is .01 sec, which should be greater than "
                     "TYME 1, .01 sec: the creep times follow one another"},
-        // Layer 1 lies from 0 to 2 in.
+        // A modulus point need not lie in its own layer (layer 1 lies from 0 to 2 in.), but it lies
+        // at or below the surface.
         RefusalCase{"ModulusPointOutsideItsLayer", "LAY2",
-                    {{" 1   3   5   7   9   11   18   (27)", " 10   3   5   7   9   11   18   (27)"}}, RunEnd::InputStop,
-                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS  10 IN. WHICH SHOULD LIE IN "
-                    "ITS LAYER, FROM 0 TO 2 (THE THICKNESSES TH ON LINE 6), SO COMPUTATION STOPS.",
-                    "data set 1, record (27) ZCNOL: line 17: ZCNOL of nonlinear layer 1 is 10 in., which "
-                    "should lie in its layer 1, from 0 in. to 2 in.: the stresses of another layer give no "
-                    "modulus of this one"},
+                    {{" 1   3   5   7   9   11   18   (27)", " 10   3   5   7   9   11   18   (27)"}}, RunEnd::Normal,
+                    kExitText, "read"},
+        RefusalCase{"ModulusPointAboveTheSurface", "LAY2",
+                    {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   -.5   11   18   (27)"}},
+                    RunEnd::InputStop,
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  5 (LINE 17) IS -.5 IN. WHICH SHOULD BE FROM 0 TO "
+                    "1000 IN., SO COMPUTATION STOPS.",
+                    "data set 1, record (27) ZCNOL: line 17: ZCNOL of nonlinear layer 5 is -.5 in., which should "
+                    "be from 0 to 1000 in."},
+        // A layer named twice in LAYNO or LNV: two laws or creep curves for it, none for the layer meant.
+        RefusalCase{"NonlinearLayerTwice", "LAY2", {{" 1   0   2   0   3   0", " 1   0   2   0   1   0"}},
+                    RunEnd::InputStop,
+                    "THE NONLINEAR LAYER NUMBER (LAYNO) NO.  3 (LINE 16) IS  1 WHICH SHOULD DIFFER FROM NO. 1: A "
+                    "LAYER NAMED TWICE TAKES TWO LAWS AND LEAVES THE LAYER MEANT LINEAR, SO COMPUTATION STOPS.",
+                    "data set 1, record (26) LAYNO NCLAY: line 16: LAYNO of nonlinear layer 3 is 1, which should "
+                    "differ from nonlinear layer 1: a layer named twice takes two laws and leaves the layer meant "
+                    "linear"},
+        RefusalCase{"ViscoelasticLayerTwice", "LAY3", {{" 2  1   2   (37) NVL LNV", " 2  1   1   (37) NVL LNV"}},
+                    RunEnd::InputStop,
+                    "THE VISCOELASTIC LAYER NUMBER (LNV) NO.  2 (LINE 16) IS  1 WHICH SHOULD DIFFER FROM NO. 1: A "
+                    "LAYER NAMED TWICE TAKES TWO CREEP CURVES AND LEAVES THE LAYER MEANT ELASTIC, SO COMPUTATION "
+                    "STOPS.",
+                    "data set 1, record (37) NVL LNV: line 16: LNV of viscoelastic layer 2 is 1, which should "
+                    "differ from viscoelastic layer 1: a layer named twice takes two creep curves and leaves the "
+                    "layer meant elastic"},
+        // Words after an identifier, and a title, are text: a mark among them names no record.
+        RefusalCase{"WordsAndAMarkAfterAnIdentifier", "LAY1",
+                    {{" 1  0  1  1  (3) MATL NDAMA NPY NLG", " 1  0  1  1  (3) MATL NDAMA NPY NLG as in (5) below"}},
+                    RunEnd::Normal, kExitText, "read"},
+        RefusalCase{"NumberAndMarkInATitle", "LAY1",
+                    {{"Example 1: Elastic three-layer system under dual-tandem tires", "3 layers on subgrade (1) trial"}},
+                    RunEnd::Normal, kExitText, "read"},
         RefusalCase{"DepthPointTwice", "LAY1", {{" 0   6   14   (8) ZC", " 0   6   6   (8) ZC"}}, RunEnd::InputStop,
                     "THE VERTICAL COORDINATE (ZC) OF POINT  3 (LINE 8) IS  6 IN. WHICH SHOULD DIFFER FROM "
                     "POINT 2: A POINT NAMED TWICE LEAVES ANOTHER OUT, SO COMPUTATION STOPS.",
@@ -833,6 +852,60 @@ INSTANTIATE_TEST_SUITE_P(
                     "data set 1, record (20) XW YW XPT of load group 1: line 14: record (20) holds more values "
                     "than it takes: \"24\" stands where its identifier should begin"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Words after an identifier leave the report as the example has it.
+TEST(LayeredRecords, WordsAfterAnIdentifierLeaveTheReportAsItIs) {
+  const RunResult plain = RunChanged("LAY5", {}, "words");
+  const RunResult words =
+      RunChanged("LAY5", {{"(3) MATL NDAMA NPY NLG", "(3) MATL NDAMA NPY NLG as in (5) below"},
+                          {"(14) CR CP", "(14) CR CP of (13) then (16) or (19)"}},
+                 "words");
+  ASSERT_EQ(words.end, RunEnd::Normal) << (words.messages.empty() ? "" : words.messages.front());
+  EXPECT_EQ(words.report, plain.report);
+  EXPECT_EQ(words.graph, plain.graph);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A modulus point outside its own layer: its geostatic stress is the overburden at the top of its
+// layer, extended from there with the layer's own unit weight. LAY2 with a first layer 7 in. thick
+// and the second layer's unit weight 100 pcf: the points of layers 2 to 6 lie 4 in. above their
+// layers. By hand, in psi (pcf / 1728 per in.): layer 1 at 1 in. 135/1728; layer 2 at 3 in.
+// (945 - 4 x 100)/1728, the 945 being the first layer's 7 x 135; layers 3 to 6 at 5 to 11 in.
+// (1145, 1415, 1685, 1955 - 4 x 135)/1728; layer 7 at 18 in., 1 in. into it, (2225 + 115)/1728.
+
+// The pairs of layer number and geostatic stress the report lists.
+std::vector<std::pair<int, double>> GeostaticStresses(const std::string& report) {
+  const std::vector<std::string> lines = TextLines(report);
+  std::vector<std::pair<int, double>> pairs;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "LAYER NUMBER AND GEOSTATIC STRESS (GEOS) ARE:") continue;
+    for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty(); ++k) {
+      std::istringstream in(lines[k]);
+      int layer = 0;
+      double geos = 0;
+      while (in >> layer >> geos) pairs.emplace_back(layer, geos);
+    }
+    break;
+  }
+  return pairs;
+}
+
+TEST(LayeredModulusPoint, OutsideItsLayerTakesTheStressExtendedWithItsLayersUnitWeight) {
+  const RunResult run = RunChanged("LAY2", {{" 2   2   2   2   2   2   (6) TH", " 7   2   2   2   2   2   (6) TH"},
+                                            {" 135   135   135   135   135   135   115   (30) GAM",
+                                             " 135   100   135   135   135   135   115   (30) GAM"}},
+                                   "extended");
+  ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
+  EXPECT_EQ(run.messages, std::vector<std::string>{kExitText});
+  const std::vector<double> byHand = {135.0 / 1728, 545.0 / 1728, 605.0 / 1728, 875.0 / 1728,
+                                      1145.0 / 1728, 1415.0 / 1728, 2340.0 / 1728};
+  const std::vector<std::pair<int, double>> report = GeostaticStresses(run.report);
+  ASSERT_EQ(report.size(), byHand.size()) << run.report;
+  for (std::size_t i = 0; i < byHand.size(); ++i) {
+    EXPECT_EQ(report[i].first, static_cast<int>(i) + 1);
+    EXPECT_NEAR(report[i].second, byHand[i], 5.1e-6) << "layer " << i + 1;
+  }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // A design life below 0.005 years, which the mask "####.##" leaves a bare point, is shown as 0 with its

@@ -715,7 +715,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------------
 // A data file no pavement can be described by (a pressure that is no load, a node named twice), or
 // one whose lines are lost, joined, doubled or out of place, is refused by both builds and by the
-// editor's File Old alike: each names the item, the value and the line that holds the fault.
+// editor's File Old alike: each names the item, the value and the line that holds the fault, the
+// builds after the count that asks for a record the file leaves out. What only looks so (words and a
+// record's mark after an identifier or in a title) is read by all three.
 
 // The example with its text changed: the first occurrence of each `from` becomes `to`.
 std::string ChangedExample(const std::string& example, const std::vector<std::pair<std::string, std::string>>& changes) {
@@ -741,7 +743,7 @@ struct RefusalCase {
   const char* name;
   const char* example;
   std::vector<std::pair<std::string, std::string>> changes;
-  RunEnd end;            // how both builds end: an input stop or a data error
+  RunEnd end;            // how both builds end: an input stop, a data error or a normal end
   std::string program;   // their first message (of a data error, the part after the file's name)
   std::string fileOld;   // what File Old makes of the file
 };
@@ -766,6 +768,8 @@ const std::string kSla1Six =
     " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT "
     "NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL\r\n";
 const std::string kSla5Joint = " 0   0   1500000   .875   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+const std::string kSla3Codes = " 1  49  0  0  0  0  0  0  0  1  0  0  0  0  0  0  1  2  2 (6)";
+const std::string kSla4Codes = " 1  1  0  0  3  0  0  0  0  1  0  0  0  9  0  0  1  2  2 (6)";
 const std::string kSla3Joint = " 0   0   1500000   1   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -841,6 +845,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 5: line 20: record "
                     "(22) stands where a value of record (15) should: a line is missing, doubled, joined or "
                     "out of place"},
+        // A count of record (6) one too large asks for a record that the file leaves out, as it left it
+        // out for a count of 0: the count is named at its line first.
+        RefusalCase{"NotconOneTooLarge", "SLA3",
+                    {{kSla3Codes, " 1  49  1  0  0  0  0  0  0  1  0  0  0  0  0  0  1  2  2 (6)"}},
+                    RunEnd::DataError,
+                    "line 7: NOTCON (1) asks for 1 value of record (17), which is not there: line 20: record "
+                    "(22) stands where record (17) should end: a line is missing, doubled, joined or out of "
+                    "place.",
+                    "data set 1, record (17) NODNC: line 20: record (22) stands where record (17) should end: "
+                    "a line is missing, doubled, joined or out of place"},
+        RefusalCase{"NgapOneTooLarge", "SLA4",
+                    {{kSla4Codes, " 1  1  0  1  3  0  0  0  0  1  0  0  0  9  0  0  1  2  2 (6)"}},
+                    RunEnd::DataError,
+                    "line 6: NGAP (1) asks for 2 values of record (21), which is not there: line 32: record "
+                    "(22) stands where record (21) should end: a line is missing, doubled, joined or out of "
+                    "place.",
+                    "data set 1, record (21) NG CURL: line 32: record (22) stands where record (21) should "
+                    "end: a line is missing, doubled, joined or out of place"},
+        RefusalCase{"NprintOneTooLarge", "SLA3",
+                    {{kSla3Codes, " 1  49  0  0  1  0  0  0  0  1  0  0  0  0  0  0  1  2  2 (6)"}},
+                    RunEnd::DataError,
+                    "line 7: NPRINT (1) asks for 1 value of record (18), which is not there: line 20: record "
+                    "(22) stands where record (18) should end: a line is missing, doubled, joined or out of "
+                    "place.",
+                    "data set 1, record (18) NP: line 20: record (22) stands where record (18) should end: a "
+                    "line is missing, doubled, joined or out of place"},
+        RefusalCase{"NsxOneTooLarge", "SLA3",
+                    {{kSla3Codes, " 1  49  0  0  0  0  0  0  0  1  0  0  1  0  0  0  1  2  2 (6)"}},
+                    RunEnd::DataError,
+                    "line 7: NSX (1) asks for 1 value of record (19), which is not there: line 20: record (22) "
+                    "stands where record (19) should end: a line is missing, doubled, joined or out of place.",
+                    "data set 1, record (19) NODSX: line 20: record (22) stands where record (19) should end: "
+                    "a line is missing, doubled, joined or out of place"},
+        RefusalCase{"NsyOneTooLarge", "SLA3",
+                    {{kSla3Codes, " 1  49  0  0  0  0  0  0  0  1  0  0  0  1  0  0  1  2  2 (6)"}},
+                    RunEnd::DataError,
+                    "line 7: NSY (1) asks for 1 value of record (20), which is not there: line 20: record (22) "
+                    "stands where record (20) should end: a line is missing, doubled, joined or out of place.",
+                    "data set 1, record (20) NODSY: line 20: record (22) stands where record (20) should end: "
+                    "a line is missing, doubled, joined or out of place"},
+        // Words after an identifier, and a title, are text: a mark among them names no record.
+        RefusalCase{"WordsAndAMarkAfterAnIdentifier", "SLA3",
+                    {{"(3) NFOUND NDAMA NPY NLG", "(3) NFOUND NDAMA NPY NLG as in (5) below"}}, RunEnd::Normal,
+                    kExitText, "read"},
+        RefusalCase{"NumberAndMarkInATitle", "SLA3",
+                    {{"TWO SLABS ON SOLID FOUNDATION WITH FULL CONTACT", "3 slabs on subgrade (1) trial"}},
+                    RunEnd::Normal, kExitText, "read"},
         // NSX 6 where record (19) lists 7 nodes.
         RefusalCase{"CountTooSmallNamedAtItsLine", "SLA1",
                     {{kSla1Six, " 1  49  0  0  0  0  0  1  0  1  0  0  6  7  0  0  1  2  2 (6)\r\n"}},
@@ -851,23 +902,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"43\" stands where its identifier should begin"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-// The large build holds the title as a general value, which would take a title of a number alone as
-// that number ("1E3" as 1000): it refuses such a title, naming its line, where the small build keeps
-// it as typed.
-TEST(SlabTitle, OfANumberAloneIsRefusedByTheLargeBuildAndKeptAsTypedByTheSmallOne) {
-  for (const std::string title : {"123", "1E3"}) {
+// The large build holds the title as a general value: a title that reads as a number is written to
+// the report and the graph file as that number, with its blanks; the small build keeps it as typed.
+TEST(SlabTitle, OfANumberAloneIsWrittenAsANumberByTheLargeBuildAndAsTypedByTheSmallOne) {
+  for (const auto& [title, number] : std::vector<std::pair<std::string, std::string>>{{"12345", " 12345 "},
+                                                                                      {"1.50", " 1.5 "}}) {
     const std::string data = WithLine("SLA3", 2, title);
     const SlabRunResult big = RunSlab("title_large", data, slab::kLarge);
-    EXPECT_EQ(big.end, RunEnd::InputStop);
-    ASSERT_FALSE(big.messages.empty());
-    EXPECT_EQ(big.messages.front(), "THE TITLE (LINE 2) IS A NUMBER ALONE, \"" + title +
-                                         "\", WHICH LARGE WOULD TAKE AS THAT NUMBER RATHER THAN AS TYPED: A TITLE "
-                                         "SHOULD HOLD A WORD, SO COMPUTATION STOPS.");
-    EXPECT_NE(big.report.find("TITLE -" + title + "\r\n"), std::string::npos);
+    EXPECT_EQ(big.end, RunEnd::Normal);
+    EXPECT_EQ(big.messages, std::vector<std::string>{kExitText});
+    EXPECT_NE(big.report.find("\r\nTITLE -" + number + "\r\n"), std::string::npos) << title;
+    EXPECT_NE(big.graph.find("\r\n" + number + "\r\n"), std::string::npos) << title;
     const SlabRunResult small = RunSlab("title_small", data, slab::kBruntola);
     EXPECT_EQ(small.end, RunEnd::Normal);
-    EXPECT_NE(small.report.find("TITLE -" + title + "\r\n"), std::string::npos);
-    EXPECT_NE(small.graph.find("\r\n" + title + "\r\n"), std::string::npos);
+    EXPECT_NE(small.report.find("\r\nTITLE -" + title + "\r\n"), std::string::npos) << title;
+    EXPECT_NE(small.graph.find("\r\n" + title + "\r\n"), std::string::npos) << title;
+  }
+}
+
+// Words after an identifier leave the report and the graph file as the example has them, in both
+// builds.
+TEST(SlabRecords, WordsAfterAnIdentifierLeaveTheReportAsItIs) {
+  const std::string words = ReplacedLine(
+      ReplacedLine(ExampleText("SLA4"), 3, " 1  1  2  3  (3) NFOUND NDAMA NPY NLG as in (5) below"), 30,
+      " 1   19   37   (18) NP see (19)");
+  for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
+    SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
+    const SlabRunResult plain = RunSlab("words", ExampleText("SLA4"), variant);
+    const SlabRunResult changed = RunSlab("words", words, variant);
+    ASSERT_EQ(changed.end, RunEnd::Normal) << (changed.messages.empty() ? "" : changed.messages.front());
+    EXPECT_EQ(changed.report, plain.report);
+    EXPECT_EQ(changed.graph, plain.graph);
   }
 }
 

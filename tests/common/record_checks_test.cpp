@@ -1,8 +1,8 @@
 // The checks of a data file's records that no single value shows: the identifier that ends a record
 // names that record and no other, the editor's codes of a record stand all of them or none, the data
 // end after the last record, a line of data does not stand for a title; a count that does not fit
-// what follows it is named first at its line; and the rules of lists (no item twice, values that rise,
-// a depth in its layer), tried at their limits.
+// what follows it is named first at its line; and the rules of lists (no item twice, values that
+// rise), tried at their limits.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -57,10 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         IdentifierCase{"ItsOwn", " 1   (16) NR\r\n", 0, "read"},
         IdentifierCase{"NoRecordNamed", " 1   NR\r\n", 0, "read"},
         IdentifierCase{"ANameWithAMarkInIt", " 1   (16) NR GAMA(1)\r\n", 0, "read"},
+        // An identifier is one text to the end of its line: words after its name, marks among them too.
+        IdentifierCase{"WordsAndAMarkAfterItsName", " 1   (16) NR as in (5) below\r\n", 0, "read"},
+        IdentifierCase{"AMarkAtTheEndOfItsWords", " 1   (16) NR see (17)\r\n", 0, "read"},
         IdentifierCase{"AnotherRecords", " 1   (17) RC\r\n", 0,
                        "line 1: record (17) stands where record (16) should end: a line is missing, doubled, joined or "
                        "out of place"},
         IdentifierCase{"TwoRecordsOnALine", " 1   (16) NR 0   (17) RC\r\n", 0,
+                       "line 1: record (16) runs on into record (17) on the same line: a line end is missing"},
+        IdentifierCase{"TwoRecordsOnALineAfterWords", " 1   (16) NR as in (5) 0   2.5   (17) RC\r\n", 0,
                        "line 1: record (16) runs on into record (17) on the same line: a line end is missing"},
         IdentifierCase{"AllTheOthersValues", " 1  1  2  2 (16) NR\r\n", 3, "read"},
         IdentifierCase{"NoneOfTheOthersValues", " 1  (16) NR\r\n", 3, "read"},
@@ -98,6 +103,9 @@ TEST(RecordEnd, ALineOfDataIsNoTitle) {
   EXPECT_EQ(RecordOfDataLine("Example 1: an (11) E record"), -1);
   EXPECT_EQ(RecordOfDataLine("1995 overlay"), -1);
   EXPECT_EQ(RecordOfDataLine(" 2  (1) NPROB"), 1);
+  // A title is any text without a comma: words between a number and a mark make it one.
+  EXPECT_EQ(RecordOfDataLine("3 layers on subgrade (1) trial"), -1);
+  EXPECT_EQ(RecordOfDataLine(" 1  0  1  1  (3) MATL NDAMA NPY NLG as in (5) below"), 3);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -160,9 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"NoneWhereTheRecordStands", " 0  (16) NR\r\n 0   5   (17) RC\r\n 7  (18) X\r\n",
                   "line 1: NR (0) asks for no record (17), and line 2 holds one: line 2: record (18) holds more "
                   "values than it takes: \"5\" stands where its identifier should begin"},
-        // A list read in full that ends with another record's identifier is no fault of its count.
-        CountCase{"FullListThenAnotherRecord", " 2  (16) NR\r\n 0   5   (18) X\r\n",
+        // A list read in full from another record's line: when its own line comes next the two are
+        // swapped, which is no fault of the count; else the record the count asks for is not there.
+        CountCase{"FullListThenItsOwnLine", " 2  (16) NR\r\n 0   5   (18) X\r\n\r\n 0   5   (17) RC\r\n",
                   "line 2: record (18) stands where record (17) should end: a line is missing, doubled, joined or "
+                  "out of place"},
+        CountCase{"FullListFromAnotherRecordsLine", " 2  (16) NR\r\n 0   5   (18) X\r\n 7  (19) Y\r\n",
+                  "line 1: NR (2) asks for 2 values of record (17), which is not there: line 2: record (18) stands "
+                  "where record (17) should end: a line is missing, doubled, joined or out of place"},
+        // Its values on a line of their own, but another record's identifier after them: not the count.
+        CountCase{"ListThenAnotherRecordsIdentifier", " 2  (16) NR\r\n 0   5\r\n(18) X\r\n 7  (19) Y\r\n",
+                  "line 3: record (18) stands where record (17) should end: a line is missing, doubled, joined or "
                   "out of place"},
         // A value damaged within its list is named where it stands, not at the count.
         CountCase{"DamagedValue", " 2  (16) NR\r\n 0   5x   (17) RC\r\n 7  (18) X\r\n",
@@ -215,30 +231,6 @@ TEST(ListChecks, FirstNotRisingStrictlyOrNot) {
   EXPECT_EQ(FirstNotRising({.01, .03, .03}, false), std::nullopt);
   EXPECT_EQ(FirstNotRising({.01, .03, .0299999}, false), 3);
   EXPECT_EQ(FirstNotRising({}, true), std::nullopt);
-}
-
-// A depth is in its layer from the layer's top to its bottom, both included; the last layer goes on
-// down. Tried at each limit and just beyond it, in the units a data file types them.
-TEST(ListChecks, ADepthLiesInItsLayerToItsLimits) {
-  const std::vector<float> th = {5.08f, 5.08f, 5.08f};  // 2 in. layers in cm
-  const LayerDepths second = DepthsOf(th, 2);
-  EXPECT_FLOAT_EQ(static_cast<float>(second.top), 5.08f);
-  ASSERT_TRUE(second.bottom);
-  EXPECT_TRUE(LiesIn(5.08, second));
-  EXPECT_TRUE(LiesIn(10.16, second));
-  EXPECT_FALSE(LiesIn(5.0799, second));
-  EXPECT_FALSE(LiesIn(10.1601, second));
-  const LayerDepths third = DepthsOf(th, 3);
-  EXPECT_TRUE(LiesIn(15.24, third));  // its bottom, summed in single precision
-  EXPECT_FALSE(LiesIn(15.2401, third));
-  const LayerDepths last = DepthsOf(th, 4);
-  EXPECT_FALSE(last.bottom);
-  EXPECT_TRUE(LiesIn(15.24, last));
-  EXPECT_TRUE(LiesIn(1000, last));
-  EXPECT_FALSE(LiesIn(15.2399, last));
-  const LayerDepths first = DepthsOf(th, 1);
-  EXPECT_TRUE(LiesIn(0, first));
-  EXPECT_FALSE(LiesIn(-0.0001, first));
 }
 
 }  // namespace

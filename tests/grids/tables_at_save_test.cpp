@@ -273,6 +273,43 @@ TEST_F(TablesAtSaveTest, AJointWhoseSidesDifferIsNotSaved) {
   EXPECT_EQ(Analyse(kSlab, "SLA3", host), RunEnd::Normal) << ::testing::PrintToString(host.messages);
 }
 
+// ---- A modulus point outside its layer ----
+
+// LAY2 with its first layer made 7 in. thick in the Layer table: the modulus points of layers 2 to 6
+// (at 3 to 11 in.) now lie above their layers, which the analysis takes. Save writes the file, and
+// MORVELIN reads it and extends each point's geostatic stress with its layer's unit weight: with
+// every granular layer at 135 pcf, the overburden of the point's depth, z x 135/1728 psi.
+TEST_F(TablesAtSaveTest, AModulusPointOutsideItsLayerIsSavedAndAnalysed) {
+  const std::string example = ExampleText("LAY2");
+  Open(kLayered, "LAY2", example);
+  InTable("mnuLayer", kind::kGridMulti, [&] { TypeInto(kind::kGridMulti, 1, 1, "7"); });
+  Save(kLayered);
+  EXPECT_EQ(LastMessage(), "File with a filename of LAY2.DAT has been saved");
+  EXPECT_EQ(FileItems(FileText(data_dir + "LAY2.DAT")), FileItems(WithRecord(example, "(6) TH", "7   2   2   2   2   2")));
+  RecordingHost host;
+  ASSERT_EQ(Analyse(kLayered, "LAY2", host), RunEnd::Normal) << ::testing::PrintToString(host.messages);
+  const std::string report = FileText(data_dir + "LAY2.TXT");
+  EXPECT_NE(report.find("LAYER NUMBER AND GEOSTATIC STRESS (GEOS) ARE:\r\n"
+                        "   1    0.07813   2    0.23438   3    0.39063   4    0.54688   5    0.70313\r\n"
+                        "   6    0.85938   7    1.39468\r\n"),
+            std::string::npos)
+      << report;
+}
+
+// A layer named twice in the viscoelastic layer table: Save refuses it as File Old refuses it read,
+// naming the sequence, the layer and the sequence that names it first.
+TEST_F(TablesAtSaveTest, AViscoelasticLayerNamedTwiceIsNotSaved) {
+  const std::string example = ExampleText("LAY3");
+  Open(kLayered, "LAY3", example);
+  InMenuTable("mnuViscoelastic", kind::kViscoMenu, "mnuLayer", kind::kGridMulti,
+              [&] { TypeInto(kind::kGridMulti, 2, 1, "1"); });
+  Save(kLayered);
+  EXPECT_EQ(LastMessage(),
+            "Data Set 1: LNV of viscoelastic layer 2 is 1, which should differ from viscoelastic layer 1: a layer named "
+            "twice takes two creep curves and leaves the layer meant elastic.  The file has not been saved.");
+  EXPECT_EQ(FileText(data_dir + "LAY3.DAT"), example);
+}
+
 // ---- Wheel spacings the analysis refuses ----
 
 // A load group whose wheel spacing the analysis program stops on: Save refuses it read from a file
@@ -407,20 +444,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return WithRecord(t, "(48) LNTC", "2");
                   }},
         // A layer put between the asphalt and the granular base: the nonlinear layers, their unit
-        // weights and the top compression move down one layer; the new layer's moduli are typed. It is
-        // thin enough that the modulus points stay in their layers.
+        // weights and the top compression move down one layer; the new layer's moduli are typed. The
+        // modulus points stay where they were typed, the subgrade's above its layer now.
         LayerCase{"Lay6InsertedInTheLayerTable", kLayered, "LAY6",
                   [](TablesAtSaveTest& t) {
                     t.InTable("mnuLayer", kind::kGridMulti, [&] {
                       t.CtrlKey(kind::kGridMulti, 2, Qt::Key_Insert);
-                      t.Cells(kind::kGridMulti, {"1", ".3", "140"});
+                      t.Cells(kind::kGridMulti, {"4", ".3", "140"});
                     });
                     t.InPeriod(kLayered, "mnuModuli", 1, [&] { t.TypeInto(kind::kGridSingle, 2, 1, "50000"); });
                     t.InPeriod(kLayered, "mnuModuli", 2, [&] { t.TypeInto(kind::kGridSingle, 2, 1, "60000"); });
                   },
                   [](const std::string& text) {
                     std::string t = WithItem(text, "(5) NL NZ ICL NSTD NUNIT", 0, "4");
-                    t = WithRecord(t, "(6) TH", "6   1   8");
+                    t = WithRecord(t, "(6) TH", "6   4   8");
                     t = WithRecord(t, "(7) PR", ".4   .3   .35   .45");
                     t = WithRecord(t, "(11) E", "0   50000   7500   3020", 1);
                     t = WithRecord(t, "(11) E", "0   60000   10000   12340", 2);

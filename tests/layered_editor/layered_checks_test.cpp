@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/free_format_reader.h"
@@ -22,14 +23,20 @@ namespace {
 
 using testing::ReadExample;
 
-// A subgrade 12 m deep over bedrock is as real in centimetres as in inches.
-TEST(LayeredValueChecks, ADeepSubgradeIsTakenInEitherUnits) {
-  ReadExample("LAY1SI");
-  gLayeredLayer(1, 2, 1) = Value(1200);
-  EXPECT_EQ(LayeredValueRefusal(), std::nullopt);
-  ReadExample("LAY1");
-  gLayeredLayer(1, 2, 1) = Value(472.44);
-  EXPECT_EQ(LayeredValueRefusal(), std::nullopt);
+// What a pavement may have is taken: a subgrade 12 m deep over bedrock, as real in centimetres as in
+// inches; a modulus point outside its own layer (LAY2 with a first layer 7 in. thick leaves the points
+// of layers 2 to 6 above their layers; a point typed below its layer).
+TEST(LayeredValueChecks, TakesWhatAPavementMayHave) {
+  const std::vector<std::pair<const char*, std::function<void()>>> taken = {
+      {"LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(1200); }},
+      {"LAY1", [] { gLayeredLayer(1, 2, 1) = Value(472.44); }},
+      {"LAY2", [] { gLayeredLayer(1, 1, 1) = Value(7); }},
+      {"LAY2SI", [] { gLayeredNonseasonal(1, 1, 2) = Value(40); }}};
+  for (const auto& [example, change] : taken) {
+    ReadExample(example);
+    change();
+    EXPECT_EQ(LayeredValueRefusal(), std::nullopt) << example;
+  }
 }
 
 TEST(LayeredValueChecks, EveryExamplePasses) {
@@ -113,15 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ResponsePointTwice", "LAY1", [] { gLayeredPoints(1, 1, 12, 1) = Value(8); gLayeredPoints(1, 1, 12, 2) = Value(0); },
              "Data Set 1: XPT, YPT of point 12 of load group 1 are 8, 0 in., which should differ from point 4: a point "
              "named twice leaves another out."},
-        Case{"ModulusPointAboveItsLayer", "LAY2", [] { gLayeredNonseasonal(1, 2, 2) = Value(1.999); },
-             "Data Set 1: ZCNOL of nonlinear layer 2 is 1.999 in., which should lie in its layer 2, from 2 in. to 4 in.: "
-             "the stresses of another layer give no modulus of this one."},
-        Case{"ModulusPointBelowItsLayerSi", "LAY2SI", [] { gLayeredNonseasonal(1, 1, 2) = Value(5.09); },
-             "Data Set 1: ZCNOL of nonlinear layer 1 is 5.09 cm, which should lie in its layer 1, from 0 cm to 5.08 cm: "
-             "the stresses of another layer give no modulus of this one."},
-        Case{"ModulusPointAboveTheLastLayer", "LAY2", [] { gLayeredNonseasonal(1, 7, 2) = Value(11.9); },
-             "Data Set 1: ZCNOL of nonlinear layer 7 is 11.9 in., which should lie in its layer 7, from 12 in. down: the "
-             "stresses of another layer give no modulus of this one."},
+        // A modulus point may lie outside its layer, but not above the surface.
+        Case{"ModulusPointAboveTheSurface", "LAY2", [] { gLayeredNonseasonal(1, 2, 2) = Value(-.001); },
+             "Data Set 1: ZCNOL of nonlinear layer 2 is -.001 in., which should be from 0 to 1000 in."},
+        Case{"NonlinearLayerTwice", "LAY2", [] { gLayeredNonseasonal(1, 3, 1) = Value(1); },
+             "Data Set 1: LAYNO of nonlinear layer 3 is 1, which should differ from nonlinear layer 1: a layer named "
+             "twice takes two laws and leaves the layer meant linear."},
+        // Layer 2 is then no longer viscoelastic, and its modulus of 0 would be refused first.
+        Case{"ViscoelasticLayerTwiceSi", "LAY3SI", [] { gLayeredViscoLayer(1, 2, 1) = Value("1"); },
+             "Data Set 1: LNV of viscoelastic layer 2 is 1, which should differ from viscoelastic layer 1: a layer "
+             "named twice takes two creep curves and leaves the layer meant elastic."},
         Case{"CreepTimeRepeated", "LAY3", [] { gLayeredTYME(1, 3) = Value(.03); },
              "Data Set 1: TYME 3 is .03 sec, which should be greater than TYME 2, .03 sec: the creep times follow one "
              "another."},
