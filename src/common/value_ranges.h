@@ -183,12 +183,14 @@ inline constexpr ValueRange kDeformationCoefficient{1e-20, 1, false, unit::kNone
 inline constexpr ValueRange kFatigueCoefficient{1e-20, 1e20, false, unit::kNone};
 // The exponents of the strain in both criteria (FT2, FT5): the allowable repetitions fall with the
 // strain's power, from 3 to 6 in the published criteria. At less than 1 a strain twice as large
-// would leave more than half the repetitions, which no pavement material bears; at more than 10 the
-// strains of a pavement (1E-6 and up) give counts that single precision cannot hold.
+// would leave more than half the repetitions, which no pavement material bears; at 10 the strains
+// of a pavement (1E-6 and up) give counts up to some 1E+80, which the analysis counts in double
+// precision (past single precision from about 1E-4 on).
 inline constexpr ValueRange kStrainExponent{1, 10, false, unit::kNone};
 // The exponent of the modulus in the fatigue criterion (FT3): 0 for a law of the strain alone, up
-// to about 2.4 in the published criteria; at more than 10 the moduli of a pavement give counts that
-// single precision cannot hold.
+// to about 2.4 in the published criteria. At 10 the moduli of a pavement make a factor as small as
+// 1E-70, counted in double precision too; a criterion that steep has a coefficient FT1 to match, or
+// its damage ratios pass what the report prints, which the analysis tells.
 inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 
 }  // namespace range

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/count_entry.h"
 #include "common/entry_array.h"
 #include "common/numeric_value.h"
 #include "grids/cell_engine.h"
@@ -70,7 +71,7 @@ std::optional<std::string> CellTextProblem(EntryKind kind, std::string_view text
     }
     case EntryKind::Integer: {
       // A count or a number of a node, slab or joint: rounding a fraction would store another.
-      if (std::floor(*number) != *number) return value + " should be a whole number.";
+      if (HasFraction(*number)) return FractionRefusal(value);
       std::int16_t n = 0;
       if (ToInteger16(*number, n)) return std::nullopt;
       return *number > 0 ? value + " should not be greater than 32767." : value + " should not be less than -32768.";

@@ -175,10 +175,10 @@ void DAMINP(RunContext& c) {
 
 namespace {
 
-// Allowable repetitions that the single-precision table cannot hold (0 or beyond its range) would
-// turn into an infinite or undefined damage ratio.
-void CheckAllowable(float alr, const char* where, int layer) {
-  if (!(alr > 0.0f) || !std::isfinite(alr)) {
+// Allowable repetitions beyond what a double holds (0 or an infinity) cannot be printed in the
+// report, nor give a damage ratio.
+void CheckAllowable(double alr, const char* where, int layer) {
+  if (!AllowableHeld(alr)) {
     throw ProblemFault(std::string("THE ALLOWABLE LOAD REPETITIONS AT THE ") + where + " OF LAYER " + Str(layer) +
                             " ARE OUT OF RANGE, SO THIS PROBLEM STOPS.");
   }
@@ -186,7 +186,8 @@ void CheckAllowable(float alr, const char* where, int layer) {
 
 // The damage of response k from its allowable repetitions ALR(k): the damage ratio (doubled for the
 // halfway pass of a multiple-axle group), added to its sum and written to the graph file. A ratio
-// or a sum that single precision cannot hold (many repetitions, few allowed) stops the problem.
+// or a sum that single precision cannot hold (many repetitions, few allowed) stops the problem: the
+// report and the layer graph file hold them in single precision.
 void AddDamage(RunContext& c, int k, float strain, bool halfway, const char* where, int layer) {
   ProblemState& s = c.s;
   s.DR(k) = DamageRatio(s.TNLRC, s.ALR(k), strain);
@@ -211,7 +212,10 @@ void DamageLines(RunContext& c, int k, const char* where, int layer, const char*
   LineWriter& rep = c.report;
   rep.Text(where).Num(layer).Text(strainLabel).Text(LnUp(strain, 11, "0.000E+00"));
   EndRow(rep, c.s, c.s.DMOPEN(k) != 0);
-  rep.Text("ALLOWABLE LOAD REPETITIONS = ").Text(LnUp(c.s.ALR(k), 11, "0.000E+00"));
+  const double alr = c.s.ALR(k);
+  const std::string allowable =
+      AllowableSingle(alr) ? LnUp(static_cast<float>(alr), 11, "0.000E+00") : LnUp(alr, 11, "0.000E+00");
+  rep.Text("ALLOWABLE LOAD REPETITIONS = ").Text(allowable);
   rep.Text("  DAMAGE RATIO = ").Text(LnUp(c.s.DR(k), 11, "0.000E+00")).End();
 }
 

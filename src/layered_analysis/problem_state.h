@@ -131,7 +131,7 @@ struct ProblemState {
   Table1<float, kMaxDepths> DMSTR;    // critical strain at each damage depth
   Table1<float, kMaxDepths> EMOD;     // effective modulus at each bottom-tension depth
   Table1<i16, kMaxDepths> DMPT;       // response point picked in pass 1
-  Table1<float, kMaxDamageAllowable> ALR;
+  Table1<double, kMaxDamageAllowable> ALR;  // beyond single precision too (damage_arithmetic.h)
   Table1<float, kMaxDepths> DR;
   Table1<float, kMaxDepths> SUMDR;
   Table1<float, kMaxDepths> DMSTR1;   // critical strains of pass 1, for the halfway pass

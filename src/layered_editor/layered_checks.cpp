@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/axle_spacing.h"
+#include "common/count_entry.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
@@ -77,7 +78,7 @@ bool NotNegative(double v) { return v >= 0; }
 bool AtLeastOne(double v) { return v >= 1; }
 bool Poisson(double v) { return v >= 0 && v <= 0.5; }
 bool ZeroOrOne(double v) { return v == 0 || v == 1; }
-bool Whole(double v) { return std::floor(v) == v; }
+bool Whole(double v) { return !HasFraction(v); }
 
 constexpr const char* kPositive = "be greater than 0";
 constexpr const char* kNotNegative = "not be negative";
@@ -240,20 +241,23 @@ void CheckSet(int s) {
         c.Within(gLayeredTNLR(s, p, g), item, range::kRepetitions);
       }
     // A bottom-tension layer has a bottom: the last layer, which has none, is not one.
+    // The layer numbers are told by their table lines, the coefficients by the layers they belong to.
     const int NLBT = CountOf(G(gen::NLBT), kLayeredDamageLayers);
     for (int i = 1; i <= NLBT; ++i)
-      c.Need(gLayeredBottom(s, i, 1), "LNBT" + Of("bottom tension layer", i), [NL](double l) { return l <= NL - 1; },
+      c.Need(gLayeredBottom(s, i, 1), "LNBT" + Of("bottom tension sequence", i), [NL](double l) { return l <= NL - 1; },
              (NL - 1 > 1 ? "be a layer from 1 to " + std::to_string(NL - 1) : std::string("be 1")) +
                  ": the last layer has no bottom");
     const int NLTC = CountOf(G(gen::NLTC), kLayeredDamageLayers);
     for (int i = 1; i <= NLBT; ++i) {
-      c.Within(gLayeredBottom(s, i, 2), "FT1" + Of("bottom tension layer", i), range::kFatigueCoefficient);
-      c.Within(gLayeredBottom(s, i, 3), "FT2" + Of("bottom tension layer", i), range::kStrainExponent);
-      c.Within(gLayeredBottom(s, i, 4), "FT3" + Of("bottom tension layer", i), range::kModulusExponent);
+      const std::string of = " of " + DamageLayerName(s, true, i);
+      c.Within(gLayeredBottom(s, i, 2), "FT1" + of, range::kFatigueCoefficient);
+      c.Within(gLayeredBottom(s, i, 3), "FT2" + of, range::kStrainExponent);
+      c.Within(gLayeredBottom(s, i, 4), "FT3" + of, range::kModulusExponent);
     }
     for (int i = 1; i <= NLTC; ++i) {
-      c.Within(gLayeredTop(s, i, 2), "FT4" + Of("top compression layer", i), range::kDeformationCoefficient);
-      c.Within(gLayeredTop(s, i, 3), "FT5" + Of("top compression layer", i), range::kStrainExponent);
+      const std::string of = " of " + DamageLayerName(s, false, i);
+      c.Within(gLayeredTop(s, i, 2), "FT4" + of, range::kDeformationCoefficient);
+      c.Within(gLayeredTop(s, i, 3), "FT5" + of, range::kStrainExponent);
     }
   }
 }

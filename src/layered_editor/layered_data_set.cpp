@@ -48,6 +48,14 @@ int LayeredCount(const Value& v, int limit) {
 
 int LayeredCount(float v, int limit) { return LayeredCount(Value(static_cast<double>(v)), limit); }
 
+std::string DamageLayerName(int set, bool bottom, int i) {
+  const std::string table = bottom ? "bottom tension " : "top compression ";
+  const Value named = bottom ? gLayeredBottom(set, i, 1) : Value(static_cast<double>(gLayeredTop(set, i, 1)));
+  const int layer = LayeredCount(named, kLayeredLayers);
+  if (layer >= 1 && layer <= LayeredCount(General(set, gen::NL), kLayeredLayers)) return table + "layer " + std::to_string(layer);
+  return table + "sequence " + std::to_string(i);
+}
+
 namespace {
 
 void ClearAll() {

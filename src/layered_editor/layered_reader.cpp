@@ -205,12 +205,12 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     for (int p = 1; p <= NPY; ++p)
       list("(49) TNLR of period" + N(p), NLG, [&](int g) { gLayeredTNLR(s, p, g) = r.ReadSingle(); });
     for (int i = 1; i <= NLBT; ++i) {
-      r.Record("(50) FT1 FT2 FT3 of bottom-tension layer" + N(i));
+      r.Record("(50) FT1 FT2 FT3 of " + DamageLayerName(s, true, i));
       for (int k = 2; k <= 4; ++k) gLayeredBottom(s, i, k) = r.ReadNumberValue();
       r.ReadIdentifier();
     }
     for (int i = 1; i <= NLTC; ++i) {
-      r.Record("(51) FT4 FT5 of top-compression layer" + N(i));
+      r.Record("(51) FT4 FT5 of " + DamageLayerName(s, false, i));
       gLayeredTop(s, i, 2) = r.ReadSingle();
       gLayeredTop(s, i, 3) = r.ReadSingle();
       r.ReadIdentifier();

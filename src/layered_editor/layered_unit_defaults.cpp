@@ -24,7 +24,7 @@ std::vector<UnitDefault> LayeredUnitDefaults(int set) {
     }
   }
   for (int i = 1; i <= kLayeredDamageLayers; ++i) {
-    entries.push_back({"gLayeredBottom", {i, 2}, "FT1", "bottom-tension layer " + std::to_string(i),
+    entries.push_back({"gLayeredBottom", {i, 2}, "FT1", DamageLayerName(set, true, i),
                        {kFt1Default}, i <= nlbt});
   }
   return entries;

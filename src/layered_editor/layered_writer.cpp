@@ -213,16 +213,16 @@ void WriteSet(Writer& o, int s) {
     o.Plain(G(gen::NLTC));
     o.End(" (46) NLBT NLTC");
     list(NLBT, [&](int i) {
-      o.Count(gLayeredBottom(s, i, 1), "LNBT of bottom-tension layer" + N(i), 1, NL);
-      o.Spaced(gLayeredBottom(s, i, 1), "LNBT of bottom-tension layer" + N(i));
+      o.Count(gLayeredBottom(s, i, 1), "LNBT of bottom tension sequence" + N(i), 1, NL);
+      o.Spaced(gLayeredBottom(s, i, 1), "LNBT of bottom tension sequence" + N(i));
     }, " (47) LNBT");
     list(NLTC, [&](int i) {
-      o.Count(gLayeredTop(s, i, 1), "LNTC of top-compression layer" + N(i), 1, NL);
+      o.Count(gLayeredTop(s, i, 1), "LNTC of top compression sequence" + N(i), 1, NL);
       o.Spaced(gLayeredTop(s, i, 1));
     }, " (48) LNTC");
     for (int p = 1; p <= NPY; ++p) list(NLG, [&](int g) { o.Spaced(gLayeredTNLR(s, p, g)); }, " (49) TNLR");
     for (int i = 1; i <= NLBT; ++i) {
-      const std::string seq = " of bottom-tension layer" + N(i);
+      const std::string seq = " of " + DamageLayerName(s, true, i);
       o.Spaced(gLayeredBottom(s, i, 2), "FT1" + seq);
       o.Spaced(gLayeredBottom(s, i, 3), "FT2" + seq);
       o.Spaced(gLayeredBottom(s, i, 4), "FT3" + seq);

@@ -1,18 +1,10 @@
 #include "slab_editor/slab_entry_checks.h"
 
-#include <cmath>
-
+#include "common/count_entry.h"
 #include "slab_editor/slab_data_set.h"
 #include "slab_editor/slab_limits.h"
 
 namespace pave {
-
-std::optional<std::string> CountRefusal(const std::string& field, double value, int low, int high) {
-  if (value > high) return field + " should not be greater than " + std::to_string(high);
-  if (value < low) return field + " should not be less than " + std::to_string(low);
-  if (!(std::floor(value) == value)) return field + " should be a whole number";
-  return std::nullopt;
-}
 
 namespace {
 constexpr const char* kGeneralFields[] = {"",     "NFOUND", "NDAMA", "NPY",  "NLG", "NLAYER",
@@ -20,16 +12,18 @@ constexpr const char* kGeneralFields[] = {"",     "NFOUND", "NDAMA", "NPY",  "NL
                                           "NSY",  "MDPO",   "NUNIT", "NAT1", "NAT2"};
 }
 
-std::optional<std::string> GeneralRefusal(const std::string& title, std::array<double, 17>& v, int* field) {
+std::optional<std::string> GeneralRefusal(const std::string& title, const std::array<double, 17>& v, int* field) {
   if (auto refusal = TitleRefusal(title)) return refusal;
-  for (int k = 1; k <= 16; ++k) v[k] = std::nearbyint(v[k]);   // the default rounding: a half to the even number
   int at = 0;   // the field of the refusal
   const auto check = [&]() -> std::optional<std::string> {
     const auto n = [&v](int k) { return v[k]; };
     const auto count = [&](int k, int low, int high) {
       at = k;
-      return CountRefusal(kGeneralFields[k], v[k], low, high);
+      return CountRefusal(kGeneralFields[k], v[k], low, high, "");
     };
+    // Every field is a count or a code: a fraction is refused, never rounded into another count.
+    for (int k = 1; k <= 16; ++k)
+      if ((at = k), HasFraction(v[k])) return FractionRefusal(kGeneralFields[k]);
     // The limits of the lists, in the order the form has always tested them.
     if ((at = gen::kNPY), n(gen::kNPY) > limit::kPeriods) return "NPY should not be greater than 12";
     if ((at = gen::kNLG), n(gen::kNLG) > limit::kLoadGroups) return "NLG should not be greater than 12";
@@ -63,12 +57,19 @@ std::optional<std::string> GeneralRefusal(const std::string& title, std::array<d
 }
 
 std::optional<std::string> CurlingRefusal(const std::array<double, 11>& v, int* field) {
-  const std::pair<int, int> counts[] = {
-      {curl::kNOTCON, limit::kNodeList}, {curl::kNGAP, limit::kNodeList}, {curl::kNCYCLE, 32767}};
-  const char* names[] = {"", "NOTCON", "NGAP", "", "", "", "NCYCLE"};
-  for (const auto& [k, high] : counts) {
-    if (auto r = CountRefusal(names[k], v[k], 0, high)) {
-      if (field) *field = k;
+  // The counts and codes of the form's first six rows, in their order: the codes INPUT, NTEMP and
+  // NWT are whole numbers too (the programs take 0 or 1, which the save checks tell).
+  struct Count {
+    int k;
+    const char* name;
+    int low, high;
+  };
+  constexpr Count counts[] = {{curl::kNOTCON, "NOTCON", 0, limit::kNodeList}, {curl::kNGAP, "NGAP", 0, limit::kNodeList},
+                              {curl::kINPUT, "INPUT", -32768, 32767},         {curl::kNTEMP, "NTEMP", -32768, 32767},
+                              {curl::kNWT, "NWT", -32768, 32767},             {curl::kNCYCLE, "NCYCLE", 0, 32767}};
+  for (const Count& c : counts) {
+    if (auto r = CountRefusal(c.name, v[c.k], c.low, c.high, "")) {
+      if (field) *field = c.k;
       return r;
     }
   }

@@ -410,9 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{" 6.2  1110  178  .8  (31)", " 6.2  1110  1E+09  .8  (31)"},
                   {" 1827   7682   3020   (33)", " 0   7682   3020   (33)"}},
                  "THE NEW MODULUS OF NONLINEAR LAYER  7 IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS."},
-        StopCase{"AllowableRepetitionsBeyondSinglePrecision", "LAY5",
-                 {{" .0796   3.291   .854   (50)", " 1E+20   10   .854   (50)"}},
-                 "THE ALLOWABLE LOAD REPETITIONS AT THE BOTTOM OF LAYER  1 ARE OUT OF RANGE, SO THIS PROBLEM STOPS."},
+        // The damage ratios are printed, and written to the layer graph file, in single precision: a
+        // ratio of some 1E+50 is told, not printed. (Allowable repetitions beyond single precision
+        // are counted in double precision and printed.)
         StopCase{"DamageRatioBeyondSinglePrecision", "LAY5",
                  {{" .0796   3.291   .854   (50)", " 1E-20   1   3.3   (50)"},
                   {" 50000   50000   50000   (49)", " 1E+10   1E+10   1E+10   (49)"}},
@@ -438,6 +438,10 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
       {"THE CREEP COMPLIANCE OF LAYER ",
        "a guard: every fit's compliance is positive at time 0 and grows with time, at every temperature"},
       {" IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS.", "the same guard"},
+      {"THE ALLOWABLE LOAD REPETITIONS AT THE ",
+       "allowable repetitions beyond a double: with the greatest FT1 and FT2 a strain below some 1E-29; the strains "
+       "of the data sets within the ranges were found far above it"},
+      {" ARE OUT OF RANGE, SO THIS PROBLEM STOPS.", "the same stop, and the guards of the stresses and responses"},
   };
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/layered_stops_test.cpp", "src/layered_analysis",

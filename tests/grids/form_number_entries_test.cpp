@@ -39,8 +39,9 @@ const EntryCase kCases[] = {
      [] { return Value(gLayeredGeneral(1, gen::NL)); }},
     {"GeneralNpyNumberAndWord", Editor::Layered, kind::kLayeredGeneral, "txtNpy", "12 periods",
      "A number is required for NPY.", [] { return Value(gLayeredGeneral(1, gen::NPY)); }},
-    {"GeneralIclBeyondSinglePrecision", Editor::Layered, kind::kLayeredGeneral, "txtIcl", "1E39",
-     "ICL should not be greater than 3.402823E+38.", [] { return Value(gLayeredGeneral(1, gen::ICL)); }},
+    // ICL is a count the analysis reads as a 16-bit integer.
+    {"GeneralIclBeyond16Bits", Editor::Layered, kind::kLayeredGeneral, "txtIcl", "1E39",
+     "ICL should not be greater than 32767.", [] { return Value(gLayeredGeneral(1, gen::ICL)); }},
     {"GeneralNzHuge", Editor::Layered, kind::kLayeredGeneral, "txtNz", "99999", "NZ should not be greater than 19.",
      [] { return Value(gLayeredGeneral(1, gen::NZ)); }},
     {"NonlinearNolayEmpty", Editor::Layered, kind::kNonlinearGeneral, "txtNolay", "",

@@ -240,6 +240,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "(50) FT1 FT2 FT3", 1, "99999"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
+// ---- A damage coefficient is told by its layer ----
+
+// LAY5 examines the top of layer 2 for compression, on line 1 of its table: FT4 typed 1.01 there is
+// refused at Save naming layer 2, as MORVELIN names it for the same value in the file.
+TEST_F(TablesAtSaveTest, ADamageCoefficientIsToldByTheLayerItsLineNames) {
+  const std::string example = ExampleText("LAY5");
+  Open(kLayered, "LAY5", example);
+  InMenuTable("mnuDamage", kind::kLayeredDamage, "mnuTop", kind::kGridMulti,
+              [&] { TypeInto(kind::kGridMulti, 1, 2, "1.01"); });
+  Save(kLayered);
+  EXPECT_EQ(LastMessage(), "Data Set 1: FT4 of top compression layer 2 is 1.01, which should be from 1E-20 to 1.  The "
+                           "file has not been saved.");
+  EXPECT_EQ(FileText(data_dir + "LAY5.DAT"), example);
+
+  WriteFile(data_dir + "FT4.DAT", WithItem(example, "(51) FT4 FT5", 0, "1.01"));
+  RecordingHost host;
+  EXPECT_EQ(Analyse(kLayered, "FT4", host), RunEnd::InputStop);
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.front().rfind("THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 ", 0), 0u)
+      << host.messages.front();
+}
+
 // ---- A joint whose two sides differ ----
 
 // A y coordinate put into slab 1 of SLA3 and not into slab 2 beside it: the joint between them would

@@ -217,12 +217,46 @@ INSTANTIATE_TEST_SUITE_P(
              "kPa."},
         Case{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; },
              "Data Set 1: TNLR of load group 2 of period 1 is 1E+38, which should be from 0 to 1E+10."},
+        // A damage coefficient is told by the layer its line names (LNTC 2 of LAY5), as the analysis
+        // tells it; a layer number by its line (Sequence).
         Case{"DeformationCoefficientZero", "LAY5", [] { gLayeredTop(1, 1, 2) = 0; },
-             "Data Set 1: FT4 of top compression layer 1 is 0, which should be from 1E-20 to 1."},
+             "Data Set 1: FT4 of top compression layer 2 is 0, which should be from 1E-20 to 1."},
+        Case{"DeformationCoefficientAboveOne", "LAY5", [] { gLayeredTop(1, 1, 2) = 1.01f; },
+             "Data Set 1: FT4 of top compression layer 2 is 1.01, which should be from 1E-20 to 1."},
+        Case{"DeformationExponentOfLayerThree", "LAY4", [] { gLayeredTop(1, 1, 3) = 10.5f; },
+             "Data Set 1: FT5 of top compression layer 3 is 10.5, which should be from 1 to 10."},
+        Case{"FatigueCoefficientOfLayerTwo", "LAY4",
+             [] {
+               gLayeredBottom(1, 1, 1) = Value(2);
+               gLayeredBottom(1, 1, 2) = Value(1e21);
+             },
+             "Data Set 1: FT1 of bottom tension layer 2 is 1E+21, which should be from 1E-20 to 1E+20."},
+        Case{"FatigueExponentOfLayerTwoSi", "LAY4SI",
+             [] {
+               gLayeredBottom(1, 1, 1) = Value(2);
+               gLayeredBottom(1, 1, 3) = Value(0.5);
+             },
+             "Data Set 1: FT2 of bottom tension layer 2 is .5, which should be from 1 to 10."},
+        Case{"FatigueModulusExponentOfTheSecondLine", "LAY4",
+             [] {
+               gLayeredGeneral(1, gen::NLBT) = 2;
+               gLayeredBottom(1, 2, 1) = Value(2);
+               gLayeredBottom(1, 2, 2) = Value(0.0796);
+               gLayeredBottom(1, 2, 3) = Value(3.291);
+               gLayeredBottom(1, 2, 4) = Value(10.5);
+             },
+             "Data Set 1: FT3 of bottom tension layer 2 is 10.5, which should be from 0 to 10."},
+        // A line that names no layer of the data set is told by its line.
+        Case{"DeformationCoefficientOfALineNamingNoLayer", "LAY5",
+             [] {
+               gLayeredTop(1, 1, 1) = 7;
+               gLayeredTop(1, 1, 2) = 2;
+             },
+             "Data Set 1: FT4 of top compression sequence 1 is 2, which should be from 1E-20 to 1."},
         Case{"BottomTensionLayerIsTheLast", "LAY5", [] { gLayeredBottom(1, 1, 1) = Value(2); },
-             "Data Set 1: LNBT of bottom tension layer 1 is 2, which should be 1: the last layer has no bottom."},
+             "Data Set 1: LNBT of bottom tension sequence 1 is 2, which should be 1: the last layer has no bottom."},
         Case{"BottomTensionLayerIsTheLastOfThree", "LAY4", [] { gLayeredBottom(1, 1, 1) = Value(3); },
-             "Data Set 1: LNBT of bottom tension layer 1 is 3, which should be a layer from 1 to 2: the last layer "
+             "Data Set 1: LNBT of bottom tension sequence 1 is 3, which should be a layer from 1 to 2: the last layer "
              "has no bottom."},
         Case{"NoCreepTime", "LAY3", [] { gLayeredViscoGeneral(1, vsg::NTYME) = Value(0); },
              "Data Set 1: NTYME is 0, which should be at least 1."},

@@ -176,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                 kHead + " 2  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6   (6) TH\r\n .3  .4  (7) PR\r\n"
                         " 0  (9) NBOND\r\n .5  (10) INT\r\n",
                 false, "data set 1, record (10) INT"},
+        // A damage record is named by the layer its line examines: LAY5's top compression is of layer 2.
+        BadFile{"DeformationCoefficientsCutShort",
+                [] {
+                  std::string t = testing::ExampleText("LAY5");
+                  const std::string record = " 1.365E-09   4.477   (51) FT4 FT5";
+                  return t.replace(t.find(record), record.size(), " 1.365E-09   (51) FT4 FT5");
+                }(),
+                false, "data set 1, record (51) FT4 FT5 of top compression layer 2"},
         BadFile{"NrTooLarge",
                 kHead + " 2  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6   (6) TH\r\n .3  .4  (7) PR\r\n"
                         " 1  (9) NBOND\r\n 1  2  (11) E\r\n 0  (13) LOAD\r\n 6  80  (14) CR CP\r\n"
@@ -233,6 +241,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "In data set 1, NCLAY of nonlinear layer 1 is 2; it should be a whole number from 0 to 1."},
         Unwritable{"NlgFraction", [] { gLayeredGeneral(1, gen::NLG) = 1.5f; },
                    "In data set 1, NLG is 1.5; it should be a whole number from 0 to 12."},
+        // A damage coefficient is named by the layer its line names; a layer number by its line.
+        Unwritable{"FatigueCoefficientEmpty",
+                   [] {
+                     gLayeredGeneral(1, gen::NDAMA) = 1;
+                     gLayeredGeneral(1, gen::NLBT) = 1;
+                     gLayeredGeneral(1, gen::NLTC) = 0;
+                     gLayeredBottom(1, 1, 1) = Value(2);
+                     gLayeredBottom(1, 1, 2) = Value();
+                   },
+                   "In data set 1, FT1 of bottom tension layer 2 is empty."},
+        Unwritable{"TopCompressionLayerBeyondTheLayers",
+                   [] {
+                     gLayeredGeneral(1, gen::NDAMA) = 1;
+                     gLayeredGeneral(1, gen::NLBT) = 0;
+                     gLayeredGeneral(1, gen::NLTC) = 1;
+                     gLayeredTop(1, 1, 1) = 7;
+                   },
+                   "In data set 1, LNTC of top compression sequence 1 is 7; it should be a whole number from 1 to 3."},
         Unwritable{"CommaInTitle", [] { gLayeredTITLE(2) = "a, b"; },
                    "In data set 2, TITLE contains a comma, which ends the title when it is read."},
         Unwritable{"QuoteOpensTheTitle", [] { gLayeredTITLE(2) = " \" a"; },

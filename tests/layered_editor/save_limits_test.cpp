@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"InterfaceCodeNotNegative", "LAY1", "INT of interface 1", Interface, 0, -1},
                       LimitCase{"InterfaceCodeAtMostOne", "LAY1", "INT of interface 1", Interface, 1, 2},
                       // LAY5's two layers: only the first has a bottom.
-                      LimitCase{"BottomTensionLayerAboveTheLast", "LAY5", "LNBT of bottom tension layer 1",
+                      LimitCase{"BottomTensionLayerAboveTheLast", "LAY5", "LNBT of bottom tension sequence 1",
                                 BottomTensionLayer, 1, 2},
                       LimitCase{"NonlinearIterationsAtLeastOne", "LAY2", "ITENOL", Iterations, 1, 0}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });

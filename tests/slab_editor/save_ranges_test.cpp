@@ -193,9 +193,9 @@ const std::vector<RangeCase>& LayeredCases() {
       // No repetitions at all is refused as traffic not entered.
       {"Repetitions", Editor::Layered, "LAY5", RANGE(kRepetitions), "TNLR of load group 1 of period 1",
        Into(gLayeredTNLR(1, 1, 1)), [] {}, Ends::Both, false, true},
-      {"DeformationCoefficient", Editor::Layered, "LAY5", RANGE(kDeformationCoefficient), "FT4 of top compression layer 1",
+      {"DeformationCoefficient", Editor::Layered, "LAY5", RANGE(kDeformationCoefficient), "FT4 of top compression layer 2",
        Into(gLayeredTop(1, 1, 2))},
-      {"DeformationExponent", Editor::Layered, "LAY5", RANGE(kStrainExponent), "FT5 of top compression layer 1",
+      {"DeformationExponent", Editor::Layered, "LAY5", RANGE(kStrainExponent), "FT5 of top compression layer 2",
        Into(gLayeredTop(1, 1, 3))},
       {"FatigueCoefficient", Editor::Layered, "LAY5", RANGE(kFatigueCoefficient), "FT1 of bottom tension layer 1",
        Into(gLayeredBottom(1, 1, 2))},

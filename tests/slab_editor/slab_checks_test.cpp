@@ -549,44 +549,41 @@ TEST_F(ErrCheckTest, ARaftGetsEachOfItsThreeMessages) {
                 "Raft foundation limits only to one period, please change NPY to 1 by clicking the General menu."}));
 }
 
-TEST(SlabEntryChecksTest, GeneralRoundsAndRefusesBeforeAnythingIsStored) {
+TEST(SlabEntryChecksTest, GeneralRefusesBeforeAnythingIsStored) {
   struct Case {
     std::array<double, 17> values;   // by field number
     const char* refusal;
+    int field;   // the field the refusal concerns
   };
   //                        NFOUND NDAMA NPY  NLG NLAYER NBOND NSLAB NJOINT NNCK NPRINT NSX NSY MDPO NUNIT NAT1 NAT2
   const Case cases[] = {
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, nullptr},
-      {{0, 0, 0, 13, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NPY should not be greater than 12"},
-      {{0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "When NLAYER = 1, NBOND should always be 0"},
-      {{0, 0, 0, 1, 1, 2, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, nullptr},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 8, 1, 0, 0, 0, 0, 0, 0, 0}, "NJOINT should not be greater than 7"},
-      {{0, 3, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NFOUND should be 0, 1 or 2"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 2, 0, 0}, "NUNIT should be 0 or 1"},
-      {{0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NSLAB should not be less than 1"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, "When NSLAB = 1, NJOINT should always be 0"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}, "When NLAYER = 1, NAT2 should always be 0"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 121, 0, 0, 0, 0, 0, 0}, "NPRINT should not be greater than 120"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 51, 0, 0, 0, 0, 0}, "NSX should not be greater than 50"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, -1, 0}, "NAT1 should not be less than 0"},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1e6, 0, 0, 0, 0, 0, 0, 0}, "NNCK should not be greater than 420"},
-      // A half goes to the even number: 2.5 is 2 slabs, 1.5 is 2 slabs, 0.5 none.
-      {{0, 0, 0, 1, 1, 1, 0, 0.5, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NSLAB should not be less than 1"},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+      {{0, 0, 0, 13, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NPY should not be greater than 12", gen::kNPY},
+      {{0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "When NLAYER = 1, NBOND should always be 0", gen::kNBOND},
+      {{0, 0, 0, 1, 1, 2, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 8, 1, 0, 0, 0, 0, 0, 0, 0}, "NJOINT should not be greater than 7", gen::kNJOINT},
+      {{0, 3, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NFOUND should be 0, 1 or 2", gen::kNFOUND},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 2, 0, 0}, "NUNIT should be 0 or 1", gen::kNUNIT},
+      {{0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NSLAB should not be less than 1", gen::kNSLAB},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, "When NSLAB = 1, NJOINT should always be 0", gen::kNJOINT},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}, "When NLAYER = 1, NAT2 should always be 0", gen::kNAT2},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 121, 0, 0, 0, 0, 0, 0}, "NPRINT should not be greater than 120", gen::kNPRINT},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 51, 0, 0, 0, 0, 0}, "NSX should not be greater than 50", gen::kNSX},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, -1, 0}, "NAT1 should not be less than 0", gen::kNAT1},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1e6, 0, 0, 0, 0, 0, 0, 0}, "NNCK should not be greater than 420", gen::kNNCK},
+      // A fraction is refused whatever else holds, the first in the order of the fields: rounding
+      // would take 2.5 load groups as 2 and drop the third from the file.
+      {{0, 0, 0, 1, 2.5, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NLG should be a whole number.", gen::kNLG},
+      {{0, 0, 0, 13, 1, 1, 0, 0.5, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NSLAB should be a whole number.", gen::kNSLAB},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0.5, 1e-45, 0}, "NUNIT should be a whole number.", gen::kNUNIT},
   };
   for (const Case& c : cases) {
-    std::array<double, 17> v = c.values;
-    const std::optional<std::string> refusal = GeneralRefusal("TITLE", v);
+    int field = -1;
+    const std::optional<std::string> refusal = GeneralRefusal("TITLE", c.values, &field);
     EXPECT_EQ(refusal.value_or(""), c.refusal ? c.refusal : "");
+    EXPECT_EQ(field, c.field) << (c.refusal ? c.refusal : "");
   }
-  std::array<double, 17> v = cases[0].values;
-  v[gen::kNSLAB] = 2.5;
-  v[gen::kNJOINT] = 1.5;
-  v[gen::kNPY] = 12.4;
-  EXPECT_EQ(GeneralRefusal("TITLE", v), std::nullopt);
-  EXPECT_EQ(v[gen::kNSLAB], 2);
-  EXPECT_EQ(v[gen::kNJOINT], 2);
-  EXPECT_EQ(v[gen::kNPY], 12);
-  EXPECT_EQ(GeneralRefusal("A, B", v), "No comma should be used in TITLE");
+  EXPECT_EQ(GeneralRefusal("A, B", cases[0].values), "No comma should be used in TITLE");
 }
 
 TEST(SlabEntryChecksTest, CurlingCountsAreWholeAndWithinTheirLists) {
@@ -594,13 +591,22 @@ TEST(SlabEntryChecksTest, CurlingCountsAreWholeAndWithinTheirLists) {
   v[curl::kNCYCLE] = 1;
   EXPECT_EQ(CurlingRefusal(v), std::nullopt);
   v[curl::kNOTCON] = 1.5;
-  EXPECT_EQ(CurlingRefusal(v), "NOTCON should be a whole number");
+  EXPECT_EQ(CurlingRefusal(v), "NOTCON should be a whole number.");
   v[curl::kNOTCON] = 120;
   v[curl::kNGAP] = 121;
   EXPECT_EQ(CurlingRefusal(v), "NGAP should not be greater than 120");
   v[curl::kNGAP] = 0;
   v[curl::kNCYCLE] = 1.5;
-  EXPECT_EQ(CurlingRefusal(v), "NCYCLE should be a whole number");
+  EXPECT_EQ(CurlingRefusal(v), "NCYCLE should be a whole number.");
+  // The codes are whole numbers too.
+  v[curl::kNCYCLE] = 10;
+  for (const auto& [k, name] : {std::pair{curl::kINPUT, "INPUT"}, {curl::kNTEMP, "NTEMP"}, {curl::kNWT, "NWT"}}) {
+    std::array<double, 11> code = v;
+    code[k] = 0.5;
+    int field = 0;
+    EXPECT_EQ(CurlingRefusal(code, &field), std::string(name) + " should be a whole number.");
+    EXPECT_EQ(field, k);
+  }
 }
 
 }  // namespace

@@ -48,9 +48,19 @@ TEST_F(SlabFormsTest, GeneralShowsTheDataSetAndItsFlags) {
   EXPECT_EQ(In<QLineEdit>(kGeneral, "txtNnck").text(), "");
   In<QRadioButton>(kGeneral, "optWTC").click();
   EXPECT_EQ(gSlabTC(1), 2);   // stored by the OK
+  // A count with a fraction is refused, not rounded; the box keeps what was typed.
   Type(kGeneral, "txtNnck", "2.5");
   Type(kGeneral, "txtNpy", "3.5");
   Type(kGeneral, "txtNlg", " 12 ");
+  Click(kGeneral, "cmdOk");
+  EXPECT_EQ(LastMessage(), "NPY should be a whole number.");
+  ASSERT_NE(Window(kGeneral), nullptr);
+  EXPECT_EQ(In<QLineEdit>(kGeneral, "txtNpy").text(), "3.5");
+  EXPECT_EQ(gSlabGeneral(1, gen::kNPY), 1);
+  Type(kGeneral, "txtNpy", "4");
+  Click(kGeneral, "cmdOk");
+  EXPECT_EQ(LastMessage(), "NNCK should be a whole number.");
+  Type(kGeneral, "txtNnck", "2");
   Click(kGeneral, "cmdOk");
   EXPECT_EQ(Window(kGeneral), nullptr);
   EXPECT_EQ(gSlabGeneralVisits.Number(), 1);
@@ -154,7 +164,7 @@ TEST_F(SlabFormsTest, CurlingTakesNumbersCountsWholeAndMarksTheLabels) {
   EXPECT_EQ(In<QLineEdit>(kind::kCurling, "txtDel").text(), "0.001");
   Type(kind::kCurling, "txtNotCon", "1.5");
   Click(kind::kCurling, "cmdOk");
-  EXPECT_EQ(LastMessage(), "NOTCON should be a whole number");
+  EXPECT_EQ(LastMessage(), "NOTCON should be a whole number.");
   EXPECT_EQ(gSlabCurling(1, curl::kNOTCON), Value(0));
   Type(kind::kCurling, "txtNotCon", "3");
   Type(kind::kCurling, "txtNcycle", "10");

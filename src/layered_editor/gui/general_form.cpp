@@ -81,9 +81,10 @@ void GeneralForm::Ok() {
   const std::optional<double> nl = BoxValue("txtNl");
   if (!nl) return;
   if (*nl == 0) return RefuseAt("txtNl", "NL cannot be zero and should be specified.");
-  if (!count(gen::NL, 1, kLayeredLayers) || !count(gen::NZ, 0, kLayeredDepths) || !single(gen::ICL) ||
-      !single(gen::NSTD) || !count(gen::NBOND, 0, 1) || !count(gen::NLBT, 0, kLayeredDamageLayers) ||
-      !count(gen::NLTC, 0, kLayeredDamageLayers) || !single(gen::NUNIT))
+  // ICL, NSTD and NUNIT are whole numbers too, which the analysis reads as 16-bit integers.
+  if (!count(gen::NL, 1, kLayeredLayers) || !count(gen::NZ, 0, kLayeredDepths) || !count(gen::ICL, -32768, 32767) ||
+      !count(gen::NSTD, -32768, 32767) || !count(gen::NBOND, 0, 1) || !count(gen::NLBT, 0, kLayeredDamageLayers) ||
+      !count(gen::NLTC, 0, kLayeredDamageLayers) || !count(gen::NUNIT, -32768, 32767))
     return;
 
   const bool was_si = gLayeredGeneral(s, gen::NUNIT) != 0;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/count_entry.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "common/value_ranges.h"
@@ -277,17 +278,11 @@ std::optional<double> ParameterForm::BoxSingle(std::string_view box) {
 std::optional<int> ParameterForm::BoxCount(std::string_view box, int low, int high) {
   const std::optional<double> v = BoxWithin(box, std::numeric_limits<double>::infinity(), "");
   if (!v) return std::nullopt;
-  const std::string f = FieldOf(box);
-  if (*v > high) {
-    RefuseAt(box, f + " should not be greater than " + std::to_string(high) + ".");
-  } else if (*v < low) {
-    RefuseAt(box, f + " should not be less than " + std::to_string(low) + ".");
-  } else if (std::floor(*v) != *v) {
-    RefuseAt(box, f + " should be a whole number.");
-  } else {
-    return static_cast<int>(*v);
+  if (const std::optional<std::string> refusal = CountRefusal(FieldOf(box), *v, low, high)) {
+    RefuseAt(box, *refusal);
+    return std::nullopt;
   }
-  return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 std::optional<double> ParameterForm::BoxInRange(std::string_view box, const ValueRange& range, bool si) {
