@@ -132,8 +132,9 @@ void SolSti(SlabRun& r) {
     if (s.NDTY(I) == 0) continue;
     const Group gi = GroupOf(s, I);
     if (gi.contact == 0) continue;
-    // The nodes of the point in contact lie on its surface together.
-    if (gi.size > 1) {
+    // Where contact is checked, the nodes of the point in contact lie on its surface together. A
+    // single cycle (NCYCLE 1) decides no contact: the point's stiffness is shared as it stands.
+    if (gi.size > 1 && s.NCYCLE != 1) {
       int first = 0;
       for (int a = 0; a < gi.size; ++a) {
         const int node = gi.members[a];

@@ -39,17 +39,18 @@ Answer AnswerOf(const std::string& report) {
 }
 
 // Every node in contact lies on the subgrade's surface and pushes; every node out of contact lies
-// above it (both values as the tables round them).
-void ExpectContact(const Answer& a, std::size_t nodes, const std::string& what) {
+// above it (both values as the tables round them, within the reach of the tolerance DEL).
+void ExpectContact(const Answer& a, std::size_t nodes, double del, const std::string& what) {
   ASSERT_EQ(a.slab.size(), nodes) << what;
   ASSERT_EQ(a.sump.size(), nodes) << what;
   for (const auto& [n, sump] : a.sump) {
     EXPECT_GE(sump, 0.0) << what << ": node " << n << " pulled down";
     const double below = a.slab.at(n) - a.subgrade.at(n);
+    const double reach = 0.00001 + del * std::fabs(a.subgrade.at(n));
     if (sump > 0)
-      EXPECT_NEAR(below, 0.0, 0.00001) << what << ": node " << n << " in contact off the surface";
+      EXPECT_NEAR(below, 0.0, reach) << what << ": node " << n << " in contact off the surface";
     else
-      EXPECT_LE(below, 0.00001) << what << ": node " << n << " out of contact below the surface";
+      EXPECT_LE(below, reach) << what << ": node " << n << " out of contact below the surface";
   }
 }
 
@@ -122,7 +123,7 @@ TEST_P(SharedPointTest, OneContactWhateverNodesAreListedOutAndTheAnswerOfDoubleP
   const SlabReportRun ref = RunSlabText("REFERENCE", c.data({}, "1E-6"), SlabVariant{kLarge.nstore, true, true});
   ASSERT_EQ(ref.end, RunEnd::Normal) << ref.report;
   const Answer reference = AnswerOf(ref.report);
-  ExpectContact(reference, c.nodes, "reference");
+  ExpectContact(reference, c.nodes, 1E-6, "reference");
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
     std::vector<Answer> answers;
     for (const std::vector<int>& notcon : c.starts) {
@@ -133,7 +134,7 @@ TEST_P(SharedPointTest, OneContactWhateverNodesAreListedOutAndTheAnswerOfDoubleP
       EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
       answers.push_back(AnswerOf(run.report));
       const Answer& a = answers.back();
-      ExpectContact(a, c.nodes, what);
+      ExpectContact(a, c.nodes, 0.001, what);
       for (const auto& [n, sump] : reference.sump)
         EXPECT_EQ(a.sump.at(n) > 0, sump > 0) << what << ": contact of node " << n;
       ExpectNear(a, reference, 0.001, what);
