@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrendCase{"GrowsOnItsWayDown", {-0.0091f, -0.0036f, -0.00025f, -0.00088f, -0.00113f}, false},
         // A layered slab whose change goes 0.35, 15.9, 727.
         TrendCase{"GrowsBeyondAllBefore", {0.0186f, 0.35f, 15.9f, 727.0f}, true},
-        TrendCase{"LargestButTurned", {0.0186f, 0.35f, 0.9f, -15.9f}, false},
+        TrendCase{"LargestButTurned", {0.0186f, 0.035f, 0.09f, -0.159f}, false},
         // As large as the largest before it: no contraction.
         TrendCase{"NoSmallerThanTheLargest", {0.002f, 0.001f, 0.0015f, 0.002f}, true},
         TrendCase{"BelowTheLargest", {0.002f, 0.001f, 0.0015f, 0.0019f}, false},
