@@ -1,12 +1,14 @@
 // The cost of a sound slab answer: quarter slabs on a solid or layered foundation whose single-precision
 // solution misses the balance and is corrected in double precision (225 nodes, the large build), the
 // cut band's iteration of a slowly contracting quarter slab (BRUNTOLA, with its comparisons counted), a
-// curled slab whose contact settles over several cycles, and a load beside curling.
+// curled slab whose contact settles over several cycles, a load beside curling, and two slabs with a
+// joint, whose nodes over one point of the foundation settle into contact together.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "support/file_text.h"
+#include "support/jointed_slabs.h"
 #include "support/slab_benchmark.h"
 
 namespace {
@@ -69,6 +71,9 @@ void Run(benchmark::State& state, const std::string& name, const std::string& da
   for (std::size_t at = report.find("ITERATION NO. (IC)"); at != std::string::npos; at = report.find("ITERATION NO. (IC)", at + 1))
     ++comparisons;
   state.counters["comparisons"] = comparisons;
+  int cycles = 0;
+  for (std::size_t at = report.find("AND CYCLE NO."); at != std::string::npos; at = report.find("AND CYCLE NO.", at + 1)) ++cycles;
+  state.counters["cycles"] = cycles;
 }
 
 void BM_SolidQuarterSlab225Large(benchmark::State& state) {
@@ -93,5 +98,37 @@ BENCHMARK(BM_CurledDownSlabContactCycles)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBesideCurling(benchmark::State& state) { Run(state, "LOADCURL", LoadBesideCurling(), pave::slab::kBruntola); }
 BENCHMARK(BM_LoadBesideCurling)->Unit(benchmark::kMillisecond);
+
+// Two slabs of 9 x 9 nodes with one joint, their weight and a wheel at the joint, from full contact:
+// doweled on a solid (BRUNTOLA's band cut, and the large build's whole band), with an aggregate spring
+// on two layers, and stacked, the pairs of the joint beyond BRUNTOLA's cut band.
+pave::testing::JointedPair Pair(pave::testing::JointedPair::Joint joint, bool layered, bool stacked) {
+  pave::testing::JointedPair p;
+  p.joint = joint;
+  p.layered = layered;
+  p.stacked = stacked;
+  return p;
+}
+using Joint = pave::testing::JointedPair::Joint;
+
+void BM_DoweledPairOnSolid(benchmark::State& state) {
+  Run(state, "PAIRSOLID", Pair(Joint::kDoweled, false, false).Text({}), pave::slab::kBruntola);
+}
+BENCHMARK(BM_DoweledPairOnSolid)->Unit(benchmark::kMillisecond);
+
+void BM_DoweledPairOnSolidLarge(benchmark::State& state) {
+  Run(state, "PAIRSOLIDL", Pair(Joint::kDoweled, false, false).Text({}), pave::slab::kLarge);
+}
+BENCHMARK(BM_DoweledPairOnSolidLarge)->Unit(benchmark::kMillisecond);
+
+void BM_SpringPairOnLayers(benchmark::State& state) {
+  Run(state, "PAIRLAYERS", Pair(Joint::kSpring, true, false).Text({}), pave::slab::kBruntola);
+}
+BENCHMARK(BM_SpringPairOnLayers)->Unit(benchmark::kMillisecond);
+
+void BM_StackedDoweledPairOnSolid(benchmark::State& state) {
+  Run(state, "PAIRSTACKED", Pair(Joint::kDoweled, false, true).Text({}), pave::slab::kBruntola);
+}
+BENCHMARK(BM_StackedDoweledPairOnSolid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

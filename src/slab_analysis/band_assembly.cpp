@@ -1,6 +1,7 @@
 #include "slab_analysis/band_assembly.h"
 
 #include "slab_analysis/plate_element.h"
+#include "slab_analysis/point_ties.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -37,6 +38,7 @@ void FoundationTerms(SlabRun& r) {
       }
     }
   }
+  TieTerms(r);
 }
 
 void AssemblePreciseBand(SlabRun& r) {

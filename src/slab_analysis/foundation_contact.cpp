@@ -9,6 +9,7 @@
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/matrix_inversion.h"
+#include "slab_analysis/point_ties.h"
 #include "slab_analysis/report_helpers.h"
 
 namespace pave::slab {
@@ -86,11 +87,6 @@ bool TakenOut(const SlabState& s, int J) {
   return true;
 }
 
-// A precompression counts only with curling or without loaded areas; a gap always.
-bool GapCounts(const SlabState& s, int J) {
-  return s.NTEMP != 0 || s.NUDL(s.LG) == 0 || s.CURL(J) > 0;
-}
-
 // How far the slab at node n, out of contact, lies below the deflected subgrade surface SUBD (the
 // initial gap or precompression counted as in the reactions).
 double Penetration(const SlabState& s, int n) {
@@ -100,6 +96,10 @@ double Penetration(const SlabState& s, int n) {
 
 
 }  // namespace
+
+bool GapCounts(const SlabState& s, int J) {
+  return s.NTEMP != 0 || s.NUDL(s.LG) == 0 || s.CURL(J) > 0;
+}
 
 void SolSti(SlabRun& r) {
   SlabState& s = r.s;
@@ -126,11 +126,25 @@ void SolSti(SlabRun& r) {
   const float fsaf = s.FSAF(s.IPER);
   for (long k = 1; k <= ntri; ++k) K.base[k] = static_cast<float>(static_cast<double>(fsaf) * K.base[k]);
 
+  s.ties.clear();
   if (s.NSLAB == 1) return;
   for (int I = 1; I <= nnode; ++I) {
     if (s.NDTY(I) == 0) continue;
     const Group gi = GroupOf(s, I);
     if (gi.contact == 0) continue;
+    // Where contact is checked, the nodes of the point in contact lie on its surface together. A
+    // single cycle (NCYCLE 1) decides no contact: the point's stiffness is shared as it stands.
+    if (gi.size > 1 && s.NCYCLE != 1) {
+      int first = 0;
+      for (int a = 0; a < gi.size; ++a) {
+        const int node = gi.members[a];
+        if (s.NCON(node) != 0) continue;
+        if (first == 0)
+          first = node;
+        else
+          s.ties.push_back(PointTie{first, node});
+      }
+    }
     for (int J = I; J <= nnode; ++J) {
       if (s.NDTY(J) == 0 || (s.NDTY(I) == 1 && s.NDTY(J) == 1)) continue;
       const Group gj = J == I ? gi : GroupOf(s, J);
@@ -176,6 +190,7 @@ void SolMod(SlabRun& r) {
     }
     s.F(3 * (I - 1) + 1) = static_cast<float>(f);
   }
+  TieLoads(s);
 
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
@@ -220,6 +235,7 @@ void SolidReactions(SlabState& s) {
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);
+  const std::vector<double> tied = TieForces(s);
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int I = 1; I <= nnode; ++I) {
@@ -230,7 +246,7 @@ void SolidReactions(SlabState& s) {
       s.SUBR(I) = 0;
       continue;
     }
-    double sub = 0;
+    double sub = tied[static_cast<std::size_t>(I)];
     for (int J : inContact) {
       const double wj = GapCounts(s, J) ? static_cast<double>(s.F(3 * (J - 1) + 1)) - s.CURL(J) : s.F(3 * (J - 1) + 1);
       sub += static_cast<double>(K(I, J)) * static_cast<float>(wj);

@@ -6,6 +6,7 @@
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
+#include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
 
@@ -84,13 +85,19 @@ void DisChe(SlabRun& r) {
     s.ITFLAG = 1;
     return;
   }
-  // A switch of precision starts the divergence test afresh: its first change holds the switch. An
-  // iteration carried on by extrapolation no longer makes the changes the test knows.
-  s.DIFF0 = r.check.restartDivergence || r.check.extrapolated ? 1000000.0f : s.DIFF;
+  // A switch of precision starts the divergence test afresh: its first change holds the switch, as
+  // the first change of the iteration holds the whole deflection. The changes of an iteration
+  // carried on by extrapolation are judged with those before the move.
+  const bool restart = r.check.restartDivergence || s.IC == 1;
+  s.DIFF0 = restart || r.check.extrapolated ? 1000000.0f : s.DIFF;
   r.check.restartDivergence = false;
   const float w = CheckNodeDeflection(s);
   s.DIFF = w - s.FOLD;
   s.FOLD = w;
+  if (restart)
+    r.check.changes.clear();
+  else
+    r.check.changes.push_back(s.DIFF);
   if (s.NDAMA == 0)
     r.Rep().Text("ITERATION NO. (IC) =").Text(LnUpFirst(s.IC, 2, "#0")).Text(" DIFFERENCE IN DEFLECTION = ")
         .Text(LnUp(s.DIFF, 12, "##0.00000000")).End();
@@ -105,8 +112,8 @@ void DisChe(SlabRun& r) {
                      (scale == 0.0f ? !(std::fabs(change) > s.DEL) : !(std::fabs(change / scale) > s.DEL));
   IterationWatch& watch = r.check.iteration;
   if (!small) {
-    if (s.IC % 10 == 1 && s.IC != 1 && std::fabs(s.DIFF) >= std::fabs(s.DIFF0) &&
-        std::fabs(s.DIFF + s.DIFF0) > std::fabs(s.DIFF - s.DIFF0)) {
+    // A change that grows once on its way down is no divergence: the test judges the trend.
+    if (s.IC % 10 == 1 && s.IC != 1 && Diverging(r.check.changes, s.FMAX)) {
       r.host.Message(" DF= " + LnUp(s.DIFF, 12, "0.0000E+00") +
                      "  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED." +
                      (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));

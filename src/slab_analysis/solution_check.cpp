@@ -62,6 +62,18 @@ IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, flo
   return IterationEnd::StoppedShort;
 }
 
+bool Diverging(const std::vector<float>& changes, double fmax) {
+  const std::size_t n = changes.size();
+  if (n == 0) return false;
+  const double last = std::fabs(static_cast<double>(changes[n - 1]));
+  if (last > fmax) return true;
+  // The change kept its sign, and no change before it was larger.
+  if (n <= kTrendKnown || !(static_cast<double>(changes[n - 1]) * changes[n - 2] > 0)) return false;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (std::fabs(static_cast<double>(changes[i])) > last) return false;
+  return true;
+}
+
 bool JudgedAgainstLoads(const SlabState& s) { return std::fabs(s.FOSUM) >= 1.0f; }
 
 double Imbalance(const SlabState& s) {
@@ -103,14 +115,20 @@ void SolvePass(SlabRun& r) {
     SolvePrecisely(r);
   } else {
     // The single-precision routines show their progress in either case.
-    if (s.ISOLVE == 1)
+    if (s.ISOLVE == 1 && c.factorCycle == c.cycle) {
+      // A further pass of the cycle: SK holds the factor of its band.
+      FactorSolveKernel(s.SK.data(), s.F.data(), neq, static_cast<long>(s.NB));
+      for (long i = 1; i <= neq; ++i) Finite(s.F(i), "the nodal displacements are out of range");
+    } else if (s.ISOLVE == 1) {
       GESB(r);
-    else
+      c.factorCycle = c.cycle;
+    } else
       LoadMa(r);
     // A pass of the iteration is judged once the iteration has converged.
     if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
     if (c.precise) SolvePrecisely(r);
   }
+  if (s.ISOLVE == 0 && !s.ties.empty()) HoldLooseTies(r);
   c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
 

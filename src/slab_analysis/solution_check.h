@@ -8,6 +8,7 @@
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/iteration_extrapolation.h"
+#include "slab_analysis/point_ties.h"
 #include "slab_analysis/precise_band.h"
 
 namespace pave::slab {
@@ -43,6 +44,15 @@ enum class IterationEnd { Continue, Converged, StoppedShort };
 IterationEnd JudgeIteration(IterationWatch& watch, float change, bool small, float w, double del, double del0,
                             int pass);
 
+// Whether the changes of the check-node deflection at the comparisons of the iteration (oldest first,
+// the change just made last; none of them the first change of the iteration or of a switch of
+// precision) show it diverging, rather than a change that grew for a few comparisons on its way
+// down: the last change beyond the limit of the deflection (FMAX); or a change that kept its sign and
+// is the largest of all, at least kTrendKnown changes known before it: the iteration has not
+// contracted since it started.
+inline constexpr std::size_t kTrendKnown = 3;
+bool Diverging(const std::vector<float>& changes, double fmax);
+
 // Added to the messages about the iteration where the large build would not iterate.
 inline constexpr const char* kLargeSolvesWhole = " BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION.";
 
@@ -54,6 +64,7 @@ struct SolutionCheck {
   PreciseBand band;              // the system of a contact cycle in double precision, where needed
   int cycle = 0;                 // contact cycles of the problem so far
   int bandCycle = -1;            // the cycle the double band was assembled for
+  int factorCycle = -1;          // the cycle whose band SK holds eliminated (direct solution)
   BandTarget target;             // where the assembly steps of the cycle add their terms
   bool precise = false;          // single precision lost the balance: correct in double from now on
   std::vector<double> last;      // the solution of the last pass (equation order, 1-based)
@@ -66,7 +77,9 @@ struct SolutionCheck {
                                       // positive definite
   std::vector<float> rhs;        // right-hand side of the solution under way
   IterationWatch iteration;      // the deflection iteration of the load group
+  std::vector<float> changes;    // its check node's changes since it started or changed precision
   ContactWatch contact;          // the contact cycles of the period
+  LooseTies loose;               // the ties beyond a cut band
   std::vector<std::string> notes;  // warnings of the load group, for the report
 };
 

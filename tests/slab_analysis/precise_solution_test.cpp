@@ -225,9 +225,42 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SlowIterationTest,
                          [](const ::testing::TestParamInfo<SlowCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
-// The divergence test at comparison 11 compares the change with the one before. Where the iteration
-// has just gone over to double precision, its first change holds the switch and is no divergence.
+// The divergence test at comparisons 11, 21, ... judges the trend of the check node's changes since
+// the iteration started: a change that grew for a comparison or two on its way down goes on; one
+// that kept its sign and is the largest of them all, or one beyond FMAX, stops the run.
 
+struct TrendCase {
+  const char* name;
+  std::vector<float> changes;  // oldest first
+  bool diverging;
+};
+void PrintTo(const TrendCase& c, std::ostream* os) { *os << c.name; }
+
+class DivergenceTrendTest : public ::testing::TestWithParam<TrendCase> {};
+
+TEST_P(DivergenceTrendTest, JudgesTheChangesSinceTheIterationStarted) {
+  EXPECT_EQ(Diverging(GetParam().changes, 1.0), GetParam().diverging);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DivergenceTrendTest,
+    ::testing::Values(
+        // A curled quarter slab on its way down: the change grows twice, then dies out.
+        TrendCase{"GrowsOnItsWayDown", {-0.0091f, -0.0036f, -0.00025f, -0.00088f, -0.00113f}, false},
+        // A layered slab whose change goes 0.35, 15.9, 727.
+        TrendCase{"GrowsBeyondAllBefore", {0.0186f, 0.35f, 15.9f, 727.0f}, true},
+        TrendCase{"LargestButTurned", {0.0186f, 0.035f, 0.09f, -0.159f}, false},
+        // As large as the largest before it: no contraction.
+        TrendCase{"NoSmallerThanTheLargest", {0.002f, 0.001f, 0.0015f, 0.002f}, true},
+        TrendCase{"BelowTheLargest", {0.002f, 0.001f, 0.0015f, 0.0019f}, false},
+        // Three changes must be known before the last one.
+        TrendCase{"TooFewKnown", {0.001f, 0.002f, 0.004f}, false},
+        TrendCase{"BeyondFmax", {0.5f, -1.5f}, true},
+        TrendCase{"AtFmax", {0.5f, -1.0f}, false}),
+    [](const ::testing::TestParamInfo<TrendCase>& info) { return std::string(info.param.name); });
+
+// Where the iteration has just gone over to double precision, its first change holds the switch: the
+// test starts afresh, with no changes known.
 TEST(DivergenceTest, StartsAfreshWithASwitchOfPrecision) {
   for (const bool switched : {false, true}) {
     RecordingHost host;
@@ -239,11 +272,13 @@ TEST(DivergenceTest, StartsAfreshWithASwitchOfPrecision) {
     s.NEWNO(1) = 1;
     s.NEQ = 3;
     s.NDAMA = 1;
+    s.FMAX = 1;
     s.DEL = s.DEL0 = 0.001;
     s.IC = 11;
     s.FOLD = 0.0120f;
-    s.DIFF = 0.00000016f;
+    s.DIFF = 0.00002f;
     s.F(1) = 0.0120f + 0.00003036f;
+    run.check.changes = {0.00001f, 0.000015f, 0.00002f};
     run.check.restartDivergence = switched;
     DisChe(run);
     EXPECT_EQ(s.ISTOP, switched ? 0 : 1);

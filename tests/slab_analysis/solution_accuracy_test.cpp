@@ -234,6 +234,68 @@ TEST(CutBandTest, ADivergingIterationPointsToTheLargeBuild) {
   }
 }
 
+// The quarter slab of 12 x 12 nodes with its weight, curled down by TEMP, NCYCLE 10: in BRUNTOLA
+// the change of the check node grows for a comparison or two before it dies out, which is no
+// divergence; the run ends normally with the answer of the program's own double-precision solution
+// of the whole band.
+struct CurledCase {
+  const char* name;
+  const char* temp;
+  const char* thick;
+};
+void PrintTo(const CurledCase& c, std::ostream* os) { *os << c.name; }
+
+std::string CurledQuarterSlab(const CurledCase& c, const char* del) {
+  std::string data = QuarterSlabOnSolid(kGrid12, 12, 1, c.thick);
+  data = Replace(data, " 1  1  0  0  0  0  0  0  0  1  0  0  12  12", " 1  1  0  0  0  0  0  1  1  10  0  0  12  12");
+  return Replace(data, " 0  150  0  650  0  .000005  .001", std::string(" ") + c.temp + "  150  0  650  0  .000005  " + del);
+}
+
+class CurledCutBandTest : public ::testing::TestWithParam<CurledCase> {};
+
+TEST_P(CurledCutBandTest, EndsNormallyWithTheAnswerOfTheWholeBand) {
+  const CurledCase& c = GetParam();
+  const SlabReportRun cut = RunSlabText("CURLED", CurledQuarterSlab(c, ".001"), kBruntola);
+  const SlabReportRun precise = RunSlabText("CURLEDD", CurledQuarterSlab(c, "1E-6"), SlabVariant{kLarge.nstore, true, true});
+  ASSERT_EQ(cut.end, RunEnd::Normal) << (cut.messages.empty() ? "" : cut.messages[0]);
+  ASSERT_EQ(precise.end, RunEnd::Normal);
+  EXPECT_EQ(cut.messages, std::vector<std::string>{kExitText});
+  EXPECT_EQ(NumberAfter(cut.report, "HALF BAND WIDTH (NB) = "), 90);
+  const char* heading = "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:";
+  const auto wc = NodeTable(cut.report, heading), wd = NodeTable(precise.report, heading);
+  ASSERT_EQ(wc.size(), 144u);
+  const double fosum = NumberAfter(cut.report, "SUM OF FORCES (FOSUM) = ");
+  const double share = 0.001 + std::fabs(fosum - NumberAfter(cut.report, "SUM OF REACTIONS (SUBSUM) = ")) / fosum;
+  for (const auto& [node, w] : wd) EXPECT_NEAR(wc.at(node), w, 1e-5 + share * std::fabs(w)) << node;
+  EXPECT_NEAR(MaxStresses(cut.report).back().first, MaxStresses(precise.report).back().first,
+              share * std::fabs(MaxStresses(precise.report).back().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CurledCutBandTest,
+                         ::testing::Values(CurledCase{"Minus30Thick8", "-30", "8"}, CurledCase{"Minus40Thick8", "-40", "8"},
+                                           CurledCase{"Minus40Thick10", "-40", "10"},
+                                           CurledCase{"Minus40Thick12", "-40", "12"},
+                                           CurledCase{"Minus40Thick16", "-40", "16"}),
+                         [](const ::testing::TestParamInfo<CurledCase>& info) { return std::string(info.param.name); });
+
+// A quarter slab of 13 x 13 nodes on two layers, loaded at its far corner, whose cut band's
+// iteration truly diverges (its change goes 0.0186, 0.097, 0.87, 7.8, 70, 633): it stops with the
+// message of the divergence test, FMAX (1000 in.) being far off.
+TEST(CurledCutBandTest, AnIterationThatDivergesStillStops) {
+  const char* far = " 0 26.5 53 77.193 97.63 114.895 129.479 141.8 152.207 160.999 168.426 174.7 180";
+  std::string data = QuarterSlabOnSolid(far, 13, 1000, "16");
+  data = Replace(data, " 1  1  0  0  0  0  0  0  0  1", " 1  169  0  0  0  0  0  0  0  1");
+  data = Replace(data, " 1  0  5.3  0  5.3  80.1", " 1  174.7  180  174.7  180  80.1");
+  data = Replace(data, " 1  0  1  1  (3)", " 2  0  1  1  (3)");
+  data = Replace(data, " 5000  .45  (28) YMS PRS\r\n",
+                 " 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n");
+  const SlabReportRun cut = RunSlabText("LAYERS13", data, kBruntola);
+  EXPECT_EQ(cut.end, RunEnd::InputStop);
+  ASSERT_EQ(cut.messages.size(), 2u);
+  EXPECT_EQ(cut.messages[0].find(" DF=   6.3265E+02  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED."), 0u)
+      << cut.messages[0];
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The end of the iteration, from the changes of the check-node deflection alone. The check node
 // approaches its limit as limit - start x ratio^k, plus a noise of single precision.

@@ -1,0 +1,178 @@
+// Where nodes of two or more slabs lie over one point of a solid or layered foundation, contact means
+// there what it means anywhere else: a node in contact lies on the subgrade's surface and pushes on
+// it, a node out of contact lies above it and carries nothing. The contact of a linear slab on an
+// elastic foundation is then one, whatever nodes the data list out of contact at first (NOTCON): both
+// builds end in it from every start, with the answer of the program's own double-precision solution
+// of the whole band.
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "slab_run_support.h"
+#include "support/jointed_slabs.h"
+
+namespace pave::slab::testing {
+namespace {
+
+using pave::testing::JointedPair;
+
+// What a report says of the contact it ended in.
+struct Answer {
+  std::map<int, double> slab, subgrade, sump;
+  double smax = 0, imbalance = 0;
+};
+
+Answer AnswerOf(const std::string& report) {
+  Answer a;
+  a.slab = NodeTable(report, "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:");
+  a.subgrade = NodeTable(report, "NODAL NUMBERS AND DEFLECTIONS OF SUBGRADE (SUBD) ARE:");
+  a.sump = NodeTable(report, "SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:");
+  const auto smax = MaxStresses(report);
+  if (!smax.empty()) a.smax = smax.back().first;
+  const double fosum = NumberAfter(report, "SUM OF FORCES (FOSUM) = ");
+  a.imbalance = std::fabs(fosum - NumberAfter(report, "SUM OF REACTIONS (SUBSUM) = ")) / fosum;
+  return a;
+}
+
+// Every node in contact lies on the subgrade's surface and pushes; every node out of contact lies
+// above it (both values as the tables round them, within the reach of the tolerance DEL).
+void ExpectContact(const Answer& a, std::size_t nodes, double del, const std::string& what) {
+  ASSERT_EQ(a.slab.size(), nodes) << what;
+  ASSERT_EQ(a.sump.size(), nodes) << what;
+  for (const auto& [n, sump] : a.sump) {
+    EXPECT_GE(sump, 0.0) << what << ": node " << n << " pulled down";
+    const double below = a.slab.at(n) - a.subgrade.at(n);
+    const double reach = 0.00001 + del * std::fabs(a.subgrade.at(n));
+    if (sump > 0)
+      EXPECT_NEAR(below, 0.0, reach) << what << ": node " << n << " in contact off the surface";
+    else
+      EXPECT_LE(below, reach) << what << ": node " << n << " out of contact below the surface";
+  }
+}
+
+// Within the tolerance DEL of the reference, and within what the run's own balance admits.
+void ExpectNear(const Answer& a, const Answer& ref, double del, const std::string& what) {
+  const double share = del + a.imbalance;
+  EXPECT_NEAR(a.smax, ref.smax, share * std::fabs(ref.smax)) << what;
+  for (const auto& [n, w] : ref.slab) EXPECT_NEAR(a.slab.at(n), w, 0.00001 + share * std::fabs(w)) << what << ": node " << n;
+}
+
+struct PointCase {
+  const char* name;
+  std::function<std::string(const std::vector<int>&, const char* del)> data;
+  std::size_t nodes;
+  std::vector<std::vector<int>> starts;  // NOTCON lists
+  std::vector<int> shared;               // two nodes over one point, the first loaded
+};
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
+PointCase Pair(const char* name, const JointedPair& p) {
+  std::vector<int> joint = p.Slab2Joint();
+  return PointCase{name,
+                   [p](const std::vector<int>& notcon, const char* del) {
+                     JointedPair q = p;
+                     q.del = del;
+                     return q.Text(notcon);
+                   },
+                   static_cast<std::size_t>(2 * p.nx * p.ny),
+                   {{}, {p.Partner()}, joint, {p.Loaded()}},
+                   {p.Loaded(), p.Partner()}};
+}
+
+JointedPair With(JointedPair p, const std::function<void(JointedPair&)>& change) {
+  change(p);
+  return p;
+}
+
+// Four slabs of 5 x 5 nodes in two rows, SLA5's joints (aggregate springs along x, dowels along y) on
+// its two layers, 20,000 lb at the middle of slab 1's transverse joint: a point of four slabs and
+// points of two.
+std::string FourSlabs(const std::vector<int>& notcon, const char* del) {
+  std::string grid;
+  for (const char* x : {" 0", " 45", " 90", " 135", " 180"}) grid += x;
+  for (const char* y : {" 0", " 36", " 72", " 108", " 144"}) grid += y;
+  std::string t = " 1  (1) NPROB\r\nFOUR SLABS\r\n 2  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 4  4  (4) NSLAB NJOINT\r\n";
+  for (const char* sides : {" 0 4 0 1", " 0 2 1 0", " 4 0 0 3", " 2 0 3 0"})
+    t += " 5  5" + std::string(sides) + "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+  t += " 1  23 " + std::to_string(notcon.size()) +
+       "  0  0  0  0  0  1  30  0  0  0  0  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
+       " 0  150  0  650  0  .000005 " + std::string(del) + " 1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
+       " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n";
+  for (int s = 0; s < 4; ++s) t += grid + "  (9) X Y\r\n";
+  t += " 10  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
+       " 1  170  180  67  77  200  (15) LS XL1 XL2 YL1 YL2 QQ\r\n";
+  if (!notcon.empty()) {
+    for (int n : notcon) t += " " + std::to_string(n);
+    t += "  (17) NODNC\r\n";
+  }
+  t += " 1  (22) FSAF\r\n 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n"
+       " 29000000  .3  (34) YMSB PRSB\r\n";
+  const char* spring = " 5000  0  0  0  0  0  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+  const char* dowel = " 0  0  1500000  .875  12  .25  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+  return t + spring + dowel + spring + dowel;
+}
+
+class SharedPointTest : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(SharedPointTest, OneContactWhateverNodesAreListedOutAndTheAnswerOfDoublePrecision) {
+  const PointCase& c = GetParam();
+  const SlabReportRun ref = RunSlabText("REFERENCE", c.data({}, "1E-6"), SlabVariant{kLarge.nstore, true, true});
+  ASSERT_EQ(ref.end, RunEnd::Normal) << ref.report;
+  const Answer reference = AnswerOf(ref.report);
+  ExpectContact(reference, c.nodes, 1E-6, "reference");
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    std::vector<Answer> answers;
+    for (const std::vector<int>& notcon : c.starts) {
+      std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+      for (int n : notcon) what += " " + std::to_string(n);
+      const SlabReportRun run = RunSlabText("START", c.data(notcon, ".001"), variant);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
+      answers.push_back(AnswerOf(run.report));
+      const Answer& a = answers.back();
+      ExpectContact(a, c.nodes, 0.001, what);
+      for (const auto& [n, sump] : reference.sump)
+        EXPECT_EQ(a.sump.at(n) > 0, sump > 0) << what << ": contact of node " << n;
+      ExpectNear(a, reference, 0.001, what);
+      // The loaded node and the node of the other slab over the same point deflect as one while both
+      // are in contact.
+      if (a.sump.at(c.shared[0]) > 0 && a.sump.at(c.shared[1]) > 0) {
+        EXPECT_NEAR(a.slab.at(c.shared[0]), a.slab.at(c.shared[1]), 0.00001) << what;
+      }
+    }
+    // Every start ends in the same answer, within the tolerance DEL.
+    for (const Answer& a : answers) {
+      EXPECT_NEAR(a.smax, answers[0].smax, 0.001 * std::fabs(answers[0].smax));
+      for (const auto& [n, w] : answers[0].slab) EXPECT_NEAR(a.slab.at(n), w, 0.00001 + 0.001 * std::fabs(w)) << n;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, SharedPointTest,
+    ::testing::Values(
+        Pair("DoweledOnSolid", JointedPair{}),
+        Pair("SpringOnLayers", With({}, [](JointedPair& p) { p.joint = JointedPair::Joint::kSpring;
+          p.layered = true;
+        })),
+        Pair("DowelGapOnLayers", With({}, [](JointedPair& p) { p.joint = JointedPair::Joint::kGap;
+          p.layered = true;
+        })),
+        Pair("DoweledOnSolidSI", With({}, [](JointedPair& p) { p.si = true; })),
+        Pair("SpringOnLayers11x7", With({}, [](JointedPair& p) {
+          p.joint = JointedPair::Joint::kSpring;
+          p.layered = true;
+          p.nx = 11;
+          p.ny = 7;
+        })),
+        // The pairs of a joint along x lie beyond BRUNTOLA's cut band.
+        Pair("StackedDoweledOnSolid", With({}, [](JointedPair& p) { p.stacked = true; })),
+        PointCase{"FourSlabsOnLayers", FourSlabs, 100, {{}, {53}, {51, 52, 53, 54, 55}, {25, 46, 55, 76}}, {23, 53}}),
+    [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pave::slab::testing
