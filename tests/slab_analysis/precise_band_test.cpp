@@ -60,6 +60,18 @@ std::vector<double> Displacements(long neq) {
   return x;
 }
 
+// The same slab system assembled into the compact band and into the whole band.
+struct BothBands {
+  PreciseBand band;
+  WholeBand whole;
+  BothBands(long neq, long nb) : whole(neq, nb) {
+    band.Start(neq, nb);
+    ToWhole toWhole{whole};
+    Assemble(band, neq, nb);
+    Assemble(toWhole, neq, nb);
+  }
+};
+
 void ExpectTheWholeBand(const PreciseBand& band, const WholeBand& whole) {
   for (long pos = 1; pos <= whole.neq * whole.nb; ++pos) ASSERT_EQ(band.Entry(pos), whole.a[static_cast<std::size_t>(pos)]) << pos;
   const std::vector<double> x = Displacements(whole.neq);
@@ -73,12 +85,9 @@ void ExpectTheWholeBand(const PreciseBand& band, const WholeBand& whole) {
 // quarter of the whole band's memory, the same entries, and the same product to the last bit.
 TEST(PreciseBand, HoldsTheFoundationBeyondThePlateTermsInSinglePrecision) {
   const long neq = 240, nb = 120;
-  PreciseBand band;
-  band.Start(neq, nb);
-  WholeBand whole(neq, nb);
-  ToWhole toWhole{whole};
-  Assemble(band, neq, nb);
-  Assemble(toWhole, neq, nb);
+  BothBands both(neq, nb);
+  PreciseBand& band = both.band;
+  const WholeBand& whole = both.whole;
   EXPECT_EQ(band.DoubleColumns(), 12);
   EXPECT_LT(band.Bytes(), sizeof(double) * neq * nb / 4);
   ExpectTheWholeBand(band, whole);
@@ -96,28 +105,20 @@ TEST(PreciseBand, WidensTheDoubleColumnsForATermItCannotHoldSo) {
   };
   for (const Term& t : {Term{(4 - 1) * nb + 30 + 1, 0.1, 33}, Term{(7 - 1) * nb + 45 + 1, 0.25f, 48},
                         Term{(2 - 1) * nb + 20 + 1, 0.25f, 21}}) {
-    PreciseBand band;
-    band.Start(neq, nb);
-    WholeBand whole(neq, nb);
-    ToWhole toWhole{whole};
-    Assemble(band, neq, nb);
-    Assemble(toWhole, neq, nb);
-    band.Add(t.pos, t.v);
-    toWhole.Add(t.pos, t.v);
-    EXPECT_EQ(band.DoubleColumns(), t.columns) << t.pos;
-    ExpectTheWholeBand(band, whole);
+    BothBands both(neq, nb);
+    both.band.Add(t.pos, t.v);
+    both.whole.At(t.pos) += t.v;
+    EXPECT_EQ(both.band.DoubleColumns(), t.columns) << t.pos;
+    ExpectTheWholeBand(both.band, both.whole);
   }
 }
 
 // The factorization takes the whole band, and solves the system.
 TEST(PreciseBand, FactorizesTheWholeBand) {
   const long neq = 120, nb = 60;
-  PreciseBand band;
-  band.Start(neq, nb);
-  WholeBand whole(neq, nb);
-  ToWhole toWhole{whole};
-  Assemble(band, neq, nb);
-  Assemble(toWhole, neq, nb);
+  BothBands both(neq, nb);
+  PreciseBand& band = both.band;
+  const WholeBand& whole = both.whole;
   const std::vector<double> x = Displacements(neq);
   const std::vector<double> b = whole.Product(x);
   std::vector<float> f(b.begin(), b.end());
