@@ -60,12 +60,17 @@ std::vector<double> Displacements(long neq) {
   return x;
 }
 
-// The same slab system assembled into the compact band and into the whole band.
+// The same slab system assembled into the compact band and into the whole band, after a term at
+// firstPos where one is given.
 struct BothBands {
   PreciseBand band;
   WholeBand whole;
-  BothBands(long neq, long nb) : whole(neq, nb) {
+  BothBands(long neq, long nb, long firstPos = 0, double firstValue = 0) : whole(neq, nb) {
     band.Start(neq, nb);
+    if (firstPos != 0) {
+      band.Add(firstPos, firstValue);
+      whole.At(firstPos) += firstValue;
+    }
     ToWhole toWhole{whole};
     Assemble(band, neq, nb);
     Assemble(toWhole, neq, nb);
@@ -95,19 +100,24 @@ TEST(PreciseBand, HoldsTheFoundationBeyondThePlateTermsInSinglePrecision) {
 
 // A term the compact band cannot hold as a single-precision value added to nothing widens the
 // double columns to it, and the band stays the whole band's: one of double precision beyond the
-// plate terms, a second one at a foundation term's place, one off the vertical displacements.
+// plate terms, a second one at a foundation term's place, one off the vertical displacements, and
+// one off them three columns on (a joint spring between two rotations) before the foundation's
+// term of the vertical displacement above it has come.
 TEST(PreciseBand, WidensTheDoubleColumnsForATermItCannotHoldSo) {
   const long neq = 120, nb = 60;
   struct Term {
     long pos;
     double v;
     long columns;
+    bool first = false;  // before the other terms
   };
   for (const Term& t : {Term{(4 - 1) * nb + 30 + 1, 0.1, 33}, Term{(7 - 1) * nb + 45 + 1, 0.25f, 48},
-                        Term{(2 - 1) * nb + 20 + 1, 0.25f, 21}}) {
-    BothBands both(neq, nb);
-    both.band.Add(t.pos, t.v);
-    both.whole.At(t.pos) += t.v;
+                        Term{(2 - 1) * nb + 20 + 1, 0.25f, 21}, Term{(2 - 1) * nb + 30 + 1, 0.25f, 33, true}}) {
+    BothBands both(neq, nb, t.first ? t.pos : 0, t.v);
+    if (!t.first) {
+      both.band.Add(t.pos, t.v);
+      both.whole.At(t.pos) += t.v;
+    }
     EXPECT_EQ(both.band.DoubleColumns(), t.columns) << t.pos;
     ExpectTheWholeBand(both.band, both.whole);
   }
