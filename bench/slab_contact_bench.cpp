@@ -1,8 +1,9 @@
 // The cost of a sound slab answer: quarter slabs on a solid or layered foundation whose single-precision
-// solution misses the balance and is corrected in double precision (225 nodes, the large build), the
-// cut band's iteration of a slowly contracting quarter slab (BRUNTOLA, with its comparisons counted), a
-// curled slab whose contact settles over several cycles, a load beside curling, and two slabs with a
-// joint, whose nodes over one point of the foundation settle into contact together.
+// solution misses the balance and is corrected in double precision (100, 225 and 399 nodes, the large
+// build; the 399 nodes' band cut and iterated), the cut band's iteration of a slowly contracting
+// quarter slab (BRUNTOLA, with its comparisons counted), a curled slab whose contact settles over
+// several cycles, a load beside curling, and two slabs with a joint, whose nodes over one point of the
+// foundation settle into contact together.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,23 +14,21 @@
 
 namespace {
 
-// A quarter of a square slab (10 in., 4,000,000 psi), both axes of symmetry through node 1, where
-// 9,000 lb stand on 10.6 x 10.6 in.; the same grid in x and y, graded from 5.3 in. at the load.
-std::string QuarterSlab(const std::string& grid, int n, const std::string& foundation, const std::string& prs = ".45",
-                        const std::string& fmax = "1") {
+// A quarter of a rectangular slab (10 in., 4,000,000 psi), both axes of symmetry through node 1, where
+// 9,000 lb stand on 10.6 x 10.6 in.; grids of nx and ny lines graded from 5.3 in. at the load.
+std::string QuarterSlab(const std::string& xGrid, int nx, const std::string& yGrid, int ny, const std::string& foundation,
+                        const std::string& prs = ".45", const std::string& fmax = "1") {
   std::string nsx, nsy;
-  for (int i = 0; i < n; ++i) {
-    nsx.append(" ").append(std::to_string(i * n + 1));
-    nsy.append(" ").append(std::to_string(i + 1));
-  }
-  const std::string N = std::to_string(n);
+  for (int i = 0; i < nx; ++i) nsx.append(" ").append(std::to_string(i * ny + 1));
+  for (int i = 0; i < ny; ++i) nsy.append(" ").append(std::to_string(i + 1));
+  const std::string NX = std::to_string(nx), NY = std::to_string(ny);
   const bool layered = foundation != "solid";
   return std::string(" 1  (1) NPROB\r\nQUARTER SLAB\r\n ") + (layered ? "2" : "1") +
-         "  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 1  0  (4) NSLAB NJOINT\r\n " + N + "  " + N +
-         "  0  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n 1  1  0  0  0  0  0  0  0  1  0  0  " + N + "  " + N +
+         "  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 1  0  (4) NSLAB NJOINT\r\n " + NX + "  " + NY +
+         "  0  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n 1  1  0  0  0  0  0  0  0  1  0  0  " + NX + "  " + NY +
          "  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
          " 0  150  0  650  0  .000005  .001  " + fmax + "  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
-         " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid + "  (9) X's and then Y's\r\n"
+         " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + xGrid + yGrid + "  (9) X's and then Y's\r\n"
          " 10  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
          " 1  0  5.3  0  5.3  80.1  (15) LS XL1 XL2 YL1 YL2 QQ\r\n" + nsx + "  (19) NODSX\r\n" + nsy +
          "  (20) NODSY\r\n 1  (22) FSAF\r\n" +
@@ -37,7 +36,16 @@ std::string QuarterSlab(const std::string& grid, int n, const std::string& found
                   : " 5000  " + prs + "  (28) YMS PRS\r\n");
 }
 
+// The same grid in x and y.
+std::string QuarterSlab(const std::string& grid, int n, const std::string& foundation, const std::string& prs = ".45",
+                        const std::string& fmax = "1") {
+  return QuarterSlab(grid, n, grid, n, foundation, prs, fmax);
+}
+
+const char* kGrid10 = " 0 5.3 12 20 30 42 56 72 90 110";
 const char* kGrid15 = " 0 5.3 12 20 30 42 56 72 90 110 130 150 170 190 210";
+const char* kGrid21 = " 0 5.3 12 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 170 190 210";
+const char* kGrid19 = " 0 5.3 12 20 30 40 50 60 70 80 90 100 110 125 140 155 170 190 210";
 const char* kGrid13 = " 0 5.3174 11.6078 19.0494 27.8528 38.2673 50.5876 65.1626 82.4048 102.8024 126.9327 153.4664 180";
 
 std::string Replaced(const std::string& t, const std::string& from, const std::string& to) {
@@ -76,6 +84,12 @@ void Run(benchmark::State& state, const std::string& name, const std::string& da
   state.counters["cycles"] = cycles;
 }
 
+// The layered foundation's deflection table is most of the run at 100 nodes.
+void BM_LayeredQuarterSlab100Large(benchmark::State& state) {
+  Run(state, "LAYER100", QuarterSlab(kGrid10, 10, "layered"), pave::slab::kLarge);
+}
+BENCHMARK(BM_LayeredQuarterSlab100Large)->Unit(benchmark::kMillisecond);
+
 void BM_SolidQuarterSlab225Large(benchmark::State& state) {
   Run(state, "SOLID225", QuarterSlab(kGrid15, 15, "solid"), pave::slab::kLarge);
 }
@@ -85,6 +99,18 @@ void BM_LayeredQuarterSlab225Large(benchmark::State& state) {
   Run(state, "LAYER225", QuarterSlab(kGrid15, 15, "layered"), pave::slab::kLarge);
 }
 BENCHMARK(BM_LayeredQuarterSlab225Large)->Unit(benchmark::kMillisecond);
+
+// 21 x 19 nodes: the band is cut to what the work array holds, and the double-precision band beside
+// it would take 5.75 MB whole.
+void BM_SolidQuarterSlab399Large(benchmark::State& state) {
+  Run(state, "SOLID399", QuarterSlab(kGrid21, 21, kGrid19, 19, "solid"), pave::slab::kLarge);
+}
+BENCHMARK(BM_SolidQuarterSlab399Large)->Unit(benchmark::kMillisecond);
+
+void BM_LayeredQuarterSlab399Large(benchmark::State& state) {
+  Run(state, "LAYER399", QuarterSlab(kGrid21, 21, kGrid19, 19, "layered"), pave::slab::kLarge);
+}
+BENCHMARK(BM_LayeredQuarterSlab399Large)->Unit(benchmark::kMillisecond);
 
 void BM_SlowCutBandQuarterSlab(benchmark::State& state) {
   Run(state, "CUT13", QuarterSlab(kGrid13, 13, "solid", ".4", "10"), pave::slab::kBruntola);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/batch_math.h"
+
 namespace pave {
 
 namespace {
@@ -22,12 +24,39 @@ void WholePowers(double t, int n, double* p) {
   }
 }
 
+// The same powers of t = th + tl (th and tl of at most 26 significant bits each) with the rounding
+// error of each product formed by Dekker's product of halves instead of the fused multiply-add, exact
+// just as well, in plain arithmetic that several points can go through together. Where t itself has
+// no more than 26 significant bits (single precision), th = t and kTwoHalves is false.
+template <bool kTwoHalves>
+void PowersByHalves(double th, double tl, int n, double* p) {
+  constexpr double kSplit = 134217729.0;  // 2^27 + 1: splits a double into halves of 26 bits
+  const double t = kTwoHalves ? th + tl : th;
+  double hi = t, lo = 0;
+  p[1] = t;
+  for (int k = 2; k <= n; ++k) {
+    const double product = hi * t;
+    const double c = kSplit * hi, h = c - (c - hi), l = hi - h;
+    const double error = kTwoHalves ? (((h * th - product) + h * tl + l * th) + l * tl) : ((h * th - product) + l * th);
+    lo = error + lo * t;
+    hi = product;
+    p[k] = hi + lo;
+  }
+}
+
+// The halves of v: h of at most 26 significant bits, and l = v - h (exact).
+void Halves(double v, double& h, double& l) {
+  constexpr double kSplit = 134217729.0;
+  const double c = kSplit * v;
+  h = c - (c - v);
+  l = v - h;
+}
+
 // Power series for x < 3, t = x/3 in single precision; sums in double precision in ascending powers,
 // the t^2 term as t*c*t and the higher ones with t raised to the power (t^2k as (t^2)^k, the square
 // of a single precision value being exact).
-double J0Series(double t) {
-  double u[7];
-  WholePowers(t * t, 6, u);
+// The sum of the series, u[2..6] holding the powers of t^2.
+double J0SeriesSum(double t, const double* u) {
   double s = 1.0;
   s += t * -2.2499997 * t;
   s += 1.2656208 * u[2];
@@ -36,6 +65,12 @@ double J0Series(double t) {
   s += -0.0039444 * u[5];
   s += 0.0002100 * u[6];
   return s;
+}
+
+double J0Series(double t) {
+  double u[7];
+  WholePowers(t * t, 6, u);
+  return J0SeriesSum(t, u);
 }
 
 double J1Series(double t) {
@@ -108,6 +143,50 @@ float ToSingle(double XI) {
 }
 
 }  // namespace
+
+void BesselJ0(const double* x, double* y, int n) {
+  constexpr int K = kBesselPoints;
+  // Fewer points, points beyond what Cosines takes (or not numbers), or points on both sides of 3 go
+  // one by one.
+  double outside = 0, below = 0;  // counts, as sums that the points go through together
+  if (n == K)
+    for (int i = 0; i < K; ++i) outside += std::fabs(x[i]) <= kCosinesLargest / 2 ? 0.0 : 1.0;
+  double xs[K];
+  if (n == K && outside == 0) {
+    for (int i = 0; i < K; ++i) xs[i] = static_cast<float>(x[i]);
+    for (int i = 0; i < K; ++i) below += xs[i] < 3.0 ? 1.0 : 0.0;
+  }
+  if (n != K || outside != 0 || (below != 0 && below != K)) {
+    for (int i = 0; i < n; ++i) BESSEL(0, x[i], y[i]);
+    return;
+  }
+  // x / 3 and 3 / x in single precision: the quotient of two single-precision values formed in
+  // double precision and then rounded is the one single precision gives.
+  double t[K];
+  if (below == K) {
+    double th[K], tl[K];
+    for (int i = 0; i < K; ++i) {
+      t[i] = static_cast<float>(xs[i] / 3.0);
+      Halves(t[i] * t[i], th[i], tl[i]);  // t^2 is exact
+    }
+    for (int i = 0; i < K; ++i) {
+      double u[7];
+      PowersByHalves<true>(th[i], tl[i], 6, u);
+      y[i] = J0SeriesSum(t[i], u);
+    }
+    return;
+  }
+  double f[K], theta[K], c[K];
+  for (int i = 0; i < K; ++i) t[i] = static_cast<float>(3.0 / xs[i]);
+  for (int i = 0; i < K; ++i) {
+    double p[7];
+    PowersByHalves<false>(t[i], 0, 6, p);
+    f[i] = F0(t[i], p);
+    theta[i] = Theta0(xs[i], t[i], p);
+  }
+  Cosines<K>(theta, c);
+  for (int i = 0; i < K; ++i) y[i] = f[i] / std::sqrt(xs[i]) * c[i];
+}
 
 void BESSEL(int Ni, double XI, double& Y) {
   const float xs = ToSingle(XI);

@@ -7,6 +7,13 @@ namespace pave {
 // Ni <= 0 gives J0(XI), Ni > 0 gives J1(XI); XI is rounded to single precision first.
 void BESSEL(int Ni, double XI, double& Y);
 
+// J0 at n points x[0 .. n-1] into y[0 .. n-1]. Eight points (kBesselPoints) on one side of 3 are
+// formed together: to the last bit as BESSEL(0, x[i], y[i]) gives them below 3, and within a few
+// units in the last place of it from 3 on, where their cosines are formed together as well. Other
+// points are BESSEL's.
+inline constexpr int kBesselPoints = 8;
+void BesselJ0(const double* x, double* y, int n);
+
 inline double BesselJ(int order, double x) {
   double y = 0;
   BESSEL(order, x, y);

@@ -20,7 +20,7 @@ void FoundationTerms(SlabRun& r) {
           float& d = s.sk(pos);
           d = static_cast<float>(d + spring);
         }
-        if (to.precise) to.precise[pos] += spring;
+        if (to.precise) to.precise->AddEntry(3L * (s.NEWNO(n) - 1) + 1, 0, spring);
       }
     return;
   }
@@ -34,7 +34,7 @@ void FoundationTerms(SlabRun& r) {
         const long pos = 3L * (n - 1) * nb + J;
         const float k = s.sk(avail + m * (m - 1) / 2 + n);
         if (to.single) s.sk(pos) += k;
-        if (to.precise) to.precise[pos] += k;
+        if (to.precise) to.precise->AddEntry(3L * (n - 1) + 1, J - 1, k);
       }
     }
   }
@@ -46,7 +46,7 @@ void AssemblePreciseBand(SlabRun& r) {
   if (c.bandCycle == c.cycle) return;
   const long neq = static_cast<long>(r.s.NEQ), nb = static_cast<long>(r.s.NB);
   c.band.Start(neq, nb);
-  c.target = BandTarget{false, c.band.data()};
+  c.target = BandTarget{false, &c.band};
   PlateTerms(r);
   FoundationTerms(r);
   if (r.s.NSLAB != 1 && r.s.NJOINT != 0) r.ext.DowSti(r);

@@ -5,12 +5,13 @@
 
 namespace pave::slab {
 
+class PreciseBand;
 class SlabRun;
 
 // Where the assembly steps of a cycle (plate, foundation and joint terms) add their terms.
 struct BandTarget {
-  bool single = true;         // the band in SK
-  double* precise = nullptr;  // the double-precision band in the same layout, when not null
+  bool single = true;              // the band in SK
+  PreciseBand* precise = nullptr;  // the double-precision band in the same layout, when not null
 };
 
 // The terms of the foundation under the nodes in contact: the springs of a liquid foundation, the

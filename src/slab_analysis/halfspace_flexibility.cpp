@@ -6,7 +6,6 @@
 namespace pave {
 
 namespace {
-constexpr double kPi = 3.141593;
 
 float ToSingle(double v, const char* what) {
   float f = static_cast<float>(v);
@@ -24,18 +23,11 @@ float BouDia(float A, float B, const float* CEE, const float* WGT, double YMS, f
       double dy = (1.0 + CEE[J]) * B;
       float R = static_cast<float>(std::sqrt(dx * dx + dy * dy));
       if (R == 0) throw std::domain_error("element of zero size");
-      DIA = ToSingle(DIA + static_cast<double>(WGT[I]) * 0.125 * WGT[J] / (R * kPi), "element term");
+      DIA = ToSingle(DIA + static_cast<double>(WGT[I]) * 0.125 * WGT[J] / (R * kHalfSpacePi), "element term");
     }
   }
   double p = PRS;
   return ToSingle(DIA * (1.0 - p * p) / YMS, "element term");
-}
-
-float HalfSpacePointTerm(float R, double YMS, float PRS) {
-  if (R == 0) throw std::domain_error("two distinct nodes at one point of the foundation");
-  if (YMS == 0) throw std::domain_error("half-space modulus is zero");
-  double p = PRS;
-  return ToSingle((1.0 - p * p) / (R * kPi * YMS), "point-load term");
 }
 
 }  // namespace pave

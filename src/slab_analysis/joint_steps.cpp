@@ -94,7 +94,7 @@ void DowSti(SlabRun& r) {
       for (int M : {1, line.momentDegree}) {
         const float k = static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
         if (to.single) AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
-        if (to.precise) AddJointPairSpring(to.precise, NB, e1, e2, M, k);
+        if (to.precise) AddJointPairSpringTo([&](long pos, float v) { to.precise->Add(pos, v); }, NB, e1, e2, M, k);
       }
     }
   }

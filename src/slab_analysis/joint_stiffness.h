@@ -9,6 +9,17 @@ namespace pave {
 // stored; when it was not, the right-hand side carries it with the previous deflections. The same for
 // the band assembled in double precision beside it.
 bool AddJointPairSpring(float* SK, long NB, int e1, int e2, int M, float k);
-bool AddJointPairSpring(double* SK, long NB, int e1, int e2, int M, float k);
+
+// The same through add(position, value), for a band held otherwise.
+template <class Add>
+bool AddJointPairSpringTo(Add&& add, long NB, int e1, int e2, int M, float k) {
+  add((static_cast<long>(e1) - 1) * 3 * NB + (M - 1) * NB + 1, k);
+  add((static_cast<long>(e2) - 1) * 3 * NB + (M - 1) * NB + 1, k);
+  if ((static_cast<long>(e2 - e1) + 1) * 3 <= NB) {
+    add((static_cast<long>(e1) - 1) * 3 * NB + (M - 1) * NB + static_cast<long>(e2 - e1) * 3 + 1, -k);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace pave

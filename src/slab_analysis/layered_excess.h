@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace pave {
 
@@ -20,7 +22,8 @@ struct LayeredLayers {
 // E(1) times the surface deflection at distance r > 0 under a unit point load, less the top layer's
 // half-space deflection (1 - PRBF(1)^2) / (pi E(1) r); 0 for identical layers. Throws
 // std::domain_error on an arithmetic fault (zero modulus, Poisson's ratio of 1, finite layers of
-// no thickness, overflow).
+// no thickness, overflow). What the integrals of all distances have in common is formed once, at the
+// first distance that needs it, and kept for the others.
 class LayeredExcess {
  public:
   explicit LayeredExcess(const LayeredLayers& layers);
@@ -37,14 +40,30 @@ class LayeredExcess {
     double k11, k33;           // (3 - 4a + r) F, ((3 - 4b) r + 1) F
   };
 
-  // The surface integrand of the top-layer constants at m, less its half-space value -2 (1 - nu1).
-  double Integrand(double m) const;
+  // The integrand at the kPanel Gauss points of a panel, formed together.
+  static constexpr int kPanel = 8;
+  using Panel = std::array<double, kPanel>;
+
+  // The surface integrand of the top-layer constants less its half-space value -2 (1 - nu1), at
+  // m[0 .. kPanel-1], into out.
+  void Integrands(const double* m, double* out) const;
+  // The integral over x from 0 to infinity of the integrand at x mPerX times J0(x).
+  double Integral(double mPerX, double mMax, double scale) const;
+  // The integral over x of a panel (a, b) of the first interval between zeros of J0, given in m; the
+  // integrand at its Gauss points is `excess` where given.
+  double FirstIntervalPanel(double a, double b, double xPerM, const double* excess) const;
 
   int NL_ = 1;
   double nu1_ = 0;
   double S_ = 0;      // total thickness of the finite layers
   double H_[6] = {};  // their thicknesses as fractions of S; H(1) is also the top layer's bottom depth
   Interface interfaces_[6] = {};
+  // What the integrals of all distances share, kept once formed: the integrand at the Gauss points of
+  // the pieces of the first interval between zeros of J0 that the interval's end does not cut, piece
+  // by piece from m = 0 (in m they do not depend on the distance), and J0 at the Gauss points of the
+  // later intervals that are integrated whole, from the second (in x they do not depend on it).
+  mutable std::vector<Panel> firstPieces_;
+  mutable std::vector<std::optional<Panel>> wholeIntervalJ0_;
 };
 
 }  // namespace pave

@@ -115,7 +115,7 @@ void PlateTerms(SlabRun& r) {
               float& v = s.SK[static_cast<std::size_t>(pos)];
               v = static_cast<float>(v + static_cast<float>(term));
             }
-            if (to.precise) to.precise[pos] += term;
+            if (to.precise) to.precise->AddEntry(row, col - row, term);
           }
         }
       }
@@ -126,7 +126,7 @@ void PlateTerms(SlabRun& r) {
   auto restrain = [&](long eq) {
     const long pos = (eq - 1) * nb + 1;
     if (to.single) s.SK[static_cast<std::size_t>(pos)] = 1e20f;
-    if (to.precise) to.precise[pos] = 1e20f;
+    if (to.precise) to.precise->Set(pos, 1e20f);
   };
   if (s.NSX > 1)
     for (int i = 1; i <= Count(s.NSX); ++i) restrain(3L * s.NEWNO(s.NODSX(i)) - 1);

@@ -1,7 +1,9 @@
 #include "slab_analysis/refined_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace pave {
@@ -14,14 +16,10 @@ float Single(double v) {
   return f;
 }
 
-}  // namespace
+// The bucket's number of a positive distance: its exponent and the first bits of its fraction.
+std::uint32_t BucketNumber(float d, int bits) { return std::bit_cast<std::uint32_t>(d) >> (23 - bits); }
 
-double RefinedTable::Quadratic(double q, const Reading& t) {
-  const double w1 = (q - t.r3) * (q - t.r2) / ((t.r1 - t.r3) * (t.r1 - t.r2));
-  const double w2 = (q - t.r3) * (q - t.r1) / ((t.r2 - t.r3) * (t.r2 - t.r1));
-  const double w3 = (q - t.r2) * (q - t.r1) / ((t.r3 - t.r2) * (t.r3 - t.r1));
-  return w2 * t.v2 + w1 * t.v1 + w3 * t.v3;
-}
+}  // namespace
 
 RefinedTable::RefinedTable(const std::vector<float>& start, Product p, double scale) : p_(std::move(p)), scale_(scale) {
   if (start.size() < 2) throw std::domain_error("refined table: fewer than three distances");
@@ -36,6 +34,9 @@ RefinedTable::RefinedTable(const std::vector<float>& start, Product p, double sc
     nodes_.push_back(Node{-(j + 1), -(j + 2), static_cast<float>((static_cast<double>(l) + r) / 2), -1, -1, j, 0, false});
   }
   mids_.resize(nodes_.size());
+  firstBucket_ = BucketNumber(start_[1].at / 16, kBucketBits);
+  const std::uint32_t lastBucket = BucketNumber(start_.back().at * 16, kBucketBits);
+  buckets_.assign(std::min<std::size_t>(lastBucket - firstBucket_ + 1, kMaxBuckets), -1);
 }
 
 RefinedTable::Point& RefinedTable::PointOf(PointRef p) {
@@ -117,10 +118,11 @@ RefinedTable::Reading RefinedTable::ReadingOf(std::int32_t n, int depth) {
   const PointRef b = last ? l : r;
   const PointRef c = last ? r : After(n, depth);
   const float va = Evaluated(a).value, vb = Evaluated(b).value, vc = Evaluated(c).value;
-  return Reading{At(a), At(b), At(c), va, vb, vc};
+  const double r1 = At(a), r2 = At(b), r3 = At(c);
+  return Reading{r1, r2, r3, va, vb, vc, (r1 - r3) * (r1 - r2), (r2 - r3) * (r2 - r1), (r3 - r2) * (r3 - r1)};
 }
 
-float RefinedTable::Value(float q) {
+float RefinedTable::Searched(float q) {
   if (!(q > 0)) throw std::domain_error("refined table: distance of zero");
   if (nodes_.empty()) throw std::domain_error("refined table: no table");
   const auto first = std::lower_bound(start_.begin() + 1, start_.end(), q, [](const Point& p, float v) { return p.at < v; });
@@ -132,12 +134,18 @@ float RefinedTable::Value(float q) {
     const Node& split = nodes_[static_cast<std::size_t>(c)];
     c = split.child + (q > split.mid ? 1 : 0);  // beyond the last point, the last half
   }
-  if (nodes_[static_cast<std::size_t>(c)].reading < 0) {
+  if (nodes_[static_cast<std::size_t>(c)].leaf < 0) {
     const Reading reading = ReadingOf(c, kMaxDepth + 1);
-    nodes_[static_cast<std::size_t>(c)].reading = static_cast<std::int32_t>(readings_.size());
-    readings_.push_back(reading);
+    const Node& node = nodes_[static_cast<std::size_t>(c)];
+    const bool last = node.r == -static_cast<PointRef>(start_.size());
+    const float to = last ? std::numeric_limits<float>::infinity() : At(node.r);
+    nodes_[static_cast<std::size_t>(c)].leaf = static_cast<std::int32_t>(leaves_.size());
+    leaves_.push_back(Leaf{reading, At(node.l), to});
   }
-  return Single(Quadratic(q, readings_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(c)].reading)]) / q);
+  const std::int32_t leaf = nodes_[static_cast<std::size_t>(c)].leaf;
+  const std::size_t bucket = BucketOf(q);
+  if (bucket < buckets_.size()) buckets_[bucket] = leaf;
+  return Read(q, leaves_[static_cast<std::size_t>(leaf)].reading);
 }
 
 }  // namespace pave

@@ -123,7 +123,7 @@ void Periods(SlabRun& r) {
       c.cycle += 1;
       if (c.precise) {
         c.band.Start(static_cast<long>(s.NEQ), static_cast<long>(s.NB));
-        c.target = BandTarget{true, c.band.data()};
+        c.target = BandTarget{true, &c.band};
         c.bandCycle = c.cycle;
       }
       if (s.NFOUND != 0) {

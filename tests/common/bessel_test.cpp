@@ -171,5 +171,45 @@ TEST(Bessel, ArgumentIsRoundedToSinglePrecisionFirst) {
   }
 }
 
+// J0 at eight points at once is BESSEL's at each: to the last bit below 3; from 3 on, where only the
+// cosine is formed otherwise, within a few units in the last place of the amplitude f / sqrt(x);
+// points on both sides of 3, beyond the angles the batch takes, or fewer than eight, to the last bit.
+TEST(Bessel, EightPointsAtOnceAreBesselsEach) {
+  auto batch = [](std::vector<double> x) {
+    std::vector<double> y(x.size());
+    BesselJ0(x.data(), y.data(), static_cast<int>(x.size()));
+    return y;
+  };
+  for (double from = 0.0001; from < 3; from += 0.0371) {
+    std::vector<double> x;
+    for (int i = 0; i < kBesselPoints; ++i) x.push_back(std::min(from + 0.0047 * i, 2.99999));
+    const std::vector<double> y = batch(x);
+    for (std::size_t i = 0; i < x.size(); ++i) EXPECT_EQ(y[i], At(0, x[i])) << x[i];
+  }
+  for (double from = 3; from < 4e5; from *= 1.0213) {
+    std::vector<double> x;
+    for (int i = 0; i < kBesselPoints; ++i) x.push_back(from * (1 + 0.013 * i));
+    const std::vector<double> y = batch(x);
+    for (std::size_t i = 0; i < x.size(); ++i)
+      EXPECT_NEAR(y[i], At(0, x[i]), 1e-15 / std::sqrt(x[i])) << x[i];
+  }
+  const std::vector<std::vector<double>> oneByOne = {
+      {2.5, 2.7, 2.9, 2.99, 3.0, 3.1, 3.5, 4.0},                 // both sides of 3
+      {10, 20, 30, 40, 50, 60, 70, 2e6},                          // beyond the angles taken
+      {10, 20, 30, 40, 50, 60, 70, std::nan("")},                 // not a number
+      {1, 2, 3, 4, 5, 6, 7},                                      // fewer points
+  };
+  for (const std::vector<double>& x : oneByOne) {
+    const std::vector<double> y = batch(x);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (std::isnan(x[i])) {
+        EXPECT_TRUE(std::isnan(y[i]));
+        continue;
+      }
+      EXPECT_EQ(y[i], At(0, x[i])) << x[i];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pave

@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLayers{"PoissonsRatioOfOne", FoundationLayers({{6, 20000, 1}, {0, 5000, 0.4f}})},
                       RefusedLayers{"PoissonsRatioOfMinusOne", FoundationLayers({{6, 20000, -1}, {0, 5000, 0.4f}})},
                       RefusedLayers{"FiniteLayersOfNoThickness", FoundationLayers({{0, 20000, 0.3f}, {0, 5000, 0.4f}})},
+                      // Moduli 1E60 apart at each of five interfaces: their product leaves the double range.
+                      RefusedLayers{"ContrastsBeyondTheDoubleRange",
+                                    FoundationLayers({{1, 1e30f, 0.3f}, {1, 1e-30f, 0.3f}, {1, 1e30f, 0.3f},
+                                                      {1, 1e-30f, 0.3f}, {1, 1e30f, 0.3f}, {0, 1e-30f, 0.3f}})},
                       RefusedLayers{"SevenLayers", [] {
                                       LayeredLayers l = Uniform(6, 5000, 0.3f);
                                       l.NL = 7;
@@ -201,6 +205,21 @@ TEST_P(LayeredSystems, ExcessAgainstLovesStressFunction) {
     const double expected = slab::testing::PointLoadExcess(elastic, r);
     const double halfSpace = (1 - nu * nu) / (M_PI * r);
     EXPECT_NEAR(excess.At(r), expected, 1e-5 * (halfSpace + std::fabs(expected))) << "r " << r;
+  }
+}
+
+// What the integrals of the distances share is formed at the first distance that needs it and kept:
+// every distance reads the same, to the last bit, whichever distances were read before it and in
+// whatever order, from within the first interval between zeros of J0 of the transform to far beyond.
+TEST_P(LayeredSystems, ADistanceReadsTheSameWhateverWasReadBefore) {
+  const LayeredLayers layers = FoundationLayers(GetParam().layers);
+  const std::vector<double> distances = {400.0, 0.2, 37.0, 3.1, 150.0, 0.9, 12.5, 60.0, 7.3, 1.7};
+  const LayeredExcess forward(layers), backward(layers);
+  std::vector<double> read(distances.size());
+  for (std::size_t i = 0; i < distances.size(); ++i) read[i] = forward.At(distances[i]);
+  for (std::size_t i = distances.size(); i-- > 0;) {
+    EXPECT_EQ(backward.At(distances[i]), read[i]) << distances[i];
+    EXPECT_EQ(LayeredExcess(layers).At(distances[i]), read[i]) << distances[i];
   }
 }
 

@@ -52,7 +52,7 @@ TEST_P(RefinementTest, CorrectsWithinWhatAFactorizationCostsElseFactorizes) {
   band.Start(n, 1);
   std::vector<float> sk(static_cast<std::size_t>(n) + 1, c.pivot), b(sk.size(), 1.0f);
   std::vector<double> x(sk.size(), 1.0 / c.pivot);
-  for (long i = 1; i <= n; ++i) band.At(i) = c.diagonal[static_cast<std::size_t>(i - 1)];
+  for (long i = 1; i <= n; ++i) band.Set(i, c.diagonal[static_cast<std::size_t>(i - 1)]);
   EXPECT_EQ(RefineSolution(band, sk.data(), b.data(), x, n, 1), c.expected);
   for (long i = 1; i <= n; ++i)
     EXPECT_NEAR(x[static_cast<std::size_t>(i)], 1 / c.diagonal[static_cast<std::size_t>(i - 1)], 2e-7) << i;
@@ -77,7 +77,7 @@ TEST(RefinementTest, EndsWithinTheLastDigitOfSinglePrecision) {
   std::vector<double> x(b.begin(), b.end());
   double largest = 0;
   for (long i = 1; i <= n; ++i) {
-    band.At((i - 1) * n + 1) = 1 + std::sin(static_cast<double>(i)) / 2;
+    band.Set((i - 1) * n + 1, 1 + std::sin(static_cast<double>(i)) / 2);
     sk[static_cast<std::size_t>((i - 1) * n + 1)] = 1;
     largest = std::max(largest, 1 / (1 + std::sin(static_cast<double>(i)) / 2));
   }

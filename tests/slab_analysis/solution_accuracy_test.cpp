@@ -368,7 +368,7 @@ TEST(PreciseBandTest, KeepsTheBalanceThatSinglePrecisionLoses) {
   std::vector<float> sk(static_cast<std::size_t>(n * nb) + 1, 0.0f);
   auto add = [&](long r, long c, double v) {
     const long pos = (r - 1) * nb + (c - r) + 1;
-    band.At(pos) += v;
+    band.Add(pos, v);
     sk[static_cast<std::size_t>(pos)] = static_cast<float>(sk[static_cast<std::size_t>(pos)] + v);
   };
   for (long r = 1; r <= n; ++r) add(r, r, k);
@@ -403,7 +403,7 @@ TEST(PreciseBandTest, KeepsTheBalanceThatSinglePrecisionLoses) {
 TEST(PreciseBandTest, AZeroPivotIsAnArithmeticError) {
   PreciseBand band;
   band.Start(2, 2);
-  band.At(3) = 1;  // (2, 2); (1, 1) stays 0
+  band.Set(3, 1);  // (2, 2); (1, 1) stays 0
   std::vector<float> f{0, 1, 1};
   EXPECT_THROW(band.Solve(f.data()), ArithmeticError);
 }
