@@ -105,10 +105,10 @@ void TieTerms(SlabRun& r) {
     const long off = (Row(lo) - 1) * nb + 3L * (hi - lo) + 1;
     for (const long pos : {diagonal(t.a), diagonal(t.b)}) {
       if (to.single) s.sk(pos) += t.k;
-      if (to.precise) to.precise[pos] += t.k;
+      if (to.precise) to.precise->Add(pos, t.k);
     }
     if (to.single) s.sk(off) -= t.k;
-    if (to.precise) to.precise[off] -= t.k;
+    if (to.precise) to.precise->Add(off, -t.k);
   }
 }
 
