@@ -153,7 +153,7 @@ class TailOf : public ::testing::Test {
 TEST_F(TailOf, ASwingEveryFourCyclesSettlesOnItsLimit) {
   Fill(40, 0);
   const bool tested[4] = {false, true, true, true};
-  float limit[4];
+  double limit[4];
   ASSERT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
   EXPECT_NEAR(limit[1], 1.0, 1e-4);
   EXPECT_NEAR(limit[2], 50.0, 5e-3);
@@ -169,7 +169,7 @@ TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
   // Up to cycle 24 the seventeen cycles would reach back to the eighth, which the partial sums here
   // would allow: only the count refuses them.
   const bool tested[4] = {false, true, true, true};
-  float limit[4];
+  double limit[4];
   Fill(24, 0);
   EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, tested, limit));
   Fill(25, 0);
@@ -181,7 +181,7 @@ TEST_F(TailOf, ADriftBeyondDelOverEightCyclesIsNotSettled) {
   // farthest, 6.5 d, against DEL times the mean, 1 + d (40 - 5.5).
   const double atLimit = kDel / (6.5 - 34.5 * kDel);
   const bool tested[4] = {false, true, false, false};
-  float limit[4];
+  double limit[4];
   Fill(40, atLimit * 0.99);
   EXPECT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
   Fill(40, atLimit * 1.01);
