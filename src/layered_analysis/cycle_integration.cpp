@@ -16,6 +16,10 @@ constexpr int kMaxResponses = 5;
 // integrands can give.
 constexpr double kPieceShare = 0.125;
 constexpr double kLeastPieceTolerance = 2e-6;
+// The integrands are single precision. Where a part of a response was added in closed form, the
+// integral nearly cancels it wherever the top layer is much softer than those below, and their
+// rounding, a few millionths of that part, stays in the response.
+constexpr double kRounding = 2e-6;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ std::unique_ptr<T[]> Room(int n) {
 
 CycleIntegration::CycleIntegration(int maxPoints)
     : sums_(Room<double>(maxPoints * kMaxResponses)),
+      closed_(Room<double>(maxPoints * kMaxResponses)),
       firstError_(Room<double>(maxPoints * kMaxResponses)),
       firstSize_(Room<double>(maxPoints * kMaxResponses)),
       gauss_(Room<double>(maxPoints * kMaxResponses)),
@@ -47,7 +52,10 @@ void CycleIntegration::Begin(int points, int n) {
   points_ = points;
   n_ = n;
   std::fill_n(sums_.get(), points * n, 0.0);
+  std::fill_n(closed_.get(), points * n, 0.0);
 }
+
+double CycleIntegration::Rounding(int p, int K) const { return kRounding * closed_[Index(p, K)]; }
 
 void CycleIntegration::Panel(Integrand& f, float A, float B, double* out, double* size) {
   for (int g = 1; g <= 4; ++g) {
@@ -153,8 +161,12 @@ bool CycleIntegration::Converged(int p, int IC, const CycleSettings& c) const {
     S[K] = sums_[Index(p, K)];
     double swing = 0;
     for (int k = 1; k <= kWindow; ++k) swing = std::max(swing, std::fabs(S[K] - tail_.Sum(IC - k, p, K)));
-    R[K] = swing + firstError_[Index(p, K)];
+    R[K] = swing + firstError_[Index(p, K)] + Rounding(p, K);
   }
+  return Within(p, S, R, c);
+}
+
+bool CycleIntegration::Within(int p, const double* S, const double* R, const CycleSettings& c) const {
   double stress = 0, stressError = 0;
   for (int K = 1; K <= n_; ++K) {
     if (K < c.firstStress) {
@@ -185,10 +197,13 @@ void CycleIntegration::EndOpenPoints(int IC, const CycleSettings& c) {
   for (int p = 0; p < points_; ++p) {
     if (!open_[p] || unresolved_[p]) continue;
     double limit[kMaxResponses + 1];
-    if (c.rho[p] >= IntegrationTail::kLeastRadii && tail_.Settled(IC, p, n_, c.firstStress, c.DEL, tested, limit)) {
-      for (int K = 1; K <= n_; ++K) sums_[Index(p, K)] = limit[K];
-      open_[p] = 0;
-    }
+    if (!(c.rho[p] >= IntegrationTail::kLeastRadii && tail_.Settled(IC, p, n_, c.firstStress, c.DEL, tested, limit)))
+      continue;
+    double R[kMaxResponses + 1];
+    for (int K = 1; K <= n_; ++K) R[K] = Rounding(p, K);
+    if (!Within(p, limit, R, c)) continue;
+    for (int K = 1; K <= n_; ++K) sums_[Index(p, K)] = limit[K];
+    open_[p] = 0;
   }
 }
 

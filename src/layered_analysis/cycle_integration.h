@@ -18,6 +18,7 @@
 // twice the contact radius from the load, see IntegrationTail); the others have not converged.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,7 +60,10 @@ class CycleIntegration {
   // Starts an integration of `points` points of n responses each (n at most 5): every sum 0.
   void Begin(int points, int n);
   // A part of response K of point p known in closed form, added before Run.
-  void Add(int p, int K, double v) { sums_[Index(p, K)] += v; }
+  void Add(int p, int K, double v) {
+    sums_[Index(p, K)] += v;
+    closed_[Index(p, K)] += std::fabs(v);
+  }
   // Integrates; returns the number of cycles.
   int Run(Integrand& f, const CycleSettings& c);
 
@@ -81,12 +85,17 @@ class CycleIntegration {
   // The error estimate of the Kronrod rule's value at place i.
   double PieceError(int i) const;
   bool Converged(int p, int IC, const CycleSettings& c) const;
+  // True when the errors R[1..n] of the responses S[1..n] of point p are within DEL: the
+  // displacement of itself, each stress of the largest stress, each strain of the largest strain.
+  bool Within(int p, const double* S, const double* R, const CycleSettings& c) const;
+  // What the rounding of the integrands leaves in response K of point p.
+  double Rounding(int p, int K) const;
   void EndOpenPoints(int IC, const CycleSettings& c);
 
   int points_ = 0, n_ = 0, pieces_ = 0;
   float pressure_ = 0;
   // Room for the largest number of points, never cleared beyond what a call uses.
-  std::unique_ptr<double[]> sums_, firstError_, firstSize_;
+  std::unique_ptr<double[]> sums_, closed_, firstError_, firstSize_;
   std::unique_ptr<double[]> gauss_, kronrod_, magnitude_;
   std::unique_ptr<std::uint8_t[]> active_, open_, unresolved_;
   std::unique_ptr<float[]> G_;

@@ -174,25 +174,27 @@ Values Gauss(Stack& stack, Stack* halfSpace, double a, double p, const std::vect
   return sum;
 }
 
-// The panel's integral, halved until the halves agree with the whole to 1E-10 of its absolute size,
-// at most twelve times (near m = 0 the conditions approach a singular system and their rounding
-// would keep the halves apart however narrow they get).
+// The panel's integral, halved until the halves agree with the whole to 1E-10 of its absolute size
+// or within `floor` (a millionth of a millionth of the pressure, or of the displacement it gives
+// the softest layer: the rounding of the layer conditions at strong contrasts, which would keep the
+// halves apart however narrow they get), at most twelve times (near m = 0 the conditions approach a
+// singular system).
 void Panel(Stack& stack, Stack* halfSpace, double a, double p, const std::vector<Point>& points, double lo, double hi,
-           const Values& whole, Values& total, int depth) {
+           const Values& whole, const Values& floor, Values& total, int depth) {
   const double mid = (lo + hi) / 2;
   const Values left = Gauss(stack, halfSpace, a, p, points, lo, mid),
                right = Gauss(stack, halfSpace, a, p, points, mid, hi);
   bool settled = true;
   for (std::size_t k = 0; k < whole.size(); ++k) {
     const double both = left[k] + right[k];
-    if (std::fabs(both - whole[k]) > 1e-10 * (std::fabs(left[k]) + std::fabs(right[k])) + 1e-300) settled = false;
+    if (std::fabs(both - whole[k]) > 1e-10 * (std::fabs(left[k]) + std::fabs(right[k])) + floor[k]) settled = false;
   }
   if (settled || depth >= 12) {
     for (std::size_t k = 0; k < whole.size(); ++k) total[k] += left[k] + right[k];
     return;
   }
-  Panel(stack, halfSpace, a, p, points, lo, mid, left, total, depth + 1);
-  Panel(stack, halfSpace, a, p, points, mid, hi, right, total, depth + 1);
+  Panel(stack, halfSpace, a, p, points, lo, mid, left, floor, total, depth + 1);
+  Panel(stack, halfSpace, a, p, points, mid, hi, right, floor, total, depth + 1);
 }
 
 // The half-space on its surface under the pressure p on a circle of radius a (Boussinesq's solution
@@ -208,7 +210,7 @@ Responses SurfaceOfHalfSpace(const ElasticLayer& L, double a, double p, double r
     const double k = a / r;
     h.w = c * r * (std::comp_ellint_2(k) - (1 - k * k) * std::comp_ellint_1(k));
   }
-  const double inside = (1 + 2 * L.nu) * p / 2, beyond = (1 - 2 * L.nu) * p * a * a / (2 * r * r);
+  const double inside = (1 + 2 * L.nu) * p / 2, beyond = r > 0 ? (1 - 2 * L.nu) * p * a * a / (2 * r * r) : 0;
   if (r < a) {
     h.sz = p, h.sr = h.st = inside;
   } else if (r > a) {
@@ -240,11 +242,15 @@ std::vector<Responses> ElasticResponses(const std::vector<ElasticLayer>& layers,
   const double near = stack.Deepest() > 0 ? 0.5 / stack.Deepest() : width;
   const double top = 40 / zmin;
   Values total(5 * points.size(), 0.0);
+  double softest = INFINITY;
+  for (const ElasticLayer& L : layers) softest = std::min(softest, L.E);
+  Values floor(5 * points.size());
+  for (std::size_t k = 0; k < floor.size(); ++k) floor[k] = 1e-12 * std::fabs(p) * (k % 5 == 0 ? a / softest : 1);
   for (double lo = 0; lo < top;) {
     const double hi = lo + std::min(width, std::max(near, 0.1 * lo));
 
     Stack* less = layered ? &halfSpace : nullptr;
-    Panel(stack, less, a, p, points, lo, hi, Gauss(stack, less, a, p, points, lo, hi), total, 0);
+    Panel(stack, less, a, p, points, lo, hi, Gauss(stack, less, a, p, points, lo, hi), floor, total, 0);
     lo = hi;
   }
   std::vector<Responses> out(points.size());
