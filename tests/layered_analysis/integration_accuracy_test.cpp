@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemCase{"StiffThickTopSi", Metric(kStiffThickTop), 152.4f, 482.63f, Millimetres(kStiffDepths),
                                  Millimetres(kStiffRadii)},
                       SystemCase{"StiffThickTopWithManyCycles", kStiffThickTop, 6, 70, kStiffDepths, kStiffRadii, 400},
+                      SystemCase{"FarPointsWithManyCycles", kThreeLayers, 4.52f, 70, {3.63f, 10}, {62.5f, 125}, 400},
                       SystemCase{"SoftFilmOnStiff", {{2, 1, 0.25f}, {0, 10000, 0.25f}}, 6, 100, {0, 1, 2}, {0, 6, 12}, 80, false}),
     [](const auto& info) { return info.param.name; });
 
