@@ -57,29 +57,8 @@ class ResponseIntegrator::Points : public Integrand {
       if (!any) continue;
       const float r = rho[j];
       const bool inside = r <= 1.0f;
-      BesselTerms b;
-      float RM;
-      if (inside) {
-        b.q = J1x;
-        if (std::fabs(r) < 1e-10f) {
-          b.j0 = 1.0f;
-          b.j1 = 0.0f;
-          b.s = 0.5f;
-        } else {
-          const float xr = x * r;
-          b.j0 = J(0, xr);
-          if (NstdL != 1) {
-            b.j1 = J(1, xr);
-            b.s = b.j1 / (x * r);
-          }
-        }
-        RM = x * m.h;
-      } else {
-        b.q = J(1, x / r);
-        b.j0 = J0x;
-        b.j1 = J1x;
-        RM = x * m.h / r;
-      }
+      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
+      const float RM = inside ? x * m.h : x * m.h / r;
       Slot& slot = owner_.ConstantsFor(RM, used);
       for (int i = 1; i <= nz; ++i) {
         const int p = first + i - 1;

@@ -60,22 +60,7 @@ class ModulusPoints : public Integrand {
       }
       IntegrandFactors f = Integrands(m_, L, lam[i], RM, CC);
       if (surface[i]) LessHalfSpace(f, m_.PR[1]);
-      BesselTerms b;
-      if (inside) {
-        b.q = J1x;
-        if (std::fabs(r) < 1e-10f) {
-          b.j0 = 1.0f;
-          b.s = 0.5f;
-        } else {
-          const float xr = x * r;
-          b.j0 = J(0, xr);
-          b.s = J(1, xr) / (x * r);
-        }
-      } else {
-        b.q = J(1, x / r);
-        b.j0 = J0x;
-        b.j1 = J1x;
-      }
+      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, true);
       float g[4];
       NormalStressValues(inside, b, w, r, x, f, g);
       for (int K = 1; K <= 3; ++K) G[p * 3 + K - 1] = g[K];

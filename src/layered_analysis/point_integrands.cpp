@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/bessel.h"
+
 namespace pave::layered {
 
 namespace {
@@ -9,6 +11,29 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
+
+BesselTerms BesselTermsAt(float x, float rho, float J0x, float J1x, bool stresses) {
+  BesselTerms b;
+  if (rho > 1.0f) {
+    b.q = static_cast<float>(BesselJ(1, x / rho));
+    b.j0 = J0x;
+    b.j1 = J1x;
+    return b;
+  }
+  b.q = J1x;
+  if (std::fabs(rho) < 1e-10f) {
+    b.j0 = 1.0f;
+    b.s = 0.5f;
+    return b;
+  }
+  const float xr = x * rho;
+  b.j0 = static_cast<float>(BesselJ(0, xr));
+  if (stresses) {
+    b.j1 = static_cast<float>(BesselJ(1, xr));
+    b.s = b.j1 / (x * rho);
+  }
+  return b;
+}
 
 void GaussValues(bool inside, const BesselTerms& b, float w, float rho, float x, float RM, float nu, float E,
                  const IntegrandFactors& f, int n, float G[6]) {

@@ -20,6 +20,10 @@ struct BesselTerms {
   float q = 0, j0 = 0, j1 = 0, s = 0;
 };
 
+// The Bessel terms of a point rho contact radii from the centre at the Gauss point x, given J0(x) and
+// J1(x); within the loaded area j1 and s only where `stresses` are asked for.
+BesselTerms BesselTermsAt(float x, float rho, float J0x, float J1x, bool stresses);
+
 // G(1..n) of a point with factors f, weight factor w, distance ratio rho and variable x, in a layer of
 // Poisson's ratio nu and modulus E (n = 1: the displacement only; 5: also the four stresses). The
 // displacement's value still lacks the factor H.
