@@ -17,7 +17,7 @@ constexpr int kMeanOf = 4;
 }  // namespace
 
 IntegrationTail::IntegrationTail(int pairs, int responses)
-    : responses_(responses), sums_(static_cast<std::size_t>(pairs) * responses * kKept, 0.0f) {}
+    : responses_(responses), sums_(new double[static_cast<std::size_t>(pairs) * responses * kKept]) {}
 
 double IntegrationTail::Estimate(int IC, int p, int K) const {
   double s[5];
@@ -25,13 +25,13 @@ double IntegrationTail::Estimate(int IC, int p, int K) const {
   return RepeatedMean(s);
 }
 
-bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, float* limit) const {
+bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, double* limit) const {
   if (IC - (kKept - 1) < kFirstCycle) return false;
   double mean[16] = {};
   double largestStress = 0;
   for (int K = 1; K <= n; ++K) {
     for (int k = 0; k < kMeanOf; ++k) mean[K] += Estimate(IC - k, p, K) / kMeanOf;
-    limit[K] = static_cast<float>(mean[K]);
+    limit[K] = mean[K];
     if (K >= firstStress) largestStress = std::max(largestStress, std::fabs(mean[K]));
   }
   for (int K = 1; K <= n; ++K) {

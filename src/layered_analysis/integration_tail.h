@@ -7,9 +7,12 @@
 // itself, each stress within DEL of the largest stress at the point. Where they do not, or where the
 // point lies closer to the load than twice its radius (a slower beat of J1(m a) with J0(m r) would let
 // the estimates drift unseen), or where too few cycles were allowed, the response has not converged.
+//
+// The partial sums are kept in double precision: far out they swing about a limit many times smaller
+// than their swing.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 namespace pave::layered {
 
@@ -22,24 +25,26 @@ class IntegrationTail {
   // Points at least this many contact radii from the load's centre.
   static constexpr float kLeastRadii = 2.0f;
 
-  // Room for `pairs` pairs of `responses` responses each.
+  // Room for `pairs` pairs of `responses` responses each. Nothing is cleared: a partial sum is read
+  // only after it was recorded in the same integration.
   IntegrationTail(int pairs, int responses);
 
   // The partial sum of response K (1-based) of pair p (0-based) after cycle IC.
-  void Record(int IC, int p, int K, float sum) { sums_[Slot(IC, p, K)] = sum; }
+  void Record(int IC, int p, int K, double sum) { sums_[Slot(IC, p, K)] = sum; }
+  double Sum(int IC, int p, int K) const { return sums_[Slot(IC, p, K)]; }
 
   // After the last cycle IC: true when the estimates of the responses K = 1..n of pair p have
   // settled. Responses from `firstStress` on are stresses, measured against the largest of them;
   // those before it each against itself. `tested[K]` false exempts response K from the test (it
   // still gets its estimate). The estimates go to limit[1..n].
-  bool Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, float* limit) const;
+  bool Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, double* limit) const;
 
  private:
   int Slot(int IC, int p, int K) const { return ((p * responses_ + (K - 1)) * kKept) + IC % kKept; }
   double Estimate(int IC, int p, int K) const;
 
   int responses_;
-  std::vector<float> sums_;
+  std::unique_ptr<double[]> sums_;
 };
 
 }  // namespace pave::layered

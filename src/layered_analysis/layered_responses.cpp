@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/bessel.h"
-#include "layered_analysis/integration_constants.h"
+#include "layered_analysis/point_integrands.h"
 
 namespace pave::layered {
 
@@ -12,9 +12,6 @@ namespace {
 constexpr int kSlots = kMaxPoints + 1;
 
 float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
-
-// The place of pair (J, I) in the integration tail.
-int Pair(int j, int i) { return j * (kMaxDepths + 1) + i; }
 
 }  // namespace
 
@@ -36,10 +33,68 @@ struct ResponseIntegrator::Slot {
   }
 };
 
+// The integrands of the pairs (radial point J, depth point I) of one call, pair (J, I) at the place
+// (J - 1) NZ + I - 1.
+class ResponseIntegrator::Points : public Integrand {
+ public:
+  explicit Points(ResponseIntegrator& owner) : owner_(owner) {}
+
+  int nr = 0, nz = 0, n = 0, NstdL = 0;
+  float rho[kMaxPoints + 1] = {};
+  float lam[kMaxDepths + 1] = {};
+  int lay[kMaxDepths + 1] = {};
+  bool surface[kMaxDepths + 1] = {};
+
+  void At(float x, float w, const std::uint8_t* active, float* G) override {
+    const LayerSystem& m = owner_.m_;
+    const float J1x = J(1, x);
+    const float J0x = J(0, x);
+    int used = 0;
+    for (int j = 1; j <= nr; ++j) {
+      const int first = (j - 1) * nz;
+      bool any = false;
+      for (int i = 0; i < nz && !any; ++i) any = active[first + i] != 0;
+      if (!any) continue;
+      const float r = rho[j];
+      const bool inside = r <= 1.0f;
+      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
+      const float RM = inside ? x * m.h : x * m.h / r;
+      Slot& slot = owner_.ConstantsFor(RM, used);
+      for (int i = 1; i <= nz; ++i) {
+        const int p = first + i - 1;
+        if (!active[p]) continue;
+        const int L = lay[i];
+        if (!slot.haveF[i]) {
+          if (!slot.haveCC[L]) {
+            if (m.bonded) {
+              slot.bonded.COEF(m, L, slot.CC[L]);
+            } else {
+              for (int k = 1; k <= 4; ++k) slot.CC[L][k] = slot.CNF[4 * (L - 1) + k];
+            }
+            slot.haveCC[L] = true;
+          }
+          slot.F[i] = Integrands(m, L, lam[i], RM, slot.CC[L]);
+          if (surface[i]) LessHalfSpace(slot.F[i], m.PR[1]);
+          slot.haveF[i] = true;
+        }
+        float g[6];
+        GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], slot.F[i], n, g);
+        float* out = &G[p * n];
+        out[0] = m.H * g[1];
+        for (int K = 2; K <= n; ++K) out[K - 1] = g[K];
+      }
+    }
+  }
+
+ private:
+  ResponseIntegrator& owner_;
+};
+
 ResponseIntegrator::ResponseIntegrator()
     : slots_(new Slot[kSlots]),
       frictionless_(std::make_unique<FrictionlessConstants>()),
-      tail_((kMaxPoints + 1) * (kMaxDepths + 1), 5) {}
+      points_(std::make_unique<Points>(*this)),
+      cycles_(kMaxPoints * kMaxDepths) {}
 ResponseIntegrator::~ResponseIntegrator() = default;
 
 ResponseIntegrator::Slot& ResponseIntegrator::ConstantsFor(float RM, int& used) {
@@ -65,165 +120,68 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   const int nr = s.NR(LG);
   const int nz = s.NZ;
   if (nr < 0 || nr > kMaxPoints || nz < 0 || nz > kMaxDepths) throw NumericFault("point count outside its table");
-  const float h = m_.h;
-  const float H = m_.H;
   const int NS = NstdL > 5 ? 5 : NstdL;
 
-  float rho[kMaxPoints + 1];
-  float lam[kMaxDepths + 1];
-  float zc[kMaxDepths + 1];
-  int lay[kMaxDepths + 1];
-  for (int j = 1; j <= nr; ++j) rho[j] = s.RC(j, IptL, LG) / a;
+  Points& pts = *points_;
+  pts.nr = nr;
+  pts.nz = nz;
+  pts.n = NS;
+  pts.NstdL = NstdL;
+  for (int j = 1; j <= nr; ++j) pts.rho[j] = s.RC(j, IptL, LG) / a;
   for (int i = 1; i <= nz; ++i) {
-    zc[i] = s.ZC(i);
-    lam[i] = (zc[i] / a) / h;
-    lay[i] = m_.LayerOf(zc[i]);
-    s.work.LAY(i) = static_cast<i16>(lay[i] > s.NL ? s.NL : lay[i]);  // the half-space model's 2nd layer is layer 1
+    const float zc = s.ZC(i);
+    pts.lam[i] = (zc / a) / m_.h;
+    pts.lay[i] = m_.LayerOf(zc);
+    pts.surface[i] = IsSurfacePoint(zc, pts.lay[i]);
+    s.work.LAY(i) = static_cast<i16>(pts.lay[i] > s.NL ? s.NL : pts.lay[i]);  // the half-space model's 2nd layer is layer 1
   }
   for (int i = 1; i < m_.NL && i <= kMaxLayers - 1; ++i) {
     s.work.DN(i) = m_.DN[i];
   }
 
-  float resp[kMaxPoints + 1][kMaxDepths + 1][6] = {};
-  bool conv[kMaxPoints + 1][kMaxDepths + 1] = {};
-  int open[kMaxPoints + 1];  // unconverged depth points per radial point
-  for (int j = 1; j <= nr; ++j) open[j] = nz;
-  int remaining = nr * nz;
-
-  int IC = 0;
-  float B = 0;
-  for (;;) {
-    ++IC;
-    float S[kMaxPoints + 1][kMaxDepths + 1][6] = {};
-    const float A = B;
-    B = Breakpoint(IC);
-    for (int g = 1; g <= 4; ++g) {
-      const float x = (B - A) * GX[g] / 2.0f + (B + A) / 2.0f;
-      const float J1x = J(1, x);
-      const float J0x = J(0, x);
-      const float w = GW[g] * ((B - A) * 0.5f) * p;
-      int used = 0;
-      for (int j = 1; j <= nr; ++j) {
-        if (open[j] == 0) continue;
-        const float r = rho[j];
-        const bool inside = r <= 1.0f;
-        float q, j0, j1 = 0, sr = 0;
-        float RM;
-        if (inside) {
-          q = J1x;
-          if (std::fabs(r) < 1e-10f) {
-            j0 = 1.0f;
-            j1 = 0.0f;
-            sr = 0.5f;
-          } else {
-            const float xr = x * r;
-            j0 = J(0, xr);
-            if (NstdL != 1) {
-              j1 = J(1, xr);
-              sr = j1 / (x * r);
-            }
-          }
-          RM = x * h;
-        } else {
-          q = J(1, x / r);
-          j0 = J0x;
-          j1 = J1x;
-          RM = x * h / r;
-        }
-        Slot& slot = ConstantsFor(RM, used);
-        for (int i = 1; i <= nz; ++i) {
-          if (conv[j][i]) continue;
-          const int L = lay[i];
-          if (!slot.haveF[i]) {
-            if (!slot.haveCC[L]) {
-              if (m_.bonded) {
-                slot.bonded.COEF(m_, L, slot.CC[L]);
-              } else {
-                for (int k = 1; k <= 4; ++k) slot.CC[L][k] = slot.CNF[4 * (L - 1) + k];
-              }
-              slot.haveCC[L] = true;
-            }
-            slot.F[i] = Integrands(m_, L, lam[i], RM, slot.CC[L]);
-            slot.haveF[i] = true;
-          }
-          const IntegrandFactors& f = slot.F[i];
-          const float nu = m_.PR[L];
-          const float E = m_.E[L];
-          float G[6];
-          if (inside) {
-            G[1] = static_cast<float>((-w * q * j0) * f.FW * (1.0f + nu) / (E * RM));
-            if (NstdL != 1) {
-              G[2] = static_cast<float>(w * q * j0 * f.FZ);
-              G[3] = static_cast<float>(-w * q * ((j0 - sr) * f.FR + j0 * f.FV));
-              G[4] = static_cast<float>(-w * q * (sr * f.FR + j0 * f.FV));
-              G[5] = -w * q * j1 * f.FT;
-            }
-          } else {
-            G[1] = static_cast<float>((-w * q * j0) * f.FW * (1.0f + nu) / (r * RM * E));
-            if (NstdL != 1) {
-              G[2] = static_cast<float>(q * w * j0 / r * f.FZ);
-              G[3] = static_cast<float>(-w * q * ((j0 - j1 / x) / r * f.FR + j0 / r * f.FV));
-              G[4] = static_cast<float>(-w * q * (j1 / (x * r) * f.FR + j0 / r * f.FV));
-              G[5] = -w * q * j1 / r * f.FT;
-            }
-          }
-          for (int K = 1; K <= NS; ++K) S[j][i][K] += G[K];
-        }
-      }
+  // Per pair: its distance ratio and, when the strains are asked for, its Poisson's ratio.
+  float rho[kMaxPoints * kMaxDepths];
+  float nu[kMaxPoints * kMaxDepths];
+  cycles_.Begin(nr * nz, NS);
+  for (int j = 1; j <= nr; ++j)
+    for (int i = 1; i <= nz; ++i) {
+      const int q = (j - 1) * nz + i - 1;
+      rho[q] = pts.rho[j];
+      nu[q] = m_.PR[pts.lay[i]];
+      if (!pts.surface[i]) continue;
+      double R[6];
+      HalfSpaceSurface(pts.rho[j], m_.PR[1], m_.E[1], a, p, R);
+      for (int K = 1; K <= NS; ++K) cycles_.Add(q, K, R[K]);
     }
-    for (int j = 1; j <= nr; ++j) {
-      if (open[j] == 0) continue;
-      for (int i = 1; i <= nz; ++i) {
-        if (conv[j][i]) continue;
-        bool pass = true;
-        for (int K = 1; K <= NS; ++K) {
-          const float incr = K == 1 ? H * S[j][i][1] : S[j][i][K];
-          resp[j][i][K] += incr;
-          if (!std::isfinite(resp[j][i][K])) throw NumericFault("response is not finite");
-          tail_.Record(IC, Pair(j, i), K, resp[j][i][K]);
-          if (IC < 2 || incr == 0.0f || (K > 1 && zc[i] < 0.0001f)) continue;
-          const float total = resp[j][i][K];
-          if (total == 0.0f || !(std::fabs(incr / total) <= s.DEL)) pass = false;
-        }
-        if (IC >= 2 && pass) {
-          conv[j][i] = true;
-          --open[j];
-          --remaining;
-        }
-      }
-    }
-    if (IC >= 2 && (remaining == 0 || IC > s.ICL)) break;
-  }
+  CycleSettings c;
+  c.firstStress = 2;
+  c.rho = rho;
+  c.nu = NstdL >= 9 ? nu : nullptr;
+  c.pressure = p;
+  c.DEL = s.DEL;
+  c.ICL = s.ICL;
+  const int IC = cycles_.Run(pts, c);
 
-  // Pairs the per-cycle test left open: beyond twice the contact radius the limit of their
-  // oscillating partial sums, where it has settled; otherwise they have not converged.
   s.work.openPairs = 0;
   for (int j = 1; j <= nr; ++j)
     for (int i = 1; i <= nz; ++i) {
-      s.work.OPEN(j, i) = 0;
-      if (conv[j][i]) continue;
-      bool tested[6];
-      for (int K = 1; K <= NS; ++K) tested[K] = !(K > 1 && zc[i] < 0.0001f);
-      float limit[6];
-      if (rho[j] >= IntegrationTail::kLeastRadii && tail_.Settled(IC, Pair(j, i), NS, 2, s.DEL, tested, limit)) {
-        for (int K = 1; K <= NS; ++K) resp[j][i][K] = limit[K];
-        continue;
+      const int q = (j - 1) * nz + i - 1;
+      s.work.OPEN(j, i) = cycles_.Open(q) ? 1 : 0;
+      s.work.openPairs += s.work.OPEN(j, i);
+      float resp[6];
+      for (int K = 1; K <= NS; ++K) {
+        resp[K] = static_cast<float>(cycles_.Sum(q, K));
+        if (!std::isfinite(resp[K])) throw NumericFault("response is not finite");
+        s.RESP(j, i, K) = resp[K];
       }
-      s.work.OPEN(j, i) = 1;
-      ++s.work.openPairs;
-    }
-
-  for (int j = 1; j <= nr; ++j)
-    for (int i = 1; i <= nz; ++i) {
-      for (int K = 1; K <= NS; ++K) s.RESP(j, i, K) = resp[j][i][K];
       if (NstdL >= 9) {
-        const int L = lay[i];
-        const float nu = m_.PR[L], E = m_.E[L];
-        const float sz = resp[j][i][2], sr = resp[j][i][3], st = resp[j][i][4], tau = resp[j][i][5];
-        s.RESP(j, i, 6) = (sz - nu * (sr + st)) / E;
-        s.RESP(j, i, 7) = (sr - nu * (st + sz)) / E;
-        s.RESP(j, i, 8) = (st - nu * (sr + sz)) / E;
-        s.RESP(j, i, 9) = 2.0f * tau * (1.0f + nu) / E;
+        const int L = pts.lay[i];
+        const float nuL = m_.PR[L], E = m_.E[L];
+        const float sz = resp[2], sr = resp[3], st = resp[4], tau = resp[5];
+        s.RESP(j, i, 6) = (sz - nuL * (sr + st)) / E;
+        s.RESP(j, i, 7) = (sr - nuL * (st + sz)) / E;
+        s.RESP(j, i, 8) = (st - nuL * (sr + sz)) / E;
+        s.RESP(j, i, 9) = 2.0f * tau * (1.0f + nuL) / E;
       }
     }
   return IC;

@@ -1,15 +1,15 @@
 // Responses of the layered system under one circular loaded area (contact radius and pressure of the
 // current load group) at every radial point and depth point: vertical displacement, four stresses
-// and, when asked, four strains, each a Hankel-transform integral evaluated interval by interval with
-// four-point Gauss quadrature until it settles.
+// and, when asked, four strains, each a Hankel-transform integral taken interval by interval with
+// four-point Gauss quadrature until what remains of it is within DEL (CycleIntegration).
 #pragma once
 
 #include <memory>
 #include <stdexcept>
 
 #include "layered_analysis/bonded_constants.h"
+#include "layered_analysis/cycle_integration.h"
 #include "layered_analysis/frictionless_constants.h"
-#include "layered_analysis/integration_tail.h"
 #include "layered_analysis/problem_state.h"
 
 namespace pave::layered {
@@ -33,11 +33,13 @@ class ResponseIntegrator {
 
  private:
   struct Slot;
+  class Points;
   Slot& ConstantsFor(float RM, int& used);
   std::unique_ptr<Slot[]> slots_;
   std::unique_ptr<FrictionlessConstants> frictionless_;
+  std::unique_ptr<Points> points_;
   LayerSystem m_;
-  IntegrationTail tail_;
+  CycleIntegration cycles_;
 };
 
 }  // namespace pave::layered

@@ -1,6 +1,7 @@
 #include "layered_analysis/modulus_points.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/bessel.h"
@@ -8,15 +9,75 @@
 #include "layered_analysis/bonded_constants.h"
 #include "layered_analysis/frictionless_constants.h"
 #include "layered_analysis/integration_constants.h"
-#include "layered_analysis/integration_tail.h"
+#include "layered_analysis/cycle_integration.h"
 #include "layered_analysis/layer_system.h"
 #include "layered_analysis/layered_responses.h"
+#include "layered_analysis/point_integrands.h"
 
 namespace pave::layered {
 
 namespace {
 
 float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
+
+// The integrands of the pairs (wheel J, nonlinear layer i), pair (J, i) at the place (J - 1) NOLAY + i - 1.
+class ModulusPoints : public Integrand {
+ public:
+  ModulusPoints(const LayerSystem& m, int wheels, int layers) : m_(m), wheels_(wheels), layers_(layers) {}
+
+  float lam[kMaxNonlinear + 1] = {};
+  int lay[kMaxNonlinear + 1] = {};
+  bool surface[kMaxNonlinear + 1] = {};
+  float rho[kMaxModulusWheels * kMaxNonlinear] = {};
+
+  void At(float x, float w, const std::uint8_t* active, float* G) override {
+    const float J1x = J(1, x);
+    const float J0x = J(0, x);
+    // Layer constants depend only on RM; pairs with the same RM share them.
+    float lastRM = -1;
+    bool haveRM = false;
+    for (int p = 0; p < wheels_ * layers_; ++p) {
+      if (!active[p]) continue;
+      const int i = p % layers_ + 1;
+      const float r = rho[p];
+      const bool inside = r <= 1.0f;
+      const float RM = inside ? x * m_.h : x * m_.h / r;
+      if (!haveRM || RM != lastRM) {
+        if (m_.bonded) {
+          bonded_.SOL(m_, RM);
+        } else if (!Frictionless().NOFRIC(m_, RM)) {
+          throw SingularSolve("no result for the frictionless layer constants");
+        }
+        lastRM = RM;
+        haveRM = true;
+      }
+      const int L = lay[i];
+      double CC[5] = {0, 0, 0, 0, 0};
+      if (m_.bonded) {
+        bonded_.COEF(m_, L, CC);
+      } else {
+        frictionless_->Copy(L, CC);
+      }
+      IntegrandFactors f = Integrands(m_, L, lam[i], RM, CC);
+      if (surface[i]) LessHalfSpace(f, m_.PR[1]);
+      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, true);
+      float g[4];
+      NormalStressValues(inside, b, w, r, x, f, g);
+      for (int K = 1; K <= 3; ++K) G[p * 3 + K - 1] = g[K];
+    }
+  }
+
+ private:
+  FrictionlessConstants& Frictionless() {
+    if (!frictionless_) frictionless_ = std::make_unique<FrictionlessConstants>();
+    return *frictionless_;
+  }
+
+  const LayerSystem& m_;
+  int wheels_, layers_;
+  BondedConstants bonded_;
+  std::unique_ptr<FrictionlessConstants> frictionless_;  // only where some interface is frictionless
+};
 
 }  // namespace
 
@@ -28,138 +89,45 @@ int NONLAY(ProblemState& s, int Nrr, ProgressLog* log) {
   const float a = s.CR(g);
   const float p = s.CP(g);
   const LayerSystem m = LayerSystem::From(s, a);
-  const float h = m.h;
 
-  float lam[kMaxNonlinear + 1];
-  int lay[kMaxNonlinear + 1];
-  float rho[kMaxModulusWheels + 1][kMaxNonlinear + 1];
+  ModulusPoints points(m, Nrr, nolay);
+  CycleIntegration cycles(kMaxModulusWheels * kMaxNonlinear);
+  cycles.Begin(Nrr * nolay, 3);
   for (int i = 1; i <= nolay; ++i) {
-    lam[i] = (s.ZCNOL(i) / a) / h;
-    lay[i] = m.LayerOf(s.ZCNOL(i));
-    for (int j = 1; j <= Nrr; ++j) rho[j][i] = s.RNOL(j, i, g) / a;
-  }
-
-  float resp[kMaxModulusWheels + 1][kMaxNonlinear + 1][4] = {};
-  IntegrationTail tail((kMaxModulusWheels + 1) * (kMaxNonlinear + 1), 3);
-  auto pair = [](int j, int i) { return j * (kMaxNonlinear + 1) + i; };
-  bool conv[kMaxModulusWheels + 1][kMaxNonlinear + 1] = {};
-  int converged = 0;
-  BondedConstants bonded;
-  FrictionlessConstants frictionless;
-
-  int IC = 0;
-  float B = 0;
-  for (;;) {
-    ++IC;
-    float S[kMaxModulusWheels + 1][kMaxNonlinear + 1][4] = {};
-    const float A = B;
-    B = Breakpoint(IC);
-    for (int gp = 1; gp <= 4; ++gp) {
-      const float x = (B - A) * GX[gp] / 2.0f + (B + A) / 2.0f;
-      const float J1x = J(1, x);
-      const float J0x = J(0, x);
-      const float w = GW[gp] * ((B - A) * 0.5f) * p;
-      // Layer constants depend only on RM; pairs with the same RM share them.
-      float lastRM = -1;
-      bool haveRM = false;
-      for (int j = 1; j <= Nrr; ++j) {
-        for (int i = 1; i <= nolay; ++i) {
-          const float r = rho[j][i];
-          const bool inside = r <= 1.0f;
-          const float RM = inside ? x * h : x * h / r;
-          if (!haveRM || RM != lastRM) {
-            if (m.bonded) {
-              bonded.SOL(m, RM);
-            } else if (!frictionless.NOFRIC(m, RM)) {
-              throw SingularSolve("no result for the frictionless layer constants");
-            }
-            lastRM = RM;
-            haveRM = true;
-          }
-          if (conv[j][i]) continue;
-          const int L = lay[i];
-          double CC[5] = {0, 0, 0, 0, 0};
-          if (m.bonded) {
-            bonded.COEF(m, L, CC);
-          } else {
-            frictionless.Copy(L, CC);
-          }
-          const IntegrandFactors f = Integrands(m, L, lam[i], RM, CC);
-          float G2, G3, G4;
-          if (inside) {
-            const float q = J1x;
-            float j0, sr;
-            if (std::fabs(r) < 1e-10f) {
-              j0 = 1.0f;
-              sr = 0.5f;
-            } else {
-              const float xr = x * r;
-              j0 = J(0, xr);
-              sr = J(1, xr) / (x * r);
-            }
-            G2 = static_cast<float>(w * q * j0 * f.FZ);
-            G3 = static_cast<float>(-w * q * ((j0 - sr) * f.FR + j0 * f.FV));
-            G4 = static_cast<float>(-w * q * (sr * f.FR + j0 * f.FV));
-          } else {
-            const float q = J(1, x / r);
-            const float j0 = J0x, j1 = J1x;
-            G2 = static_cast<float>(q * w * j0 / r * f.FZ);
-            G3 = static_cast<float>(-w * q * ((j0 - j1 / x) / r * f.FR + j0 / r * f.FV));
-            G4 = static_cast<float>(-w * q * (j1 / (x * r) * f.FR + j0 / r * f.FV));
-          }
-          S[j][i][1] += G2;
-          S[j][i][2] += G3;
-          S[j][i][3] += G4;
-        }
-      }
-    }
+    points.lam[i] = (s.ZCNOL(i) / a) / m.h;
+    points.lay[i] = m.LayerOf(s.ZCNOL(i));
+    points.surface[i] = IsSurfacePoint(s.ZCNOL(i), points.lay[i]);
     for (int j = 1; j <= Nrr; ++j) {
-      for (int i = 1; i <= nolay; ++i) {
-        if (conv[j][i]) continue;
-        bool pass = true;
-        for (int K = 1; K <= 3; ++K) {
-          const float incr = S[j][i][K];
-          resp[j][i][K] += incr;
-          if (!std::isfinite(resp[j][i][K])) throw NumericFault("stress at a modulus point is not finite");
-          tail.Record(IC, pair(j, i), K, resp[j][i][K]);
-          if (incr == 0.0f) continue;
-          if (resp[j][i][K] == 0.0f) {   // the step cancelled the sum: not settled yet
-            pass = false;
-            continue;
-          }
-          const float ratio = static_cast<float>(std::fabs(incr / resp[j][i][K]));
-          if (!(ratio <= s.DEL)) pass = false;
-        }
-        if (IC >= 2 && pass) {
-          conv[j][i] = true;
-          ++converged;
-        }
-      }
+      const int q = (j - 1) * nolay + i - 1;
+      points.rho[q] = s.RNOL(j, i, g) / a;
+      if (!points.surface[i]) continue;
+      double R[6];
+      HalfSpaceSurface(points.rho[q], m.PR[1], m.E[1], a, p, R);
+      for (int K = 1; K <= 3; ++K) cycles.Add(q, K, R[K + 1]);
     }
-    if (IC >= 2 && (converged == Nrr * nolay || IC > s.ICL)) break;
   }
+  CycleSettings c;
+  c.firstStress = 1;
+  c.rho = points.rho;
+  c.pressure = p;
+  c.DEL = s.DEL;
+  c.ICL = s.ICL;
+  const int IC = cycles.Run(points, c);
 
-  // Pairs the per-cycle test left open: the limit of their partial sums where it has settled,
-  // otherwise the modulus point has not converged.
   s.work.openModulusPoints = 0;
   for (int i = 1; i <= nolay; ++i) {
     s.work.OPENNOL(i) = 0;
     for (int j = 1; j <= Nrr; ++j) {
-      if (conv[j][i]) continue;
-      const bool tested[4] = {false, true, true, true};
-      float limit[4];
-      if (rho[j][i] >= IntegrationTail::kLeastRadii && tail.Settled(IC, pair(j, i), 3, 1, s.DEL, tested, limit)) {
-        for (int K = 1; K <= 3; ++K) resp[j][i][K] = limit[K];
-        continue;
+      const int q = (j - 1) * nolay + i - 1;
+      if (cycles.Open(q)) s.work.OPENNOL(i) = 1;
+      for (int K = 1; K <= 3; ++K) {
+        const float v = static_cast<float>(cycles.Sum(q, K));
+        if (!std::isfinite(v)) throw NumericFault("stress at a modulus point is not finite");
+        s.RESP(j, i, K) = v;
       }
-      s.work.OPENNOL(i) = 1;
     }
     s.work.openModulusPoints += s.work.OPENNOL(i);
   }
-
-  for (int j = 1; j <= Nrr; ++j)
-    for (int i = 1; i <= nolay; ++i)
-      for (int K = 1; K <= 3; ++K) s.RESP(j, i, K) = resp[j][i][K];
 
   if (s.NDAMA == 0 && log != nullptr) {
     log->Line("COMPLETE NONLAY SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=" + Str(IC));

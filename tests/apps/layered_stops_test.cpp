@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
                  "PROBLEM STOPS."},
         StopCase{"GranularModulusBeyondTheModuli", "LAY2", {{" .5  .6  (31) K2 K0", " 10  .6  (31) K2 K0"}},
-                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.685246E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
+                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.684656E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
                  "1E+10 PSI, SO THIS PROBLEM STOPS."},
         StopCase{"ClayModulusNotAboveZero", "LAY2",
                  {{" 6.2  1110  178  .8  (31)", " 6.2  1110  1E+09  .8  (31)"},
@@ -496,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"DamageStrainsInSixCycles", "LAY5", {{" 2  0  80  9  0  (5)", " 2  0  6  9  0  (5)"}},
                  "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 40 POINT(S) OF THE REPORT, MARKED NOT "
                  "CONVERGED; A LARGER ICL MAY LET THEM CONVERGE.",
-                 40, "AT BOTTOM OF LAYER  1   TENSILE STRAIN =  -9.690E-05"},
+                 40, "AT BOTTOM OF LAYER  1   TENSILE STRAIN =  -9.691E-05"},
         OpenCase{"ModulusPointsInThreeCycles", "LAY2", {{" 7  2  80  9  0  (5)", " 7  2  3  9  0  (5)"}},
                  "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 2 POINT(S) OF THE REPORT, MARKED NOT "
                  "CONVERGED AND AT 42 MODULUS POINT(S) OF NONLINEAR LAYERS; A LARGER ICL MAY LET THEM CONVERGE.",

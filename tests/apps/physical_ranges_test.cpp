@@ -102,17 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE TOLERANCE FOR INTEGRATION (DEL)", ".11 WHICH SHOULD BE FROM .000001 TO .1, SO"},
         RangeCase{"IntegrationToleranceHuge", true, "LAY3SI", " .001  (4) DEL", " .000001  (4) DEL", " 1E+38  (4) DEL",
                   "THE TOLERANCE FOR INTEGRATION (DEL)", "1E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
-        // The depth where a nonlinear layer's modulus is taken lies in the pavement. At the surface the
-        // stresses of the modulus points do not settle within ICL, and the run says so.
+        // The depth where a nonlinear layer's modulus is taken lies in the pavement; at the surface
+        // too the stresses of the modulus points settle within ICL.
         RangeCase{"NonlinearDepthEnglish", true, "LAY2", " 1   3   5   7   9   11   18   (27) ZCNOL",
                   " 0   3   5   7   9   11   18   (27) ZCNOL", " -1   3   5   7   9   11   18   (27) ZCNOL",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO",
-                  "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 7 MODULUS POINT(S) OF NONLINEAR LAYERS; A LARGER ICL "
-                  "MAY LET THEM CONVERGE.\n"},
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
         RangeCase{"NonlinearDepthSi", true, "LAY2SI", " 2.54   7.62   12.7", " 0   7.62   12.7", " -2.54   7.62   12.7",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-2.54 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO",
-                  "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 7 MODULUS POINT(S) OF NONLINEAR LAYERS; A LARGER ICL "
-                  "MAY LET THEM CONVERGE.\n"},
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-2.54 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO"},
         // Unit weights of the layers whose moduli depend on their stresses: 10000 pcf is 1570.87 kN/m^3.
         RangeCase{"UnitWeightEnglish", true, "LAY2", " 135   115   (30) GAM", " 135   10000   (30) GAM",
                   " 135   -1   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",

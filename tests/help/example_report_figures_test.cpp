@@ -286,8 +286,8 @@ double Fact(bool b) { return b ? 1 : 0; }
 
 const Case kCases[] = {
     {"frmLay1", [] { return ScreenText("frmLay1"); }, {{"LAY1", "LAY1"}},
-     {{"deflection is 0.02036 in. (0.517 mm)", "0.02036",
-       In("LAY1", [](const std::string& r) { return LargestDisplacement(r, 0).first; }), "0.517", kInToMm},
+     {{"deflection is 0.02040 in. (0.518 mm)", "0.02040",
+       In("LAY1", [](const std::string& r) { return LargestDisplacement(r, 0).first; }), "0.518", kInToMm},
       {"and occurs at point 2", "2", In("LAY1", [](const std::string& r) { return LargestDisplacement(r, 0).second; })},
       {"first interface is 0.02030 in. (0.516 mm), at point 3", "0.02030",
        In("LAY1", [](const std::string& r) { return LargestDisplacement(r, 6).first; }), "0.516", kInToMm},
@@ -305,10 +305,10 @@ const Case kCases[] = {
          return Replaced(t, " 120000   80000   50000   30000   20000   10000   5000   (11) E",
                          " 5000   5000   5000   5000   5000   5000   5000   (11) E");
        }}},
-     {{"verical deflection of 0.05505 in. (1.40 mm) on the surface", "0.05505",
+     {{"verical deflection of 0.05511 in. (1.40 mm) on the surface", "0.05511",
        In("LAY2", [](const std::string& r) { return Rows(r, "(STRAIN)   (STRAIN)  (STRAIN)   (STRAIN)")[0][2]; }),
        "1.40", kInToMm},
-      {"vertical stress of 7.978 psi (55.0 kPa)", "7.978",
+      {"vertical stress of 7.977 psi (55.0 kPa)", "7.977",
        In("LAY2", [](const std::string& r) { return Rows(r, "(STRAIN)   (STRAIN)  (STRAIN)   (STRAIN)")[1][3]; }),
        "55.0", kPsiToKPa},
       {"After 7 iterations", "7", In("LAY2", [](const std::string& r) { return After(r, "AT ITERATION ", -1); })},
@@ -322,12 +322,12 @@ const Case kCases[] = {
     {"frmLay3", [] { return ScreenText("frmLay3"); }, {{"LAY3", "LAY3"}},
      {{"increase from 0.036 in. (0.92 mm) at a loading time of 0.01 sec", "0.036",
        In("LAY3", [](const std::string& r) { return Rows(r, "TIME =  .01")[0][2]; }), "0.92", kInToMm},
-      {"to 1.302 in. (33.1 mm) at 10 sec", "1.302",
-       In("LAY3", [](const std::string& r) { return Rows(r, "TIME =  10")[0][2]; }), "33.1", kInToMm},
-      {"layer 1 is 353.9 psi (2.440 MPa) at 0.01 sec", "353.9",
-       In("LAY3", [](const std::string& r) { return -Rows(r, "TIME =  .01")[0][4]; }), "2.440", kPsiToMPa},
-      {"and 514.1 psi (3.545 MPa) at 10 sec", "514.1",
-       In("LAY3", [](const std::string& r) { return -Rows(r, "TIME =  10")[0][4]; }), "3.545", kPsiToMPa},
+      {"to 1.301 in. (33.0 mm) at 10 sec", "1.301",
+       In("LAY3", [](const std::string& r) { return Rows(r, "TIME =  10")[0][2]; }), "33.0", kInToMm},
+      {"layer 1 is 354.0 psi (2.441 MPa) at 0.01 sec", "354.0",
+       In("LAY3", [](const std::string& r) { return -Rows(r, "TIME =  .01")[0][4]; }), "2.441", kPsiToMPa},
+      {"and 514.3 psi (3.546 MPa) at 10 sec", "514.3",
+       In("LAY3", [](const std::string& r) { return -Rows(r, "TIME =  10")[0][4]; }), "3.546", kPsiToMPa},
       {"top of layer 2 is 7.951 psi (54.8 kPa) at 0.01 sec", "7.951",
        In("LAY3", [](const std::string& r) { return Rows(r, "TIME =  .01")[1][3]; }), "54.8", kPsiToKPa},
       {"and 2.206 psi (15.2 kPa) at 10 sec", "2.206",
@@ -361,7 +361,7 @@ const Case kCases[] = {
          t.replace(tridem, row.size(), " 48   13.5   48   0   48   3.375   48   6.75   (20) XW YW XPT");
          return t;
        }}},
-     {{"the design life is 171.49 years", "171.49", In("LAY5", [](const std::string& r) { return After(r, "DESIGN LIFE IN YEARS = "); })},
+     {{"the design life is 171.48 years", "171.48", In("LAY5", [](const std::string& r) { return After(r, "DESIGN LIFE IN YEARS = "); })},
       {"controlled by fatigue cracking", "",
        In("LAY5", [](const std::string& r) {
          return Fact(Value(r, "AT BOTTOM OF LAYER  1     SUM OF DAMAGE RATIO") > Value(r, "AT TOP OF LAYER  2        SUM OF DAMAGE RATIO"));
@@ -376,7 +376,7 @@ const Case kCases[] = {
          const double p1 = d[1], p2 = d[3] + d[5], p3 = d[7] + d[9];
          return Fact(f1 > f2 && f2 > f3 && p1 < p2 && p2 < p3);
        })},
-      {"a design life of 171.49 years for the former", "171.49",
+      {"a design life of 171.48 years for the former", "171.48",
        In("LAY5", [](const std::string& r) { return After(r, "DESIGN LIFE IN YEARS = "); })},
       {"and 157.56 years for the latter", "157.56",
        In("LAY5X", [](const std::string& r) { return After(r, "DESIGN LIFE IN YEARS = "); })},
@@ -410,7 +410,7 @@ const Case kCases[] = {
          return t;
        }}},
      {{"the design life is 30.48 years", "30.48", In("LAY6", [](const std::string& r) { return After(r, "DESIGN LIFE IN YEARS = "); })},
-      {"If it is subdivided with PHI = 0, the design life is 26.94 years", "26.94",
+      {"If it is subdivided with PHI = 0, the design life is 26.93 years", "26.93",
        In("LAY6S", [](const std::string& r) { return After(r, "DESIGN LIFE IN YEARS = "); })},
       {"is controlled by permanent deformation", "",
        In("LAY6", [](const std::string& r) {

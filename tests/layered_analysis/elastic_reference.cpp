@@ -128,13 +128,20 @@ class Stack {
 // The five integrands (tension positive) of every point at m, each times the load term p a J1(m a).
 using Values = std::vector<double>;
 
-Values Integrands(Stack& stack, double a, double p, const std::vector<Point>& points, double m) {
+// On the surface the kernels of the top layer tend to those of its half-space, whose responses are
+// known in closed form (SurfaceOfHalfSpace): there the difference is integrated.
+Values Integrands(Stack& stack, Stack* halfSpace, double a, double p, const std::vector<Point>& points, double m) {
   stack.Solve(m);
+  if (halfSpace != nullptr) halfSpace->Solve(m);
   const double load = p * a * std::cyl_bessel_j(1, m * a);
   Values out(5 * points.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Point& pt = points[k];
-    const std::array<double, 6> v = stack.Values(m, pt.z);
+    std::array<double, 6> v = stack.Values(m, pt.z);
+    if (pt.z == 0 && halfSpace != nullptr) {
+      const std::array<double, 6> h = halfSpace->Values(m, 0);
+      for (int q = 0; q < 6; ++q) v[q] -= h[q];
+    }
     const double nu = stack.Layer(pt.z).nu;
     const double x = m * pt.r;
     const double j0 = std::cyl_bessel_j(0, x), j1 = std::cyl_bessel_j(1, x);
@@ -153,35 +160,63 @@ Values Integrands(Stack& stack, double a, double p, const std::vector<Point>& po
 constexpr double kGx[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
 constexpr double kGw[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 
-Values Gauss(Stack& stack, double a, double p, const std::vector<Point>& points, double lo, double hi) {
+Values Gauss(Stack& stack, Stack* halfSpace, double a, double p, const std::vector<Point>& points, double lo,
+             double hi) {
   const double mid = (lo + hi) / 2, half = (hi - lo) / 2;
   Values sum(5 * points.size(), 0.0);
   for (int g = 0; g < 4; ++g)
     for (double sign : {-1.0, 1.0}) {
-      const Values f = Integrands(stack, a, p, points, mid + sign * half * kGx[g]);
+      const Values f = Integrands(stack, halfSpace, a, p, points, mid + sign * half * kGx[g]);
       for (std::size_t k = 0; k < sum.size(); ++k) sum[k] += kGw[g] * half * f[k];
     }
   return sum;
 }
 
-// The panel's integral, halved until the halves agree with the whole to 1E-10 of its absolute size,
-// at most twelve times (near m = 0 the conditions approach a singular system and their rounding
-// would keep the halves apart however narrow they get).
-void Panel(Stack& stack, double a, double p, const std::vector<Point>& points, double lo, double hi,
-           const Values& whole, Values& total, int depth) {
+// The panel's integral, halved until the halves agree with the whole to 1E-10 of its absolute size
+// or within `floor` (a millionth of a millionth of the pressure, or of the displacement it gives
+// the softest layer: the rounding of the layer conditions at strong contrasts, which would keep the
+// halves apart however narrow they get), at most twelve times (near m = 0 the conditions approach a
+// singular system).
+void Panel(Stack& stack, Stack* halfSpace, double a, double p, const std::vector<Point>& points, double lo, double hi,
+           const Values& whole, const Values& floor, Values& total, int depth) {
   const double mid = (lo + hi) / 2;
-  const Values left = Gauss(stack, a, p, points, lo, mid), right = Gauss(stack, a, p, points, mid, hi);
+  const Values left = Gauss(stack, halfSpace, a, p, points, lo, mid),
+               right = Gauss(stack, halfSpace, a, p, points, mid, hi);
   bool settled = true;
   for (std::size_t k = 0; k < whole.size(); ++k) {
     const double both = left[k] + right[k];
-    if (std::fabs(both - whole[k]) > 1e-10 * (std::fabs(left[k]) + std::fabs(right[k])) + 1e-300) settled = false;
+    if (std::fabs(both - whole[k]) > 1e-10 * (std::fabs(left[k]) + std::fabs(right[k])) + floor[k]) settled = false;
   }
   if (settled || depth >= 12) {
     for (std::size_t k = 0; k < whole.size(); ++k) total[k] += left[k] + right[k];
     return;
   }
-  Panel(stack, a, p, points, lo, mid, left, total, depth + 1);
-  Panel(stack, a, p, points, mid, hi, right, total, depth + 1);
+  Panel(stack, halfSpace, a, p, points, lo, mid, left, floor, total, depth + 1);
+  Panel(stack, halfSpace, a, p, points, mid, hi, right, floor, total, depth + 1);
+}
+
+// The half-space on its surface under the pressure p on a circle of radius a (Boussinesq's solution
+// summed over the circle): the deflection by the complete elliptic integrals, the stresses within
+// the circle (1 + 2 nu) p / 2 both ways, beyond it -(1 - 2 nu) p a^2 / (2 r^2) radially and as much
+// in compression tangentially; on the circle's edge the mean of both sides.
+Responses SurfaceOfHalfSpace(const ElasticLayer& L, double a, double p, double r) {
+  Responses h;
+  const double c = 4 * (1 - L.nu * L.nu) * p / (M_PI * L.E);
+  if (r <= a) {
+    h.w = c * a * std::comp_ellint_2(r / a);
+  } else {
+    const double k = a / r;
+    h.w = c * r * (std::comp_ellint_2(k) - (1 - k * k) * std::comp_ellint_1(k));
+  }
+  const double inside = (1 + 2 * L.nu) * p / 2, beyond = r > 0 ? (1 - 2 * L.nu) * p * a * a / (2 * r * r) : 0;
+  if (r < a) {
+    h.sz = p, h.sr = h.st = inside;
+  } else if (r > a) {
+    h.sr = -beyond, h.st = beyond;
+  } else {
+    h.sz = p / 2, h.sr = (inside - beyond) / 2, h.st = (inside + beyond) / 2;
+  }
+  return h;
 }
 
 }  // namespace
@@ -189,22 +224,31 @@ void Panel(Stack& stack, double a, double p, const std::vector<Point>& points, d
 std::vector<Responses> ElasticResponses(const std::vector<ElasticLayer>& layers, double a, double p,
                                         const std::vector<Point>& points) {
   Stack stack(layers);
+  // A surface point's kernels, less those of the half-space, die out as e^(-2 m h1).
+  const bool layered = layers.size() > 1;
+  Stack halfSpace(std::vector<ElasticLayer>{layers.front()});
   double rmax = 0, zmin = INFINITY;
   for (const Point& pt : points) {
-    if (!(pt.z > 0)) throw std::invalid_argument("the reference needs a depth below the surface");
+    if (!(pt.z >= 0)) throw std::invalid_argument("the reference needs a depth");
     rmax = std::max(rmax, pt.r);
-    zmin = std::min(zmin, pt.z);
+    zmin = std::min(zmin, pt.z > 0 ? pt.z : layered ? 2 * layers.front().h : INFINITY);
   }
+  if (zmin == INFINITY) zmin = 1;  // the half-space's own surface: nothing to integrate
   // Panels of at most half the shortest period of J1(m a) J0(m r); near m = 0, where the deepest
   // interface shapes the kernels, narrower. The kernels die out as e^(-m z).
   const double width = M_PI / (2 * (a + rmax));
   const double near = stack.Deepest() > 0 ? 0.5 / stack.Deepest() : width;
   const double top = 40 / zmin;
   Values total(5 * points.size(), 0.0);
+  double softest = INFINITY;
+  for (const ElasticLayer& L : layers) softest = std::min(softest, L.E);
+  Values floor(5 * points.size());
+  for (std::size_t k = 0; k < floor.size(); ++k) floor[k] = 1e-12 * std::fabs(p) * (k % 5 == 0 ? a / softest : 1);
   for (double lo = 0; lo < top;) {
     const double hi = lo + std::min(width, std::max(near, 0.1 * lo));
 
-    Panel(stack, a, p, points, lo, hi, Gauss(stack, a, p, points, lo, hi), total, 0);
+    Stack* less = layered ? &halfSpace : nullptr;
+    Panel(stack, less, a, p, points, lo, hi, Gauss(stack, less, a, p, points, lo, hi), floor, total, 0);
     lo = hi;
   }
   std::vector<Responses> out(points.size());
@@ -215,6 +259,10 @@ std::vector<Responses> ElasticResponses(const std::vector<ElasticLayer>& layers,
     r.w = t[0];
     // Compression positive.
     r.sz = -t[1], r.sr = -t[2], r.st = -t[3], r.trz = -t[4];
+    if (points[k].z == 0) {
+      const Responses h = SurfaceOfHalfSpace(layers.front(), a, p, points[k].r);
+      r.w += h.w, r.sz += h.sz, r.sr += h.sr, r.st += h.st;
+    }
     r.ez = (r.sz - L.nu * (r.sr + r.st)) / L.E;
     r.er = (r.sr - L.nu * (r.st + r.sz)) / L.E;
     r.et = (r.st - L.nu * (r.sr + r.sz)) / L.E;

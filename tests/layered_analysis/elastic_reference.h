@@ -5,7 +5,9 @@
 // interface conditions of all layers form one linear system per wave number m, solved by Gaussian
 // elimination with partial pivoting.
 // The Hankel integrals over m are taken panel by panel with Gauss rules, each panel halved until its
-// value settles, up to where the kernels have died out with depth.
+// value settles, up to where the kernels have died out with depth. On the surface, where they do not
+// die out, the kernels less those of a half-space of the top layer's material are integrated and the
+// half-space's surface responses added in closed form.
 #pragma once
 
 #include <vector>
@@ -29,7 +31,7 @@ struct Responses {
 
 struct Point {
   double r;  // distance from the centre of the load, >= 0
-  double z;  // depth, > 0; a point on an interface belongs to the layer above it
+  double z;  // depth, >= 0; a point on an interface belongs to the layer above it
 };
 
 // Responses at the points under a load of pressure p on a circle of radius a.

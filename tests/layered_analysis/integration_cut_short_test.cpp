@@ -115,18 +115,25 @@ TEST(FarPoints, WithEnoughCyclesTheySettleByThemselves) {
   EXPECT_NEAR(s->RESP(1, 1, 7), exact.er, 0.05 * std::fabs(exact.er));
 }
 
-// The estimate is tried from twice the contact radius on: with 40 cycles two inches down, a point
-// just inside that distance is marked, one at it or beyond settles.
-TEST(FarPoints, TheEstimateIsTriedFromTwiceTheContactRadius) {
-  auto s = SingleWheel(kSoftOverStiff, 6, 100, {2}, {11.99f, 12, 12.01f});
+// Around twice the contact radius, two inches down, 40 cycles bring the strains within DEL of their
+// limit and the points end normally on both sides of the distance from which the estimate of the
+// oscillating sums is tried; 30 cycles are too few there, and every point is marked.
+TEST(FarPoints, AroundTwiceTheContactRadiusTheCyclesSettleOrThePointsAreMarked) {
+  const std::vector<float> radii = {11.99f, 12, 12.01f};
+  auto s = SingleWheel(kSoftOverStiff, 6, 100, {2}, radii);
   s->ICL = 40;
   ResponseIntegrator integrator;
   integrator.LAYERS(*s, 1, 9);
-  EXPECT_EQ(s->work.OPEN(1, 1), 1);
-  EXPECT_EQ(s->work.OPEN(2, 1), 0);
-  EXPECT_EQ(s->work.OPEN(3, 1), 0);
-  const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{12, 2});
-  EXPECT_NEAR(s->RESP(2, 1, 7), exact.er, 0.01 * std::fabs(exact.er));
+  for (int j = 1; j <= 3; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(s->work.OPEN(j, 1), 0);
+    const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{radii[j - 1], 2});
+    EXPECT_NEAR(s->RESP(j, 1, 7), exact.er, 2e-3 * std::fabs(exact.er));
+    EXPECT_NEAR(s->RESP(j, 1, 6), exact.ez, 2e-3 * std::fabs(exact.ez));
+  }
+  s->ICL = 30;
+  integrator.LAYERS(*s, 1, 9);
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(s->work.OPEN(j, 1), 1) << j;
 }
 
 // The estimate on partial sums of known form: a limit, a swing once every four cycles whose amplitude
@@ -153,7 +160,7 @@ class TailOf : public ::testing::Test {
 TEST_F(TailOf, ASwingEveryFourCyclesSettlesOnItsLimit) {
   Fill(40, 0);
   const bool tested[4] = {false, true, true, true};
-  float limit[4];
+  double limit[4];
   ASSERT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
   EXPECT_NEAR(limit[1], 1.0, 1e-4);
   EXPECT_NEAR(limit[2], 50.0, 5e-3);
@@ -169,7 +176,7 @@ TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
   // Up to cycle 24 the seventeen cycles would reach back to the eighth, which the partial sums here
   // would allow: only the count refuses them.
   const bool tested[4] = {false, true, true, true};
-  float limit[4];
+  double limit[4];
   Fill(24, 0);
   EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, tested, limit));
   Fill(25, 0);
@@ -181,7 +188,7 @@ TEST_F(TailOf, ADriftBeyondDelOverEightCyclesIsNotSettled) {
   // farthest, 6.5 d, against DEL times the mean, 1 + d (40 - 5.5).
   const double atLimit = kDel / (6.5 - 34.5 * kDel);
   const bool tested[4] = {false, true, false, false};
-  float limit[4];
+  double limit[4];
   Fill(40, atLimit * 0.99);
   EXPECT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
   Fill(40, atLimit * 1.01);

@@ -1,6 +1,9 @@
 // Stresses at the modulus points against the closed forms of a homogeneous half-space, the two-wheel
 // superposition, and one step of the modulus update.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <memory>
 #include <sstream>
 
@@ -12,6 +15,8 @@
 #include "layered_analysis/modulus_iteration.h"
 #include "layered_analysis/modulus_points.h"
 #include "layered_analysis/nonlinear_modulus.h"
+#include "elastic_reference.h"
+#include "support/layered_system.h"
 
 namespace pave::layered {
 namespace {
@@ -86,6 +91,43 @@ TEST(ModulusPoints, DualWheelsMidwayAndUnderTheSecondWheel) {
   EXPECT_FLOAT_EQ(s->RESP(1, 2, 1), axis + far_z);
   EXPECT_NEAR(s->RESP(1, 2, 2), axis_r + far_t, 1e-4);
   EXPECT_NEAR(s->RESP(1, 2, 3), s->RESP(2, 2, 3) + far_r, 1e-4);
+}
+
+// The modulus points take the same integration as the report: on the surface, deep down and under a
+// stiff thick top layer, beside the load and away from it, their stresses are those of the
+// independent layered solution within DEL of the largest stress at the point.
+TEST(ModulusPoints, FollowTheLayeredSolutionFromTheSurfaceToDeepPoints) {
+  using testing::ElasticLayersOf;
+  using testing::ElasticResponses;
+  using testing::Layer;
+  const std::vector<Layer> layers = {{14.83f, 2.54e6f, 0.15f}, {20.3f, 116539, 0.35f}, {565, 10000, 0.45f}, {0, 5e6f, 0.2f}};
+  const std::vector<float> depths = {0, 20, 67, 300};
+  const std::vector<float> radii = {0, 6, 18};
+  auto s = testing::LayerSystem(layers, {});
+  s->LG = 1;
+  s->CR(1) = kRadius;
+  s->CP(1) = kPressure;
+  s->NOLAY = static_cast<i16>(depths.size());
+  std::vector<testing::Point> points;
+  for (std::size_t j = 0; j < radii.size(); ++j)
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      s->ZCNOL(static_cast<int>(i) + 1) = depths[i];
+      s->RNOL(static_cast<int>(j) + 1, static_cast<int>(i) + 1, 1) = radii[j];
+      points.push_back({radii[j], depths[i]});
+    }
+  NONLAY(*s, static_cast<int>(radii.size()), nullptr);
+  EXPECT_EQ(s->work.openModulusPoints, 0);
+  const auto exact = ElasticResponses(ElasticLayersOf(layers), kRadius, kPressure, points);
+  for (std::size_t j = 0; j < radii.size(); ++j)
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      const auto& x = exact[j * depths.size() + i];
+      const double largest = std::max({std::fabs(x.sz), std::fabs(x.sr), std::fabs(x.st), std::fabs(x.trz)});
+      const int J = static_cast<int>(j) + 1, I = static_cast<int>(i) + 1;
+      SCOPED_TRACE("r " + std::to_string(radii[j]) + " z " + std::to_string(depths[i]));
+      EXPECT_NEAR(s->RESP(J, I, 1), x.sz, 2e-3 * largest);
+      EXPECT_NEAR(s->RESP(J, I, 2), x.sr, 2e-3 * largest);
+      EXPECT_NEAR(s->RESP(J, I, 3), x.st, 2e-3 * largest);
+    }
 }
 
 TEST(ModulusUpdateStep, ReachingItenolEndsTheIterationWithTheStressTables) {

@@ -341,8 +341,7 @@ TEST_F(MorvelinRunTest, TheStopOfASecondProblemLeavesTheFirstComplete) {
 TEST_F(MorvelinRunTest, ANoResultSolveStopsItsProblemAndTheNextIsAnalysed) {
   // A stiff frictionless film, as thin as a layer may be, under the widest load on the softest
   // subgrade: the interface system has no result at the first integration points. The second
-  // problem is an ordinary one, but for its surface displacement under a soft top layer, which ICL
-  // cycles leave short of DEL.
+  // problem is an ordinary one: the surface displacement under a soft top layer.
   auto problem = [](const std::string& th, const std::string& cr, const std::string& e) {
     return std::vector<std::string>{"Frictionless film", kLinear, " .001  (4) DEL", " 2  1  80  1  0  (5) NL NZ ICL NSTD NUNIT",
                                     th + "   (6) TH", " 0   .25   (7) PR", " 0   (8) ZC", " 0  (9) NBOND", " 0   (10) INT",
@@ -354,8 +353,7 @@ TEST_F(MorvelinRunTest, ANoResultSolveStopsItsProblemAndTheNextIsAnalysed) {
   for (const auto& l : problem(" 2", " 6", " 1   10000")) lines.push_back(l);
   Write("FILM.DAT", lines);
   EXPECT_EQ(Run((dir_ / "FILM").string()), RunEnd::InputStop);
-  EXPECT_THAT(host_.messages, ElementsAre(HasSubstr("ERROR IN EQUATION SOLVING, IER=-1"),
-                                          HasSubstr("DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 1 POINT(S)"), kExitText));
+  EXPECT_THAT(host_.messages, ElementsAre(HasSubstr("ERROR IN EQUATION SOLVING, IER=-1"), kExitText));
   const std::string report = Report("FILM");
   const auto stop = report.find("SO THE COMPUTATION OF PROBLEM NO. 1 STOPS.\r\n");
   ASSERT_NE(stop, std::string::npos);
