@@ -1,10 +1,18 @@
 // What the analysis programs bring in as they start: without a display a run maps no window library
 // (the dynamic loader's own trace shows every object it maps); with one, the window comes from the
-// window front end beside the programs and the run writes the same files as in the terminal.
+// window front end beside the programs and the run writes the same files as in the terminal. And the
+// slab programs reserve their work array only once they have found the data file.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <cstddef>
 #include <signal.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count (its header comes with clang only).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <chrono>
 #include <cstddef>
@@ -15,6 +23,7 @@
 
 #include "common/analysis_host.h"
 #include "platform/window_front_end.h"
+#include "slab_analysis/slab_driver.h"
 #include "support/file_text.h"
 #include "support/started_program.h"
 #include "support/test_paths.h"
@@ -137,6 +146,59 @@ INSTANTIATE_TEST_SUITE_P(Programs, StartUp,
                                            ProgramCase{"Bruntola", "bruntola", "SLA1", ".SLA"},
                                            ProgramCase{"Large", "large", "SLA1", ".SLA"}),
                          [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------------
+// The slab programs' work array (6.4 MB in `large`) is reserved once the data file has been found: a
+// run on a missing file holds less than the array at its message; a run on a file holds it all by its
+// first progress text.
+
+std::size_t AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 m = ::mallinfo2();
+  return m.uordblks + m.hblkhd;
+#endif
+}
+
+// Notes the bytes allocated at the run's first progress text and at its first message.
+class AllocationNotingHost : public RecordingHost {
+ public:
+  void ShowProgress(const std::string& text) override {
+    if (atProgress == 0) atProgress = AllocatedBytes();
+    RecordingHost::ShowProgress(text);
+  }
+  void Message(const std::string& text) override {
+    if (atMessage == 0) atMessage = AllocatedBytes();
+    RecordingHost::Message(text);
+  }
+  std::size_t atProgress = 0, atMessage = 0;
+};
+
+TEST(WorkArray, IsReservedOnceTheDataFileIsFound) {
+  struct Build {
+    const char* name;
+    const slab::SlabVariant& variant;
+  };
+  const ProgramCase slab{"WorkArray", "large", "SLA1", ".SLA"};
+  for (const Build& b : {Build{"BRUNTOLA", slab::kBruntola}, Build{"large", slab::kLarge}}) {
+    SCOPED_TRACE(b.name);
+    const std::size_t workArray = sizeof(float) * static_cast<std::size_t>(b.variant.nstore);
+    ExampleFolder folder(slab, b.name);
+    {
+      AllocationNotingHost host;
+      const std::size_t before = AllocatedBytes();
+      EXPECT_EQ(slab::RunSlabProgram(folder.File("MISSING").string(), b.variant, host), RunEnd::DataError);
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_NE(host.messages[0].find("does not exist"), std::string::npos) << host.messages[0];
+      EXPECT_LT(host.atMessage - before, workArray);
+    }
+    AllocationNotingHost host;
+    const std::size_t before = AllocatedBytes();
+    EXPECT_EQ(slab::RunSlabProgram(folder.File(slab.example).string(), b.variant, host), RunEnd::Normal);
+    EXPECT_GE(host.atProgress - before, workArray);
+  }
+}
 
 }  // namespace
 }  // namespace pave
