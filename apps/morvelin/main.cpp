@@ -1,6 +1,6 @@
 // MORVELIN: the layered-system analysis program.
 #include "layered_analysis/run_driver.h"
-#include "platform/gui/analysis_program.h"
+#include "platform/analysis_front_end.h"
 
 int main(int argc, char** argv) {
   pave::AnalysisProgram program;

@@ -414,7 +414,7 @@ RunEnd RunSlabProgram(const std::string& argument, const SlabVariant& variant, A
   host.SetBusy(true);
   const std::string base = BaseName(argument);
   host.SetCaption("BRUNTOL - " + base);
-  SlabRun r(variant, host, std::move(extensions));
+  SlabRun r(variant, host, std::move(extensions), WorkArray::WithTheDataFile);
   r.reportName = base + ".TXT";
   r.graphName = base + ".SLA";
   RunEnd end = RunEnd::Normal;
@@ -430,6 +430,7 @@ RunEnd RunSlabProgram(const std::string& argument, const SlabVariant& variant, A
   try {
     r.dataName = DataFileOf(argument);
     r.in.emplace(FreeFormatReader::FromFile(r.dataName));
+    r.ReserveWorkArray();
     r.BeginRecord(1);
     r.ReadNumber(r.s.NPROB);
     if (!(r.s.NPROB >= -32768.5 && r.s.NPROB <= 32767.5)) {

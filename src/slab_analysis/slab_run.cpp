@@ -7,14 +7,16 @@
 
 namespace pave::slab {
 
-SlabRun::SlabRun(const SlabVariant& v, AnalysisHost& h, SlabExtensions e)
+SlabRun::SlabRun(const SlabVariant& v, AnalysisHost& h, SlabExtensions e, WorkArray reserved)
     : variant(v),
       noting_(h),
       host(noting_),
       ext(std::move(e)),
-      state(std::make_unique<SlabState>(v.nstore)),
+      state(std::make_unique<SlabState>(reserved == WorkArray::Now ? v.nstore : 0)),
       s(*state),
       log(h, 22) {}
+
+void SlabRun::ReserveWorkArray() { s.SK.assign(static_cast<std::size_t>(variant.nstore) + 1, 0.0f); }
 
 void SlabRun::CreateOutputs() {
   outputs = std::make_unique<RunOutputs>(reportName, graphName, "slab graph file");

@@ -68,9 +68,14 @@ struct SlabExtensions {
 // The extensions this build is linked with (slab_extensions.cpp).
 SlabExtensions DefaultSlabExtensions();
 
+// When a run's work array SK is reserved: at once, or once the data file has been found (a program's
+// run, to which a missing file then costs nothing but the message).
+enum class WorkArray { Now, WithTheDataFile };
+
 class SlabRun {
  public:
-  SlabRun(const SlabVariant& variant, AnalysisHost& host, SlabExtensions ext = {});
+  SlabRun(const SlabVariant& variant, AnalysisHost& host, SlabExtensions ext = {},
+          WorkArray reserved = WorkArray::Now);
 
   const SlabVariant variant;
 
@@ -91,6 +96,8 @@ class SlabRun {
   std::unique_ptr<LineWriter> rep, gra;
   SolutionCheck check;
 
+  // Reserves the work array of NSTORE values, all 0 (a run made with WorkArray::WithTheDataFile).
+  void ReserveWorkArray();
   // Starts the report and the graph file (first problem); OutputError when one cannot be written.
   void CreateOutputs();
   // The graph lines of the problem so far go into the graph file (its heading, a complete problem).

@@ -1,10 +1,9 @@
 #include "platform/gui/analysis_program.h"
 
 #include "platform/gui/display.h"
+#include "platform/window_front_end.h"
 
 #include <QApplication>
-
-#include <iostream>
 
 namespace pave {
 
@@ -21,16 +20,10 @@ int RunInWindow(const std::string& argument, const AnalysisProgram& program, con
   return status;
 }
 
-int RunAnalysisProgram(int argc, char** argv, const AnalysisProgram& program, const AnalysisRun& run) {
-  std::string argument = ProgramArgument(argc, argv);
-  if (!DisplayAvailable()) {
-    return RunInTerminal(argument, run, std::cout, std::cerr, program.error_text);
-  }
-  OpenedDisplay display = OpenDisplay(argc, argv);
-  if (!display.windows) {
-    // A display was named but cannot be reached: the same run in the terminal.
-    return RunInTerminal(argument, run, std::cout, std::cerr, program.error_text);
-  }
+int RunWindowFrontEnd(int& argc, char** argv, const AnalysisProgram& program, const std::string& argument,
+                      const AnalysisRun& run) {
+  const OpenedDisplay display = OpenDisplay(argc, argv);
+  if (!display.windows) return kNoWindow;
   return RunInWindow(argument, program, run);
 }
 

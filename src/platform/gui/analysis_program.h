@@ -1,6 +1,5 @@
-// The front end of the analysis programs. With a display the run shows its window; without one
-// (neither DISPLAY nor WAYLAND_DISPLAY set) it runs in the terminal: progress on standard output,
-// message texts on standard error, every OK taken as given.
+// The window mode of the analysis programs, which the window front end (a shared object of its own)
+// runs; the choice between window and terminal is RunAnalysisProgram's (platform/analysis_front_end.h).
 #pragma once
 
 #include "platform/gui/analysis_window.h"
@@ -8,10 +7,11 @@
 
 namespace pave {
 
-// Picks the mode, runs `run` on argv[1] taken whole (empty when missing) and returns the exit
-// status: 0 normal end, 1 input stop, 2 data error. An exception escaping the run shows the
-// program's error text and gives 2.
-int RunAnalysisProgram(int argc, char** argv, const AnalysisProgram& program, const AnalysisRun& run);
+// Opens the named display and, where it can show windows, runs `run` on `argument` in the program's
+// window and returns the exit status; returns kNoWindow when the display cannot be reached. `argc`
+// must outlive the run.
+int RunWindowFrontEnd(int& argc, char** argv, const AnalysisProgram& program, const std::string& argument,
+                      const AnalysisRun& run);
 
 // The window mode alone (a QApplication must exist): shows the window, runs, closes it.
 int RunInWindow(const std::string& argument, const AnalysisProgram& program, const AnalysisRun& run);

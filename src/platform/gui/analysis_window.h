@@ -8,17 +8,11 @@
 #include <string>
 
 #include "common/analysis_host.h"
+#include "platform/analysis_front_end.h"
 #include "platform/gui/plain_text_box.h"
 #include "platform/gui/qt_services.h"
 
 namespace pave {
-
-struct AnalysisProgram {
-  std::string title;          // program name: title of its message boxes ("MORVELIN")
-  int height_twips = 6450;    // outer window size
-  int width_twips = 9615;
-  std::string error_text = kDataErrorText;   // reported for an unexpected error
-};
 
 class AnalysisWindow : public QWidget, public AnalysisHost {
   Q_OBJECT

@@ -1,8 +1,8 @@
-#include "slab_analysis/gui/slab_program.h"
+#include "slab_analysis/slab_program.h"
 
 #include <string>
 
-#include "platform/gui/analysis_program.h"
+#include "platform/analysis_front_end.h"
 #include "slab_analysis/slab_driver.h"
 
 namespace pave::slab {
