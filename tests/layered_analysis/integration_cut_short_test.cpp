@@ -161,15 +161,16 @@ TEST_F(TailOf, ASwingEveryFourCyclesSettlesOnItsLimit) {
   Fill(40, 0);
   const bool tested[4] = {false, true, true, true};
   double limit[4];
-  ASSERT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
+  ResponseMoves moves;
+  ASSERT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit, moves));
   EXPECT_NEAR(limit[1], 1.0, 1e-4);
   EXPECT_NEAR(limit[2], 50.0, 5e-3);
   // The third, a stress far smaller than the second, is measured against the second: its swing (that
   // of the second) leaves it within DEL of 50 but not of itself.
   EXPECT_NEAR(limit[3], 0.05, 50 * kDel);
-  EXPECT_FALSE(tail_.Settled(40, 0, 3, 3, kDel, tested, limit));
+  EXPECT_FALSE(tail_.Settled(40, 0, 3, 3, kDel, tested, limit, moves));
   const bool untested[4] = {false, true, true, false};
-  EXPECT_TRUE(tail_.Settled(40, 0, 3, 3, kDel, untested, limit));
+  EXPECT_TRUE(tail_.Settled(40, 0, 3, 3, kDel, untested, limit, moves));
 }
 
 TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
@@ -177,10 +178,11 @@ TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
   // would allow: only the count refuses them.
   const bool tested[4] = {false, true, true, true};
   double limit[4];
+  ResponseMoves moves;
   Fill(24, 0);
-  EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, tested, limit));
+  EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, tested, limit, moves));
   Fill(25, 0);
-  EXPECT_TRUE(tail_.Settled(25, 0, 3, 2, kDel, tested, limit));
+  EXPECT_TRUE(tail_.Settled(25, 0, 3, 2, kDel, tested, limit, moves));
 }
 
 TEST_F(TailOf, ADriftBeyondDelOverEightCyclesIsNotSettled) {
@@ -189,10 +191,11 @@ TEST_F(TailOf, ADriftBeyondDelOverEightCyclesIsNotSettled) {
   const double atLimit = kDel / (6.5 - 34.5 * kDel);
   const bool tested[4] = {false, true, false, false};
   double limit[4];
+  ResponseMoves moves;
   Fill(40, atLimit * 0.99);
-  EXPECT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
+  EXPECT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit, moves));
   Fill(40, atLimit * 1.01);
-  EXPECT_FALSE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
+  EXPECT_FALSE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit, moves));
 }
 
 // A run with the far point: its row of the report is marked, the progress log names it.
