@@ -181,8 +181,7 @@ bool CycleIntegration::Converged(int p, int IC, const CycleSettings& c) const {
     E[K] = firstError_[Index(p, K)] + Rounding(p, K);
     R[K] = swing + E[K];
   }
-  // Where the printed values are given, they alone decide.
-  return c.printed != nullptr ? c.printed->Accepts(p, moves, E) : Within(p, S, R, c);
+  return Within(p, S, R, c) && (c.printed == nullptr || c.printed->Accepts(p, moves, E));
 }
 
 bool CycleIntegration::Within(int p, const double* S, const double* R, const CycleSettings& c) const {
@@ -212,9 +211,7 @@ bool CycleIntegration::Within(int p, const double* S, const double* R, const Cyc
 }
 
 void CycleIntegration::EndOpenPoints(int IC, const CycleSettings& c) {
-  // Where the printed values are given, they alone decide whether the estimates have settled.
-  const bool all = c.printed == nullptr;
-  const bool tested[kMaxResponses + 1] = {all, all, all, all, all, all};
+  const bool tested[kMaxResponses + 1] = {true, true, true, true, true, true};
   // The points whose estimate has settled take it; where the printed values are held too, they are
   // tested with every such point at its estimate, and those that fail go back to their partial sums.
   std::vector<int> taken;
@@ -224,11 +221,11 @@ void CycleIntegration::EndOpenPoints(int IC, const CycleSettings& c) {
     double limit[kMaxResponses + 1];
     ResponseMoves m;
     if (!((c.rho[p] == 0 || c.rho[p] >= IntegrationTail::kLeastRadii) &&
-          tail_.Settled(IC, p, n_, c.firstStress, c.DEL, tested, limit, m)))
+          tail_.Settled(IC, p, n_, c.firstStress, c.DEL, c.stressFloor, tested, limit, m)))
       continue;
     double R[kMaxResponses + 1];
     for (int K = 1; K <= n_; ++K) R[K] = Rounding(p, K);
-    if (all && !Within(p, limit, R, c)) continue;
+    if (!Within(p, limit, R, c)) continue;
     for (int K = 1; K <= n_; ++K) {
       partial_[Index(p, K)] = sums_[Index(p, K)];
       sums_[Index(p, K)] = limit[K];

@@ -11,12 +11,13 @@
 //
 // From the fifth cycle on a point is tested once a cycle. What remains of a response is estimated
 // from its last four partial sums, a whole swing of the Bessel terms: the largest distance of the
-// latest sum from them, so that no single small cycle can end the integration. Where the caller gives
-// the values printed from the responses (PrintedAccuracy), those values decide: each must stay within
-// its own tolerance wherever the latest moves of the responses could have taken it; just beyond the
-// loaded area, where J1(m a) and J0(m r) beat slowly, the test looks back eight cycles. Otherwise the
-// displacement is held within DEL of itself, each stress within DEL of the largest stress of its
-// point, and, where the strains are asked for, each strain within DEL of the largest strain. Points
+// latest sum from them, so that no single small cycle can end the integration. The displacement is
+// held within DEL of itself, each stress within DEL of the largest stress of its point and, where the
+// strains are asked for, each strain within DEL of the largest strain, or within a floor the caller
+// may give. Where the caller gives the values printed from the responses (PrintedAccuracy), each of
+// them must also stay within its own tolerance wherever the latest moves of the responses could have
+// taken it; just beyond the loaded area, where J1(m a) and J0(m r) beat slowly, that test looks back
+// eight cycles. Points
 // left open after ICL cycles take the limit of their oscillating partial sums where it has settled
 // (points on the load's axis, where J0(m r) is 1, and points at least twice the contact radius from
 // it, see IntegrationTail); the others have not converged.
@@ -65,6 +66,7 @@ struct CycleSettings {
   float DEL = 0;
   int ICL = 0;
   PrintedAccuracy* printed = nullptr;  // the values printed from the responses, where they are held too
+  float stressFloor = 0;               // a stress error that passes whatever the stresses' size
 };
 
 class CycleIntegration {

@@ -25,8 +25,8 @@ double IntegrationTail::Estimate(int IC, int p, int K) const {
   return RepeatedMean(s);
 }
 
-bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, double* limit,
-                             ResponseMoves& moves) const {
+bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, double stressFloor, const bool* tested,
+                             double* limit, ResponseMoves& moves) const {
   static_assert(kEstimates <= ResponseMoves::kMost);
   if (IC - (kKept - 1) < kFirstCycle) return false;
   double mean[16] = {};
@@ -41,8 +41,9 @@ bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, 
   for (int K = 1; K <= n; ++K) {
     if (!tested[K]) continue;
     const double scale = K >= firstStress ? largestStress : std::fabs(mean[K]);
+    const double allowed = std::max(DEL * scale, K >= firstStress ? stressFloor : 0.0);
     for (int k = 0; k < kEstimates; ++k)
-      if (!(std::fabs(moves.d[k][K]) <= DEL * scale)) return false;
+      if (!(std::fabs(moves.d[k][K]) <= allowed)) return false;
   }
   return true;
 }

@@ -185,6 +185,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   c.DEL = s.DEL;
   c.ICL = s.ICL;
   c.printed = &HeldToTable(s, IptL, NstdL);
+  c.stressFloor = static_cast<float>(accuracy_.StressFloor());
   const int IC = cycles_.Run(pts, c);
 
   s.work.openPairs = 0;
@@ -198,14 +199,13 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
         if (!std::isfinite(s.RESP(j, i, K))) throw NumericFault("response is not finite");
       }
       if (NstdL >= 9) {
-        // The strains from the stresses as integrated, before they are rounded.
         const int L = pts.lay[i];
-        const double nuL = m_.PR[L], E = m_.E[L];
-        const double sz = cycles_.Sum(q, 2), sr = cycles_.Sum(q, 3), st = cycles_.Sum(q, 4), tau = cycles_.Sum(q, 5);
-        s.RESP(j, i, 6) = static_cast<float>((sz - nuL * (sr + st)) / E);
-        s.RESP(j, i, 7) = static_cast<float>((sr - nuL * (st + sz)) / E);
-        s.RESP(j, i, 8) = static_cast<float>((st - nuL * (sr + sz)) / E);
-        s.RESP(j, i, 9) = static_cast<float>(2 * tau * (1 + nuL) / E);
+        const float nuL = m_.PR[L], E = m_.E[L];
+        const float sz = s.RESP(j, i, 2), sr = s.RESP(j, i, 3), st = s.RESP(j, i, 4), tau = s.RESP(j, i, 5);
+        s.RESP(j, i, 6) = (sz - nuL * (sr + st)) / E;
+        s.RESP(j, i, 7) = (sr - nuL * (st + sz)) / E;
+        s.RESP(j, i, 8) = (st - nuL * (sr + sz)) / E;
+        s.RESP(j, i, 9) = 2.0f * tau * (1.0f + nuL) / E;
       }
     }
   return IC;

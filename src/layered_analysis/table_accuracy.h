@@ -33,6 +33,9 @@ class TableAccuracy : public PrintedAccuracy {
   // pairs are the points of a single wheel's table.
   void SeveralWheels(const WheelPlace* places);
 
+  // The floor of a wheel's stresses: the stresses' floor, each wheel's share of it under several.
+  double StressFloor() const { return several_ ? stressFloor_ / nr_ : stressFloor_; }
+
   void Prepare(const CycleIntegration& sums) override;
   bool Accepts(int p, const ResponseMoves& moves, const double* R) const override;
   // The stresses' floor, each wheel's share of it under several wheels; none for the deflection,
