@@ -8,7 +8,7 @@
 // A printed value is right when it is within 0.5 % of the exact value or within a floor: 1E-4 of the
 // load pressure for a stress, of the pressure over the layer's modulus for a strain, and of the
 // largest deflection of the table for a deflection. Every row is right or marked as not converged,
-// and no row that is right is marked.
+// and the rows that are right but marked are exactly those listed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "elastic_reference.h"
@@ -47,6 +48,8 @@ struct TableCase {
   std::vector<Place> points;  // the response points of several wheels
   std::vector<float> depths;
   int ICL = 80;
+  // The rows right but marked: see RightButMarked.
+  std::vector<std::string> rightButMarked;
 };
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
@@ -181,17 +184,35 @@ class PrintedValues : public ::testing::TestWithParam<TableCase> {};
 TEST_P(PrintedValues, AreRightOrTheirRowIsMarked) {
   const TableCase& c = GetParam();
   const std::vector<Row> rows = c.wheels.empty() ? SingleWheelRows(c) : SeveralWheelRows(c);
-  int needless = 0;
+  std::vector<std::string> needless;
   for (const Row& row : rows) {
     if (!row.marked && !Right(row)) ADD_FAILURE() << "wrong and not marked at " << Describe(row);
-    if (row.marked && Right(row)) ++needless;
+    if (row.marked && Right(row)) needless.push_back(row.where);
   }
-  // A row is marked where the error its integration can show exceeds DEL or the floor. That error
-  // is what the last cycles leave possible, a whole swing of the partial sums, each wheel's share of
-  // it under several wheels, and the rounding of the closed-form surface parts: at a few points just
-  // below the surface under several wheels, and at surface points whose top layer is much softer than
-  // the layers below, it stays above them while the value is already right.
-  EXPECT_LE(needless, 4) << "rows right but marked";
+  EXPECT_EQ(needless, c.rightButMarked) << "rows right but marked";
+}
+
+// A row is marked where the error its integration can show exceeds DEL or the floor. Where the last
+// cycles leave the partial sums swinging by more than that, or where the rounding of a closed-form
+// surface part is as large, a row may be right and still be marked: these are all such rows of the
+// systems below. Points just below the surface under several wheels (z/a 0.04 to 0.1) whose
+// partial sums still swing by up to 0.08 after 80 cycles while the row is right within 0.3 to 0.9 of
+// its tolerance; surface points of several wheels whose top layer is much softer than the layer
+// below, where the closed-form part's rounding exceeds DEL of the small printed deflection.
+std::vector<std::string> RightButMarked(const std::string& system) {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> kRows = {
+      {"System3Tandem19Layers",
+       {"point (0.000000, 18.459999) z 0.440000", "point (18.809999, 54.750000) z 0.440000"}},
+      {"System5Dual9Layers", {"point (0.000000, 0.000000) z 0.000000", "point (0.000000, 6.920000) z 0.000000"}},
+      {"System8Dual14Layers", {"point (0.000000, 1.645000) z 0.090000", "point (-1.290000, 3.850000) z 0.090000"}},
+      {"System18Tandem5LayersSi",
+       {"point (0.000000, 0.000000) z 0.000000", "point (0.000000, 12.380000) z 0.000000",
+        "point (12.815000, 12.380000) z 0.000000", "point (2.360000, 36.750000) z 0.000000"}},
+      {"System24Tandem2Layers", {"point (0.000000, 0.000000) z 0.930000", "point (0.000000, 13.310000) z 0.930000"}},
+  };
+  for (const auto& [name, rows] : kRows)
+    if (name == system) return rows;
+  return {};
 }
 
 // The systems. Thicknesses from 0.3 to 20 in., the moduli of neighbouring layers up to 1E4 times
@@ -254,6 +275,7 @@ std::vector<TableCase> RandomTables() {
       if (load == 1) c.points.erase(c.points.begin() + 2);
     }
     c.name = "System" + std::to_string(k + 1) + loads[load] + std::to_string(n) + "Layers" + (si ? "Si" : "");
+    c.rightButMarked = RightButMarked(c.name);
     cases.push_back(c);
   }
   return cases;
