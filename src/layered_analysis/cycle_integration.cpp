@@ -40,6 +40,7 @@ CycleIntegration::CycleIntegration(int maxPoints)
       gauss_(Room<double>(maxPoints * kMaxResponses)),
       kronrod_(Room<double>(maxPoints * kMaxResponses)),
       magnitude_(Room<double>(maxPoints * kMaxResponses)),
+      partial_(Room<double>(maxPoints * kMaxResponses)),
       active_(Room<std::uint8_t>(maxPoints)),
       open_(Room<std::uint8_t>(maxPoints)),
       unresolved_(Room<std::uint8_t>(maxPoints)),
@@ -129,7 +130,13 @@ void CycleIntegration::Pieces(Integrand& f, float A, float B, const std::vector<
     bool settled = true;
     for (int K = 1; K <= n_ && settled; ++K) {
       const double size = K >= c.firstStress ? stresses : firstSize_[Index(p, K)];
-      settled = PieceError(Index(p, K)) <= share * size;
+      double tolerance = share * size;
+      if (c.printed != nullptr) {
+        // A printed value far below the point's largest needs its share of the floor.
+        const double floor = kPieceShare * c.printed->Floor(p, K);
+        tolerance = std::min(tolerance, std::max(floor, kLeastPieceTolerance * firstSize_[Index(p, K)]));
+      }
+      settled = PieceError(Index(p, K)) <= tolerance;
     }
     if (!settled && depth < kDeepest && pieces_ < kMostPieces) {
       open.push_back(p);
@@ -156,14 +163,25 @@ void CycleIntegration::FirstInterval(Integrand& f, const CycleSettings& c) {
 }
 
 bool CycleIntegration::Converged(int p, int IC, const CycleSettings& c) const {
-  double S[kMaxResponses + 1], R[kMaxResponses + 1];
+  static_assert(2 * kWindow <= ResponseMoves::kMost);
+  double S[kMaxResponses + 1], R[kMaxResponses + 1], E[kMaxResponses + 1];
+  ResponseMoves moves;
+  // Just beyond the loaded area J1(m a) and J0(m r) beat slowly: there the test looks back twice as
+  // far.
+  const bool beat = c.rho != nullptr && c.rho[p] > 1 && c.rho[p] < IntegrationTail::kLeastRadii;
+  const int window = beat && c.printed != nullptr ? std::min(2 * kWindow, IC - 1) : kWindow;
+  moves.count = window;
   for (int K = 1; K <= n_; ++K) {
     S[K] = sums_[Index(p, K)];
     double swing = 0;
-    for (int k = 1; k <= kWindow; ++k) swing = std::max(swing, std::fabs(S[K] - tail_.Sum(IC - k, p, K)));
-    R[K] = swing + firstError_[Index(p, K)] + Rounding(p, K);
+    for (int k = 1; k <= window; ++k) {
+      moves.d[k - 1][K] = S[K] - tail_.Sum(IC - k, p, K);
+      swing = std::max(swing, std::fabs(moves.d[k - 1][K]));
+    }
+    E[K] = firstError_[Index(p, K)] + Rounding(p, K);
+    R[K] = swing + E[K];
   }
-  return Within(p, S, R, c);
+  return Within(p, S, R, c) && (c.printed == nullptr || c.printed->Accepts(p, moves, E));
 }
 
 bool CycleIntegration::Within(int p, const double* S, const double* R, const CycleSettings& c) const {
@@ -194,16 +212,37 @@ bool CycleIntegration::Within(int p, const double* S, const double* R, const Cyc
 
 void CycleIntegration::EndOpenPoints(int IC, const CycleSettings& c) {
   const bool tested[kMaxResponses + 1] = {true, true, true, true, true, true};
+  // The points whose estimate has settled take it; where the printed values are held too, they are
+  // tested with every such point at its estimate, and those that fail go back to their partial sums.
+  std::vector<int> taken;
+  std::vector<ResponseMoves> moves;
   for (int p = 0; p < points_; ++p) {
     if (!open_[p] || unresolved_[p]) continue;
     double limit[kMaxResponses + 1];
-    if (!(c.rho[p] >= IntegrationTail::kLeastRadii && tail_.Settled(IC, p, n_, c.firstStress, c.DEL, tested, limit)))
+    ResponseMoves m;
+    if (!((c.rho[p] == 0 || c.rho[p] >= IntegrationTail::kLeastRadii) &&
+          tail_.Settled(IC, p, n_, c.firstStress, c.DEL, c.stressFloor, tested, limit, m)))
       continue;
     double R[kMaxResponses + 1];
     for (int K = 1; K <= n_; ++K) R[K] = Rounding(p, K);
     if (!Within(p, limit, R, c)) continue;
-    for (int K = 1; K <= n_; ++K) sums_[Index(p, K)] = limit[K];
+    for (int K = 1; K <= n_; ++K) {
+      partial_[Index(p, K)] = sums_[Index(p, K)];
+      sums_[Index(p, K)] = limit[K];
+    }
     open_[p] = 0;
+    taken.push_back(p);
+    moves.push_back(m);
+  }
+  if (c.printed == nullptr || taken.empty()) return;
+  c.printed->Prepare(*this);
+  for (std::size_t k = 0; k < taken.size(); ++k) {
+    const int p = taken[k];
+    double R[kMaxResponses + 1];
+    for (int K = 1; K <= n_; ++K) R[K] = Rounding(p, K);
+    if (c.printed->Accepts(p, moves[k], R)) continue;
+    for (int K = 1; K <= n_; ++K) sums_[Index(p, K)] = partial_[Index(p, K)];
+    open_[p] = 1;
   }
 }
 
@@ -223,6 +262,7 @@ int CycleIntegration::Run(Integrand& f, const CycleSettings& c) {
     B = Breakpoint(IC);
     for (int p = 0; p < points_; ++p) active_[p] = open_[p];
     Panel(f, A, B, sums_.get(), nullptr);
+    if (c.printed != nullptr && IC >= kFirstTest) c.printed->Prepare(*this);
     for (int p = 0; p < points_; ++p) {
       if (!open_[p]) continue;
       for (int K = 1; K <= n_; ++K) {

@@ -12,10 +12,15 @@
 // From the fifth cycle on a point is tested once a cycle. What remains of a response is estimated
 // from its last four partial sums, a whole swing of the Bessel terms: the largest distance of the
 // latest sum from them, so that no single small cycle can end the integration. The displacement is
-// held within DEL of itself, each stress within DEL of the largest stress of its point, and, where
-// the strains are asked for, each strain within DEL of the largest strain. Points left open after
-// ICL cycles take the limit of their oscillating partial sums where it has settled (points at least
-// twice the contact radius from the load, see IntegrationTail); the others have not converged.
+// held within DEL of itself, each stress within DEL of the largest stress of its point and, where the
+// strains are asked for, each strain within DEL of the largest strain, or within a floor the caller
+// may give. Where the caller gives the values printed from the responses (PrintedAccuracy), each of
+// them must also stay within its own tolerance wherever the latest moves of the responses could have
+// taken it; just beyond the loaded area, where J1(m a) and J0(m r) beat slowly, that test looks back
+// eight cycles. Points
+// left open after ICL cycles take the limit of their oscillating partial sums where it has settled
+// (points on the load's axis, where J0(m r) is 1, and points at least twice the contact radius from
+// it, see IntegrationTail); the others have not converged.
 #pragma once
 
 #include <cmath>
@@ -36,6 +41,23 @@ class Integrand {
   virtual void At(float x, float w, const std::uint8_t* active, float* G) = 0;
 };
 
+class CycleIntegration;
+
+// The values printed from the responses of the points, and how close each must be to its exact
+// value: a point converges only when the errors of its responses keep them within that.
+class PrintedAccuracy {
+ public:
+  virtual ~PrintedAccuracy() = default;
+  // Before the points are tested: the sums of every point as they stand.
+  virtual void Prepare(const CycleIntegration& sums) = 0;
+  // True when every value printed from the responses of point p stays within its tolerance wherever
+  // they may lie: anywhere their latest moves have taken them, and a further R[1..n] each way.
+  virtual bool Accepts(int p, const ResponseMoves& moves, const double* R) const = 0;
+  // An error that response K of point p may carry whatever its size, and the values printed from it
+  // whatever theirs: what the first interval may leave in it is held to a share of this.
+  virtual double Floor(int p, int K) const = 0;
+};
+
 struct CycleSettings {
   int firstStress = 1;            // responses from this one on are stresses, tested against the largest
   const float* rho = nullptr;     // each point's distance from the load's centre over the contact radius
@@ -43,6 +65,8 @@ struct CycleSettings {
   float pressure = 0;
   float DEL = 0;
   int ICL = 0;
+  PrintedAccuracy* printed = nullptr;  // the values printed from the responses, where they are held too
+  float stressFloor = 0;               // a stress error that passes whatever the stresses' size
 };
 
 class CycleIntegration {
@@ -97,6 +121,8 @@ class CycleIntegration {
   // Room for the largest number of points, never cleared beyond what a call uses.
   std::unique_ptr<double[]> sums_, closed_, firstError_, firstSize_;
   std::unique_ptr<double[]> gauss_, kronrod_, magnitude_;
+  // Where the estimate of the limit is tried: the partial sums it replaces.
+  std::unique_ptr<double[]> partial_;
   std::unique_ptr<std::uint8_t[]> active_, open_, unresolved_;
   std::unique_ptr<float[]> G_;
   IntegrationTail tail_;

@@ -25,20 +25,25 @@ double IntegrationTail::Estimate(int IC, int p, int K) const {
   return RepeatedMean(s);
 }
 
-bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, double* limit) const {
+bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, double stressFloor, const bool* tested,
+                             double* limit, ResponseMoves& moves) const {
+  static_assert(kEstimates <= ResponseMoves::kMost);
   if (IC - (kKept - 1) < kFirstCycle) return false;
   double mean[16] = {};
   double largestStress = 0;
+  moves.count = kEstimates;
   for (int K = 1; K <= n; ++K) {
     for (int k = 0; k < kMeanOf; ++k) mean[K] += Estimate(IC - k, p, K) / kMeanOf;
     limit[K] = mean[K];
     if (K >= firstStress) largestStress = std::max(largestStress, std::fabs(mean[K]));
+    for (int k = 0; k < kEstimates; ++k) moves.d[k][K] = mean[K] - Estimate(IC - k, p, K);
   }
   for (int K = 1; K <= n; ++K) {
     if (!tested[K]) continue;
     const double scale = K >= firstStress ? largestStress : std::fabs(mean[K]);
+    const double allowed = std::max(DEL * scale, K >= firstStress ? stressFloor : 0.0);
     for (int k = 0; k < kEstimates; ++k)
-      if (!(std::fabs(Estimate(IC - k, p, K) - mean[K]) <= DEL * scale)) return false;
+      if (!(std::fabs(moves.d[k][K]) <= allowed)) return false;
   }
   return true;
 }

@@ -16,6 +16,14 @@
 
 namespace pave::layered {
 
+// How far the responses of a point have lately moved: the differences d[k][K] of the values it takes
+// from their latest partial sums, or from the latest estimates of their limit (K = 1..5).
+struct ResponseMoves {
+  static constexpr int kMost = 9;
+  int count = 0;
+  double d[kMost][6] = {};
+};
+
 class IntegrationTail {
  public:
   // The cycles whose partial sums the estimate uses: from the first that ends on a zero of the
@@ -34,10 +42,12 @@ class IntegrationTail {
   double Sum(int IC, int p, int K) const { return sums_[Slot(IC, p, K)]; }
 
   // After the last cycle IC: true when the estimates of the responses K = 1..n of pair p have
-  // settled. Responses from `firstStress` on are stresses, measured against the largest of them;
-  // those before it each against itself. `tested[K]` false exempts response K from the test (it
-  // still gets its estimate). The estimates go to limit[1..n].
-  bool Settled(int IC, int p, int n, int firstStress, float DEL, const bool* tested, double* limit) const;
+  // settled. Responses from `firstStress` on are stresses, measured against the largest of them or
+  // within `stressFloor`; those before it each against itself. `tested[K]` false exempts response K from the test (it
+  // still gets its estimate). The estimates go to limit[1..n], and their differences from the
+  // latest estimates to `moves`.
+  bool Settled(int IC, int p, int n, int firstStress, float DEL, double stressFloor, const bool* tested,
+               double* limit, ResponseMoves& moves) const;
 
  private:
   int Slot(int IC, int p, int K) const { return ((p * responses_ + (K - 1)) * kKept) + IC % kKept; }

@@ -112,6 +112,30 @@ ResponseIntegrator::Slot& ResponseIntegrator::ConstantsFor(float RM, int& used) 
   return slot;
 }
 
+TableAccuracy& ResponseIntegrator::HeldToTable(const ProblemState& s, int IptL, int NstdL) {
+  const int LG = s.LG;
+  const bool several = s.LOAD(LG) != 0;
+  // Under several wheels the table prints the superposed values (SUPPRI), the strains among them
+  // wherever a damage analysis needs them.
+  const int printed = NstdL == 1 ? 1 : !several ? NstdL : s.NDAMA != 0 ? 9 : s.NSTD;
+  double nu[kMaxDepths + 1], E[kMaxDepths + 1];
+  for (int i = 1; i <= s.NZ; ++i) {
+    nu[i] = m_.PR[points_->lay[i]];
+    E[i] = m_.E[points_->lay[i]];
+  }
+  accuracy_.Begin(s.NR(LG), s.NZ, printed, s.CP(LG), s.DEL, nu, E);
+  if (several) {
+    WheelPlace places[kMaxPoints + 1];
+    for (int J = 1; J <= s.NR(LG); ++J) {
+      places[J].onAxis = s.RC(J, IptL, LG) < 0.0001f;
+      places[J].c = s.DCPT(J, 1, IptL, LG);
+      places[J].s = s.DCPT(J, 2, IptL, LG);
+    }
+    accuracy_.SeveralWheels(places);
+  }
+  return accuracy_;
+}
+
 int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   const int LG = s.LG;
   const float a = s.CR(LG);
@@ -160,6 +184,8 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   c.pressure = p;
   c.DEL = s.DEL;
   c.ICL = s.ICL;
+  c.printed = &HeldToTable(s, IptL, NstdL);
+  c.stressFloor = static_cast<float>(accuracy_.StressFloor());
   const int IC = cycles_.Run(pts, c);
 
   s.work.openPairs = 0;
@@ -168,16 +194,14 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
       const int q = (j - 1) * nz + i - 1;
       s.work.OPEN(j, i) = cycles_.Open(q) ? 1 : 0;
       s.work.openPairs += s.work.OPEN(j, i);
-      float resp[6];
       for (int K = 1; K <= NS; ++K) {
-        resp[K] = static_cast<float>(cycles_.Sum(q, K));
-        if (!std::isfinite(resp[K])) throw NumericFault("response is not finite");
-        s.RESP(j, i, K) = resp[K];
+        s.RESP(j, i, K) = static_cast<float>(cycles_.Sum(q, K));
+        if (!std::isfinite(s.RESP(j, i, K))) throw NumericFault("response is not finite");
       }
       if (NstdL >= 9) {
         const int L = pts.lay[i];
         const float nuL = m_.PR[L], E = m_.E[L];
-        const float sz = resp[2], sr = resp[3], st = resp[4], tau = resp[5];
+        const float sz = s.RESP(j, i, 2), sr = s.RESP(j, i, 3), st = s.RESP(j, i, 4), tau = s.RESP(j, i, 5);
         s.RESP(j, i, 6) = (sz - nuL * (sr + st)) / E;
         s.RESP(j, i, 7) = (sr - nuL * (st + sz)) / E;
         s.RESP(j, i, 8) = (st - nuL * (sr + sz)) / E;

@@ -11,6 +11,7 @@
 #include "layered_analysis/cycle_integration.h"
 #include "layered_analysis/frictionless_constants.h"
 #include "layered_analysis/problem_state.h"
+#include "layered_analysis/table_accuracy.h"
 
 namespace pave::layered {
 
@@ -27,19 +28,24 @@ class ResponseIntegrator {
 
   // Fills RESP(J, I, 1..NstdL) of load group s.LG for response point IptL (1 for a single wheel),
   // J = 1..NR(LG), I = 1..NZ, and the working state s.work, with the pairs whose responses did not
-  // converge to DEL within ICL cycles in s.work.OPEN. Returns the number of integration cycles.
-  // Throws NumericFault or SingularSolve.
+  // converge to DEL within ICL cycles in s.work.OPEN. The responses are held to what the report
+  // table prints of them (TableAccuracy): under several wheels (LOAD not 0) what the wheels give
+  // together at each depth. Returns the number of integration cycles. Throws NumericFault or
+  // SingularSolve.
   int LAYERS(ProblemState& s, int IptL, int NstdL);
 
  private:
   struct Slot;
   class Points;
   Slot& ConstantsFor(float RM, int& used);
+  // The printed values the responses of the call are held to.
+  TableAccuracy& HeldToTable(const ProblemState& s, int IptL, int NstdL);
   std::unique_ptr<Slot[]> slots_;
   std::unique_ptr<FrictionlessConstants> frictionless_;
   std::unique_ptr<Points> points_;
   LayerSystem m_;
   CycleIntegration cycles_;
+  TableAccuracy accuracy_;
 };
 
 }  // namespace pave::layered

@@ -1,52 +1,70 @@
 #include "layered_analysis/superposition.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pave::layered {
 
-PrincipalValues Principal(float sx, float sy, float sz, float txy, float tyz, float txz) {
-  const float I1 = sx + sz + sy;
-  const float I2 = sx * sy + sx * sz + sz * sy - txy * txy - tyz * tyz - txz * txz;
-  const float I3 = 2.0f * txy * tyz * txz + sx * sz * sy - txy * txy * sz - tyz * tyz * sx - txz * txz * sy;
-  const float a = (3.0f * I2 - I1 * I1) / 3.0f;
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+void AddWheel(StressState& t, const WheelPlace& w, double sz, double sr, double st, double tau) {
+  t.sz += sz;
+  if (w.onAxis) {
+    t.sx += sr;
+    t.sy += st;
+    return;
+  }
+  const double c = w.c, s = w.s;
+  const double c2 = c * c, s2 = s * s;
+  t.sx += c2 * sr + s2 * st;
+  t.sy += s2 * sr + c2 * st;
+  t.txy += (sr - st) * c * s;
+  t.tyz += s * tau;
+  t.txz += c * tau;
+}
+
+PrincipalValues Principal(const StressState& t) {
+  // The roots of the characteristic cubic of the deviator, scaled to unit size: taken about the mean
+  // stress, near-equal principal stresses keep their difference.
+  const double mean = (t.sx + t.sy + t.sz) / 3;
+  const double dx = t.sx - mean, dy = t.sy - mean, dz = t.sz - mean;
+  const double shear = t.txy * t.txy + t.tyz * t.tyz + t.txz * t.txz;
+  const double size = std::sqrt((dx * dx + dy * dy + dz * dz + 2 * shear) / 6);
   PrincipalValues pv;
-  if (a >= 0.0f) {
-    // All three principal stresses equal.
-    pv.largest = pv.smallest = pv.intermediate = I1 / 3.0f;
+  if (!(size > 0)) {
+    pv.largest = pv.smallest = pv.intermediate = mean;
     return pv;
   }
-  const float b = (-2.0f * I1 * I1 * I1 + 9.0f * I1 * I2 - 27.0f * I3) / 27.0f;
-  const double ad = a;
-  const double r = std::sqrt(-ad * ad * ad / 27.0);
-  float kappa = static_cast<float>(-0.5 * b / r);
-  if (kappa > 1.0f) kappa = 1.0f;
-  if (kappa < -1.0f) kappa = -1.0f;
-  // Exact over the whole range 0..pi, also at kappa = -1.
-  const float phi = std::acos(kappa);
-  const float t2 = 2.0f * std::sqrt(-a / 3.0f);
-  float P[4];
-  P[1] = I1 / 3.0f + t2 * std::cos(phi / 3.0f);
-  P[2] = I1 / 3.0f + t2 * std::cos(phi / 3.0f + static_cast<float>((120.0 / 180.0) * 3.141593));
-  P[3] = I1 / 3.0f + t2 * std::cos(phi / 3.0f + static_cast<float>((240.0 / 180.0) * 3.141593));
-  int imax = 0, imin = 0;
-  float vmax = -1e9f, vmin = 1e9f;
-  for (int k = 1; k <= 3; ++k) {
-    if (P[k] > vmax) {
-      vmax = P[k];
-      imax = k;
-    }
-    if (P[k] < vmin) {
-      vmin = P[k];
-      imin = k;
-    }
-  }
-  if (imax == 0) imax = 1;
-  if (imin == 0 || imin == imax) imin = imax == 3 ? 2 : 3;
-  const int imid = 6 - imax - imin;
-  pv.largest = P[imax];
-  pv.smallest = P[imin];
-  pv.intermediate = P[imid];
+  const double bx = dx / size, by = dy / size, bz = dz / size;
+  const double bxy = t.txy / size, byz = t.tyz / size, bxz = t.txz / size;
+  const double det = bx * (by * bz - byz * byz) - bxy * (bxy * bz - byz * bxz) + bxz * (bxy * byz - by * bxz);
+  const double phi = std::acos(std::clamp(det / 2, -1.0, 1.0)) / 3;
+  pv.largest = mean + 2 * size * std::cos(phi);
+  pv.smallest = mean + 2 * size * std::cos(phi + 2 * kPi / 3);
+  pv.intermediate = 3 * mean - pv.largest - pv.smallest;
   return pv;
+}
+
+void SeveralWheelValues(const StressState& t, double nu, double E, int nstd, double V[10]) {
+  const PrincipalValues pv = Principal(t);
+  V[2] = t.sz;
+  V[3] = pv.largest;
+  V[4] = pv.smallest;
+  V[5] = pv.intermediate;
+  if (nstd == 5) return;
+  V[6] = (t.sz - nu * (t.sy + t.sx)) / E;
+  V[7] = (pv.largest - nu * (pv.intermediate + pv.smallest)) / E;
+  V[8] = (pv.smallest - nu * (pv.intermediate + pv.largest)) / E;
+  // The horizontal plane: the mean of its normal strains less the radius of their Mohr circle.
+  const double ex = (t.sx - nu * (t.sy + t.sz)) / E;
+  const double ey = (t.sy - nu * (t.sx + t.sz)) / E;
+  const double gamma = 2 * (1 + nu) * t.txy / E;
+  const double hx = (ex - ey) / 2, hg = gamma / 2;
+  V[9] = (ex + ey) / 2 - std::sqrt(hx * hx + hg * hg);
 }
 
 void SUPPRI(ProblemState& s) {
@@ -54,44 +72,24 @@ void SUPPRI(ProblemState& s) {
   const int nr = s.NR(LG);
   const int nstd = s.NDAMA != 0 ? 9 : s.NSTD;  // a damage analysis needs the strains
   for (int I = 1; I <= s.NZ; ++I) {
-    float w = 0, sz = 0, sx = 0, sy = 0, txy = 0, tyz = 0, txz = 0;
+    double w = 0;
+    StressState t;
     for (int J = 1; J <= nr; ++J) {
       w += s.RESP(J, I, 1);
       if (nstd == 1) continue;
-      const float szJ = s.RESP(J, I, 2), srJ = s.RESP(J, I, 3), stJ = s.RESP(J, I, 4), tJ = s.RESP(J, I, 5);
-      if (s.RC(J, IPT, LG) < 0.0001f) {
-        sz += szJ;
-        sx += srJ;
-        sy += stJ;
-      } else {
-        const double c = s.DCPT(J, 1, IPT, LG), sn = s.DCPT(J, 2, IPT, LG);
-        const double c2 = c * c, s2 = sn * sn;
-        sz += szJ;
-        sx = static_cast<float>(sx + c2 * srJ + s2 * stJ);
-        sy = static_cast<float>(sy + s2 * srJ + c2 * stJ);
-        txy = static_cast<float>(txy + (srJ - stJ) * c * sn);
-        tyz = static_cast<float>(tyz + sn * tJ);
-        txz = static_cast<float>(txz + c * tJ);
-      }
+      WheelPlace place;
+      place.onAxis = s.RC(J, IPT, LG) < 0.0001f;
+      place.c = s.DCPT(J, 1, IPT, LG);
+      place.s = s.DCPT(J, 2, IPT, LG);
+      AddWheel(t, place, s.RESP(J, I, 2), s.RESP(J, I, 3), s.RESP(J, I, 4), s.RESP(J, I, 5));
     }
-    s.RESP(1, I, 1) = w;
+    s.RESP(1, I, 1) = static_cast<float>(w);
     if (nstd == 1) continue;
-    const PrincipalValues pv = Principal(sx, sy, sz, txy, tyz, txz);
-    s.RESP(1, I, 2) = sz;
-    s.RESP(1, I, 3) = pv.largest;
-    s.RESP(1, I, 4) = pv.smallest;
-    s.RESP(1, I, 5) = pv.intermediate;
-    if (nstd == 5) continue;
     const int L = s.work.LAY(I);
-    const float E = s.E(L), nu = s.PR(L);
-    s.RESP(1, I, 6) = (sz - nu * (sy + sx)) / E;
-    s.RESP(1, I, 7) = (pv.largest - nu * (pv.intermediate + pv.smallest)) / E;
-    s.RESP(1, I, 8) = (pv.smallest - nu * (pv.intermediate + pv.largest)) / E;
-    const float ex = (sx - nu * (sy + sz)) / E;
-    const float ey = (sy - nu * (sx + sz)) / E;
-    const float gam = 2.0f * (1.0f + nu) * txy / E;
-    const float hx = (ex - ey) / 2.0f, hg = gam / 2.0f;
-    s.RESP(1, I, 9) = (ex + ey) / 2.0f - std::sqrt(hx * hx + hg * hg);
+    double V[10];
+    SeveralWheelValues(t, s.PR(L), s.E(L), nstd, V);
+    const int last = nstd == 5 ? 5 : 9;
+    for (int K = 2; K <= last; ++K) s.RESP(1, I, K) = static_cast<float>(V[K]);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "support/dense_solve.h"
-
+#include "support/symmetric_eigenvalues.h"
 
 namespace pave::layered::testing {
 
@@ -93,7 +93,8 @@ class Stack {
       for (std::size_t c = 0; c < n; ++c) a[r + n * c] /= big;
       x_[r] /= big;
     }
-    if (!pave::testing::SolveDense(a, x_, n)) throw std::runtime_error("singular layer conditions");
+    // The rows of an interface hold the constants of the two layers beside it: five diagonals each way.
+    if (!pave::testing::SolveDense(a, x_, n, 1, 5, 5)) throw std::runtime_error("singular layer conditions");
   }
 
   // The quantities of the solved constants at depth z.
@@ -129,11 +130,12 @@ class Stack {
 using Values = std::vector<double>;
 
 // On the surface the kernels of the top layer tend to those of its half-space, whose responses are
-// known in closed form (SurfaceOfHalfSpace): there the difference is integrated.
+// known in closed form (SurfaceOfHalfSpace): there the difference is integrated. The Bessel functions
+// are the C library's.
 Values Integrands(Stack& stack, Stack* halfSpace, double a, double p, const std::vector<Point>& points, double m) {
   stack.Solve(m);
   if (halfSpace != nullptr) halfSpace->Solve(m);
-  const double load = p * a * std::cyl_bessel_j(1, m * a);
+  const double load = p * a * ::j1(m * a);
   Values out(5 * points.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Point& pt = points[k];
@@ -144,7 +146,7 @@ Values Integrands(Stack& stack, Stack* halfSpace, double a, double p, const std:
     }
     const double nu = stack.Layer(pt.z).nu;
     const double x = m * pt.r;
-    const double j0 = std::cyl_bessel_j(0, x), j1 = std::cyl_bessel_j(1, x);
+    const double j0 = ::j0(x), j1 = ::j1(x);
     const double j1x = x == 0 ? 0.5 : j1 / x;
     double* o = &out[5 * k];
     o[0] = load * v[2] * j0;
@@ -279,6 +281,58 @@ std::vector<ElasticLayer> ElasticLayersOf(const std::vector<Layer>& layers) {
 
 Responses ElasticResponses(const std::vector<ElasticLayer>& layers, double a, double p, Point point) {
   return ElasticResponses(layers, a, p, std::vector<Point>{point}).front();
+}
+
+std::vector<SeveralWheelValues> SeveralWheelResponses(const std::vector<ElasticLayer>& layers, double a, double p,
+                                                      const std::vector<Place>& wheels,
+                                                      const std::vector<Place>& points,
+                                                      const std::vector<double>& depths) {
+  // Each wheel's responses at its distance from each point, depth by depth: the kernels of a deep
+  // point die out long before those of a shallow one.
+  std::vector<std::vector<Responses>> each;
+  for (double z : depths) {
+    std::vector<Point> at;
+    for (const Place& pt : points)
+      for (const Place& w : wheels) at.push_back({std::hypot(pt.x - w.x, pt.y - w.y), z});
+    each.push_back(ElasticResponses(layers, a, p, at));
+  }
+  Stack stack(layers);
+  std::vector<SeveralWheelValues> out;
+  for (std::size_t k = 0; k < points.size(); ++k)
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      const Place& pt = points[k];
+      const double z = depths[i];
+      double w = 0, sx = 0, sy = 0, sz = 0, txy = 0, tyz = 0, txz = 0;
+      for (std::size_t j = 0; j < wheels.size(); ++j) {
+        const Place& wheel = wheels[j];
+        const Responses& r = each[i][k * wheels.size() + j];
+        const double d = std::hypot(pt.x - wheel.x, pt.y - wheel.y);
+        // On a wheel's axis the radial and tangential stresses are equal: any direction serves.
+        const double c = d > 0 ? (pt.x - wheel.x) / d : 1, s = d > 0 ? (pt.y - wheel.y) / d : 0;
+        w += r.w;
+        sz += r.sz;
+        sx += c * c * r.sr + s * s * r.st;
+        sy += s * s * r.sr + c * c * r.st;
+        txy += (r.sr - r.st) * c * s;
+        tyz += s * r.trz;
+        txz += c * r.trz;
+      }
+      const std::vector<double> e =
+          pave::testing::SymmetricEigenvalues({sx, txy, txz, txy, sy, tyz, txz, tyz, sz}, 3);
+      const ElasticLayer& L = stack.Layer(z);
+      const double nu = L.nu, E = L.E;
+      SeveralWheelValues v;
+      v.w = w;
+      v.sz = sz;
+      v.major = e[2], v.minor = e[0], v.intermediate = e[1];
+      v.ez = (sz - nu * (sx + sy)) / E;
+      v.e1 = (e[2] - nu * (e[1] + e[0])) / E;
+      v.e3 = (e[0] - nu * (e[1] + e[2])) / E;
+      const double ex = (sx - nu * (sy + sz)) / E, ey = (sy - nu * (sx + sz)) / E, g = (1 + nu) * txy / E;
+      v.eh = (ex + ey) / 2 - std::sqrt((ex - ey) * (ex - ey) / 4 + g * g);
+      out.push_back(v);
+    }
+  return out;
 }
 
 }  // namespace pave::layered::testing

@@ -39,4 +39,23 @@ std::vector<Responses> ElasticResponses(const std::vector<ElasticLayer>& layers,
                                         const std::vector<Point>& points);
 Responses ElasticResponses(const std::vector<ElasticLayer>& layers, double a, double p, Point point);
 
+// What a table of several wheels prints at a point: the summed deflection and vertical stress, the
+// principal stresses of the summed stress tensor (its eigenvalues by Jacobi rotations) and the
+// vertical, major and minor principal strains and the minimum horizontal principal strain.
+struct SeveralWheelValues {
+  double w = 0, sz = 0, major = 0, minor = 0, intermediate = 0;
+  double ez = 0, e1 = 0, e3 = 0, eh = 0;
+};
+
+struct Place {
+  double x, y;
+};
+
+// The values at every point of `points` and depth of `depths` (point by point, depth by depth) under
+// wheels of pressure p on circles of radius a centred at `wheels`.
+std::vector<SeveralWheelValues> SeveralWheelResponses(const std::vector<ElasticLayer>& layers, double a, double p,
+                                                      const std::vector<Place>& wheels,
+                                                      const std::vector<Place>& points,
+                                                      const std::vector<double>& depths);
+
 }  // namespace pave::layered::testing

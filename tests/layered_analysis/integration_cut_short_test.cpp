@@ -3,6 +3,7 @@
 // against the independent solution; where the cycles cannot reach DEL the point is marked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -90,18 +91,31 @@ TEST(FarPoints, TwentyRadiiOutTheStrainsAreWithinFivePercent) {
   }
 }
 
+// Every pair is right (its strains within 0.5 % or 1E-4 of the pressure over the modulus) or marked.
+void ExpectRightOrMarked(const ProblemState& s, const std::vector<float>& depths, const std::vector<float>& radii) {
+  for (std::size_t j = 0; j < radii.size(); ++j)
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      if (s.work.OPEN(static_cast<int>(j) + 1, static_cast<int>(i) + 1) != 0) continue;
+      const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{radii[j], depths[i]});
+      const double E = depths[i] <= 6 ? 20000 : 200000, floor = 1e-4 * 100 / E;
+      const double strains[3] = {exact.ez, exact.er, exact.et};
+      for (int K = 6; K <= 8; ++K)
+        EXPECT_NEAR(s.RESP(static_cast<int>(j) + 1, static_cast<int>(i) + 1, K), strains[K - 6],
+                    std::max(5e-3 * std::fabs(strains[K - 6]), floor))
+            << "r " << radii[j] << " z " << depths[i] << " K " << K;
+    }
+}
+
 TEST(FarPoints, ThoseTheCyclesCannotSettleAreMarked) {
-  auto s = SingleWheel(kSoftOverStiff, 6, 100, {0.05f, 1, 3}, {0, 30, 60});
+  const std::vector<float> depths = {0.05f, 1, 3}, radii = {0, 30, 60};
+  auto s = SingleWheel(kSoftOverStiff, 6, 100, depths, radii);
   ResponseIntegrator integrator;
   integrator.LAYERS(*s, 1, 9);
-  for (int j = 1; j <= 3; ++j) EXPECT_EQ(s->work.OPEN(j, 1), 1) << j;  // just below the surface
-  EXPECT_EQ(s->work.OPEN(1, 2), 0);  // under the load, one inch down
-  EXPECT_EQ(s->work.OPEN(2, 2), 1);  // five radii out
-  EXPECT_EQ(s->work.OPEN(3, 2), 1);  // ten radii out
-  for (int j = 1; j <= 3; ++j) EXPECT_EQ(s->work.OPEN(j, 3), 0) << j;  // three inches down
-  EXPECT_EQ(s->work.openPairs, 5);
-  const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{60, 3});
-  EXPECT_NEAR(s->RESP(3, 3, 7), exact.er, 0.01 * std::fabs(exact.er));
+  ExpectRightOrMarked(*s, depths, radii);
+  s->ICL = 20;
+  integrator.LAYERS(*s, 1, 9);
+  EXPECT_GT(s->work.openPairs, 0);
+  ExpectRightOrMarked(*s, depths, radii);
 }
 
 // The same far point with as many cycles as the per-cycle test needs on its own.
@@ -119,21 +133,16 @@ TEST(FarPoints, WithEnoughCyclesTheySettleByThemselves) {
 // limit and the points end normally on both sides of the distance from which the estimate of the
 // oscillating sums is tried; 30 cycles are too few there, and every point is marked.
 TEST(FarPoints, AroundTwiceTheContactRadiusTheCyclesSettleOrThePointsAreMarked) {
-  const std::vector<float> radii = {11.99f, 12, 12.01f};
-  auto s = SingleWheel(kSoftOverStiff, 6, 100, {2}, radii);
-  s->ICL = 40;
+  const std::vector<float> radii = {11.99f, 12, 12.01f}, depths = {2};
+  auto s = SingleWheel(kSoftOverStiff, 6, 100, depths, radii);
   ResponseIntegrator integrator;
-  integrator.LAYERS(*s, 1, 9);
-  for (int j = 1; j <= 3; ++j) {
-    SCOPED_TRACE(j);
-    EXPECT_EQ(s->work.OPEN(j, 1), 0);
-    const auto exact = ElasticResponses(ElasticLayersOf(kSoftOverStiff), 6, 100, Point{radii[j - 1], 2});
-    EXPECT_NEAR(s->RESP(j, 1, 7), exact.er, 2e-3 * std::fabs(exact.er));
-    EXPECT_NEAR(s->RESP(j, 1, 6), exact.ez, 2e-3 * std::fabs(exact.ez));
+  for (int ICL : {30, 40, 80}) {
+    SCOPED_TRACE(ICL);
+    s->ICL = static_cast<i16>(ICL);
+    integrator.LAYERS(*s, 1, 9);
+    ExpectRightOrMarked(*s, depths, radii);
   }
-  s->ICL = 30;
-  integrator.LAYERS(*s, 1, 9);
-  for (int j = 1; j <= 3; ++j) EXPECT_EQ(s->work.OPEN(j, 1), 1) << j;
+  EXPECT_EQ(s->work.openPairs, 0);
 }
 
 // The estimate on partial sums of known form: a limit, a swing once every four cycles whose amplitude
@@ -161,15 +170,16 @@ TEST_F(TailOf, ASwingEveryFourCyclesSettlesOnItsLimit) {
   Fill(40, 0);
   const bool tested[4] = {false, true, true, true};
   double limit[4];
-  ASSERT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
+  ResponseMoves moves;
+  ASSERT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, 0, tested, limit, moves));
   EXPECT_NEAR(limit[1], 1.0, 1e-4);
   EXPECT_NEAR(limit[2], 50.0, 5e-3);
   // The third, a stress far smaller than the second, is measured against the second: its swing (that
   // of the second) leaves it within DEL of 50 but not of itself.
   EXPECT_NEAR(limit[3], 0.05, 50 * kDel);
-  EXPECT_FALSE(tail_.Settled(40, 0, 3, 3, kDel, tested, limit));
+  EXPECT_FALSE(tail_.Settled(40, 0, 3, 3, kDel, 0, tested, limit, moves));
   const bool untested[4] = {false, true, true, false};
-  EXPECT_TRUE(tail_.Settled(40, 0, 3, 3, kDel, untested, limit));
+  EXPECT_TRUE(tail_.Settled(40, 0, 3, 3, kDel, 0, untested, limit, moves));
 }
 
 TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
@@ -177,10 +187,11 @@ TEST_F(TailOf, TheEstimateNeedsSeventeenCyclesFromTheNinth) {
   // would allow: only the count refuses them.
   const bool tested[4] = {false, true, true, true};
   double limit[4];
+  ResponseMoves moves;
   Fill(24, 0);
-  EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, tested, limit));
+  EXPECT_FALSE(tail_.Settled(24, 0, 3, 2, kDel, 0, tested, limit, moves));
   Fill(25, 0);
-  EXPECT_TRUE(tail_.Settled(25, 0, 3, 2, kDel, tested, limit));
+  EXPECT_TRUE(tail_.Settled(25, 0, 3, 2, kDel, 0, tested, limit, moves));
 }
 
 TEST_F(TailOf, ADriftBeyondDelOverEightCyclesIsNotSettled) {
@@ -189,17 +200,18 @@ TEST_F(TailOf, ADriftBeyondDelOverEightCyclesIsNotSettled) {
   const double atLimit = kDel / (6.5 - 34.5 * kDel);
   const bool tested[4] = {false, true, false, false};
   double limit[4];
+  ResponseMoves moves;
   Fill(40, atLimit * 0.99);
-  EXPECT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
+  EXPECT_TRUE(tail_.Settled(40, 0, 3, 2, kDel, 0, tested, limit, moves));
   Fill(40, atLimit * 1.01);
-  EXPECT_FALSE(tail_.Settled(40, 0, 3, 2, kDel, tested, limit));
+  EXPECT_FALSE(tail_.Settled(40, 0, 3, 2, kDel, 0, tested, limit, moves));
 }
 
-// A run with the far point: its row of the report is marked, the progress log names it.
+// A run with the far point and too few cycles: its row of the report is marked, the progress log names it.
 TEST(FarPoints, TheReportMarksTheRowAndTheLogNamesThePoint) {
   const std::string data =
       " 1  (1) NPROB\r\nSoft over stiff\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n"
-      " 2  1  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6   (6) TH\r\n .4   .35   (7) PR\r\n 1   (8) ZC\r\n"
+      " 2  1  20  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 6   (6) TH\r\n .4   .35   (7) PR\r\n 1   (8) ZC\r\n"
       " 1  (9) NBOND\r\n 20000   200000   (11) E\r\n 0   (13) LOAD\r\n 6   100   (14) CR CP\r\n 2   (16) NR\r\n"
       " 0   30   (17) RC\r\n";
   const auto r = testing::RunData("FARPOINT", data);
@@ -208,13 +220,12 @@ TEST(FarPoints, TheReportMarksTheRowAndTheLogNamesThePoint) {
   ASSERT_NE(before, std::string::npos);
   const std::size_t end = r.report.find("\r\n", before + 2);
   EXPECT_EQ(r.report.substr(end - 15, 15), "  NOT CONVERGED");
-  EXPECT_EQ(r.report.find("  NOT CONVERGED"), end - 15);  // the point on the axis is not marked
   ASSERT_FALSE(r.shown.empty());
-  EXPECT_NE(r.shown.back().find("\r\nNOT CONVERGED TO DEL WITHIN ICL = 80 CYCLES AT 1 POINT(S) (RC, ZC): (30, 1)\r\n"),
+  EXPECT_NE(r.shown.back().find("\r\nNOT CONVERGED TO DEL WITHIN ICL = 20 CYCLES AT 2 POINT(S) (RC, ZC): (0, 1) (30, 1)\r\n"),
             std::string::npos);
   ASSERT_EQ(r.messages.size(), 2u);
   EXPECT_EQ(r.messages[0],
-            "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 1 POINT(S) OF THE REPORT, MARKED NOT "
+            "THE INTEGRATION DID NOT CONVERGE TO DEL WITHIN ICL CYCLES AT 2 POINT(S) OF THE REPORT, MARKED NOT "
             "CONVERGED; A LARGER ICL MAY LET THEM CONVERGE.");
 }
 

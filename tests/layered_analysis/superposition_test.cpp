@@ -25,7 +25,7 @@ TEST(PrincipalValuesTest, MatchTheEigenvaluesOfTheStressTensor) {
   std::uniform_real_distribution<float> u(-100.0f, 100.0f);
   for (int k = 0; k < 500; ++k) {
     const float sx = u(gen), sy = u(gen), sz = u(gen), txy = u(gen) / 2, tyz = u(gen) / 2, txz = u(gen) / 2;
-    const PrincipalValues pv = Principal(sx, sy, sz, txy, tyz, txz);
+    const PrincipalValues pv = Principal(StressState{sz, sx, sy, txy, tyz, txz});
     const auto e = Eigen(sx, sy, sz, txy, tyz, txz);
     EXPECT_NEAR(pv.smallest, e[0], 0.01) << k;
     EXPECT_NEAR(pv.intermediate, e[1], 0.01) << k;
@@ -41,7 +41,7 @@ TEST(PrincipalValuesTest, RepeatedRootsAreExact) {
   // vertical state, and a rotated state with a repeated root.
   for (Case c : {Case{10, 10, -5, 0, 0, 0}, Case{-5, -5, 10, 0, 0, 0}, Case{0, 0, 50, 0, 0, 0},
                  Case{5, 5, 10, 5, 0, 0}}) {
-    const PrincipalValues pv = Principal(c.sx, c.sy, c.sz, c.txy, c.tyz, c.txz);
+    const PrincipalValues pv = Principal(StressState{c.sz, c.sx, c.sy, c.txy, c.tyz, c.txz});
     const auto e = Eigen(c.sx, c.sy, c.sz, c.txy, c.tyz, c.txz);
     EXPECT_NEAR(pv.smallest, e[0], 1e-3);
     EXPECT_NEAR(pv.intermediate, e[1], 1e-3);
@@ -116,7 +116,7 @@ PrincipalValues AxisymmetricPrincipal(const WheelState& w) {
   const double mean = (w.sr + w.sz) / 2.0, radius = std::hypot((w.sr - w.sz) / 2.0, w.trz);
   double v[3] = {w.st, mean + radius, mean - radius};
   std::sort(v, v + 3);
-  return {static_cast<float>(v[2]), static_cast<float>(v[0]), static_cast<float>(v[1])};
+  return {v[2], v[0], v[1]};
 }
 
 // Directions from a wheel to a point, none along an axis: there every shear of the fixed frame is
