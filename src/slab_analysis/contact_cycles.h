@@ -1,6 +1,14 @@
 // The contact cycles of a period: the contact states its cycles were solved with, so that a contact
 // that returns to an earlier state is told, and from then on changes one node a cycle (the
 // lowest-numbered node whose contact is wrong), which ends the cycling of a unique contact answer.
+//
+// On a solid or layered foundation a node out of contact may also be one that only its leaving keeps
+// out: a node of a point where slabs meet, another node of which is in contact (out of contact it
+// leaves that node the point's whole stiffness), or a node that holds a precompression (out of
+// contact it drops it). Such a node gets a second chance: once the contact step finds no other
+// change, it is taken back on trial, and it stays when it pushes. One taken back that then pulls is
+// refused for the rest of the load group: it is not taken back again, on trial or because its slab
+// lies below the subgrade, so the cycles cannot circle through it.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +18,29 @@ namespace pave::slab {
 
 class SlabRun;
 
+// The second chances of one load group (index 1..NNODE).
+struct SecondChances {
+  std::vector<char> back;     // taken back into contact as a node that only its leaving kept out
+  std::vector<char> refused;  // taken back and then pulled: stays out
+};
+
 struct ContactWatch {
   std::vector<std::vector<std::int16_t>> solved;  // NCON(1..NNODE) of each cycle of the period
   bool oneAtATime = false;                        // a state came back
   int changes = 0;                                // nodes whose contact the last contact step found wrong
+  std::vector<SecondChances> chances;             // by load group (index LG)
 };
+
+// The second chances of the load group under way.
+SecondChances& ChancesOf(SlabRun& r);
+
+// After the contact step of a solid or layered foundation has set NCON from `before` (the flags the
+// cycle was solved with) and ContactChanged has judged it: a node taken back that left again is
+// refused, a node that came back while `secondChance` held for it counts as taken back. When nothing
+// changed, every node out of contact for which `secondChance` holds and that is not refused is taken
+// back on trial; returns whether any was.
+bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
+                  bool changed);
 
 // After a contact step has set NCON from `before` (the flags the cycle was solved with, index
 // 1..NNODE): counts the nodes that changed, keeps only the lowest-numbered change once a state has come
