@@ -1,6 +1,7 @@
 #include "slab_analysis/contact_cycles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "slab_analysis/slab_run.h"
 
@@ -24,29 +25,54 @@ SecondChances& ChancesOf(SlabRun& r) {
   return c;
 }
 
+namespace {
+
+// The nodes to take back on trial: out of contact now (NCON), with a second chance and not refused,
+// less those that pulled in a contact solved before that the trial would repeat.
+std::vector<int> Trials(const SlabState& s, const SecondChances& c, const std::vector<char>& secondChance) {
+  const int nnode = Count(s.NNODE);
+  std::vector<int> trials;
+  for (int n = 1; n <= nnode; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (s.NCON(n) != 0 && secondChance[i] && !c.refused[i]) trials.push_back(n);
+  }
+  while (!trials.empty()) {
+    std::vector<std::int16_t> flags(s.NCON.data(), s.NCON.data() + nnode + 1);
+    for (const int n : trials) flags[static_cast<std::size_t>(n)] = 0;
+    const auto known = std::find_if(c.solved.rbegin(), c.solved.rend(), [&](const SolvedContact& k) { return k.flags == flags; });
+    if (known == c.solved.rend()) break;
+    const std::size_t before = trials.size();
+    std::erase_if(trials, [&](int n) { return known->pulled[static_cast<std::size_t>(n)] != 0; });
+    if (trials.size() == before) break;
+  }
+  return trials;
+}
+
+}  // namespace
+
 bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
                   bool changed) {
   SlabState& s = r.s;
   SecondChances& c = ChancesOf(r);
   const int nnode = Count(s.NNODE);
+  SolvedContact solved{before, std::vector<char>(before.size(), 0)};
   for (int n = 1; n <= nnode; ++n) {
     const auto i = static_cast<std::size_t>(n);
     const bool was = before[i] == 0, is = s.NCON(n) == 0;
+    solved.pulled[i] = was && !(s.SUMP(n) > 0) ? 1 : 0;
     if (was && !is && c.back[i]) c.refused[i] = 1;
     if (!was && is && secondChance[i]) c.back[i] = 1;
   }
+  c.solved.push_back(std::move(solved));
   if (changed) return false;
-  int trials = 0;
-  for (int n = 1; n <= nnode; ++n) {
-    const auto i = static_cast<std::size_t>(n);
-    if (s.NCON(n) == 0 || !secondChance[i] || c.refused[i]) continue;
+  const std::vector<int> trials = Trials(s, c, secondChance);
+  if (trials.empty()) return false;
+  for (const int n : trials) {
     s.NCON(n) = 0;
-    c.back[i] = 1;
-    ++trials;
+    c.back[static_cast<std::size_t>(n)] = 1;
   }
-  if (trials == 0) return false;
   ContactWatch& watch = r.check.contact;
-  watch.changes = trials;
+  watch.changes = static_cast<int>(trials.size());
   watch.solved.push_back(before);
   return true;
 }

@@ -8,7 +8,8 @@
 // contact it drops it). Such a node gets a second chance: once the contact step finds no other
 // change, it is taken back on trial, and it stays when it pushes. One taken back that then pulls is
 // refused for the rest of the load group: it is not taken back again, on trial or because its slab
-// lies below the subgrade, so the cycles cannot circle through it.
+// lies below the subgrade, so the cycles cannot circle through it. A trial whose contact was solved
+// before in the load group is known already: the nodes that pulled in it are not tried again.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +19,17 @@ namespace pave::slab {
 
 class SlabRun;
 
+// A contact state solved in a load group, and the nodes in contact that pulled in it (index 1..NNODE).
+struct SolvedContact {
+  std::vector<std::int16_t> flags;
+  std::vector<char> pulled;
+};
+
 // The second chances of one load group (index 1..NNODE).
 struct SecondChances {
   std::vector<char> back;     // taken back into contact as a node that only its leaving kept out
   std::vector<char> refused;  // taken back and then pulled: stays out
+  std::vector<SolvedContact> solved;
 };
 
 struct ContactWatch {

@@ -15,6 +15,7 @@
 
 #include "slab_run_support.h"
 #include "support/jointed_slabs.h"
+#include "support/shared_point_reference.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -226,6 +227,60 @@ INSTANTIATE_TEST_SUITE_P(
         Pair("StackedDoweledOnSolid", With({}, [](JointedPair& p) { p.stacked = true; })),
         FourSlabs(), ThreeSlabs()),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
+
+// Two slabs of 5 x 5 nodes (120 x 120 in.) without their weight, an aggregate joint, 9,000 lb at the
+// middle of the joint on slab 1, on a solid: the far parts of both slabs lift off. Both builds, from
+// full contact and with the other slab's joint nodes out, end in the contact of the independent
+// solution of the same model, with its deflections where the slabs rest on the foundation.
+std::string WeightlessPair(const std::vector<int>& notcon, const char* del) {
+  const char* grid = " 0 30 60 90 120 0 30 60 90 120  (9) X Y\r\n";
+  std::string t = " 1  (1) NPROB\r\nWEIGHTLESS PAIR\r\n 1  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 2  1  (4) NSLAB NJOINT\r\n"
+                  " 5  5  0  1  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n 5  5  1  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+  t += " 1  23 " + std::to_string(notcon.size()) +
+       "  0  0  0  0  0  0  30  0  0  0  0  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
+       " 0  0  0  650  0  .000005 " + std::string(del) + " 1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
+       " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid +
+       " 8  .15  4000000  (10) T PR YM\r\n 0  (12) NUDL\r\n 1  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n 23  9000  (16) NN FF\r\n";
+  if (!notcon.empty()) {
+    for (int n : notcon) t += " " + std::to_string(n);
+    t += "  (17) NODNC\r\n";
+  }
+  return t + " 1  (22) FSAF\r\n 15000  .4  (28) YMS PRS\r\n 29000000  .3  (34) YMSB PRSB\r\n"
+             " 5000  0  0  0  0  0  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+}
+
+TEST(SharedPointReferenceTest, WeightlessPairEndsInTheContactOfTheIndependentSolution) {
+  pave::testing::SharedPointPair model;
+  model.xs = model.ys = {0, 30, 60, 90, 120};
+  model.forces = {{23, 9000}};
+  const pave::testing::SharedPointAnswer ref = pave::testing::SolveSharedPointPair(model, std::vector<char>(51, 1), true);
+  ASSERT_TRUE(ref.settled);
+  int out = 0;
+  for (int n = 1; n <= 50; ++n) out += ref.contact[static_cast<std::size_t>(n)] ? 0 : 1;
+  ASSERT_GT(out, 5);  // a real contact problem: the far corners lift off
+  ASSERT_TRUE(ref.contact[23] && ref.contact[28]);
+  const std::vector<std::vector<int>> starts = {{}, {26, 27, 28, 29, 30}, {23}};
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    for (const std::vector<int>& notcon : starts) {
+      std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+      for (int n : notcon) what += " " + std::to_string(n);
+      const SlabReportRun run = RunSlabText("WEIGHTLESS", WeightlessPair(notcon, ".001"), variant);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      const Answer a = AnswerOf(run.report);
+      ASSERT_EQ(a.slab.size(), 50u) << what << "\n" << run.report.substr(run.report.size() > 3000 ? run.report.size() - 3000 : 0);
+      for (int n = 1; n <= 50; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        EXPECT_EQ(a.sump.at(n) > 0, ref.contact[i] != 0) << what << ": contact of node " << n;
+        // The nodes on the foundation; the lifted parts turn with the plate elements' rotations alone.
+        if (ref.contact[i]) {
+          EXPECT_NEAR(a.slab.at(n), ref.w[i], 0.00002 + 0.01 * std::fabs(ref.w[23])) << what << ": node " << n;
+        }
+      }
+      // The two edges apart at the load, the joint carrying the difference.
+      EXPECT_NEAR(a.slab.at(23) - a.slab.at(28), ref.w[23] - ref.w[28], 0.00002 + 0.02 * (ref.w[23] - ref.w[28])) << what;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace pave::slab::testing
