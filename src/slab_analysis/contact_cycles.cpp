@@ -71,9 +71,9 @@ bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std
     s.NCON(n) = 0;
     c.back[static_cast<std::size_t>(n)] = 1;
   }
-  ContactWatch& watch = r.check.contact;
-  watch.changes = static_cast<int>(trials.size());
-  watch.solved.push_back(before);
+  // The trial is a change of the contact the cycle was solved with.
+  r.check.contact.changes = static_cast<int>(trials.size());
+  r.check.contact.solved.push_back(before);
   return true;
 }
 
