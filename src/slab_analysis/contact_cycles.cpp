@@ -21,6 +21,7 @@ SecondChances& ChancesOf(SlabRun& r) {
   if (c.back.size() != size) {
     c.back.assign(size, 0);
     c.refused.assign(size, 0);
+    c.returned.assign(size, 0);
   }
   return c;
 }
@@ -51,7 +52,7 @@ std::vector<int> Trials(const SlabState& s, const SecondChances& c, const std::v
 }  // namespace
 
 bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
-                  bool changed) {
+                  const std::vector<char>& pulls, bool changed) {
   SlabState& s = r.s;
   SecondChances& c = ChancesOf(r);
   const int nnode = Count(s.NNODE);
@@ -59,9 +60,12 @@ bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std
   for (int n = 1; n <= nnode; ++n) {
     const auto i = static_cast<std::size_t>(n);
     const bool was = before[i] == 0, is = s.NCON(n) == 0;
-    solved.pulled[i] = was && !(s.SUMP(n) > 0) ? 1 : 0;
+    solved.pulled[i] = pulls[i];
     if (was && !is && c.back[i]) c.refused[i] = 1;
-    if (!was && is && secondChance[i]) c.back[i] = 1;
+    if (!was && is) {
+      c.returned[i] = 1;
+      if (secondChance[i]) c.back[i] = 1;
+    }
   }
   c.solved.push_back(std::move(solved));
   if (changed) return false;
@@ -69,7 +73,7 @@ bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std
   if (trials.empty()) return false;
   for (const int n : trials) {
     s.NCON(n) = 0;
-    c.back[static_cast<std::size_t>(n)] = 1;
+    c.back[static_cast<std::size_t>(n)] = c.returned[static_cast<std::size_t>(n)] = 1;
   }
   // The trial is a change of the contact the cycle was solved with.
   r.check.contact.changes = static_cast<int>(trials.size());

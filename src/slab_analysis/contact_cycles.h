@@ -10,6 +10,13 @@
 // refused for the rest of the load group: it is not taken back again, on trial or because its slab
 // lies below the subgrade, so the cycles cannot circle through it. A trial whose contact was solved
 // before in the load group is known already: the nodes that pulled in it are not tried again.
+//
+// A node that came back into contact in the load group (it lay below the subgrade, or was taken back
+// on trial) and then pulls by less than the tables can show (released, the pull would move the
+// subgrade's surface under it by less than half the last digit of the deflections) touches the
+// subgrade and carries nothing: it stays. Where a slab rests on a line alone (no weight, the load on
+// the line), its turning about the line is free, and such a node's pull is the rounding of a
+// reaction that is nil; out of contact the node would lie below the subgrade again.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +26,7 @@ namespace pave::slab {
 
 class SlabRun;
 
-// A contact state solved in a load group, and the nodes in contact that pulled in it (index 1..NNODE).
+// A contact state solved in a load group, and the nodes in contact that left it (index 1..NNODE).
 struct SolvedContact {
   std::vector<std::int16_t> flags;
   std::vector<char> pulled;
@@ -29,6 +36,7 @@ struct SolvedContact {
 struct SecondChances {
   std::vector<char> back;     // taken back into contact as a node that only its leaving kept out
   std::vector<char> refused;  // taken back and then pulled: stays out
+  std::vector<char> returned;  // came back into contact, whatever brought it
   std::vector<SolvedContact> solved;
 };
 
@@ -43,12 +51,13 @@ struct ContactWatch {
 SecondChances& ChancesOf(SlabRun& r);
 
 // After the contact step of a solid or layered foundation has set NCON from `before` (the flags the
-// cycle was solved with) and ContactChanged has judged it: a node taken back that left again is
-// refused, a node that came back while `secondChance` held for it counts as taken back. When nothing
+// cycle was solved with) and ContactChanged has judged it; `pulls` marks the nodes in contact that the
+// step found pulling (index 1..NNODE): a node taken back that left again is refused, a node that came
+// back counts as returned, and as taken back too while `secondChance` held for it. When nothing
 // changed, every node out of contact for which `secondChance` holds and that is not refused is taken
 // back on trial; returns whether any was.
 bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
-                  bool changed);
+                  const std::vector<char>& pulls, bool changed);
 
 // After a contact step has set NCON from `before` (the flags the cycle was solved with, index
 // 1..NNODE): counts the nodes that changed, keeps only the lowest-numbered change once a state has come

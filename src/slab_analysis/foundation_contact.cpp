@@ -93,6 +93,13 @@ double Penetration(const SlabState& s, int n) {
   return static_cast<double>(s.F(3 * (n - 1) + 1)) - curl - s.SUBD(n);
 }
 
+// Whether node n, in contact, touches the subgrade without a pull that the tables could show: released,
+// its pull would move the subgrade's surface under it by less than half their last digit.
+bool Touches(SlabState& s, Packed Fl, int n) {
+  const int a = s.NDTY(n) != 0 ? n : s.NPOP(n);
+  return -static_cast<double>(s.SUMP(n)) * Fl(a, a) <= kUnseenDeflection;
+}
+
 // Whether node n, out of contact, may be kept out only by its leaving: it holds a precompression,
 // which it dropped, or another node of its point is in contact and took the point's whole stiffness.
 bool KeptOutByLeaving(const SlabState& s, int n) {
@@ -304,18 +311,22 @@ void SolCon(SlabRun& r) {
       s.NCONP(n) = s.NCON(n);
       secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
     }
-    // A node in contact stays while the subgrade pushes it; a node out of contact returns once its
-    // slab would pass below the deflected subgrade surface by more than the tables can show, unless
-    // it came back before and pulled.
-    const std::vector<char>& refused = ChancesOf(r).refused;
+    // A node in contact stays while the subgrade pushes it, or, once it came back, while it touches;
+    // a node out of contact returns once its slab would pass below the deflected subgrade surface by
+    // more than the tables can show, unless it came back before and pulled.
+    const SecondChances& chances = ChancesOf(r);
+    std::vector<char> pulls(static_cast<std::size_t>(nnode) + 1, 0);
     for (int n = 1; n <= nnode; ++n) {
-      if (s.NCON(n) == 0)
-        s.NCON(n) = s.SUMP(n) > 0 ? 0 : 1;
-      else
-        s.NCON(n) = !refused[static_cast<std::size_t>(n)] && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
+      const auto i = static_cast<std::size_t>(n);
+      if (s.NCON(n) == 0) {
+        pulls[i] = s.SUMP(n) > 0 || (chances.returned[i] && Touches(s, Fl, n)) ? 0 : 1;
+        s.NCON(n) = pulls[i];
+      } else {
+        s.NCON(n) = !chances.refused[i] && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
+      }
     }
     changed = ContactChanged(r, before);
-    changed = SecondChance(r, before, secondChance, changed) || changed;
+    changed = SecondChance(r, before, secondChance, pulls, changed) || changed;
     if (changed) s.CHG = 1;
   }
   if (!changed) {

@@ -228,59 +228,136 @@ INSTANTIATE_TEST_SUITE_P(
         FourSlabs(), ThreeSlabs()),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
-// Two slabs of 5 x 5 nodes (120 x 120 in.) without their weight, an aggregate joint, 9,000 lb at the
-// middle of the joint on slab 1, on a solid: the far parts of both slabs lift off. Both builds, from
-// full contact and with the other slab's joint nodes out, end in the contact of the independent
-// solution of the same model, with its deflections where the slabs rest on the foundation.
-std::string WeightlessPair(const std::vector<int>& notcon, const char* del) {
-  const char* grid = " 0 30 60 90 120 0 30 60 90 120  (9) X Y\r\n";
-  std::string t = " 1  (1) NPROB\r\nWEIGHTLESS PAIR\r\n 1  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 2  1  (4) NSLAB NJOINT\r\n"
-                  " 5  5  0  1  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n 5  5  1  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
-  t += " 1  23 " + std::to_string(notcon.size()) +
-       "  0  0  0  0  0  0  30  0  0  0  0  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
-       " 0  0  0  650  0  .000005 " + std::string(del) + " 1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
-       " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid +
-       " 8  .15  4000000  (10) T PR YM\r\n 0  (12) NUDL\r\n 1  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n 23  9000  (16) NN FF\r\n";
-  if (!notcon.empty()) {
-    for (int n : notcon) t += " " + std::to_string(n);
-    t += "  (17) NODNC\r\n";
-  }
-  return t + " 1  (22) FSAF\r\n 15000  .4  (28) YMS PRS\r\n 29000000  .3  (34) YMSB PRSB\r\n"
-             " 5000  0  0  0  0  0  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
-}
+// Two slabs of 5 x 5 nodes (120 x 120 in., 8 in. of 4,000,000 psi) joined by an aggregate joint
+// (5,000 psi), a force on one node, on a solid of 15,000 psi or on two layers; with their weight
+// (150 pcf) or without it.
+struct PairOnALine {
+  int loaded = 23;  // the middle of slab 1's joint edge
+  double force = 9000;
+  bool weight = false;
+  bool layered = false;
 
-TEST(SharedPointReferenceTest, WeightlessPairEndsInTheContactOfTheIndependentSolution) {
+  std::string Text(const std::vector<int>& notcon, const char* del) const {
+    const char* grid = " 0 30 60 90 120 0 30 60 90 120  (9) X Y\r\n";
+    std::string t = " 1  (1) NPROB\r\nPAIR\r\n " + std::string(layered ? "2" : "1") +
+                    "  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 2  1  (4) NSLAB NJOINT\r\n"
+                    " 5  5  0  1  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n 5  5  1  0  0  0  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+    t += " 1  23 " + std::to_string(notcon.size()) + "  0  0  0  0  0 " + (weight ? "1" : "0") +
+         "  30  0  0  0  0  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
+         " 0 " + std::string(weight ? "150" : "0") + "  0  650  0  .000005 " + std::string(del) +
+         " 1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
+         " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n" + grid + grid +
+         " 8  .15  4000000  (10) T PR YM\r\n 0  (12) NUDL\r\n 1  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n " +
+         std::to_string(loaded) + GenNum(static_cast<float>(force)) + "  (16) NN FF\r\n";
+    if (!notcon.empty()) {
+      for (int n : notcon) t += " " + std::to_string(n);
+      t += "  (17) NODNC\r\n";
+    }
+    t += " 1  (22) FSAF\r\n";
+    t += layered ? " 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n"
+                 : " 15000  .4  (28) YMS PRS\r\n";
+    return t + " 29000000  .3  (34) YMSB PRSB\r\n 5000  0  0  0  0  0  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+  }
+};
+
+// The pair with its weight on a solid, 60,000 lb at the middle of the joint: slab 1's far corners
+// and edges lift off, and slab 2's far corners. Both builds, from full contact, from the other
+// slab's joint nodes out and from the loaded node out, end in the contact of the independent solution
+// of the same model, with every node's deflection and both its rotations (the solution's own, taken
+// after the last contact step) within 0.1 % of the largest of their kind.
+TEST(SharedPointReferenceTest, WeightedPairLiftingOffIsTheIndependentSolutionAtEveryNode) {
+  PairOnALine pair;
+  pair.force = 60000;
+  pair.weight = true;
   pave::testing::SharedPointPair model;
   model.xs = model.ys = {0, 30, 60, 90, 120};
-  model.forces = {{23, 9000}};
+  model.forces = {{pair.loaded, pair.force}};
+  model.weight = 150.0 / 1728 * model.thick;
   const pave::testing::SharedPointAnswer ref = pave::testing::SolveSharedPointPair(model, std::vector<char>(51, 1), true);
   ASSERT_TRUE(ref.settled);
-  int out = 0;
-  for (int n = 1; n <= 50; ++n) out += ref.contact[static_cast<std::size_t>(n)] ? 0 : 1;
-  ASSERT_GT(out, 5);  // a real contact problem: the far corners lift off
-  ASSERT_TRUE(ref.contact[23] && ref.contact[28]);
+  std::set<int> lifted;
+  for (int n = 1; n <= 50; ++n)
+    if (!ref.contact[static_cast<std::size_t>(n)]) lifted.insert(n);
+  // A real contact problem, lifted parts in both slabs.
+  ASSERT_GT(lifted.size(), 8u);
+  ASSERT_TRUE(lifted.count(1) && lifted.count(46) && !lifted.count(23) && !lifted.count(28));
+  // Largest of each kind: the reference's dofs are w, dw/dy, -dw/dx; the programs' w, -dw/dy, dw/dx.
+  double largest[3] = {0, 0, 0};
+  for (std::size_t k = 0; k < 150; ++k) largest[k % 3] = std::max(largest[k % 3], std::fabs(ref.dof[k]));
   const std::vector<std::vector<int>> starts = {{}, {26, 27, 28, 29, 30}, {23}};
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
     for (const std::vector<int>& notcon : starts) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
-      const SlabReportRun run = RunSlabText("WEIGHTLESS", WeightlessPair(notcon, ".001"), variant);
+      SlabExtensions ext = DefaultSlabExtensions();
+      const SlabExtensions::Step contact = ext.SolCon;
+      std::vector<double> F;
+      ext.SolCon = [contact, &F](SlabRun& r) {
+        contact(r);
+        F.assign(r.s.F.data() + 1, r.s.F.data() + 1 + Count(r.s.NEQ));
+      };
+      const RunResult run = RunText(pair.Text(notcon, ".001"), "WEIGHTED", variant, "CASE.DAT", ext);
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       const Answer a = AnswerOf(run.report);
-      ASSERT_EQ(a.slab.size(), 50u) << what << "\n" << run.report.substr(run.report.size() > 3000 ? run.report.size() - 3000 : 0);
+      ASSERT_EQ(F.size(), 150u) << what;
       for (int n = 1; n <= 50; ++n) {
         const auto i = static_cast<std::size_t>(n);
         EXPECT_EQ(a.sump.at(n) > 0, ref.contact[i] != 0) << what << ": contact of node " << n;
-        // The nodes on the foundation; the lifted parts turn with the plate elements' rotations alone.
-        if (ref.contact[i]) {
-          EXPECT_NEAR(a.slab.at(n), ref.w[i], 0.00002 + 0.01 * std::fabs(ref.w[23])) << what << ": node " << n;
+        for (std::size_t d = 0; d < 3; ++d) {
+          const std::size_t k = 3 * (i - 1) + d;
+          EXPECT_NEAR(F[k], d == 0 ? ref.dof[k] : -ref.dof[k], 0.001 * largest[d]) << what << ": node " << n << ", dof " << d + 1;
         }
       }
-      // The two edges apart at the load, the joint carrying the difference.
-      EXPECT_NEAR(a.slab.at(23) - a.slab.at(28), ref.w[23] - ref.w[28], 0.00002 + 0.02 * (ref.w[23] - ref.w[28])) << what;
     }
   }
 }
+
+// The pair without its weight: the slabs rest on little more than the joint line, and a slab that
+// rests on a line alone is free to turn about it. A node that came back into contact, where it pins
+// that turning, carries a reaction that is nil but for rounding; the contact settles there in both
+// builds and in double precision, from every start, on a solid and on layers: every node in contact
+// pushes or carries nothing, every node out of contact lies above the subgrade. The answer is one
+// where the foundation determines it (the largest stress, the loaded node's deflection).
+struct LineCase {
+  const char* name;
+  PairOnALine pair;
+};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class SlabOnALineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SlabOnALineTest, SettlesInAContactThatHoldsFromEveryStart) {
+  const PairOnALine& pair = GetParam().pair;
+  std::set<int> joints;
+  for (int n = 21; n <= 30; ++n) joints.insert(n);
+  std::vector<Answer> answers;
+  for (const SlabVariant& variant : {kBruntola, kLarge, SlabVariant{kLarge.nstore, true, true}}) {
+    for (const std::vector<int>& notcon : std::vector<std::vector<int>>{{}, {26, 27, 28, 29, 30}, {23}}) {
+      for (const char* del : {".001", "1E-6"}) {
+        std::string what = std::string(variant.large ? variant.precise ? "double" : "large" : "BRUNTOLA") + ", DEL " + del + ", NOTCON";
+        for (int n : notcon) what += " " + std::to_string(n);
+        const SlabReportRun run = RunSlabText("LINE", pair.Text(notcon, del), variant);
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+        EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
+        const Answer a = AnswerOf(run.report);
+        ExpectContact(a, 50, joints, {23, 28}, 0.001, what);
+        if (!answers.empty()) {
+          EXPECT_NEAR(a.smax, answers[0].smax, 0.001 * std::fabs(answers[0].smax)) << what;
+          const double w = answers[0].slab.at(pair.loaded);
+          EXPECT_NEAR(a.slab.at(pair.loaded), w, 0.00001 + 0.001 * std::fabs(w)) << what;
+        }
+        answers.push_back(a);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, SlabOnALineTest,
+    ::testing::Values(LineCase{"OnTheJointOnASolid", PairOnALine{}}, LineCase{"OnTheJointOnLayers", PairOnALine{23, 9000, false, true}},
+                      LineCase{"BesideTheMiddleOnASolid", PairOnALine{24, 9000, false, false}},
+                      LineCase{"InsideSlab1OnLayers", PairOnALine{18, 9000, false, true}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pave::slab::testing

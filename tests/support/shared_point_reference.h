@@ -1,6 +1,7 @@
 // An independent solution of two slabs side by side with a shear-spring joint on an elastic
 // half-space, written for the tests from the model alone: rectangular plate elements of twelve
-// degrees of freedom (a complete cubic plus x^3 y and x y^3, integrated by Gauss points), joint
+// degrees of freedom (a complete cubic plus x^3 y and x y^3, integrated by Gauss points), the slabs'
+// weight as nodal forces over each node's quarter of the elements around it, joint
 // springs between facing nodes, the foundation's flexibility between points of its surface (a node's
 // own term the point load averaged over its elements, the point load between two points; the two nodes
 // of a joint pair one point, whose own term is the mean of theirs), and contact by an active set.
@@ -28,6 +29,7 @@ struct SharedPointPair {
   double thick = 8, E = 4e6, nu = 0.15;
   double soilE = 15000, soilNu = 0.4;
   double spring = 5000;                     // shear spring of the joint per unit length
+  double weight = 0;                        // the slabs' weight per unit area
   std::vector<std::pair<int, double>> forces;  // node (numbered as the slab programs do), downward force
 
   int nx() const { return static_cast<int>(xs.size()); }
@@ -48,6 +50,7 @@ struct SharedPointPair {
 
 struct SharedPointAnswer {
   std::vector<double> w;         // deflection by node (index 1..), downward positive
+  std::vector<double> dof;       // every degree of freedom: 3 (node - 1) + 0 w, + 1 dw/dy, + 2 -dw/dx
   std::vector<double> reaction;  // subgrade reaction by node
   std::vector<double> surface;   // deflection of the subgrade surface by node
   std::vector<char> contact;
@@ -113,7 +116,7 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
   using namespace shared_point_detail;
   const int nn = m.Nodes(), nx = m.nx(), ny = m.ny();
   const auto N = static_cast<std::size_t>(3 * nn);
-  std::vector<double> plate(N * N, 0);
+  std::vector<double> plate(N * N, 0), area(static_cast<std::size_t>(nn) + 1, 0);
   const double D = m.E * m.thick * m.thick * m.thick / (12 * (1 - m.nu * m.nu));
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i + 1 < nx; ++i)
@@ -122,6 +125,7 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
         const double b = (m.ys[static_cast<std::size_t>(j + 1)] - m.ys[static_cast<std::size_t>(j)]) / 2;
         const std::vector<double> K = Element(a, b, D, m.nu);
         const int corner[4] = {m.Node(s, i, j), m.Node(s, i, j + 1), m.Node(s, i + 1, j), m.Node(s, i + 1, j + 1)};
+        for (const int c : corner) area[static_cast<std::size_t>(c)] += a * b;
         for (int ci = 0; ci < 4; ++ci)
           for (int cj = 0; cj < 4; ++cj)
             for (int di = 0; di < 3; ++di)
@@ -182,7 +186,9 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
         if (in[static_cast<std::size_t>(a)] && in[static_cast<std::size_t>(b)])
           A[static_cast<std::size_t>(3 * (a - 1)) + N * static_cast<std::size_t>(3 * (b - 1))] += kf(a, b);
     for (const auto& [n, force] : m.forces) f[static_cast<std::size_t>(3 * (n - 1))] += force;
+    for (int n = 1; n <= nn; ++n) f[static_cast<std::size_t>(3 * (n - 1))] += m.weight * area[static_cast<std::size_t>(n)];
     SolveDense(A, f, N);
+    ans.dof = f;
     ans.w.assign(static_cast<std::size_t>(nn) + 1, 0);
     ans.reaction.assign(static_cast<std::size_t>(nn) + 1, 0);
     ans.surface.assign(static_cast<std::size_t>(nn) + 1, 0);
