@@ -1,11 +1,17 @@
 #include "slab_analysis/contact_cycles.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
+
+struct SettledSolution {
+  SlabState state;
+  SolutionCheck check;
+};
 
 std::vector<std::int16_t> ContactFlags(const SlabRun& r) {
   const int nnode = Count(r.s.NNODE);
@@ -71,13 +77,41 @@ bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std
   if (changed) return false;
   const std::vector<int> trials = Trials(s, c, secondChance);
   if (trials.empty()) return false;
+  // The run as it is, its contact settled, is kept until the trial is judged.
+  auto settled = std::make_shared<SettledSolution>(SettledSolution{s, r.check});
+  settled->check.contact = ContactWatch{};  // the cycles' own record goes on through the trial
+  c.settled = std::move(settled);
+  c.trial.assign(before.size(), 0);
   for (const int n : trials) {
     s.NCON(n) = 0;
     c.back[static_cast<std::size_t>(n)] = c.returned[static_cast<std::size_t>(n)] = 1;
+    c.trial[static_cast<std::size_t>(n)] = 1;
   }
   // The trial is a change of the contact the cycle was solved with.
   r.check.contact.changes = static_cast<int>(trials.size());
   r.check.contact.solved.push_back(before);
+  return true;
+}
+
+bool TrialUndone(SlabRun& r, const std::vector<char>& pulls) {
+  SecondChances& c = ChancesOf(r);
+  if (c.trial.empty()) return false;
+  const std::vector<char> trial = std::exchange(c.trial, {});
+  const std::shared_ptr<const SettledSolution> settled = std::exchange(c.settled, nullptr);
+  bool pulled = false;
+  for (std::size_t i = 1; i < trial.size(); ++i)
+    if (trial[i] && pulls[i]) {
+      c.refused[i] = 1;
+      pulled = true;
+    }
+  if (!pulled) return false;
+  // The cycles of the period go on counting; the rest of the run is as the settled contact left it.
+  ContactWatch watch = std::move(r.check.contact);
+  const auto ncy = r.s.NCY;
+  r.s = settled->state;
+  r.check = settled->check;
+  r.check.contact = std::move(watch);
+  r.s.NCY = ncy;
   return true;
 }
 

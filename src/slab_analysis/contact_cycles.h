@@ -8,8 +8,18 @@
 // contact it drops it). Such a node gets a second chance: once the contact step finds no other
 // change, it is taken back on trial, and it stays when it pushes. One taken back that then pulls is
 // refused for the rest of the load group: it is not taken back again, on trial or because its slab
-// lies below the subgrade, so the cycles cannot circle through it. A trial whose contact was solved
-// before in the load group is known already: the nodes that pulled in it are not tried again.
+// lies below the subgrade. A trial whose contact was solved before in the load group is known
+// already: the nodes that pulled in it are not tried again.
+//
+// A trial in which a node taken back pulls is undone: the run goes back to the settled contact and
+// its solution (what the trial's cycle found at the other nodes is dropped with it), and the trial's
+// nodes that did not pull are tried again. Carrying on from the trial instead would take the nodes
+// that pulled out again, bring back those its solution put below the subgrade, and come back to the
+// settled contact by way of states solved before, one node a cycle. Why the cycles cannot circle:
+// every undone trial refuses a node at least, and a refused node never comes back, so a load group
+// undoes fewer trials than it has nodes; a trial kept leaves the cycles as a contact step would, and
+// a node of it that leaves later is refused too. Between refusals the cycles are plain contact steps,
+// which the one-node-a-cycle changes end once a state comes back.
 //
 // A node that came back into contact in the load group (it lay below the subgrade, or was taken back
 // on trial) and then pulls by less than the tables can show (released, the pull would move the
@@ -20,11 +30,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pave::slab {
 
 class SlabRun;
+// The run as a contact step left it that found its contact settled (contact_cycles.cpp).
+struct SettledSolution;
 
 // A contact state solved in a load group, and the nodes in contact that left it (index 1..NNODE).
 struct SolvedContact {
@@ -38,6 +51,8 @@ struct SecondChances {
   std::vector<char> refused;  // taken back and then pulled: stays out
   std::vector<char> returned;  // came back into contact, whatever brought it
   std::vector<SolvedContact> solved;
+  std::vector<char> trial;     // taken back in the trial under way (empty when none is)
+  std::shared_ptr<const SettledSolution> settled;  // the run at the settled contact the trial left
 };
 
 struct ContactWatch {
@@ -58,6 +73,12 @@ SecondChances& ChancesOf(SlabRun& r);
 // back on trial; returns whether any was.
 bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
                   const std::vector<char>& pulls, bool changed);
+
+// After the contact step of a cycle solved with a trial under way, `pulls` marking the nodes in
+// contact that pull (index 1..NNODE): when a node of the trial pulls, the trial is undone (its nodes
+// that pulled are refused, and the run is put back as the contact step of the settled contact left
+// it); returns whether it was. The trial is over either way.
+bool TrialUndone(SlabRun& r, const std::vector<char>& pulls);
 
 // After a contact step has set NCON from `before` (the flags the cycle was solved with, index
 // 1..NNODE): counts the nodes that changed, keeps only the lowest-numbered change once a state has come

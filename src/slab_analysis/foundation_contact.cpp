@@ -299,12 +299,6 @@ void SolCon(SlabRun& r) {
   s.CHG = 0;
   bool changed = false;
   if (s.NCYCLE != 1) {
-    if (r.variant.large || s.NSTAGE == 0) {
-      LineWriter& wr = r.Rep();
-      wr.End();
-      wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
-      NodeValues(wr, nnode, 5, "###0", "######0.0", [&](int n) { return s.SUMP(n); });
-    }
     const std::vector<std::int16_t> before = ContactFlags(r);
     std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
     for (int n = 1; n <= nnode; ++n) {
@@ -325,8 +319,23 @@ void SolCon(SlabRun& r) {
         s.NCON(n) = !chances.refused[i] && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
       }
     }
-    changed = ContactChanged(r, before);
-    changed = SecondChance(r, before, secondChance, pulls, changed) || changed;
+    if (TrialUndone(r, pulls)) {
+      // Back at the settled contact and its solution: the nodes of the trial that did not pull are
+      // tried again.
+      for (int n = 1; n <= nnode; ++n) secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
+      s.CHG = 0;
+      changed = SecondChance(r, ContactFlags(r), secondChance, std::vector<char>(pulls.size(), 0), false);
+    } else {
+      changed = ContactChanged(r, before);
+      changed = SecondChance(r, before, secondChance, pulls, changed) || changed;
+    }
+    // Printed once the step is judged: an undone trial's cycle shows the settled contact's.
+    if (r.variant.large || s.NSTAGE == 0) {
+      LineWriter& wr = r.Rep();
+      wr.End();
+      wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
+      NodeValues(wr, nnode, 5, "###0", "######0.0", [&](int n) { return s.SUMP(n); });
+    }
     if (changed) s.CHG = 1;
   }
   if (!changed) {
