@@ -228,6 +228,52 @@ INSTANTIATE_TEST_SUITE_P(
         FourSlabs(), ThreeSlabs()),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
+// Two slabs of 13 x 13 nodes whose dowels bear only beyond a gap, from full contact (the large build):
+// slab 2's nodes along the joint leave contact, and those over a point where slab 1 is in contact are
+// taken back on trial once the contact settles. In a trial some pull: it is undone and its other
+// nodes tried alone, until none is left. The contact settles in the cycles it takes without second
+// chances (3 on a solid, 4 on layers) and one for each trial (1 and 3), numbered on, and ends with
+// every node pushing or carrying nothing; carrying a pulled trial on came back to the settled contact
+// one node a cycle (9 and 11 cycles).
+struct GapPairCase {
+  const char* name;
+  bool layered;
+  int cycles;
+};
+void PrintTo(const GapPairCase& c, std::ostream* os) { *os << c.name; }
+
+class GapPairTrialTest : public ::testing::TestWithParam<GapPairCase> {};
+
+TEST_P(GapPairTrialTest, EachTrialCostsOneCycleAndTheContactHolds) {
+  JointedPair p;
+  p.joint = JointedPair::Joint::kGap;
+  p.layered = GetParam().layered;
+  p.nx = p.ny = 13;
+  const SlabReportRun run = RunSlabText("GAP13", p.Text({}), kLarge);
+  ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+  std::vector<int> numbers;
+  const std::string heading = "AND CYCLE NO.";
+  for (std::size_t at = run.report.find(heading); at != std::string::npos; at = run.report.find(heading, at + 1))
+    numbers.push_back(std::stoi(run.report.substr(at + heading.size(), 6)));
+  std::vector<int> expected(static_cast<std::size_t>(GetParam().cycles));
+  for (std::size_t k = 0; k < expected.size(); ++k) expected[k] = static_cast<int>(k) + 1;
+  EXPECT_EQ(numbers, expected);
+  const Answer a = AnswerOf(run.report);
+  ASSERT_EQ(a.sump.size(), 338u);
+  std::vector<int> out;
+  for (const auto& [n, sump] : a.sump) {
+    EXPECT_GE(sump, 0.0) << "node " << n << " pulled down";
+    if (sump <= 0) out.push_back(n);
+  }
+  // Slab 2's joint nodes out along the joint's middle, none of slab 1's.
+  for (const int n : p.Slab1Joint()) EXPECT_GT(a.sump.at(n), 0.0) << "node " << n;
+  for (const int n : {174, 175, 176, 177, 178}) EXPECT_EQ(a.sump.at(n), 0.0) << "node " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, GapPairTrialTest,
+                         ::testing::Values(GapPairCase{"OnASolid", false, 4}, GapPairCase{"OnLayers", true, 7}),
+                         [](const ::testing::TestParamInfo<GapPairCase>& info) { return std::string(info.param.name); });
+
 // Two slabs of 5 x 5 nodes (120 x 120 in., 8 in. of 4,000,000 psi) joined by an aggregate joint
 // (5,000 psi), a force on one node, on a solid of 15,000 psi or on two layers; with their weight
 // (150 pcf) or without it.
