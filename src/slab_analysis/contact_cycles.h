@@ -17,7 +17,7 @@
 // that pulled out again, bring back those its solution put below the subgrade, and come back to the
 // settled contact by way of states solved before, one node a cycle. Why the cycles cannot circle:
 // every undone trial refuses a node at least, and a refused node never comes back, so a load group
-// undoes fewer trials than it has nodes; a trial kept leaves the cycles as a contact step would, and
+// undoes no more trials than it has nodes; a trial kept leaves the cycles as a contact step would, and
 // a node of it that leaves later is refused too. Between refusals the cycles are plain contact steps,
 // which the one-node-a-cycle changes end once a state comes back.
 //
