@@ -157,4 +157,23 @@ void BM_StackedDoweledPairOnSolid(benchmark::State& state) {
 }
 BENCHMARK(BM_StackedDoweledPairOnSolid)->Unit(benchmark::kMillisecond);
 
+// Two slabs of 13 x 13 nodes with a doweled joint whose dowels bear only beyond a gap, on a solid and
+// on two layers (the large build): slab 2's nodes along the joint leave contact, and those that share
+// a point with slab 1's nodes in contact are taken back on trial once the contact settles.
+pave::testing::JointedPair GapPair13(bool layered) {
+  pave::testing::JointedPair p = Pair(Joint::kGap, layered, false);
+  p.nx = p.ny = 13;
+  return p;
+}
+
+void BM_GapPair13OnSolidLarge(benchmark::State& state) {
+  Run(state, "PAIRGAP13", GapPair13(false).Text({}), pave::slab::kLarge);
+}
+BENCHMARK(BM_GapPair13OnSolidLarge)->Unit(benchmark::kMillisecond);
+
+void BM_GapPair13OnLayersLarge(benchmark::State& state) {
+  Run(state, "PAIRGAP13L", GapPair13(true).Text({}), pave::slab::kLarge);
+}
+BENCHMARK(BM_GapPair13OnLayersLarge)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "slab_analysis/band_assembly.h"
 
 #include "slab_analysis/plate_element.h"
-#include "slab_analysis/point_ties.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -38,7 +37,6 @@ void FoundationTerms(SlabRun& r) {
       }
     }
   }
-  TieTerms(r);
 }
 
 void AssemblePreciseBand(SlabRun& r) {

@@ -1,14 +1,118 @@
 #include "slab_analysis/contact_cycles.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
 
+struct SettledSolution {
+  SlabState state;
+  SolutionCheck check;
+};
+
 std::vector<std::int16_t> ContactFlags(const SlabRun& r) {
   const int nnode = Count(r.s.NNODE);
   return std::vector<std::int16_t>(r.s.NCON.data(), r.s.NCON.data() + nnode + 1);
+}
+
+SecondChances& ChancesOf(SlabRun& r) {
+  std::vector<SecondChances>& all = r.check.contact.chances;
+  const auto lg = static_cast<std::size_t>(r.s.LG);
+  if (all.size() <= lg) all.resize(lg + 1);
+  SecondChances& c = all[lg];
+  const auto size = static_cast<std::size_t>(Count(r.s.NNODE)) + 1;
+  if (c.back.size() != size) {
+    c.back.assign(size, 0);
+    c.refused.assign(size, 0);
+    c.returned.assign(size, 0);
+  }
+  return c;
+}
+
+namespace {
+
+// The nodes to take back on trial: out of contact now (NCON), with a second chance and not refused,
+// less those that pulled in a contact solved before that the trial would repeat.
+std::vector<int> Trials(const SlabState& s, const SecondChances& c, const std::vector<char>& secondChance) {
+  const int nnode = Count(s.NNODE);
+  std::vector<int> trials;
+  for (int n = 1; n <= nnode; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (s.NCON(n) != 0 && secondChance[i] && !c.refused[i]) trials.push_back(n);
+  }
+  while (!trials.empty()) {
+    std::vector<std::int16_t> flags(s.NCON.data(), s.NCON.data() + nnode + 1);
+    for (const int n : trials) flags[static_cast<std::size_t>(n)] = 0;
+    const auto known = std::find_if(c.solved.rbegin(), c.solved.rend(), [&](const SolvedContact& k) { return k.flags == flags; });
+    if (known == c.solved.rend()) break;
+    const std::size_t before = trials.size();
+    std::erase_if(trials, [&](int n) { return known->pulled[static_cast<std::size_t>(n)] != 0; });
+    if (trials.size() == before) break;
+  }
+  return trials;
+}
+
+}  // namespace
+
+bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
+                  const std::vector<char>& pulls, bool changed) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  const int nnode = Count(s.NNODE);
+  SolvedContact solved{before, std::vector<char>(before.size(), 0)};
+  for (int n = 1; n <= nnode; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    const bool was = before[i] == 0, is = s.NCON(n) == 0;
+    solved.pulled[i] = pulls[i];
+    if (was && !is && c.back[i]) c.refused[i] = 1;
+    if (!was && is) {
+      c.returned[i] = 1;
+      if (secondChance[i]) c.back[i] = 1;
+    }
+  }
+  c.solved.push_back(std::move(solved));
+  if (changed) return false;
+  const std::vector<int> trials = Trials(s, c, secondChance);
+  if (trials.empty()) return false;
+  // The run as it is, its contact settled, is kept until the trial is judged.
+  auto settled = std::make_shared<SettledSolution>(SettledSolution{s, r.check});
+  settled->check.contact = ContactWatch{};  // the cycles' own record goes on through the trial
+  c.settled = std::move(settled);
+  c.trial.assign(before.size(), 0);
+  for (const int n : trials) {
+    s.NCON(n) = 0;
+    c.back[static_cast<std::size_t>(n)] = c.returned[static_cast<std::size_t>(n)] = 1;
+    c.trial[static_cast<std::size_t>(n)] = 1;
+  }
+  // The trial is a change of the contact the cycle was solved with.
+  r.check.contact.changes = static_cast<int>(trials.size());
+  r.check.contact.solved.push_back(before);
+  return true;
+}
+
+bool TrialUndone(SlabRun& r, const std::vector<char>& pulls) {
+  SecondChances& c = ChancesOf(r);
+  if (c.trial.empty()) return false;
+  const std::vector<char> trial = std::exchange(c.trial, {});
+  const std::shared_ptr<const SettledSolution> settled = std::exchange(c.settled, nullptr);
+  bool pulled = false;
+  for (std::size_t i = 1; i < trial.size(); ++i)
+    if (trial[i] && pulls[i]) {
+      c.refused[i] = 1;
+      pulled = true;
+    }
+  if (!pulled) return false;
+  // The cycles of the period go on counting; the rest of the run is as the settled contact left it.
+  ContactWatch watch = std::move(r.check.contact);
+  const auto ncy = r.s.NCY;
+  r.s = settled->state;
+  r.check = settled->check;
+  r.check.contact = std::move(watch);
+  r.s.NCY = ncy;
+  return true;
 }
 
 bool ContactChanged(SlabRun& r, const std::vector<std::int16_t>& before) {

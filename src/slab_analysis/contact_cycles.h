@@ -1,20 +1,84 @@
 // The contact cycles of a period: the contact states its cycles were solved with, so that a contact
 // that returns to an earlier state is told, and from then on changes one node a cycle (the
 // lowest-numbered node whose contact is wrong), which ends the cycling of a unique contact answer.
+//
+// On a solid or layered foundation a node out of contact may also be one that only its leaving keeps
+// out: a node of a point where slabs meet, another node of which is in contact (out of contact it
+// leaves that node the point's whole stiffness), or a node that holds a precompression (out of
+// contact it drops it). Such a node gets a second chance: once the contact step finds no other
+// change, it is taken back on trial, and it stays when it pushes. One taken back that then pulls is
+// refused for the rest of the load group: it is not taken back again, on trial or because its slab
+// lies below the subgrade. A trial whose contact was solved before in the load group is known
+// already: the nodes that pulled in it are not tried again.
+//
+// A trial in which a node taken back pulls is undone: the run goes back to the settled contact and
+// its solution (what the trial's cycle found at the other nodes is dropped with it), and the trial's
+// nodes that did not pull are tried again. Carrying on from the trial instead would take the nodes
+// that pulled out again, bring back those its solution put below the subgrade, and come back to the
+// settled contact by way of states solved before, one node a cycle. Why the cycles cannot circle:
+// every undone trial refuses a node at least, and a refused node never comes back, so a load group
+// undoes no more trials than it has nodes; a trial kept leaves the cycles as a contact step would, and
+// a node of it that leaves later is refused too. Between refusals the cycles are plain contact steps,
+// which the one-node-a-cycle changes end once a state comes back.
+//
+// A node that came back into contact in the load group (it lay below the subgrade, or was taken back
+// on trial) and then pulls by less than the tables can show (released, the pull would move the
+// subgrade's surface under it by less than half the last digit of the deflections) touches the
+// subgrade and carries nothing: it stays. Where a slab rests on a line alone (no weight, the load on
+// the line), its turning about the line is free, and such a node's pull is the rounding of a
+// reaction that is nil; out of contact the node would lie below the subgrade again.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pave::slab {
 
 class SlabRun;
+// The run as a contact step left it that found its contact settled (contact_cycles.cpp).
+struct SettledSolution;
+
+// A contact state solved in a load group, and the nodes in contact that left it (index 1..NNODE).
+struct SolvedContact {
+  std::vector<std::int16_t> flags;
+  std::vector<char> pulled;
+};
+
+// The second chances of one load group (index 1..NNODE).
+struct SecondChances {
+  std::vector<char> back;     // taken back into contact as a node that only its leaving kept out
+  std::vector<char> refused;  // taken back and then pulled: stays out
+  std::vector<char> returned;  // came back into contact, whatever brought it
+  std::vector<SolvedContact> solved;
+  std::vector<char> trial;     // taken back in the trial under way (empty when none is)
+  std::shared_ptr<const SettledSolution> settled;  // the run at the settled contact the trial left
+};
 
 struct ContactWatch {
   std::vector<std::vector<std::int16_t>> solved;  // NCON(1..NNODE) of each cycle of the period
   bool oneAtATime = false;                        // a state came back
   int changes = 0;                                // nodes whose contact the last contact step found wrong
+  std::vector<SecondChances> chances;             // by load group (index LG)
 };
+
+// The second chances of the load group under way.
+SecondChances& ChancesOf(SlabRun& r);
+
+// After the contact step of a solid or layered foundation has set NCON from `before` (the flags the
+// cycle was solved with) and ContactChanged has judged it; `pulls` marks the nodes in contact that the
+// step found pulling (index 1..NNODE): a node taken back that left again is refused, a node that came
+// back counts as returned, and as taken back too while `secondChance` held for it. When nothing
+// changed, every node out of contact for which `secondChance` holds and that is not refused is taken
+// back on trial; returns whether any was.
+bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
+                  const std::vector<char>& pulls, bool changed);
+
+// After the contact step of a cycle solved with a trial under way, `pulls` marking the nodes in
+// contact that pull (index 1..NNODE): when a node of the trial pulls, the trial is undone (its nodes
+// that pulled are refused, and the run is put back as the contact step of the settled contact left
+// it); returns whether it was. The trial is over either way.
+bool TrialUndone(SlabRun& r, const std::vector<char>& pulls);
 
 // After a contact step has set NCON from `before` (the flags the cycle was solved with, index
 // 1..NNODE): counts the nodes that changed, keeps only the lowest-numbered change once a state has come

@@ -9,7 +9,6 @@
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/matrix_inversion.h"
-#include "slab_analysis/point_ties.h"
 #include "slab_analysis/report_helpers.h"
 
 namespace pave::slab {
@@ -94,6 +93,24 @@ double Penetration(const SlabState& s, int n) {
   return static_cast<double>(s.F(3 * (n - 1) + 1)) - curl - s.SUBD(n);
 }
 
+// Whether node n, in contact, touches the subgrade without a pull that the tables could show: released,
+// its pull would move the subgrade's surface under it by less than half their last digit.
+bool Touches(SlabState& s, Packed Fl, int n) {
+  const int a = s.NDTY(n) != 0 ? n : s.NPOP(n);
+  return -static_cast<double>(s.SUMP(n)) * Fl(a, a) <= kUnseenDeflection;
+}
+
+// Whether node n, out of contact, may be kept out only by its leaving: it holds a precompression,
+// which it dropped, or another node of its point is in contact and took the point's whole stiffness.
+bool KeptOutByLeaving(const SlabState& s, int n) {
+  if (s.NCON(n) == 0) return false;
+  if (s.PCOMP(n) > 0) return true;
+  if (s.NPOP(n) == 0) return false;
+  const Group g = GroupOf(s, s.NDTY(n) != 0 ? n : s.NPOP(n));
+  for (int a = 0; a < g.size; ++a)
+    if (g.members[a] != n && s.NCON(g.members[a]) == 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -126,25 +143,11 @@ void SolSti(SlabRun& r) {
   const float fsaf = s.FSAF(s.IPER);
   for (long k = 1; k <= ntri; ++k) K.base[k] = static_cast<float>(static_cast<double>(fsaf) * K.base[k]);
 
-  s.ties.clear();
   if (s.NSLAB == 1) return;
   for (int I = 1; I <= nnode; ++I) {
     if (s.NDTY(I) == 0) continue;
     const Group gi = GroupOf(s, I);
     if (gi.contact == 0) continue;
-    // Where contact is checked, the nodes of the point in contact lie on its surface together. A
-    // single cycle (NCYCLE 1) decides no contact: the point's stiffness is shared as it stands.
-    if (gi.size > 1 && s.NCYCLE != 1) {
-      int first = 0;
-      for (int a = 0; a < gi.size; ++a) {
-        const int node = gi.members[a];
-        if (s.NCON(node) != 0) continue;
-        if (first == 0)
-          first = node;
-        else
-          s.ties.push_back(PointTie{first, node});
-      }
-    }
     for (int J = I; J <= nnode; ++J) {
       if (s.NDTY(J) == 0 || (s.NDTY(I) == 1 && s.NDTY(J) == 1)) continue;
       const Group gj = J == I ? gi : GroupOf(s, J);
@@ -190,7 +193,6 @@ void SolMod(SlabRun& r) {
     }
     s.F(3 * (I - 1) + 1) = static_cast<float>(f);
   }
-  TieLoads(s);
 
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
@@ -235,7 +237,6 @@ void SolidReactions(SlabState& s) {
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);
-  const std::vector<double> tied = TieForces(s);
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int I = 1; I <= nnode; ++I) {
@@ -246,7 +247,7 @@ void SolidReactions(SlabState& s) {
       s.SUBR(I) = 0;
       continue;
     }
-    double sub = tied[static_cast<std::size_t>(I)];
+    double sub = 0;
     for (int J : inContact) {
       const double wj = GapCounts(s, J) ? static_cast<double>(s.F(3 * (J - 1) + 1)) - s.CURL(J) : s.F(3 * (J - 1) + 1);
       sub += static_cast<double>(K(I, J)) * static_cast<float>(wj);
@@ -298,23 +299,43 @@ void SolCon(SlabRun& r) {
   s.CHG = 0;
   bool changed = false;
   if (s.NCYCLE != 1) {
+    const std::vector<std::int16_t> before = ContactFlags(r);
+    std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
+    for (int n = 1; n <= nnode; ++n) {
+      s.NCONP(n) = s.NCON(n);
+      secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
+    }
+    // A node in contact stays while the subgrade pushes it, or, once it came back, while it touches;
+    // a node out of contact returns once its slab would pass below the deflected subgrade surface by
+    // more than the tables can show, unless it came back before and pulled.
+    const SecondChances& chances = ChancesOf(r);
+    std::vector<char> pulls(static_cast<std::size_t>(nnode) + 1, 0);
+    for (int n = 1; n <= nnode; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      if (s.NCON(n) == 0) {
+        pulls[i] = s.SUMP(n) > 0 || (chances.returned[i] && Touches(s, Fl, n)) ? 0 : 1;
+        s.NCON(n) = pulls[i];
+      } else {
+        s.NCON(n) = !chances.refused[i] && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
+      }
+    }
+    if (TrialUndone(r, pulls)) {
+      // Back at the settled contact and its solution: the nodes of the trial that did not pull are
+      // tried again.
+      for (int n = 1; n <= nnode; ++n) secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
+      s.CHG = 0;
+      changed = SecondChance(r, ContactFlags(r), secondChance, std::vector<char>(pulls.size(), 0), false);
+    } else {
+      changed = ContactChanged(r, before);
+      changed = SecondChance(r, before, secondChance, pulls, changed) || changed;
+    }
+    // Printed once the step is judged: an undone trial's cycle shows the settled contact's.
     if (r.variant.large || s.NSTAGE == 0) {
       LineWriter& wr = r.Rep();
       wr.End();
       wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
       NodeValues(wr, nnode, 5, "###0", "######0.0", [&](int n) { return s.SUMP(n); });
     }
-    const std::vector<std::int16_t> before = ContactFlags(r);
-    for (int n = 1; n <= nnode; ++n) s.NCONP(n) = s.NCON(n);
-    // A node in contact stays while the subgrade pushes it; a node out of contact returns once its
-    // slab would pass below the deflected subgrade surface by more than the tables can show.
-    for (int n = 1; n <= nnode; ++n) {
-      if (s.NCON(n) == 0)
-        s.NCON(n) = s.SUMP(n) > 0 ? 0 : 1;
-      else
-        s.NCON(n) = Penetration(s, n) > kUnseenDeflection ? 0 : 1;
-    }
-    changed = ContactChanged(r, before);
     if (changed) s.CHG = 1;
   }
   if (!changed) {

@@ -14,7 +14,6 @@
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/plate_element.h"
-#include "slab_analysis/point_ties.h"
 #include "slab_analysis/slab_input.h"
 #include "slab_analysis/solution_check.h"
 #include "slab_analysis/storage_plan.h"
@@ -69,8 +68,6 @@ bool SolveLoadGroup(SlabRun& r) {
     else
       r.ext.SolMod(r);
     SolvePass(r);
-    // Nodes tied at a point of the foundation go on until their deflections meet.
-    const bool tiesApart = !liquid && CarryTies(s);
     if (s.ISOLVE == 0) {
       const float w = CheckNodeDeflection(s);
       if (std::fabs(w) > s.FMAX)
@@ -88,7 +85,6 @@ bool SolveLoadGroup(SlabRun& r) {
       }
       if (!IterationEnds(r)) continue;
     }
-    if (tiesApart) continue;
     if (liquid)
       LiqCon(r);
     else
@@ -276,7 +272,6 @@ void Problem(SlabRun& r, int iprob) {
   r.check.band.Release();
   r.check.cycle = 0;
   r.check.bandCycle = -1;
-  r.check.factorCycle = -1;
   // 6. Slab input.
   SlaInp(r);
   if (s.ISTOP == 1) throw EndPath{};

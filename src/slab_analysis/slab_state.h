@@ -12,7 +12,6 @@
 
 #include "slab_analysis/checked_array.h"
 #include "slab_analysis/layered_foundation.h"
-#include "slab_analysis/point_ties.h"
 
 namespace pave::slab {
 
@@ -109,8 +108,6 @@ struct SlabState {
   Arr<float, kMaxNodes> GAP, SUBR, SUMP, SUBD;
   Arr<std::int16_t, kMaxNodes> NCONP;           // contact flags before the last solid/layered update
   float FOSUM = 0, SUBSUM = 0;
-  std::vector<PointTie> ties;                   // nodes in contact at one point of the foundation,
-                                                // tied for the contact cycle (SolSti)
 
   // --- solid and layered foundations (filled by their own routines) ------------------------------
   Arr<float, kMaxNodes> XO, YO;

@@ -115,20 +115,14 @@ void SolvePass(SlabRun& r) {
     SolvePrecisely(r);
   } else {
     // The single-precision routines show their progress in either case.
-    if (s.ISOLVE == 1 && c.factorCycle == c.cycle) {
-      // A further pass of the cycle: SK holds the factor of its band.
-      FactorSolveKernel(s.SK.data(), s.F.data(), neq, static_cast<long>(s.NB));
-      for (long i = 1; i <= neq; ++i) Finite(s.F(i), "the nodal displacements are out of range");
-    } else if (s.ISOLVE == 1) {
+    if (s.ISOLVE == 1)
       GESB(r);
-      c.factorCycle = c.cycle;
-    } else
+    else
       LoadMa(r);
     // A pass of the iteration is judged once the iteration has converged.
     if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
     if (c.precise) SolvePrecisely(r);
   }
-  if (s.ISOLVE == 0 && !s.ties.empty()) HoldLooseTies(r);
   c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
 

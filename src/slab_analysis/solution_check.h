@@ -8,7 +8,6 @@
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/iteration_extrapolation.h"
-#include "slab_analysis/point_ties.h"
 #include "slab_analysis/precise_band.h"
 
 namespace pave::slab {
@@ -64,7 +63,6 @@ struct SolutionCheck {
   PreciseBand band;              // the system of a contact cycle in double precision, where needed
   int cycle = 0;                 // contact cycles of the problem so far
   int bandCycle = -1;            // the cycle the double band was assembled for
-  int factorCycle = -1;          // the cycle whose band SK holds eliminated (direct solution)
   BandTarget target;             // where the assembly steps of the cycle add their terms
   bool precise = false;          // single precision lost the balance: correct in double from now on
   std::vector<double> last;      // the solution of the last pass (equation order, 1-based)
@@ -79,7 +77,6 @@ struct SolutionCheck {
   IterationWatch iteration;      // the deflection iteration of the load group
   std::vector<float> changes;    // its check node's changes since it started or changed precision
   ContactWatch contact;          // the contact cycles of the period
-  LooseTies loose;               // the ties beyond a cut band
   std::vector<std::string> notes;  // warnings of the load group, for the report
 };
 

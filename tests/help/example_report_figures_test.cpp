@@ -519,16 +519,15 @@ const Case kCases[] = {
      {{"maximum stresses are 217.2 psi (1.497 MPa) in step 1", "217.2",
        In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 1); }), "1.497",
        kPsiToMPa},
-      {"120.7 psi (0.832 MPa) in step 2", "120.7",
-       In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 2); }), "0.832",
+      {"140.3 psi (0.967 MPa) in step 2", "140.3",
+       In("SLA5", [](const std::string& r) { return -After(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 2); }), "0.967",
        kPsiToMPa},
       {"step 1 is 217.2 psi (1.497 MPa) at node 4, as at nodes 15, 22 and 33", "4",
        In("SLA5", [](const std::string& r) { return NodeAfter(r, "MAXIMUM STRESS (SMAX) IN LAYER 1  IS", 1); })},
-      {"120.7 psi (0.832 MPa) at nodes 8 and 17", "120.7",
+      {"140.3 psi (0.967 MPa) at nodes 8 and 17", "140.3",
        In("SLA5", [](const std::string& r) {
          const std::string step2 = Problem(r, 2);
-         // Mirror nodes: the same stress to the report's last digit or so.
-         return std::fabs(StressRow(step2, 8, 7) - StressRow(step2, 17, 7)) <= 0.0015 ? -StressRow(step2, 17, 7) : NAN;
+         return StressRow(step2, 8, 7) == StressRow(step2, 17, 7) ? -StressRow(step2, 17, 7) : NAN;
        })},
       // The shear springs as the program took them: the joint table of the report.
       {"shear springs of 5000 psi (3.45 kN/cm^2) at the longitudinal joints", "5000",

@@ -425,7 +425,7 @@ const std::vector<TextLayout>& Layouts() {
        .indents = {0, 5},
        .lines = {"Example 5: Four Slabs on Layer Foundation with Partial Contact", "SLA5.TXT:"},
        .starts = Then({"     The figure above shows", "     1. ", "     2. ", "     3. ", "     "}, Comments(4)),
-       .phrases = {"Some comments on file", "217.2 psi", "120.7 psi", "-0.06642 in.", "-0.01642 in."},
+       .phrases = {"Some comments on file", "217.2 psi", "140.3 psi", "-0.06642 in.", "-0.01642 in."},
        .empty_count = 1,
        .empty_lines = {2}},
       {.name = "Sla6",

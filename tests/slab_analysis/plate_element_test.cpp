@@ -7,6 +7,7 @@
 
 #include "slab_analysis/plate_element.h"
 #include "slab_analysis/stress_output.h"
+#include "support/shared_point_reference.h"
 
 namespace pave::slab {
 namespace {
@@ -115,6 +116,21 @@ TEST_P(PlateElementTest, CornerMomentsOfConstantCurvature) {
     EXPECT_NEAR(bm[1], -p.D * (c2 + p.nu * c1), 1e-9 * p.D) << corner;
     EXPECT_NEAR(bm[2], (1 - p.nu) * p.D * c3, 1e-9 * p.D) << corner;
   }
+}
+
+// The element of the tests' independent solution of jointed slabs, built from the element's
+// polynomial (a complete cubic with x^3 y and x y^3) and integrated by Gauss points, is the program's
+// element term by term; its rotations are dw/dy and -dw/dx, the program's the opposite.
+TEST_P(PlateElementTest, IsTheElementBuiltFromItsPolynomial) {
+  const Shape& p = GetParam();
+  double K[12][12];
+  ElementStiffness(p.a, p.b, &p.D, &p.nu, 1, K);
+  const std::vector<double> R = pave::testing::shared_point_detail::Element(p.a, p.b, p.D, p.nu);
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) {
+      const double sign = (i % 3 == 0) == (j % 3 == 0) ? 1 : -1;
+      EXPECT_NEAR(K[i][j], sign * R[static_cast<std::size_t>(i + 12 * j)], 1e-10 * std::fabs(K[0][0])) << i << ", " << j;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlateElementTest,

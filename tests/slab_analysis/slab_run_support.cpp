@@ -103,7 +103,8 @@ fs::path TestDir(const std::string& name) {
   return dir;
 }
 
-RunResult RunText(const std::string& text, const std::string& name, const SlabVariant& v, const std::string& fileName) {
+RunResult RunText(const std::string& text, const std::string& name, const SlabVariant& v, const std::string& fileName,
+                  const SlabExtensions& ext) {
   const fs::path dir = TestDir(name);
   {
     std::ofstream out(dir / fileName, std::ios::binary);
@@ -111,7 +112,7 @@ RunResult RunText(const std::string& text, const std::string& name, const SlabVa
   }
   RunResult r;
   const std::string base = (dir / fileName.substr(0, fileName.size() - 4)).string();
-  r.end = RunSlabProgram(base, v, r.host);
+  r.end = RunSlabProgram(base, v, r.host, ext);
   r.report = pave::testing::FileText(base + ".TXT");
   r.graph = pave::testing::FileText(base + ".SLA");
   return r;

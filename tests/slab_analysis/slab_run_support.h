@@ -45,9 +45,9 @@ struct RunResult {
 
 // A fresh directory below the build's test output for one test.
 std::filesystem::path TestDir(const std::string& name);
-// Writes `text` as dir/NAME.DAT and runs the program on dir/NAME.
+// Writes `text` as dir/NAME.DAT and runs the program on dir/NAME, with the build's routines or `ext`.
 RunResult RunText(const std::string& text, const std::string& name, const SlabVariant& v = kBruntola,
-                  const std::string& fileName = "CASE.DAT");
+                  const std::string& fileName = "CASE.DAT", const SlabExtensions& ext = DefaultSlabExtensions());
 
 struct SlabReportRun {
   RunEnd end = RunEnd::Normal;

@@ -25,6 +25,12 @@ struct JointedPair {
 
   // The node of slab 1 under the wheel, at the joint.
   int Loaded() const { return stacked ? (nx / 2 + 1) * ny : (nx - 1) * ny + (ny + 1) / 2; }
+  // Slab 1's nodes along the joint.
+  std::vector<int> Slab1Joint() const {
+    std::vector<int> nodes;
+    for (int k = 0; k < (stacked ? nx : ny); ++k) nodes.push_back(stacked ? (k + 1) * ny : (nx - 1) * ny + 1 + k);
+    return nodes;
+  }
   // Slab 2's nodes along the joint, and the one over the same point as Loaded().
   std::vector<int> Slab2Joint() const {
     std::vector<int> nodes;

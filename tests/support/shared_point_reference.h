@@ -1,0 +1,231 @@
+// An independent solution of two slabs side by side with a shear-spring joint on an elastic
+// half-space, written for the tests from the model alone: rectangular plate elements of twelve
+// degrees of freedom (a complete cubic plus x^3 y and x y^3, integrated by Gauss points), the slabs'
+// weight as nodal forces over each node's quarter of the elements around it, joint
+// springs between facing nodes, the foundation's flexibility between points of its surface (a node's
+// own term the point load averaged over its elements, the point load between two points; the two nodes
+// of a joint pair one point, whose own term is the mean of theirs), and contact by an active set.
+//
+// Where two nodes lie over one point, those of them in contact share the point's stiffness: the
+// stiffness over the points in contact is the inverse of their flexibility; a node in contact takes
+// K(p, p) / c(p) on its diagonal and K(p, q) / (c(p) c(q)) with a node of another point q, c being the
+// number of a point's nodes in contact, and nothing with the other node of its own point.
+//
+// Contact: a node in contact stays while the subgrade pushes it; a node out of contact comes back
+// where its slab lies below the deflected surface, or where the other node of its point is in contact
+// and it would push if it were in contact too (solved on trial, one node at a time).
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "support/dense_solve.h"
+
+namespace pave::testing {
+
+struct SharedPointPair {
+  std::vector<double> xs, ys;  // grid of each slab, from 0; slab 2 lies to the right of slab 1
+  double thick = 8, E = 4e6, nu = 0.15;
+  double soilE = 15000, soilNu = 0.4;
+  double spring = 5000;                     // shear spring of the joint per unit length
+  double weight = 0;                        // the slabs' weight per unit area
+  std::vector<std::pair<int, double>> forces;  // node (numbered as the slab programs do), downward force
+
+  int nx() const { return static_cast<int>(xs.size()); }
+  int ny() const { return static_cast<int>(ys.size()); }
+  int Nodes() const { return 2 * nx() * ny(); }
+  // Node numbers from 1: slab s (0, 1), column i, row j, rows running fastest.
+  int Node(int s, int i, int j) const { return s * nx() * ny() + i * ny() + j + 1; }
+  double X(int n) const { const int k = (n - 1) % (nx() * ny()); return xs[static_cast<std::size_t>(k / ny())] + ((n - 1) / (nx() * ny())) * xs.back(); }
+  double Y(int n) const { return ys[static_cast<std::size_t>((n - 1) % ny())]; }
+  // The point of a node: slab 2's first column shares slab 1's last column's points.
+  int Point(int n) const { return n > nx() * ny() && (n - 1 - nx() * ny()) / ny() == 0 ? Node(0, nx() - 1, (n - 1) % ny()) : n; }
+  int Other(int n) const {
+    if (Point(n) != n) return Point(n);
+    const int k = n - 1;
+    return k / ny() == nx() - 1 && k < nx() * ny() ? Node(1, 0, k % ny()) : 0;
+  }
+};
+
+struct SharedPointAnswer {
+  std::vector<double> w;         // deflection by node (index 1..), downward positive
+  std::vector<double> dof;       // every degree of freedom: 3 (node - 1) + 0 w, + 1 dw/dy, + 2 -dw/dx
+  std::vector<double> reaction;  // subgrade reaction by node
+  std::vector<double> surface;   // deflection of the subgrade surface by node
+  std::vector<char> contact;
+  bool settled = false;
+};
+
+namespace shared_point_detail {
+
+// Stiffness of one element 2a x 2b, dofs per corner (w, dw/dy, -dw/dx), corners (0,0) (0,2b) (2a,0) (2a,2b).
+inline std::vector<double> Element(double a, double b, double D, double nu) {
+  const double cx[4] = {0, 0, 2 * a, 2 * a}, cy[4] = {0, 2 * b, 0, 2 * b};
+  // Terms x^p y^q of the polynomial.
+  const int p[12] = {0, 1, 0, 2, 1, 0, 3, 2, 1, 0, 3, 1}, q[12] = {0, 0, 1, 0, 1, 2, 0, 1, 2, 3, 1, 3};
+  auto pw = [](double v, int e) { return e < 0 ? 0.0 : std::pow(v, e); };
+  std::vector<double> A(144), C(144, 0);
+  for (int c = 0; c < 4; ++c)
+    for (int t = 0; t < 12; ++t) {
+      A[static_cast<std::size_t>(3 * c + 12 * t)] = pw(cx[c], p[t]) * pw(cy[c], q[t]);
+      A[static_cast<std::size_t>(3 * c + 1 + 12 * t)] = q[t] * pw(cx[c], p[t]) * pw(cy[c], q[t] - 1);
+      A[static_cast<std::size_t>(3 * c + 2 + 12 * t)] = -p[t] * pw(cx[c], p[t] - 1) * pw(cy[c], q[t]);
+    }
+  for (int i = 0; i < 12; ++i) C[static_cast<std::size_t>(i + 12 * i)] = 1;
+  SolveDense(A, C, 12, 12);  // C: coefficients of each dof's shape function, column by column
+  const double g[3] = {-std::sqrt(0.6), 0, std::sqrt(0.6)}, wg[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+  std::vector<double> K(144, 0);
+  for (int gi = 0; gi < 3; ++gi)
+    for (int gj = 0; gj < 3; ++gj) {
+      const double x = a * (1 + g[gi]), y = b * (1 + g[gj]), wt = wg[gi] * wg[gj] * a * b;
+      double k[3][12] = {};
+      for (int d = 0; d < 12; ++d)
+        for (int t = 0; t < 12; ++t) {
+          const double c = C[static_cast<std::size_t>(t + 12 * d)];
+          k[0][d] += c * p[t] * (p[t] - 1) * pw(x, p[t] - 2) * pw(y, q[t]);
+          k[1][d] += c * q[t] * (q[t] - 1) * pw(x, p[t]) * pw(y, q[t] - 2);
+          k[2][d] += c * 2 * p[t] * q[t] * pw(x, p[t] - 1) * pw(y, q[t] - 1);
+        }
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+          K[static_cast<std::size_t>(i + 12 * j)] +=
+              wt * D * (k[0][i] * k[0][j] + k[1][i] * k[1][j] + nu * (k[0][i] * k[1][j] + k[1][i] * k[0][j]) +
+                        (1 - nu) / 2 * k[2][i] * k[2][j]);
+    }
+  return K;
+}
+
+// The point load integrated over a 2a x 2b rectangle with the point at a corner, by 5 x 5 Gauss
+// points, over twice the rectangle's area: a node takes four such terms from each slab corner element,
+// twice the sum of its two along an edge and the sum of its four inside.
+inline double CornerTerm(double a, double b, double E, double nu) {
+  const double g[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831, 0.9061798459386640};
+  const double wg[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665, 0.2369268850561891};
+  double sum = 0;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) sum += wg[i] * wg[j] / 8 / std::hypot((1 + g[i]) * a, (1 + g[j]) * b);
+  return (1 - nu * nu) / (M_PI * E) * sum;
+}
+
+}  // namespace shared_point_detail
+
+// The answer for the contact given by `contact` (index 1..), or, with `settle`, the contact the rules
+// settle in from that start.
+inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vector<char> contact, bool settle) {
+  using namespace shared_point_detail;
+  const int nn = m.Nodes(), nx = m.nx(), ny = m.ny();
+  const auto N = static_cast<std::size_t>(3 * nn);
+  std::vector<double> plate(N * N, 0), area(static_cast<std::size_t>(nn) + 1, 0);
+  const double D = m.E * m.thick * m.thick * m.thick / (12 * (1 - m.nu * m.nu));
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i + 1 < nx; ++i)
+      for (int j = 0; j + 1 < ny; ++j) {
+        const double a = (m.xs[static_cast<std::size_t>(i + 1)] - m.xs[static_cast<std::size_t>(i)]) / 2;
+        const double b = (m.ys[static_cast<std::size_t>(j + 1)] - m.ys[static_cast<std::size_t>(j)]) / 2;
+        const std::vector<double> K = Element(a, b, D, m.nu);
+        const int corner[4] = {m.Node(s, i, j), m.Node(s, i, j + 1), m.Node(s, i + 1, j), m.Node(s, i + 1, j + 1)};
+        for (const int c : corner) area[static_cast<std::size_t>(c)] += a * b;
+        for (int ci = 0; ci < 4; ++ci)
+          for (int cj = 0; cj < 4; ++cj)
+            for (int di = 0; di < 3; ++di)
+              for (int dj = 0; dj < 3; ++dj)
+                plate[static_cast<std::size_t>(3 * (corner[ci] - 1) + di) + N * static_cast<std::size_t>(3 * (corner[cj] - 1) + dj)] +=
+                    K[static_cast<std::size_t>(3 * ci + di + 12 * (3 * cj + dj))];
+      }
+  // Joint springs on the deflections of facing nodes, each over its share of the joint's length.
+  for (int j = 0; j < ny; ++j) {
+    const double lo = j == 0 ? 0 : m.ys[static_cast<std::size_t>(j - 1)], hi = j + 1 == ny ? m.ys.back() : m.ys[static_cast<std::size_t>(j + 1)];
+    const double k = m.spring * (hi - lo) / 2;
+    const auto p = static_cast<std::size_t>(3 * (m.Node(0, nx - 1, j) - 1)), q = static_cast<std::size_t>(3 * (m.Node(1, 0, j) - 1));
+    plate[p + N * p] += k, plate[q + N * q] += k, plate[p + N * q] -= k, plate[q + N * p] -= k;
+  }
+  // Flexibility between nodes' points (index by node; a secondary node reads its point's).
+  std::vector<double> fd(static_cast<std::size_t>(nn) + 1, 0);
+  for (int n = 1; n <= nn; ++n) {
+    const int k = (n - 1) % (nx * ny), i = k / ny, j = k % ny;
+    for (int di = -1; di <= 0; ++di)
+      for (int dj = -1; dj <= 0; ++dj) {
+        const int ei = i + di, ej = j + dj;
+        if (ei < 0 || ej < 0 || ei + 1 >= nx || ej + 1 >= ny) continue;
+        fd[static_cast<std::size_t>(n)] += CornerTerm((m.xs[static_cast<std::size_t>(ei + 1)] - m.xs[static_cast<std::size_t>(ei)]) / 2,
+                                                      (m.ys[static_cast<std::size_t>(ej + 1)] - m.ys[static_cast<std::size_t>(ej)]) / 2, m.soilE, m.soilNu);
+      }
+    const bool corner = (i == 0 || i == nx - 1) && (j == 0 || j == ny - 1), edge = i == 0 || i == nx - 1 || j == 0 || j == ny - 1;
+    fd[static_cast<std::size_t>(n)] *= corner ? 4 : edge ? 2 : 1;
+  }
+  auto flex = [&](int a, int b) {
+    const int p = m.Point(a), q = m.Point(b);
+    if (p == q) return m.Other(p) != 0 ? (fd[static_cast<std::size_t>(p)] + fd[static_cast<std::size_t>(m.Other(p))]) / 2 : fd[static_cast<std::size_t>(p)];
+    return (1 - m.soilNu * m.soilNu) / (M_PI * m.soilE * std::hypot(m.X(p) - m.X(q), m.Y(p) - m.Y(q)));
+  };
+
+  auto solve = [&](const std::vector<char>& in) {
+    SharedPointAnswer ans;
+    std::vector<int> points, count(static_cast<std::size_t>(nn) + 1, 0);
+    for (int n = 1; n <= nn; ++n)
+      if (in[static_cast<std::size_t>(n)] && count[static_cast<std::size_t>(m.Point(n))]++ == 0) points.push_back(m.Point(n));
+    const std::size_t np = points.size();
+    std::vector<double> F(np * np), Kp(np * np, 0);
+    for (std::size_t i = 0; i < np; ++i) {
+      Kp[i + np * i] = 1;
+      for (std::size_t j = 0; j < np; ++j) F[i + np * j] = flex(points[i], points[j]);
+    }
+    SolveDense(F, Kp, np, np);
+    std::vector<std::size_t> at(static_cast<std::size_t>(nn) + 1, 0);
+    for (std::size_t i = 0; i < np; ++i) at[static_cast<std::size_t>(points[i])] = i;
+    auto kf = [&](int a, int b) {
+      const int p = m.Point(a), q = m.Point(b);
+      if (p == q && a != b) return 0.0;
+      return Kp[at[static_cast<std::size_t>(p)] + np * at[static_cast<std::size_t>(q)]] /
+             (count[static_cast<std::size_t>(p)] * (p == q ? 1 : count[static_cast<std::size_t>(q)]));
+    };
+    std::vector<double> A = plate, f(N, 0);
+    for (int a = 1; a <= nn; ++a)
+      for (int b = 1; b <= nn; ++b)
+        if (in[static_cast<std::size_t>(a)] && in[static_cast<std::size_t>(b)])
+          A[static_cast<std::size_t>(3 * (a - 1)) + N * static_cast<std::size_t>(3 * (b - 1))] += kf(a, b);
+    for (const auto& [n, force] : m.forces) f[static_cast<std::size_t>(3 * (n - 1))] += force;
+    for (int n = 1; n <= nn; ++n) f[static_cast<std::size_t>(3 * (n - 1))] += m.weight * area[static_cast<std::size_t>(n)];
+    SolveDense(A, f, N);
+    ans.dof = f;
+    ans.w.assign(static_cast<std::size_t>(nn) + 1, 0);
+    ans.reaction.assign(static_cast<std::size_t>(nn) + 1, 0);
+    ans.surface.assign(static_cast<std::size_t>(nn) + 1, 0);
+    for (int n = 1; n <= nn; ++n) ans.w[static_cast<std::size_t>(n)] = f[static_cast<std::size_t>(3 * (n - 1))];
+    for (int a = 1; a <= nn; ++a)
+      for (int b = 1; b <= nn; ++b)
+        if (in[static_cast<std::size_t>(a)] && in[static_cast<std::size_t>(b)])
+          ans.reaction[static_cast<std::size_t>(a)] += kf(a, b) * ans.w[static_cast<std::size_t>(b)];
+    for (int a = 1; a <= nn; ++a)
+      for (int b = 1; b <= nn; ++b) ans.surface[static_cast<std::size_t>(a)] += ans.reaction[static_cast<std::size_t>(b)] * flex(a, b);
+    ans.contact = in;
+    return ans;
+  };
+
+  SharedPointAnswer ans = solve(contact);
+  for (int round = 0; settle && round < 100; ++round) {
+    std::vector<char> next = contact;
+    for (int n = 1; n <= nn; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      if (contact[i]) {
+        next[i] = ans.reaction[i] > 0;
+      } else if (ans.w[i] - ans.surface[i] > 1e-9) {
+        next[i] = 1;
+      } else if (m.Other(n) != 0 && contact[static_cast<std::size_t>(m.Other(n))]) {
+        std::vector<char> trial = contact;
+        trial[i] = 1;
+        next[i] = solve(trial).reaction[i] > 0;
+      }
+    }
+    if (next == contact) {
+      ans.settled = true;
+      break;
+    }
+    contact = next;
+    ans = solve(contact);
+  }
+  return ans;
+}
+
+}  // namespace pave::testing
