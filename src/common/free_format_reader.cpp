@@ -122,14 +122,6 @@ std::string DecimalCommaNote(const std::string& line) {
 
 }  // namespace
 
-int RecordOfDataLine(const std::string& line) {
-  // Numbers, then a record's mark: a title that begins with a number and names a record among its
-  // words ("3 layers on subgrade (1) trial") is a title.
-  std::size_t after = 0;
-  if (LeadingNumbers(line, &after) == 0 || after == std::string::npos) return -1;
-  return RecordMarkAt(line, after);
-}
-
 FreeFormatReader::FreeFormatReader(std::string content) : data_(std::move(content)) {
   // A Ctrl-Z ends the data (files written on older systems may carry one).
   const std::size_t eof = data_.find('\x1a');

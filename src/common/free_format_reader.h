@@ -44,11 +44,6 @@ std::string QuotedItem(const std::string& item);
 // The same without the quotes, cut to its first `longest` characters.
 std::string ShownItem(const std::string& item, std::size_t longest);
 
-// The record that a line of data holds: the number of its record mark when the line holds numbers and
-// then a record's identifier (" 1  0  1  1  (3) MATL NDAMA NPY NLG" holds record (3)); -1 for any
-// other line (a title, whatever words and marks follow a number at its start).
-int RecordOfDataLine(const std::string& line);
-
 class FreeFormatReader {
  public:
   explicit FreeFormatReader(std::string content);

@@ -58,6 +58,20 @@ std::optional<std::string> OutsideRange(const std::string& item, double v, const
   return item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should be " + RangeRule(r, si, false);
 }
 
+bool LoadDurationHolds(double dur) {
+  if (!(std::fabs(dur) <= std::numeric_limits<float>::max())) return false;
+  const float f = static_cast<float>(dur);
+  const ValueRange& moving = range::kMovingLoadDuration;
+  return f <= 0 || (f > static_cast<float>(moving.least) && f <= static_cast<float>(moving.greatest));
+}
+
+std::string LoadDurationRule(bool upper) {
+  const ValueRange& moving = range::kMovingLoadDuration;
+  const std::string rule = "0 or less, or above " + BareStr(static_cast<float>(moving.least)) + " up to " +
+                           BareStr(static_cast<float>(moving.greatest)) + " " + UnitName(moving, false, false);
+  return upper ? Upper(rule) : rule;
+}
+
 bool FrictionAngleHolds(double phi, bool si) {
   if (range::kFrictionAngle.Holds(phi, si)) return true;
   if (!(std::fabs(phi) <= std::numeric_limits<float>::max())) return false;

@@ -116,10 +116,8 @@ inline constexpr ValueRange kDowelSupport{1, 1e10, false, unit::kSubgradeModulus
 // Spring constants of joints; 0 for none (or, for the shear spring, one that the dowels give).
 inline constexpr ValueRange kShearSpring{0, 1e10, false, unit::kShearSpring};
 inline constexpr ValueRange kMomentSpring{0, 1e10, false, unit::kMomentSpring};
-// The slab programs' own rows: moduli of dowel support where 0 stands for none (a joint whose shear
-// spring is given), and the largest vertical displacement allowed at the check node of a slab where
-// the deflection iteration uses it (a limit of 0 would stop it at its first pass).
-inline constexpr ValueRange kDowelSupportOrNone{1, 1e10, true, unit::kSubgradeModulus};
+// The slab programs' own row: the largest vertical displacement allowed at the check node of a slab
+// where the deflection iteration uses it (a limit of 0 would stop it at its first pass).
 inline constexpr ValueRange kDisplacementLimit{0.001, 1000, false, unit::kLength};
 // The same as read by both slab builds alike, whether or not the deflection iteration uses it: 0
 // too (no limit given), which only a run that iterates refuses.
@@ -134,15 +132,17 @@ inline constexpr ValueRange kTemperatureDifference{-200, 200, false, unit::kTemp
 // Coefficients of thermal expansion; 0 for a slab that does not curl.
 inline constexpr ValueRange kThermalExpansion{0, 1e-4, false, unit::kThermalExpansion};
 
-// The moving load and the modulus points of the nonlinear layers. A moving load passes a point
-// within a millisecond at the fastest and a hundred seconds at a crawl; 0 is a stationary load.
-inline constexpr ValueRange kLoadDuration{0.001, 100, true, unit::kTime};
+// The moving load and the modulus points of the nonlinear layers. A duration of 0 is a stationary
+// load, one below 0 a stationary load fitted by a series as though its temperatures differed, and one
+// above the least of this range a moving load; between 0 and that least the responses are collected
+// but never turned into a moving load's, so no table would be written (LoadDurationHolds).
+inline constexpr ValueRange kMovingLoadDuration{0.0001, 1e10, false, unit::kTime};
 // The slope of load distribution moves a modulus point away from the load by the slope times its
 // depth: from straight down (0) to a spread far flatter than any pavement's (10 across per 1 down).
 inline constexpr ValueRange kLoadSpread{0, 10, false, unit::kNone};
-// The most iterations of the nonlinear moduli: a whole number, and the analysis makes 20 at most.
-// (The radial coordinate of the modulus points, RCNOL, is a kLength.)
-inline constexpr ValueRange kIterations{1, 20, false, unit::kNone};
+// The most iterations of the nonlinear moduli (ITENOL) is any whole number: the analysis makes 20 at
+// most, and from 2 down every one updates the moduli once. The radial coordinate of the modulus
+// points, RCNOL, is a kLength where a single wheel uses it.
 // The layered system's temperatures, nonlinear constants, traffic and damage coefficients.
 // Temperatures of the asphalt layers and the reference temperatures of their creep tests: from an
 // arctic winter (-60 C) to the boiling point of water (100 C).
@@ -153,6 +153,12 @@ inline constexpr ValueRange kEarthPressureAtRest{0, 10, false, unit::kNone};
 // The slope of a clay's modulus against its deviator stress below the break point (K3), a modulus
 // per stress and so the same number in either system.
 inline constexpr ValueRange kModulusSlope{0, 1e5, false, unit::kNone};
+// The greatest modulus of a clay layer (EMAX): a cap on its modulus, so as a modulus at least the
+// least modulus of a layer; a cap far above any modulus (1E+15) leaves the law uncut.
+inline constexpr ValueRange kModulusCap{1, 1e30, false, unit::kStress};
+// The least modulus of a clay layer (EMIN): a floor, 0 for none. A floor below 0 would let the law
+// carry the modulus below 0; one above the moduli's range would put the layer beyond it.
+inline constexpr ValueRange kModulusFloor{0, 1e10, false, unit::kStress};
 // The coefficient K1 of a nonlinear layer's law: the modulus the law gives at a bulk stress of one
 // psi or kPa (granular), or at the break point (clay). As a modulus it lies in the moduli's range;
 // at 0 or below the law gives no modulus at all.
@@ -166,27 +172,26 @@ inline constexpr ValueRange kFrictionAngle{0, 90, false, unit::kAngle};
 // layer that stiff is bound, and its modulus depends on no stress.
 inline constexpr ValueRange kGranularLeastModulus{90, 1e6, false, unit::kStress};
 // The relaxation factor of the nonlinear iteration (RELAX): each pass moves a modulus this part of
-// the way to the modulus its stresses give. Above 1 it overshoots, and a modulus falling fast is
-// carried below 0; below a tenth the 19 passes the analysis makes at most leave more than an eighth
-// of a change undone (0.9^19 = 0.135), while the small steps already pass the tolerance test, so
-// moduli far from settled would be taken as settled (at 0 none moves at all).
-inline constexpr ValueRange kRelaxation{0.1, 1, false, unit::kNone};
+// the way to the modulus its stresses give; smaller factors damp moduli that diverge, and 0 keeps the
+// assumed moduli. Above 1 it overshoots, and a modulus falling fast is carried below 0; below 0 it
+// moves away from the modulus its stresses give.
+inline constexpr ValueRange kRelaxation{0, 1, false, unit::kNone};
 // Load repetitions of a load group in one period: no pavement carries ten thousand million.
 inline constexpr ValueRange kRepetitions{0, 1e10, false, unit::kNone};
 // The coefficient of a permanent-deformation criterion (FT4), the allowable repetitions at a strain
-// of 1: no layer bears more than one repetition of a strain of 100 %, and the published criteria lie
-// far above the least.
-inline constexpr ValueRange kDeformationCoefficient{1e-20, 1, false, unit::kNone};
+// of 1, taken as widely as the fatigue coefficient: the published criteria lie far inside; at 0 or
+// below no repetition is allowed at all.
+inline constexpr ValueRange kDeformationCoefficient{1e-20, 1e20, false, unit::kNone};
 // The coefficient of a fatigue criterion (FT1), the allowable repetitions at a strain of 1 and a
 // modulus of 1 psi or kPa: the published criteria lie from some 1E-14 (a law of the strain alone)
 // to some 10 (moduli in kPa), well inside; at 0 or below no repetition is allowed at all.
 inline constexpr ValueRange kFatigueCoefficient{1e-20, 1e20, false, unit::kNone};
 // The exponents of the strain in both criteria (FT2, FT5): the allowable repetitions fall with the
-// strain's power, from 3 to 6 in the published criteria. At less than 1 a strain twice as large
-// would leave more than half the repetitions, which no pavement material bears; at 10 the strains
-// of a pavement (1E-6 and up) give counts up to some 1E+80, which the analysis counts in double
-// precision (past single precision from about 1E-4 on).
-inline constexpr ValueRange kStrainExponent{1, 10, false, unit::kNone};
+// strain's power, from 3 to 6 in the published criteria; 0 makes them independent of the strain.
+// Below 0 they would rise with it, and a point without strain would allow no repetition at all; at
+// 10 the strains of a pavement (1E-6 and up) give counts up to some 1E+80, which the analysis counts
+// in double precision (past single precision from about 1E-4 on).
+inline constexpr ValueRange kStrainExponent{0, 10, false, unit::kNone};
 // The exponent of the modulus in the fatigue criterion (FT3): 0 for a law of the strain alone, up
 // to about 2.4 in the published criteria. At 10 the moduli of a pavement make a factor as small as
 // 1E-70, counted in double precision too; a criterion that steep has a coefficient FT1 to match, or
@@ -194,6 +199,12 @@ inline constexpr ValueRange kStrainExponent{1, 10, false, unit::kNone};
 inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 
 }  // namespace range
+
+// DUR: 0 or less (a stationary load), or a moving load's duration in kMovingLoadDuration above its
+// least; taken, like Holds, in single precision.
+bool LoadDurationHolds(double dur);
+// The rule a message quotes: "0 OR LESS, OR ABOVE .0001 TO 1E+10 SEC" in the case asked for.
+std::string LoadDurationRule(bool upper = true);
 
 // PHI of a granular layer: an angle in kFrictionAngle, or above its 90 a least modulus up to the
 // greatest of kGranularLeastModulus; taken, like Holds, in single precision.

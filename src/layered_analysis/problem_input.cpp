@@ -83,7 +83,17 @@ void GraphList(LineWriter& g, const std::vector<float>& v) {
   g.End();
 }
 
+// Stops when the modulus of layer i in period p lies outside its range: 0 is taken besides it where
+// the layer may take its modulus from elsewhere (CheckGivenModuli decides); true when it stopped.
+bool ModulusStop(RunContext& c, int i, int p) {
+  const ProblemState& s = c.s;
+  return RangeStop(c, StopLine().Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i)).Text("IN PERIOD").Num(static_cast<i16>(p)),
+                   s.EPY(i, p), s.MATL == 1 ? range::kModulus : range::kModulusOrZero);
+}
+
 }  // namespace
+
+i16 LaidOutLoad(i16 typed) { return typed == 0 || typed == 1 || typed == 3 ? typed : static_cast<i16>(2); }
 
 std::string ReadGeneralRecords(RunContext& c) {
   ProblemState& s = c.s;
@@ -289,14 +299,15 @@ void ELAINP(RunContext& c) {
     in.Read(s.CR(LG));
     in.Read(s.CP(LG));
     in.EndRecord(14);
-    g.Num(s.LOAD(LG)).End();
+    // A code other than 0, 1 and 3 is laid out as tandem axles (2): the group is analysed, passed
+    // halfway and written to the layer graph file as code 2 throughout. The code as typed stays for
+    // the messages.
+    const i16 loadTyped = s.LOAD(LG);
+    g.Num(LaidOutLoad(loadTyped)).End();
     g.Num(s.CR(LG)).Num(s.CP(LG)).End();
     const i16 lg = static_cast<i16>(LG);
     if (FractionStop(c, StopLine().Text("THE LOAD CODE (LOAD) OF LOAD GROUP").Num(lg), s.LOAD(LG))) return;
-    if (s.LOAD(LG) < 0 || s.LOAD(LG) > 3) {
-      ValueStop(c, "THE LOAD CODE (LOAD) OF LOAD GROUP" + Str(lg), s.LOAD(LG), "BE 0, 1, 2 OR 3");
-      return;
-    }
+    s.LOAD(LG) = LaidOutLoad(loadTyped);
 
     if (s.LOAD(LG) == 0) {
       r.Text("LOAD GROUP NO.").Num(lg).Text("HAS").Num(static_cast<i16>(1)).Text("CONTACT AREA").End();
@@ -360,8 +371,8 @@ void ELAINP(RunContext& c) {
       return;
     }
     if (load != 1 && s.XW(LG) < kLeastAxleSpacing) {
-      SpacingStop(c, {{"FOR LOAD GROUP", GenNum(lg), "WITH LOAD =", GenNum(load), "XW SHOULD NOT BE 0."}},
-                  "FOR LOAD GROUP " + Str(lg) + " WITH LOAD = " + Str(load) + " XW SHOULD NOT BE 0", "XW", s.XW(LG),
+      SpacingStop(c, {{"FOR LOAD GROUP", GenNum(lg), "WITH LOAD =", GenNum(loadTyped), "XW SHOULD NOT BE 0."}},
+                  "FOR LOAD GROUP " + Str(lg) + " WITH LOAD = " + Str(loadTyped) + " XW SHOULD NOT BE 0", "XW", s.XW(LG),
                   "WHICH SHOULD BE AT LEAST " + BareStr(kLeastAxleSpacing));
       return;
     }
@@ -459,9 +470,8 @@ void CheckBeforeAnalysis(RunContext& c) {
     ValueStop(c, "THE COMPUTING CODE (NSTD)", s.NSTD, "BE 1, 5 OR 9");
     return;
   }
-  if (!(s.DEL > 0)) return ValueStop(c, "THE TOLERANCE FOR INTEGRATION (DEL)", s.DEL, "BE GREATER THAN 0");
-  if (RangeStop(c, StopLine().Text("THE TOLERANCE FOR INTEGRATION (DEL)"), s.DEL, range::kTolerance)) return;
-  if (s.ICL < 1) return ValueStop(c, "THE LIMIT OF INTEGRATION CYCLES (ICL)", s.ICL, "BE AT LEAST 1");
+  // Any tolerance and any limit of cycles: the integration makes two cycles at least, and stops
+  // after two under a very large tolerance; at 0 or below it makes every cycle up to the limit.
   if (s.NBOND == 0) {
     for (int i = 1; i <= s.NL - 1; ++i)
       if (s.INT(i) != 0 && s.INT(i) != 1)
@@ -500,16 +510,11 @@ void CheckBeforeAnalysis(RunContext& c) {
                   s.CP(LG), range::kPressure))
       return;
   }
-  for (int p = 1; p <= s.NPY; ++p)
-    for (int i = 1; i <= s.NL; ++i) {
-      // Layers whose modulus comes from the creep compliances may have 0 here; none has less.
-      if (RangeStop(c,
-                    StopLine()
-                        .Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i))
-                        .Text("IN PERIOD").Num(static_cast<i16>(p)),
-                    s.EPY(i, p), s.MATL == 1 ? range::kModulus : range::kModulusOrZero))
-        return;
-    }
+  // With viscoelastic layers the moduli are checked once the layers are known (CheckGivenModuli).
+  if (s.MATL != 3 && s.MATL != 4)
+    for (int p = 1; p <= s.NPY; ++p)
+      for (int i = 1; i <= s.NL; ++i)
+        if (ModulusStop(c, i, p)) return;
   for (int i = 1; i <= s.NL; ++i) {
     if (!(s.PR(i) <= 0.5f && s.PR(i) >= 0.0f)) {
       ValueStop(c, StopLine().Text("THE POISSON'S RATIO (PR) OF LAYER").Num(static_cast<i16>(i)), s.PR(i),
@@ -523,11 +528,14 @@ void CheckGivenModuli(RunContext& c) {
   ProblemState& s = c.s;
   for (int p = 1; p <= s.NPY; ++p)
     for (int i = 1; i <= s.NL; ++i) {
-      if (s.EPY(i, p) != 0) continue;  // -0 too
       bool viscoelastic = false;
       if (s.MATL == 3 || s.MATL == 4)
         for (int j = 1; j <= s.NVL; ++j) viscoelastic = viscoelastic || s.LNV(j) == i;
+      // A viscoelastic layer takes its moduli from its creep compliances: whatever stands here is
+      // never used.
       if (viscoelastic) continue;
+      if ((s.MATL == 3 || s.MATL == 4) && ModulusStop(c, i, p)) return;
+      if (s.EPY(i, p) != 0) continue;  // -0 too
       ValueStop(c, StopLine().Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i)).Text("IN PERIOD").Num(static_cast<i16>(p)),
                 s.EPY(i, p), "BE GREATER THAN 0 FOR A LAYER THAT IS NOT VISCOELASTIC");
       return;

@@ -48,6 +48,8 @@ int LayeredCount(const Value& v, int limit) {
 
 int LayeredCount(float v, int limit) { return LayeredCount(Value(static_cast<double>(v)), limit); }
 
+bool ClayCode(const Value& nclay) { return nclay.AsNumber() == 1.0; }
+
 std::string DamageLayerName(int set, bool bottom, int i) {
   const std::string table = bottom ? "bottom tension " : "top compression ";
   const Value named = bottom ? gLayeredBottom(set, i, 1) : Value(static_cast<double>(gLayeredTop(set, i, 1)));

@@ -89,6 +89,10 @@ void Initial(int set);
 int LayeredCount(const Value& v, int limit);
 int LayeredCount(float v, int limit);
 
+// NCLAY of a nonlinear layer: 1 a clay layer, any other number a granular one, as the analysis program
+// takes it.
+bool ClayCode(const Value& nclay);
+
 // How a message names line i of data set `set`'s bottom-tension table (`bottom`) or top-compression
 // table: by the layer its LNBT or LNTC names ("bottom tension layer 2"), as the user and the
 // analysis program know it; by the line itself ("bottom tension sequence 1", the table's Sequence

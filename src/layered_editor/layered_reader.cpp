@@ -140,7 +140,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       if (old_format) gam = Value(gam.Number() * 1728);
       gLayeredLayer(s, i, 3) = gam;
     });
-    auto clay = [&](int i) { return gLayeredNonseasonal(s, i, 3).Number() != 0; };
+    auto clay = [&](int i) { return ClayCode(gLayeredNonseasonal(s, i, 3)); };
     for (int i = 1; i <= NOLAY; ++i) {
       r.Record("(31) of nonlinear layer" + N(i));
       if (clay(i)) {

@@ -83,13 +83,9 @@ void RecordReader::ExpectEnd(const std::string& last) {
   }
 }
 std::string RecordReader::ReadTitle() {
-  const std::string line = Guard([&] { return in_.ReadLine(); });
-  // A line of a record's data where the title should stand: the title line is lost, or a line before
-  // it doubled.
-  if (const int record = RecordOfDataLine(line); record >= 0)
-    Fail("line " + std::to_string(in_.LastLine()) + ": the title is a line of record (" + std::to_string(record) +
-         "): the title line is missing, or a line before it is doubled");
-  return TitleAsWritten(line);
+  // The whole line, whatever it holds: a title line lost, or a line before it doubled, shows where
+  // the records after it stop fitting.
+  return TitleAsWritten(Guard([&] { return in_.ReadLine(); }));
 }
 
 int RecordReader::CheckCount(const std::string& name, double value, int low, int high) const {

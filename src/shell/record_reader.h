@@ -54,10 +54,11 @@ class RecordReader {
   float ReadSingle();
   std::int16_t ReadInt16();     // a whole number: one typed with a fraction fails the read, not rounded
   std::string ReadText();       // a text item
-  // Record (2), the title: the whole line without the blanks around it. A title that holds a comma or
-  // begins with a double quote is thus taken as the file holds it (not cut short, and the records
-  // after it read as they stand), and the editor refuses it until it is corrected. A line of a
-  // record's data in its place (" 1  0  1  1  (3) MATL ...") fails the read, naming its line.
+  // Record (2), the title: the whole line without the blanks around it, whatever it holds (numbers,
+  // record marks, a double quote). A title that holds a comma is thus taken as the file holds it (not
+  // cut short, and the records after it read as they stand), and the editor refuses it until it is
+  // corrected. A title line lost, or a line before it doubled, fails the read where the records
+  // after it stop fitting.
   std::string ReadTitle();
   // The record's identifier, as read (leading blanks skipped). Where it names a record by its number,
   // that is the record being read (the one Record named): the identifier of another record, or of

@@ -150,17 +150,14 @@ void DowInp(SlabRun& r) {
     const std::string joint = " OF JOINT" + Str(J);
     CheckRange(r, "THE SHEAR SPRING CONSTANT (SPCON1)" + joint, s.SPCON(1, J), range::kShearSpring);
     CheckRange(r, "THE MOMENT SPRING CONSTANT (SPCON2)" + joint, s.SPCON(2, J), range::kMomentSpring);
-    // Where the shear spring comes from the dowels, their support, size and spacing must be real;
-    // on a spring joint they are only shown, and may be 0.
-    const bool dowels = s.IDOW(J) == 1;
-    CheckRange(r, "THE MODULUS OF DOWEL SUPPORT (SCKV)" + joint, s.SCKV(J),
-               dowels ? range::kDowelSupport : range::kDowelSupportOrNone);
-    CheckRange(r, "THE DOWEL DIAMETER (BD)" + joint, s.BD(J), dowels ? range::kThickness : range::kLength);
-    if (dowels && s.NNAJ(J) == 0)
-      CheckRange(r, "THE DOWEL SPACING (BS)" + joint, s.BS(J), range::kThickness);
-    else
-      CheckRange(r, "THE DOWEL SPACING (BS)" + joint, s.BS(J), range::kLength);
-    CheckRange(r, "THE JOINT WIDTH (WJ)" + joint, s.WJ(J), range::kLength);
+    // Where the shear spring comes from the dowels, their support, size, spacing and the joint's
+    // width must be real; on a spring joint they are only shown, and may be anything.
+    if (s.IDOW(J) == 1) {
+      CheckRange(r, "THE MODULUS OF DOWEL SUPPORT (SCKV)" + joint, s.SCKV(J), range::kDowelSupport);
+      CheckRange(r, "THE DOWEL DIAMETER (BD)" + joint, s.BD(J), range::kThickness);
+      CheckRange(r, "THE DOWEL SPACING (BS)" + joint, s.BS(J), s.NNAJ(J) == 0 ? range::kThickness : range::kLength);
+      CheckRange(r, "THE JOINT WIDTH (WJ)" + joint, s.WJ(J), range::kLength);
+    }
     // The gap acts on a shear spring as it does on dowels.
     CheckRange(r, "THE GAP BETWEEN DOWEL AND CONCRETE (GDC)" + joint, s.GDC(J), range::kLength);
     w.Text(LnUp(J, 3, "#0")).Text(LnUp(s.SPCON(1, J), 10, "0.000E+00")).Text(LnUp(s.SPCON(2, J), 10, "0.000E+00"))

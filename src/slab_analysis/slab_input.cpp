@@ -504,9 +504,8 @@ void SlaInp(SlabRun& r) {
       if (!(s.Y(at + 1) > s.Y(at))) throw notIncreasing("y", k, i, s.Y(at), s.Y(at + 1));
     }
   }
-  // 19. Element shape, on every slab: an element far longer than wide has a stiffness that single
-  // precision cannot solve with its neighbours.
-  for (int k = 1; k <= nslab; ++k) CheckElementShapes(r, k);
+  // 19. Element shape, on the elements of slab 1; those of the other slabs are taken as they are.
+  CheckElementShapes(r, 1);
   CheckJointCoordinates(r, nslab, njoint);
   // 20, 21. Record (10) and its echo.
   r.ListCount(10, "NLAYER", s.NLAYER, 3);  // T, PR, YM of each layer

@@ -211,10 +211,6 @@ void DataSetCheck::Title() const {
   const std::string& title = gSlabTITLE(s_);
   if (title.find(',') != std::string::npos)
     Refuse("No comma should be used in TITLE. Use colon or semicolon instead.", menu::kGeneral);
-  if (BeginsWithQuote(title))
-    Refuse("TITLE should not begin with a double quote.", menu::kGeneral);
-  if (ParseNumber(TitleAsWritten(title)))
-    Refuse("TITLE should not be a number alone: the slab program large would take it as that number.", menu::kGeneral);
 }
 
 void DataSetCheck::General() {
@@ -394,13 +390,9 @@ void DataSetCheck::Joints() const {
         Within(v[5], "BS of " + joint, range::kThickness, menu::kJoint);
       }
       NotNegative(v[6], "WJ of " + joint, menu::kJoint);
-    } else {
-      // A spring joint only shows its dowel values: each may be 0, none beyond what a joint has.
-      Within(v[3], "SCKV of " + joint, range::kDowelSupportOrNone, menu::kJoint);
-      Within(v[4], "BD of " + joint, range::kLength, menu::kJoint);
-      Within(v[5], "BS of " + joint, range::kLength, menu::kJoint);
+      Within(v[6], "WJ of " + joint, range::kLength, menu::kJoint);
     }
-    Within(v[6], "WJ of " + joint, range::kLength, menu::kJoint);
+    // A spring joint only shows its dowel values (SCKV, BD, BS, WJ): any value stands there.
     // The gap acts on a shear spring as it does on dowels.
     NotNegative(v[7], "GDC of " + joint, menu::kJoint);
     Within(v[7], "GDC of " + joint, range::kLength, menu::kJoint);

@@ -57,13 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ROW(kThickness), ROW(kLength), ROW(kCoordinate), ROW(kSlabCoordinate), ROW(kModulus),
                       ROW(kModulusOrZero), ROW(kCompliance), ROW(kCreepTime), ROW(kPressure), ROW(kNodalForce),
                       ROW(kNodalMoment), ROW(kGap), ROW(kStrength), ROW(kUnitWeight), ROW(kSubgradeModulus),
-                      ROW(kDowelSupport), ROW(kShearSpring), ROW(kMomentSpring), ROW(kDowelSupportOrNone),
+                      ROW(kDowelSupport), ROW(kShearSpring), ROW(kMomentSpring),
                       ROW(kDisplacementLimit), ROW(kDisplacementLimitOrZero), ROW(kFactor), ROW(kTolerance),
-                      ROW(kTemperatureDifference), ROW(kThermalExpansion), ROW(kLoadDuration), ROW(kLoadSpread),
-                      ROW(kIterations), ROW(kLayerTemperature), ROW(kEarthPressureAtRest), ROW(kModulusSlope),
+                      ROW(kTemperatureDifference), ROW(kThermalExpansion), ROW(kMovingLoadDuration), ROW(kLoadSpread),
+                      ROW(kModulusCap), ROW(kModulusFloor), ROW(kLayerTemperature), ROW(kEarthPressureAtRest), ROW(kModulusSlope),
                       ROW(kLawModulus), ROW(kFrictionAngle), ROW(kGranularLeastModulus), ROW(kRelaxation),
-                      ROW(kRepetitions), ROW(kDeformationCoefficient)),
+                      ROW(kRepetitions), ROW(kDeformationCoefficient), ROW(kStrainExponent)),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name).substr(1); });
+
+// DUR: 0 or any value below it (a stationary load), or a moving load's duration above the least of its
+// range; between 0 and that least no response would be written.
+TEST(RangeTable, LoadDurationStationaryOrMoving) {
+  const ValueRange& moving = range::kMovingLoadDuration;
+  for (const double taken : {0.0, -1.0, -1e30, Beyond(moving.least, 1), 0.1, moving.greatest})
+    EXPECT_TRUE(LoadDurationHolds(taken)) << taken;
+  for (const double refused : {1e-30, moving.least / 2, moving.least, Beyond(moving.greatest, 1), 1e300})
+    EXPECT_FALSE(LoadDurationHolds(refused)) << refused;
+  EXPECT_EQ(LoadDurationRule(), "0 OR LESS, OR ABOVE .0001 UP TO 1E+10 SEC");
+}
 
 // PHI: an angle from 0 to 90, or above 90 a least modulus up to the greatest such modulus.
 TEST(RangeTable, FrictionAngleOrLeastModulus) {

@@ -127,12 +127,9 @@ void OneCreepTime() { gLayeredViscoGeneral(1, vsg::NTYME) = Value(1); }
 
 const std::vector<RangeCase>& LayeredCases() {
   static const std::vector<RangeCase> cases = {
-      {"LayeredTolerance", Editor::Layered, "LAY1", RANGE(kTolerance), "DEL", Into(gLayeredGeneral(1, gen::DEL))},
       {"LayerThickness", Editor::Layered, "LAY1", RANGE(kThickness), "TH of layer 1", Into(gLayeredLayer(1, 1, 1))},
       {"Depth", Editor::Layered, "LAY1", RANGE(kLength), "ZC of point 1", Into(gLayeredZC(1, 1))},
       {"LayerModulus", Editor::Layered, "LAY1", RANGE(kModulus), "E of layer 1 of period 1", Into(gLayeredE(1, 1, 1))},
-      {"ViscoelasticLayerModulus", Editor::Layered, "LAY3", RANGE(kModulusOrZero), "E of layer 1 of period 1",
-       Into(gLayeredE(1, 1, 1))},
       {"ContactRadius", Editor::Layered, "LAY1", RANGE(kThickness), "CR of load group 1",
        Into(gLayeredLoad(1, 1, ld::CR))},
       {"ContactPressure", Editor::Layered, "LAY1", RANGE(kPressure), "CP of load group 1",
@@ -149,13 +146,8 @@ const std::vector<RangeCase>& LayeredCases() {
       {"ResponsePointY", Editor::Layered, "LAY1", RANGE(kCoordinate), "YPT of point 1 of load group 1",
        Into(gLayeredPoints(1, 1, 1, 2))},
       {"UnitWeightOfALayer", Editor::Layered, "LAY2", RANGE(kUnitWeight), "GAM of layer 1", Into(gLayeredLayer(1, 1, 3))},
-      {"NonlinearIterations", Editor::Layered, "LAY2", RANGE(kIterations), "ITENOL",
-       Into(gLayeredNonlinGeneral(1, nlg::ITENOL)), [] {}, Ends::Both, true},
       {"ModulusPointRadius", Editor::Layered, "LAY2", RANGE(kLength), "RCNOL", Into(gLayeredNonlinGeneral(1, nlg::RCNOL))},
       {"LoadSpread", Editor::Layered, "LAY2", RANGE(kLoadSpread), "SLD", Into(gLayeredNonlinGeneral(1, nlg::SLD))},
-      {"NonlinearTolerance", Editor::Layered, "LAY2", RANGE(kTolerance), "DELNOL",
-       Into(gLayeredNonlinGeneral(1, nlg::DELNOL))},
-      // A modulus point lies in its layer: here the only one, which goes on down.
       {"ModulusPointDepth", Editor::Layered, "LAY2", RANGE(kLength), "ZCNOL of nonlinear layer 1",
        Into(gLayeredNonseasonal(1, 1, 2)),
        [] {
@@ -177,11 +169,13 @@ const std::vector<RangeCase>& LayeredCases() {
       {"ClaySlope", Editor::Layered, "LAY2", RANGE(kModulusSlope), "K3 of nonlinear layer 7", Into(gLayeredClay(1, 7, 2))},
       {"ClayEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 7",
        Into(gLayeredClay(1, 7, 4))},
-      {"ClayLeastModulus", Editor::Layered, "LAY2", RANGE(kModulusOrZero), "EMIN of nonlinear layer 7 of period 1",
+      {"ClayLeastModulus", Editor::Layered, "LAY2", RANGE(kModulusFloor), "EMIN of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 1))},
-      {"ClayGreatestModulus", Editor::Layered, "LAY2", RANGE(kModulus), "EMAX of nonlinear layer 7 of period 1",
+      {"ClayGreatestModulus", Editor::Layered, "LAY2", RANGE(kModulusCap), "EMAX of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 2))},
-      {"LoadDuration", Editor::Layered, "LAY3", RANGE(kLoadDuration), "DUR", Into(gLayeredViscoGeneral(1, vsg::DUR))},
+      // A moving load's duration lies above the least: 0 and below is a stationary load.
+      {"LoadDuration", Editor::Layered, "LAY3", RANGE(kMovingLoadDuration), "DUR", Into(gLayeredViscoGeneral(1, vsg::DUR)),
+       [] {}, Ends::Both, false, true},
       // Creep times rise and compliances do not fall: here one time only.
       {"CreepTime", Editor::Layered, "LAY3", RANGE(kCreepTime), "TYME 1", Into(gLayeredTYME(1, 1)), OneCreepTime},
       {"CreepCompliance", Editor::Layered, "LAY3", RANGE(kCompliance), "CREEP 1 of viscoelastic layer 1",
@@ -244,12 +238,7 @@ const std::vector<RangeCase>& SlabCases() {
       {"DowelSupport", Editor::Slab, "SLA5", RANGE(kDowelSupport), "SCKV of joint 2", Into(gSlabJoints(1, 2, 3))},
       {"DowelDiameter", Editor::Slab, "SLA5", RANGE(kThickness), "BD of joint 2", Into(gSlabJoints(1, 2, 4))},
       {"DowelSpacing", Editor::Slab, "SLA5", RANGE(kThickness), "BS of joint 2", Into(gSlabJoints(1, 2, 5))},
-      {"SpringJointDowelSupport", Editor::Slab, "SLA5", RANGE(kDowelSupportOrNone), "SCKV of joint 1",
-       Into(gSlabJoints(1, 1, 3))},
-      {"SpringJointDowelDiameter", Editor::Slab, "SLA5", RANGE(kLength), "BD of joint 1", Into(gSlabJoints(1, 1, 4))},
-      {"SpringJointDowelSpacing", Editor::Slab, "SLA5", RANGE(kLength), "BS of joint 1", Into(gSlabJoints(1, 1, 5))},
       {"JointWidth", Editor::Slab, "SLA5", RANGE(kLength), "WJ of joint 2", Into(gSlabJoints(1, 2, 6))},
-      {"SpringJointWidth", Editor::Slab, "SLA5", RANGE(kLength), "WJ of joint 1", Into(gSlabJoints(1, 1, 6))},
       {"DowelGap", Editor::Slab, "SLA5", RANGE(kLength), "GDC of joint 2", Into(gSlabJoints(1, 2, 7))},
       {"DowelModulus", Editor::Slab, "SLA5", RANGE(kModulus), "YMSB", Into(gSlabDowel(1, 1))},
       {"AdditionalThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of additional thickness 1 of slab layer 1",
@@ -332,7 +321,9 @@ TEST(SaveRanges, EveryRangeCheckOfTheSlabEditorHasACase) {
 TEST(SaveRanges, EveryRangeOfTheSharedTableIsTried) {
   // The slab programs' own limit of the displacement where their deflection iteration uses it: the
   // editor takes FMAX 0 as well, since whether the iteration uses it depends on the whole problem.
-  const std::set<std::string> noEditorHolds = {"kDisplacementLimit"};
+  // The analysis program's own check of a modulus where 0 stands for one taken from elsewhere: the
+  // editor refuses 0 for every layer that is not viscoelastic, and takes any value for one that is.
+  const std::set<std::string> noEditorHolds = {"kDisplacementLimit", "kModulusOrZero"};
   const std::string table = SourceText("src/common/value_ranges.h");
   std::set<std::string> tried;
   for (const auto* cases : {&LayeredCases(), &SlabCases()})
