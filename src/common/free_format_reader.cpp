@@ -281,7 +281,12 @@ double FreeFormatReader::ReadNumber() {
   if (pos_ >= data_.size()) ThrowEndOfData();
   const std::size_t start = pos_;
   last_item_ = start;
-  if (data_[pos_] == ',') throw DataError(Where(start) + ": empty item where a number was expected");
+  if (data_[pos_] == ',') {
+    const std::string value = counts_.current() > 0 ? "value " + std::to_string(counts_.values() + 1) + " of record (" +
+                                                          std::to_string(counts_.current()) + ")"
+                                                    : std::string("a number");
+    throw EmptyItemError(Where(start) + ": empty item where " + value + " was expected", LineAt(start));
+  }
   std::string token = data_[pos_] == '"' ? QuotedText() : NumberToken();
   if (pos_ > start && data_[start] != '"') EndItem();
   const std::optional<double> value = ParseNumber(token);

@@ -31,6 +31,15 @@ class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// The DataError of an empty item (nothing before a comma) where a number was expected, on `line`.
+class EmptyItemError : public DataError {
+ public:
+  EmptyItemError(const std::string& what, int line) : DataError(what), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
 // The DataError of data that end where more were expected.
 class DataEndError : public DataError {
  public:

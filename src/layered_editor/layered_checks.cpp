@@ -198,7 +198,7 @@ void CheckSet(int s) {
     const int NOLAY = CountOf(gLayeredNonlinGeneral(s, nlg::NOLAY), kLayeredSequences);
     refuse(NonlinearLayersProblem(s));
     for (int i = 1; i <= NOLAY; ++i) {
-      const std::string layer = Of("nonlinear layer", i);
+      const std::string layer = " of " + NonlinearLayerName(s, i);  // by its layer, as the program names it
       c.Within(gLayeredNonseasonal(s, i, 2), "ZCNOL" + layer, range::kLength);
       // The file holds the clay constants of a layer whose NCLAY is 1, else the granular ones.
       const bool clay = ClayCode(gLayeredNonseasonal(s, i, 3));

@@ -50,6 +50,13 @@ int LayeredCount(float v, int limit) { return LayeredCount(Value(static_cast<dou
 
 bool ClayCode(const Value& nclay) { return nclay.AsNumber() == 1.0; }
 
+std::string NonlinearLayerName(int set, int i) {
+  const int layer = LayeredCount(gLayeredNonseasonal(set, i, 1), kLayeredLayers);
+  if (layer >= 1 && layer <= LayeredCount(General(set, gen::NL), kLayeredLayers))
+    return "nonlinear layer " + std::to_string(layer);
+  return "nonlinear sequence " + std::to_string(i);
+}
+
 std::string DamageLayerName(int set, bool bottom, int i) {
   const std::string table = bottom ? "bottom tension " : "top compression ";
   const Value named = bottom ? gLayeredBottom(set, i, 1) : Value(static_cast<double>(gLayeredTop(set, i, 1)));

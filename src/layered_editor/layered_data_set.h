@@ -93,6 +93,11 @@ int LayeredCount(float v, int limit);
 // takes it.
 bool ClayCode(const Value& nclay);
 
+// How a message names nonlinear layer i of data set `set`: by the layer its LAYNO names ("nonlinear
+// layer 7"), as the analysis program does; by its place ("nonlinear sequence 1") while LAYNO names no
+// layer of the data set.
+std::string NonlinearLayerName(int set, int i);
+
 // How a message names line i of data set `set`'s bottom-tension table (`bottom`) or top-compression
 // table: by the layer its LNBT or LNTC names ("bottom tension layer 2"), as the user and the
 // analysis program know it; by the line itself ("bottom tension sequence 1", the table's Sequence

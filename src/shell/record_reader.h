@@ -77,14 +77,19 @@ class RecordReader {
   // The data end after the last data set: anything else fails the read, naming its line.
   void ExpectEnd(const std::string& last);
 
-  // A count: a whole number from `low` to `high`; otherwise the read fails, naming the count.
+  // A count: a whole number from `low` to `high`; otherwise the read fails, naming the count and its
+  // line.
   int ReadCount(const std::string& name, int low, int high);
-  // The same test on a count already read.
-  int CheckCount(const std::string& name, double value, int low, int high) const;
+  // The same test on a count already read: value `item` (counted from 1) of the record being read,
+  // whose line the failure names; 0 for a count of a record read before, named without a line.
+  int CheckCount(const std::string& name, double value, int low, int high, int item = 0) const;
 
   [[noreturn]] void Fail(const std::string& reason) const;
 
  private:
+  // How a message names value `item` (counted from 1) of the record being read: "NZ of record (5)",
+  // "TH 2 of record (6)", or else "value 3 of record (20)".
+  std::string ValueName(int item) const;
   template <class F>
   auto Guard(F f) -> decltype(f());
 

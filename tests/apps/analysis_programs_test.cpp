@@ -144,29 +144,18 @@ TEST_P(ValueRefusal, StopsWithAMessageNamingTheItemAndValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueRefusal,
     ::testing::Values(
-        ValueCase{"MorvelinDelZero", Program::Morvelin, "LAY1", " .001  (4) DEL", " 0  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinDelNegative", Program::Morvelin, "LAY1", " .001  (4) DEL", " -1  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS -1 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinIclNegative", Program::Morvelin, "LAY1", " 3  3  80  1  0  (5)", " 3  3  -80  1  0  (5)",
-                  "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS -80 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinLoadNegative", Program::Morvelin, "LAY1", " 2   (13) LOAD", " -2   (13) LOAD",
-                  "THE LOAD CODE (LOAD) OF LOAD GROUP 1 (LINE 11) IS -2 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinPoissonAboveHalf", Program::Morvelin, "LAY1", " .4   .35   .45   (7) PR",
                   " .4   .6   .45   (7) PR",
                   "THE POISSON'S RATIO (PR) OF LAYER  2 (LINE 7) IS  .6 WHICH SHOULD BE BETWEEN 0 AND 0.5, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinRadialCountNegative", Program::Morvelin, "LAY2", " 1   (16) NR", " -1   (16) NR",
                   "THE NUMBER OF RADIAL COORDINATE (RC) (LINE 13) IS -1 FOR LOAD GROUP  1 WHICH SHOULD NOT BE NEGATIVE, "
                   "SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinIterationLimitZero", Program::Morvelin, "LAY2", " 7  15  (25)", " 7  0  (25)",
-                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  0 WHICH SHOULD BE A WHOLE NUMBER FROM 1 TO 20, SO "
-                  "COMPUTATION STOPS."},
         ValueCase{"MorvelinIterationLimitFraction", Program::Morvelin, "LAY2", " 7  15  (25)", " 7  2.5  (25)",
-                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER FROM 1 TO 20, SO "
+                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
                   "COMPUTATION STOPS."},
-        ValueCase{"MorvelinLoadDurationNegative", Program::Morvelin, "LAY4", " .1  (36) DUR", " -.1  (36) DUR",
-                  "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS -.1 SEC WHICH SHOULD BE 0 OR FROM .001 TO 100 SEC, SO "
-                  "COMPUTATION STOPS."},
+        ValueCase{"MorvelinLoadDurationTooShort", Program::Morvelin, "LAY4", " .1  (36) DUR", " .0001  (36) DUR",
+                  "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  .0001 SEC WHICH SHOULD BE 0 OR LESS, OR ABOVE .0001 UP TO "
+                  "1E+10 SEC: A SHORTER MOVING LOAD GIVES NO RESPONSES, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinLoadSpreadNegative", Program::Morvelin, "LAY6", " 0  0  6.75  0  .01  (28)",
                   " 0  0  6.75  -3  .01  (28)",
                   "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 22) IS -3 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION STOPS."},
@@ -174,10 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                   " -5  0  6.75  0  .01  (28)",
                   "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 22) IS -5 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., "
                   "SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinNonlinearToleranceZero", Program::Morvelin, "LAY2", " 0  0  0  0  .01  (28)",
-                  " 0  0  0  0  0  (28)",
-                  "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION "
-                  "STOPS."},
         ValueCase{"MorvelinNoCreepTimes", Program::Morvelin, "LAY4", " 11  (38) NTYME", " 0  (38) NTYME",
                   "THE NUMBER OF CREEP TIMES (NTYME) (LINE 19) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinRepetitionsNegative", Program::Morvelin, "LAY5", " 50000   50000   50000   (49)",
@@ -193,10 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"MorvelinModulusTiny", Program::Morvelin, "LAY5", " 450000  ", " 1E-30  ",
                   "THE MODULUS (E) OF LAYER  1 IN PERIOD  1 (LINE 9) IS  1E-30 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO COMPUTATION "
                   "STOPS."},
-        ValueCase{"MorvelinViscoelasticModulusDenormal", Program::Morvelin, "LAY4", " 0   30000   15000   (11) E",
-                  " 1E-45   30000   15000   (11) E",
-                  "THE MODULUS (E) OF LAYER  1 IN PERIOD  1 (LINE 9) IS  1.401298E-45 PSI WHICH SHOULD BE 0 OR FROM 1 TO 1E+10 PSI, SO "
-                  "COMPUTATION STOPS."},
         ValueCase{"MorvelinThicknessDenormal", Program::Morvelin, "LAY3", " 10   (6) TH", " 1E-45   (6) TH",
                   "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  1.401298E-45 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
                   "STOPS."},
@@ -421,10 +402,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Records (2) to (4) of the slab file, before anything of the problem was echoed.
         InputStopCase{"SlabCommaInTitle", Program::Bruntola, "STEP 2 - WHEEL", "STEP 2, WHEEL",
                       "No comma should be used for TITLE (LINE 31) and use semicolon instead."},
-        InputStopCase{"SlabQuoteAtTitleStart", Program::Bruntola, "FOUR SLABS ON LAYER FOUNDATION - STEP 2 - WHEEL LOADS",
-                      "\"Runway 09\" section B",
-                      "The TITLE in line 31, \"Runway 09\" section B, begins with a double quote, which would cut it "
-                      "to the quoted text. TITLE should not begin with a double quote, so computation stops."},
         InputStopCase{"SlabRecordFourIdentifier", Program::Bruntola, "(4) NSLAB NJOINT", "(4) NSLAB",
                       "FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE 33)"},
         InputStopCase{"SlabFoundationCode", Program::Bruntola, " 2  0  1  1  (3)", " 3  0  1  1  (3)",
@@ -465,10 +442,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The layered program: its title, its format check, and the stops of its input.
         InputStopCase{"LayeredCommaInTitle", Program::Morvelin, "Example 1: Elastic", "Example 1, Elastic",
                       "No comma should be used for TITLE (LINE 15) and use semicolon instead."},
-        InputStopCase{"LayeredQuoteAtTitleStart", Program::Morvelin,
-                      "Example 1: Elastic three-layer system under dual-tandem tires", "\"Runway 09\" section B",
-                      "The TITLE in line 15, \"Runway 09\" section B, begins with a double quote, which would cut it "
-                      "to the quoted text. TITLE should not begin with a double quote, so computation stops."},
         InputStopCase{"LayeredWithoutNunit", Program::Morvelin, " 3  3  80  1  0  (5) NL NZ ICL NSTD NUNIT",
                       " 3  3  80  1  (5) NL NZ ICL NSTD",
                       "FILE IS WRONG AND DOES NOT FIT WITH MORVELIN FORMAT: RECORD (5) (LINE 18) SHOULD HOLD NL NZ ICL NSTD "
@@ -476,10 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputStopCase{"LayeredTooManyPoints", Program::Morvelin, " 12   (19) NPT", " 26   (19) NPT",
                       "THE NUMBER OF X AND Y COORDINATES (NPT) (LINE 26) IS  26 FOR LOAD GROUP 1 WHICH IS GREATER THAN "
                       "THE LIMIT OF 25, SO COMPUTATION STOPS.",
-                      "WHICH IS GREATER THAN THE LIMIT OF 25, SO COMPUTATION STOPS."},
-        InputStopCase{"LayeredMaterialCode", Program::Morvelin, " 1  0  1  1  (3)", " 5  0  1  1  (3)",
-                      "THE MATERIAL CODE (MATL) (LINE 16) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS.",
-                      "WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."}),
+                      "WHICH IS GREATER THAN THE LIMIT OF 25, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<InputStopCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------

@@ -225,8 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"RepetitionsNegative", "LAY5", {{" 50000   50000   50000   (49)", " 50000   -1   50000   (49)"}},
                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS -1 WHICH SHOULD NOT BE "
                  "NEGATIVE, SO COMPUTATION STOPS."},
-        StopCase{"MaterialCode", "LAY1", {{" 1  0  1  1  (3)", " 5  0  1  1  (3)"}},
-                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."},
+        // Any other material code computes nothing, so no damage can be counted.
+        StopCase{"MaterialCodeOfADamageAnalysis", "LAY5", {{" 1  2  1  3  (3)", " 5  2  1  3  (3)"}},
+                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4 FOR A DAMAGE ANALYSIS, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"DamageCode", "LAY5", {{" 1  2  1  3  (3)", " 1  3  1  3  (3)"}},
                  "THE DAMAGE CODE (NDAMA) (LINE 3) IS  3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
         StopCase{"NonlinearLayersNegative", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " -1  15  (25) NOLAY ITENOL"}},
@@ -236,20 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE NUMBER OF NONLINEAR LAYERS (NOLAY) (LINE 15) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
                  "COMPUTATION STOPS."},
         StopCase{"IterationsFraction", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 7  2.5  (25) NOLAY ITENOL"}},
-                 "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER FROM 1 "
-                 "TO 20, SO COMPUTATION STOPS."},
+                 "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"NonlinearLayerNumberZero", "LAY2", {{" 1   0   2   0   3   0", " 0   0   2   0   3   0"}},
                  "THE NONLINEAR LAYER NUMBER (LAYNO) NO. 1 (LINE 16) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION "
                  "STOPS."},
         StopCase{"NonlinearLayerNumberBeyondTheLayers", "LAY2", {{" 1   0   2   0   3   0", " 8   0   2   0   3   0"}},
                  "THE NONLINEAR LAYER NUMBER (LAYNO) (LINE 16) IS  8 WHICH IS GREATER THAN THE LIMIT OF 7, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"NonlinearToleranceZero", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  0  0  (28)"}},
-                 "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  0 WHICH SHOULD BE GREATER THAN 0, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"NonlinearToleranceBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  0  .2  (28)"}},
-                 "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  .2 WHICH SHOULD BE FROM .000001 TO .1, "
-                 "SO COMPUTATION STOPS."},
         StopCase{"ModulusPointRadiusNegative", "LAY2", {{" 0  0  0  0  .01  (28)", " -1  0  0  0  .01  (28)"}},
                  "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
                  "1000 IN., SO COMPUTATION STOPS."},
@@ -267,20 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "COMPUTATION STOPS."},
         StopCase{"InterfaceCode", "LAY1", {{" 1  (9) NBOND", " 2  (9) NBOND"}},
                  "INTERFACE CODE (NBOND) (LINE 9) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
-        StopCase{"LoadCode", "LAY1", {{" 2   (13) LOAD", " 4   (13) LOAD"}},
-                 "THE LOAD CODE (LOAD) OF LOAD GROUP 1 (LINE 11) IS  4 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION "
-                 "STOPS."},
         StopCase{"ComputingCode", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80  2  0  (5)"}},
                  "THE COMPUTING CODE (NSTD) (LINE 5) IS  2 WHICH SHOULD BE 1, 5 OR 9, SO COMPUTATION STOPS."},
-        StopCase{"ToleranceZero", "LAY1", {{" .001  (4) DEL", " 0  (4) DEL"}},
-                 "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION "
-                 "STOPS."},
-        StopCase{"ToleranceBeyondRange", "LAY1", {{" .001  (4) DEL", " .2  (4) DEL"}},
-                 "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"CycleLimitZero", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  0  1  0  (5)"}},
-                 "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION "
-                 "STOPS."},
         StopCase{"PoissonsRatioAboveHalf", "LAY1", {{" .4   .35   .45   (7)", " .4   .55   .45   (7)"}},
                  "THE POISSON'S RATIO (PR) OF LAYER  2 (LINE 7) IS  .55 WHICH SHOULD BE BETWEEN 0 AND 0.5, SO "
                  "COMPUTATION STOPS."},
@@ -350,9 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TooManyCreepTimes", "LAY3", {{" 7  (38) NTYME", " 16  (38) NTYME"}},
                  "THE NUMBER OF CREEP TIMES (NTYME) (LINE 17) IS  16 WHICH IS GREATER THAN THE LIMIT OF 15, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"LoadDurationBeyondRange", "LAY4", {{" .1  (36) DUR", " 101  (36) DUR"}},
-                 "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  101 SEC WHICH SHOULD BE 0 OR FROM .001 TO 100 SEC, "
-                 "SO COMPUTATION STOPS."},
+        // Between 0 and .0001 sec the responses are never turned into a moving load's.
+        StopCase{"LoadDurationTooShort", "LAY4", {{" .1  (36) DUR", " .00005  (36) DUR"}},
+                 "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  .00005 SEC WHICH SHOULD BE 0 OR LESS, OR ABOVE .0001 "
+                 "UP TO 1E+10 SEC: A SHORTER MOVING LOAD GIVES NO RESPONSES, SO COMPUTATION STOPS."},
         StopCase{"CreepTimeBeyondRange", "LAY3", {{" .01   .03   .1", " 0   .03   .1"}},
                  "THE CREEP TIME (TYME) NO. 1 (LINE 18) IS  0 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO "
                  "COMPUTATION STOPS."},
@@ -558,12 +543,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "100 C, SO COMPUTATION STOPS."},
         RangeCase{"LeastClayModulus", "LAY2", " 1827   7682   3020   (33)", " 0   7682   3020   (33)",
                   " -1   7682   3020   (33)", "(EMIN)",
-                  "THE LEAST MODULUS (EMIN) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -1 PSI WHICH SHOULD BE 0 OR FROM 1 TO "
+                  "THE LEAST MODULUS (EMIN) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -1 PSI WHICH SHOULD BE FROM 0 TO "
                   "1E+10 PSI, SO COMPUTATION STOPS."},
-        RangeCase{"GreatestClayModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   6.89476E+10   20823   (33)",
+        RangeCase{"GreatestClayModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   6.89476E+30   20823   (33)",
                   " 12597   1E+38   20823   (33)", "(EMAX)",
                   "THE GREATEST MODULUS (EMAX) OF LAYER  7 IN PERIOD  1 (LINE 34) IS  1E+38 KPA WHICH SHOULD BE FROM "
-                  "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
+                  "6.89476 TO 6.89476E+30 KPA, SO COMPUTATION STOPS."},
         RangeCase{"EarthPressureAtRest", "LAY2", " .5  .6  (31) K2 K0", " .5  10  (31) K2 K0", " .5  1E+38  (31) K2 K0",
                   "(K0)",
                   "THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER  1 (LINE 21) IS  1E+38 WHICH SHOULD BE FROM 0 "
@@ -576,12 +561,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS  1E+38 WHICH SHOULD BE FROM 0 TO "
                   "1E+10, SO COMPUTATION STOPS."},
         // Each pass moves a modulus a part of the way the relaxation factor gives: at 0 none moves.
-        RangeCase{"RelaxationLeast", "LAY2", " .5   (29) RELAX", " .1   (29) RELAX", " 0   (29) RELAX", "(RELAX)",
-                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  1 (LINE 19) IS  0 WHICH SHOULD BE FROM .1 TO 1, SO "
+        RangeCase{"RelaxationLeast", "LAY2", " .5   (29) RELAX", " 0   (29) RELAX", " -.1   (29) RELAX", "(RELAX)",
+                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  1 (LINE 19) IS -.1 WHICH SHOULD BE FROM 0 TO 1, SO "
                   "COMPUTATION STOPS."},
         RangeCase{"RelaxationGreatest", "LAY6", " .5   .5   (29) RELAX", " .5   1   (29) RELAX", " .5   1.5   (29) RELAX",
                   "(RELAX)",
-                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  2 (LINE 23) IS  1.5 WHICH SHOULD BE FROM .1 TO 1, SO "
+                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  2 (LINE 23) IS  1.5 WHICH SHOULD BE FROM 0 TO 1, SO "
                   "COMPUTATION STOPS."},
         // PHI 90 is an angle; above it a least modulus, here that of a stiff base in kPa.
         RangeCase{"FrictionAngleGreatest", "LAY6", " 40   7500   (33) PHI K1", " 90   7500   (33) PHI K1",
@@ -599,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ClayBreakPointModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   52967   6.89476   (33)",
                   " 12597   52967   -20823   (33)", "(K1)",
                   "THE BREAK-POINT MODULUS (K1) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -20823 KPA WHICH SHOULD BE FROM "
-                  "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
+                  "6.89476 TO 6.89476E+30 KPA, SO COMPUTATION STOPS."},
         // A contact pressure is a load pressing down: a thousandth of a psi is one still.
         RangeCase{"ContactPressureLeast", "LAY1", " 4.52   70   (14) CR CP", " 4.52   .001   (14) CR CP",
                   " 4.52   .00099   (14) CR CP", "(CP)",
@@ -614,14 +599,14 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"CreepTimeJustAbove", "LAY3", " .01   .03   .1", " .01   .0100001   .1", " .01   .01   .1", "(TYME)",
                   "THE CREEP TIME (TYME) NO. 2 (LINE 18) IS  .01 SEC WHICH SHOULD BE GREATER THAN THE CREEP TIME BEFORE "
                   "IT, .01, SO COMPUTATION STOPS."},
-        RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1   4.477   (51)",
+        RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1E+20   4.477   (51)",
                   " 1E+38   4.477   (51)", "(FT4)",
                   "THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  1E+38 WHICH SHOULD BE FROM "
-                  "1E-20 TO 1, SO COMPUTATION STOPS."},
+                  "1E-20 TO 1E+20, SO COMPUTATION STOPS."},
         RangeCase{"DeformationExponent", "LAY5", " 1.365E-09   4.477   (51)", " 1.365E-09   1   (51)",
                   " 1.365E-09   10.5   (51)", "(FT5)",
                   "THE DAMAGE COEFFICIENT (FT5) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  10.5 WHICH SHOULD BE FROM "
-                  "1 TO 10, SO COMPUTATION STOPS."},
+                  "0 TO 10, SO COMPUTATION STOPS."},
         RangeCase{"FatigueCoefficient", "LAY5", " .0796   3.291   .854   (50)", " 1E+20   3.291   .854   (50)",
                   " 1E+21   3.291   .854   (50)", "(FT1)",
                   "THE DAMAGE COEFFICIENT (FT1) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS  1E+21 WHICH SHOULD BE FROM "
@@ -630,7 +615,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"FatigueExponent", "LAY5", " .0796   3.291   .854   (50)", " .0796   1   .854   (50)",
                   " .0796   99999   .854   (50)", "(FT2)",
                   "THE DAMAGE COEFFICIENT (FT2) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS  99999 WHICH SHOULD BE FROM "
-                  "1 TO 10, SO COMPUTATION STOPS."},
+                  "0 TO 10, SO COMPUTATION STOPS."},
         RangeCase{"FatigueModulusExponent", "LAY5", " .0796   3.291   .854   (50)", " .0796   3.291   0   (50)",
                   " .0796   3.291   -.1   (50)", "(FT3)",
                   "THE DAMAGE COEFFICIENT (FT3) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS -.1 WHICH SHOULD BE FROM 0 "

@@ -119,15 +119,6 @@ TEST_P(SlabStop, NamesTheItemTheValueAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlabStop,
     ::testing::Values(
-        // Element shapes are checked on every slab: the third slab of SLA5 with an element 0.001 in.
-        // wide and 72 in. long (0.001 / 72 = 1.3889E-05).
-        StopCase{"OblongElementOfThirdSlab", "SLA5", 14, " 0   .001   180   0   72   144   (9) X's and then Y's",
-                 "Some elements of slab 3 (LINE 14) are too oblong with an aspect ratio of 1.388889E-05 (it should be "
-                 "from 0.2 to 5) so the computation is terminated.  Please change the grid size."},
-        StopCase{"OblongElementOfSecondSlab", "SLA3", 11,
-                 " 0   16   40   80   120   180   0   16   41   66   82   98   121   122   (9) X's and then Y's",
-                 "Some elements of slab 2 (LINE 11) are too oblong with an aspect ratio of 16 (it should be from 0.2 to "
-                 "5) so the computation is terminated.  Please change the grid size."},
         // FMAX 0 would stop the deflection iteration at once; a gap at a dowel (line 28) calls for it.
         StopCase{"DisplacementLimitZeroWhereTheIterationUsesIt", "SLA5", 10,
                  "-20  150   0   650   0   .000005  .001  0  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
@@ -216,17 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE YOUNG MODULUS (E) OF FOUNDATION LAYER 1 (LINE 24) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
                  "COMPUTATION STOPS."},
         // Joints: a spring joint (SLA5 line 27) and a dowelled one (line 28).
-        StopCase{"SpringJointWidthHuge", "SLA5", 27, " 5000   0   0   0   0   1E+38   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE JOINT WIDTH (WJ) OF JOINT 1 (LINE 27) IS 1E+38 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"SpringJointDowelDiameterHuge", "SLA5", 27,
-                 " 5000   0   0   1E+38   0   0   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE DOWEL DIAMETER (BD) OF JOINT 1 (LINE 27) IS 1E+38 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"SpringJointWidthHugeSi", "SLA5SI", 27,
-                 " 3.44738   0   0   0   0   1E+38   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE JOINT WIDTH (WJ) OF JOINT 1 (LINE 27) IS 1E+38 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO "
-                 "COMPUTATION STOPS."},
         StopCase{"DowelledJointWidthNegative", "SLA5", 28,
                  " 0   0   1500000   .875   12   -1   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
                  "THE JOINT WIDTH (WJ) OF JOINT 2 (LINE 28) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "

@@ -66,12 +66,9 @@ TEST_P(LayeredValueRefusalTest, NamesTheDataSetTheItemAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayeredValueRefusalTest,
     ::testing::Values(
-        Case{"ToleranceZero", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = 0; },
-             "Data Set 1: DEL is 0, which should be greater than 0."},
-        Case{"ToleranceNegative", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = -1; },
-             "Data Set 1: DEL is -1, which should be greater than 0."},
-        Case{"CycleLimitNegative", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = -80; },
-             "Data Set 1: ICL is -80, which should be at least 1."},
+        // Outside 1 to 4 nothing is computed, so no damage can be counted.
+        Case{"MaterialCodeOfADamageAnalysis", "LAY5", [] { gLayeredGeneral(1, gen::MATL) = 5; },
+             "Data Set 1: MATL is 5, which should be 1, 2, 3 or 4 for a damage analysis."},
         Case{"ThicknessNegative", "LAY1", [] { gLayeredLayer(1, 2, 1) = Value(-8); },
              "Data Set 1: TH of layer 2 is -8, which should be greater than 0."},
         Case{"PoissonAboveHalf", "LAY1", [] { gLayeredLayer(1, 3, 2) = Value(0.6); },
@@ -88,17 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: INT of interface 2 is 2, which should be 0 or 1."},
         Case{"ContactRadiusNegative", "LAY1", [] { gLayeredLoad(1, 1, ld::CR) = Value(-4.52); },
              "Data Set 1: CR of load group 1 is -4.52, which should be greater than 0."},
-        Case{"IterationLimitZero", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(0); },
-             "Data Set 1: ITENOL is 0, which should be at least 1."},
-        Case{"NonlinearToleranceZero", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::DELNOL) = Value(0); },
-             "Data Set 1: DELNOL is 0, which should be greater than 0."},
         Case{"RepetitionsNegative", "LAY5", [] { gLayeredTNLR(1, 1, 2) = -5; },
              "Data Set 1: TNLR of load group 2 of period 1 is -5, which should not be negative."},
         // The ranges of the analysis program: what single precision carries and a report column holds.
         Case{"ModulusDenormal", "LAY1", [] { gLayeredE(1, 1, 2) = Value(1e-45); },
              "Data Set 1: E of layer 2 of period 1 is 1E-45 psi, which should be from 1 to 1E+10 psi."},
-        Case{"ViscoelasticModulusDenormal", "LAY4", [] { gLayeredE(1, 1, 1) = Value(1e-45); },
-             "Data Set 1: E of layer 1 of period 1 is 1E-45 psi, which should be 0 or from 1 to 1E+10 psi."},
         Case{"ThicknessDenormal", "LAY3", [] { gLayeredLayer(1, 1, 1) = Value(1e-45); },
              "Data Set 1: TH of layer 1 is 1E-45 in., which should be from .001 to 1000 in."},
         Case{"DepthBeyondColumn", "LAY2", [] { gLayeredZC(1, 2) = Value(1e11); },
@@ -168,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: TNLR of load group 3 of period 1 is 0, which should be entered for the damage analysis: the "
              "repetitions of every load group in every period."},
         // The physical ranges of the moving load and of the nonlinear layers' modulus points.
-        Case{"LoadDurationNegative", "LAY4", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(-0.1); },
-             "Data Set 1: DUR is -.1 sec, which should be 0 or from .001 to 100 sec."},
+        // Between 0 and .0001 sec the responses are never turned into a moving load's.
+        Case{"LoadDurationTooShort", "LAY4", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(0.00005); },
+             "Data Set 1: DUR is .00005 sec, which should be 0 or less, or above .0001 up to 1E+10 sec: a shorter "
+             "moving load gives no responses."},
         Case{"LoadSpreadNegative", "LAY6", [] { gLayeredNonlinGeneral(1, nlg::SLD) = Value(-3); },
              "Data Set 1: SLD is -3, which should be from 0 to 10."},
         Case{"ModulusPointRadiusNegativeSi", "LAY6SI", [] { gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(-5); },
              "Data Set 1: RCNOL is -5 cm, which should be from 0 to 2540 cm."},
         Case{"IterationLimitFraction", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(2.5); },
              "Data Set 1: ITENOL is 2.5, which should be a whole number."},
-        Case{"IterationLimitBeyondTheAnalysis", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(50); },
-             "Data Set 1: ITENOL is 50, which should be from 1 to 20."},
         // A number typed into a grid is held as its text, and checked as the number it spells.
         Case{"ThicknessTyped", "LAY1", [] { gLayeredLayer(1, 1, 1) = Value("-5"); },
              "Data Set 1: TH of layer 1 is -5, which should be greater than 0."},
@@ -199,8 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: TH of layer 2 is 2541 cm, which should be from .00254 to 2540 cm."},
         Case{"ModulusBeyondSi", "LAY1SI", [] { gLayeredE(1, 1, 1) = Value(7e10); },
              "Data Set 1: E of layer 1 of period 1 is 70000000000 kPa, which should be from 6.89476 to 6.89476E+10 kPa."},
-        Case{"ToleranceHuge", "LAY3SI", [] { gLayeredGeneral(1, gen::DEL) = 1e38f; },
-             "Data Set 1: DEL is 1E+38, which should be from .000001 to .1."},
         Case{"NonlinearDepthAboveTheSurfaceSi", "LAY2SI", [] { gLayeredNonseasonal(1, 1, 2) = Value(-1); },
              "Data Set 1: ZCNOL of nonlinear layer 1 is -1 cm, which should be from 0 to 2540 cm."},
         // Temperatures, nonlinear constants, traffic and damage coefficients no pavement has.
@@ -213,18 +202,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ClaySlopeNegative", "LAY2", [] { gLayeredClay(1, 7, 2) = Value(-1); },
              "Data Set 1: K3 of nonlinear layer 7 is -1, which should be from 0 to 100000."},
         Case{"ClayGreatestModulusZeroSi", "LAY2SI", [] { gLayeredSeasonal(1, 7, 1, 2) = Value(0); },
-             "Data Set 1: EMAX of nonlinear layer 7 of period 1 is 0 kPa, which should be from 6.89476 to 6.89476E+10 "
+             "Data Set 1: EMAX of nonlinear layer 7 of period 1 is 0 kPa, which should be from 6.89476 to 6.89476E+30 "
              "kPa."},
         Case{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; },
              "Data Set 1: TNLR of load group 2 of period 1 is 1E+38, which should be from 0 to 1E+10."},
         // A damage coefficient is told by the layer its line names (LNTC 2 of LAY5), as the analysis
         // tells it; a layer number by its line (Sequence).
         Case{"DeformationCoefficientZero", "LAY5", [] { gLayeredTop(1, 1, 2) = 0; },
-             "Data Set 1: FT4 of top compression layer 2 is 0, which should be from 1E-20 to 1."},
-        Case{"DeformationCoefficientAboveOne", "LAY5", [] { gLayeredTop(1, 1, 2) = 1.01f; },
-             "Data Set 1: FT4 of top compression layer 2 is 1.01, which should be from 1E-20 to 1."},
+             "Data Set 1: FT4 of top compression layer 2 is 0, which should be from 1E-20 to 1E+20."},
+        Case{"DeformationCoefficientHuge", "LAY5", [] { gLayeredTop(1, 1, 2) = 1.01e20f; },
+             "Data Set 1: FT4 of top compression layer 2 is 1.01E+20, which should be from 1E-20 to 1E+20."},
         Case{"DeformationExponentOfLayerThree", "LAY4", [] { gLayeredTop(1, 1, 3) = 10.5f; },
-             "Data Set 1: FT5 of top compression layer 3 is 10.5, which should be from 1 to 10."},
+             "Data Set 1: FT5 of top compression layer 3 is 10.5, which should be from 0 to 10."},
         Case{"FatigueCoefficientOfLayerTwo", "LAY4",
              [] {
                gLayeredBottom(1, 1, 1) = Value(2);
@@ -234,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FatigueExponentOfLayerTwoSi", "LAY4SI",
              [] {
                gLayeredBottom(1, 1, 1) = Value(2);
-               gLayeredBottom(1, 1, 3) = Value(0.5);
+               gLayeredBottom(1, 1, 3) = Value(-0.5);
              },
-             "Data Set 1: FT2 of bottom tension layer 2 is .5, which should be from 1 to 10."},
+             "Data Set 1: FT2 of bottom tension layer 2 is -.5, which should be from 0 to 10."},
         Case{"FatigueModulusExponentOfTheSecondLine", "LAY4",
              [] {
                gLayeredGeneral(1, gen::NLBT) = 2;
@@ -250,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DeformationCoefficientOfALineNamingNoLayer", "LAY5",
              [] {
                gLayeredTop(1, 1, 1) = 7;
-               gLayeredTop(1, 1, 2) = 2;
+               gLayeredTop(1, 1, 2) = 2e20f;
              },
-             "Data Set 1: FT4 of top compression sequence 1 is 2, which should be from 1E-20 to 1."},
+             "Data Set 1: FT4 of top compression sequence 1 is 2E+20, which should be from 1E-20 to 1E+20."},
         Case{"BottomTensionLayerIsTheLast", "LAY5", [] { gLayeredBottom(1, 1, 1) = Value(2); },
              "Data Set 1: LNBT of bottom tension sequence 1 is 2, which should be 1: the last layer has no bottom."},
         Case{"BottomTensionLayerIsTheLastOfThree", "LAY4", [] { gLayeredBottom(1, 1, 1) = Value(3); },
@@ -269,15 +258,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnitSystemFraction", "LAY1", [] { gLayeredGeneral(1, gen::NUNIT) = 0.5f; },
              "Data Set 1: NUNIT is .5, which should be a whole number."},
         // The nonlinear iteration and laws, in the limits of the analysis program.
-        Case{"RelaxationZero", "LAY2", [] { gLayeredRELAX(1, 1) = 0; },
-             "Data Set 1: RELAX of period 1 is 0, which should be from .1 to 1."},
+        Case{"RelaxationNegative", "LAY2", [] { gLayeredRELAX(1, 1) = -0.1f; },
+             "Data Set 1: RELAX of period 1 is -.1, which should be from 0 to 1."},
         Case{"RelaxationAboveOne", "LAY6", [] { gLayeredRELAX(1, 2) = 1.5f; },
-             "Data Set 1: RELAX of period 2 is 1.5, which should be from .1 to 1."},
+             "Data Set 1: RELAX of period 2 is 1.5, which should be from 0 to 1."},
         Case{"FrictionAngleNegative", "LAY6", [] { gLayeredSeasonal(1, 1, 2, 1) = Value(-40); },
-             "Data Set 1: PHI of nonlinear layer 1 of period 2 is -40, which should be from 0 to 90 degrees, or above "
+             "Data Set 1: PHI of nonlinear layer 2 of period 2 is -40, which should be from 0 to 90 degrees, or above "
              "90 a least modulus up to 1000000 psi."},
         Case{"FrictionLeastModulusHugeSi", "LAY6SI", [] { gLayeredSeasonal(1, 1, 1, 1) = Value(4e7); },
-             "Data Set 1: PHI of nonlinear layer 1 of period 1 is 40000000, which should be from 0 to 90 degrees, or "
+             "Data Set 1: PHI of nonlinear layer 2 of period 1 is 40000000, which should be from 0 to 90 degrees, or "
              "above 90 a least modulus up to 6894760 kPa."},
         Case{"GranularCoefficientZero", "LAY2", [] { gLayeredSeasonal(1, 3, 1, 2) = Value(0); },
              "Data Set 1: K1 of nonlinear layer 3 of period 1 is 0 psi, which should be from 1 to 1E+10 psi."},

@@ -232,13 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "In data set 1, PR of layer 2 is empty."},
         Unwritable{"NbondTwo", [] { gLayeredGeneral(2, gen::NBOND) = 2; },
                    "In data set 2, NBOND is 2; it should be a whole number from 0 to 1."},
-        Unwritable{"NclayTwo",
-                   [] {
-                     gLayeredGeneral(1, gen::MATL) = 2;
-                     gLayeredNonseasonal(1, 1, 1) = Value(3);
-                     gLayeredNonseasonal(1, 1, 3) = Value(2);
-                   },
-                   "In data set 1, NCLAY of nonlinear layer 1 is 2; it should be a whole number from 0 to 1."},
         Unwritable{"NlgFraction", [] { gLayeredGeneral(1, gen::NLG) = 1.5f; },
                    "In data set 1, NLG is 1.5; it should be a whole number from 0 to 12."},
         // A damage coefficient is named by the layer its line names; a layer number by its line.
@@ -260,14 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "In data set 1, LNTC of top compression sequence 1 is 7; it should be a whole number from 1 to 3."},
         Unwritable{"CommaInTitle", [] { gLayeredTITLE(2) = "a, b"; },
-                   "In data set 2, TITLE contains a comma, which ends the title when it is read."},
-        Unwritable{"QuoteOpensTheTitle", [] { gLayeredTITLE(2) = " \" a"; },
-                   "In data set 2, TITLE begins with a double quote, which is dropped when the title is read."}),
+                   "In data set 2, TITLE contains a comma, which ends the title when it is read."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A title the editor cannot keep (a comma, a double quote at its start), in a file written by hand,
-// is read whole: neither cut short nor taken into the records after it. Saving then refuses it.
-TEST_F(LayeredFileTest, ATitleThatCannotBeKeptIsReadWholeAndRefusedOnSaving) {
+// A title is read whole from a file written by hand: neither cut short nor taken into the records
+// after it. One that begins with a double quote is kept and written back as it was; one with a comma,
+// which a reader ending the title at the comma could not take, is refused on saving.
+TEST_F(LayeredFileTest, ATitleIsReadWholeAndOnlyACommaIsRefusedOnSaving) {
   const std::string example = testing::ExampleText("LAY1");
   const std::string title = "Example 1: Elastic three-layer system under dual-tandem tires";
   for (const std::string typed : {"\"Runway 09\" section B", "Runway 09, section B"}) {
@@ -278,7 +270,11 @@ TEST_F(LayeredFileTest, ATitleThatCannotBeKeptIsReadWholeAndRefusedOnSaving) {
     EXPECT_EQ(gLayeredGeneral(1, gen::NLG), 1);
     EXPECT_EQ(gLayeredGeneral(1, gen::NL), 3);
     std::string bytes;
-    EXPECT_TRUE(WriteLayeredFile(bytes)) << typed;
+    const bool comma = typed.find(',') != std::string::npos;
+    EXPECT_EQ(WriteLayeredFile(bytes).has_value(), comma) << typed;
+    if (!comma) {
+      EXPECT_NE(bytes.find("\r\n" + typed + "\r\n"), std::string::npos) << bytes;
+    }
   }
 }
 

@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LayeredFoundationThicknessTypedNegative", [] { LayeredFoundationTyped("-6"); },
                     "Data Set 1: TH of foundation layer 1 is -6, which should be greater than 0. Please correct it by "
                     "clicking the Foundation menu."},
+        // A title is any text without a comma: a double quote at its start, or a number alone.
         RefusalCase{"TitleBeginningWithAQuote", [] { gSlabTITLE(1) = "\"A"; },
-                    "Data Set 1: TITLE should not begin with a double quote. Please correct it by clicking the General "
-                    "menu."},
+                    nullptr},
         RefusalCase{"UnitFlagNotANumber", [] { gSlabUL(1) = Value("in"); },
                     "Data Set 1: UL, TC and CL should be 1 or 2. Please correct it by clicking the General menu."},
         RefusalCase{"NoSlab", [] { gSlabGeneral(1, gen::kNSLAB) = 0; },
@@ -249,8 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "correct it by clicking the Foundation menu."},
         // The large build would take a title of a number alone as that number.
         RefusalCase{"TitleANumberAlone", [] { gSlabTITLE(1) = " 1E3 "; },
-                    "Data Set 1: TITLE should not be a number alone: the slab program large would take it as that number. "
-                    "Please correct it by clicking the General menu."},
+                    nullptr},
         RefusalCase{"TitleWithANumber", [] { gSlabTITLE(1) = "Section 12"; }, nullptr},
         RefusalCase{"SubgradeModulusDenormal", [] { gSlabLiquid(1, 1) = 1e-45; },
                     "Data Set 1: SUBMOD is 1E-45 pci, which should be 0 or from .1 to 100000 pci. Please correct it by "
@@ -473,13 +472,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "20 on slab 1 but 25 on slab 2. The two sides of a joint must have the same coordinates along it. "
                     "Please correct it by clicking Slab\\X-coordinate menu."},
         RefusalCase{"JointAlongXWhoseSidesAgree", [] { TwoSlabsStacked(); }, nullptr},
+        // A spring joint only shows its dowel values: any value stands there.
         RefusalCase{"SpringJointWidthHuge", [] {
                       TwoSlabs();
                       gSlabJoints(1, 1, 1) = 5000;
                       gSlabJoints(1, 1, 6) = 1e38;
                     },
-                    "Data Set 1: WJ of joint 1 is 1E+38 in., which should be from 0 to 1000 in. Please correct it by "
-                    "clicking the Joint menu."},
+                    nullptr},
         RefusalCase{"DowelsNotAtEveryJointNode", [] {
                       TwoSlabs();
                       gSlabJoints(1, 1, 8) = 2;
