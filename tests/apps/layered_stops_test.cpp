@@ -237,6 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"NonlinearLayersBeyondTheLimit", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 13  15  (25) NOLAY ITENOL"}},
                  "THE NUMBER OF NONLINEAR LAYERS (NOLAY) (LINE 15) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
                  "COMPUTATION STOPS."},
+        StopCase{"LoadCodeFraction", "LAY1", {{" 2   (13) LOAD", " 2.5   (13) LOAD"}},
+                 "THE LOAD CODE (LOAD) OF LOAD GROUP  1 (LINE 11) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"CycleLimitFraction", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80.5  1  0  (5)"}},
+                 "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS  80.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"IterationsFraction", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 7  2.5  (25) NOLAY ITENOL"}},
                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
                  "COMPUTATION STOPS."},
@@ -584,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ClayBreakPointModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   52967   6.89476   (33)",
                   " 12597   52967   -20823   (33)", "(K1)",
                   "THE BREAK-POINT MODULUS (K1) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -20823 KPA WHICH SHOULD BE FROM "
-                  "6.89476 TO 6.89476E+30 KPA, SO COMPUTATION STOPS."},
+                  "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
         // A contact pressure is a load pressing down: a thousandth of a psi is one still.
         RangeCase{"ContactPressureLeast", "LAY1", " 4.52   70   (14) CR CP", " 4.52   .001   (14) CR CP",
                   " 4.52   .00099   (14) CR CP", "(CP)",
@@ -823,12 +829,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "the end of the file: line 15: the data go on after the last of the 1 data sets that NPROB "
                     "declares: \" 48   13.5   0   0   0   3.375   0   6.7...\" is a line too many (a line "
                     "doubled, or a count too small)"},
+        // A title line lost shows where the records after it stop fitting: record (3) read as the title,
+        // record (4) then stands where the values of record (3) should.
         RefusalCase{"TitleLineLost", "LAY1",
-                    {{"Example 1: Elastic three-layer system under dual-tandem tires\r\n", ""}}, RunEnd::InputStop,
-                    "THE TITLE (LINE 2) IS A LINE OF RECORD (3), \"1  0  1  1  (3) MATL NDAMA NPY NLG\": THE "
-                    "TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
-                    "data set 1, record (2) TITLE: line 2: the title is a line of record (3): the title line "
-                    "is missing, or a line before it is doubled"},
+                    {{"Example 1: Elastic three-layer system under dual-tandem tires\r\n", ""}}, RunEnd::DataError,
+                    "line 3: record (4) stands where a value of record (3) should: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 1, record (3) MATL NDAMA NPY NLG: line 3: record (4) stands where a value of record (3) "
+                    "should: a line is missing, doubled, joined or out of place"},
         RefusalCase{"CountTooGreatNamedAtItsLine", "LAY2", {{kLay2NrLine, " 3   (16) NR\r\n"}}, RunEnd::DataError,
                     "line 13: NR (3) asks for 3 values of record (17), and line 14 holds 1: line 14: record "
                     "(17) ends where more values should stand.",

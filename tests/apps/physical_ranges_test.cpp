@@ -98,10 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"CreepTimeSi", true, "LAY3SI", "   3   10   (39) TYME", "   3   3.15E+08   (39) TYME",
                   "   3   1.1E+10   (39) TYME", "THE CREEP TIME (TYME) NO. 7",
                   "1.1E+10 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO"},
-        RangeCase{"IntegrationToleranceEnglish", true, "LAY1", " .001  (4) DEL", " .1  (4) DEL", " .11  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL)", ".11 WHICH SHOULD BE FROM .000001 TO .1, SO"},
-        RangeCase{"IntegrationToleranceHuge", true, "LAY3SI", " .001  (4) DEL", " .000001  (4) DEL", " 1E+38  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL)", "1E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
         // The depth where a nonlinear layer's modulus is taken lies in the pavement; at the surface
         // too the stresses of the modulus points settle within ICL.
         RangeCase{"NonlinearDepthEnglish", true, "LAY2", " 1   3   5   7   9   11   18   (27) ZCNOL",

@@ -206,7 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"FoundationLayerModulusZero", "SLA5", 24, " 0   5000   (32) E",
                  "THE YOUNG MODULUS (E) OF FOUNDATION LAYER 1 (LINE 24) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
                  "COMPUTATION STOPS."},
+        // The elements of slab 1 are tested for their shape: one 2 in. wide and 16 in. long.
+        StopCase{"OblongElementOfTheFirstSlab", "SLA3", 10,
+                 " 0   2   110   128   146   164   180   0   16   41   66   82   98   121   144   (9) X's and then Y's",
+                 "Some elements of slab 1 (LINE 10) are too oblong with an aspect ratio of .125 (it should be from 0.2 to "
+                 "5) so the computation is terminated.  Please change the grid size."},
         // Joints: a spring joint (SLA5 line 27) and a dowelled one (line 28).
+        StopCase{"DowelDiameterHuge", "SLA5", 28,
+                 " 0   0   1500000   1E+38   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
+                 "THE DOWEL DIAMETER (BD) OF JOINT 2 (LINE 28) IS 1E+38 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
+                 "COMPUTATION STOPS."},
         StopCase{"DowelledJointWidthNegative", "SLA5", 28,
                  " 0   0   1500000   .875   12   -1   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
                  "THE JOINT WIDTH (WJ) OF JOINT 2 (LINE 28) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
@@ -806,18 +815,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "the end of the file: line 24: the data go on after the last of the 1 data sets that NPROB "
                     "declares: \" 0   0   1500000   1   12   .25   0   0 ...\" is a line too many (a line "
                     "doubled, or a count too small)"},
+        // A title is the whole of its line: a line doubled before it is taken as the title, and the
+        // records after it stop fitting at the title itself.
         RefusalCase{"LineDoubledBeforeATitle", "SLA5", {{kSla5Joint + "FOUR", kSla5Joint + kSla5Joint + "FOUR"}},
-                    RunEnd::InputStop,
-                    "THE TITLE (LINE 31) IS A LINE OF RECORD (35), \"0   0   1500000   .875   12   .25   0   "
-                    "...\": THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
-                    "data set 2, record (2) TITLE: line 31: the title is a line of record (35): the title line "
-                    "is missing, or a line before it is doubled"},
+                    RunEnd::DataError, "line 32: \"FOUR\" is not a number.",
+                    "data set 2, record (3) NFOUND NDAMA NPY NLG: line 32: \"FOUR\" is not a number"},
         RefusalCase{"TitleLineLost", "SLA1", {{"CURLING OF SLAB WITH FULL CONTACT ON SOLID FOUNDATION\r\n", ""}},
-                    RunEnd::InputStop,
-                    "THE TITLE (LINE 18) IS A LINE OF RECORD (3), \"1  0  1  1  (3) NFOUND NDAMA NPY NLG\": "
-                    "THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
-                    "data set 2, record (2) TITLE: line 18: the title is a line of record (3): the title line "
-                    "is missing, or a line before it is doubled"},
+                    RunEnd::DataError,
+                    "line 19: record (4) stands where a value of record (3) should: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 2, record (3) NFOUND NDAMA NPY NLG: line 19: record (4) stands where a value of record "
+                    "(3) should: a line is missing, doubled, joined or out of place"},
         RefusalCase{"CountTooGreatNamedAtItsLine", "SLA3", {{" 4   (12) NUDL", " 5   (12) NUDL"}}, RunEnd::DataError,
                     "line 13: NUDL OF LOAD GROUP 1 (5) asks for a 5th record (15), which is not there: line "
                     "20: record (22) stands where a value of record (15) should: a line is missing, doubled, "

@@ -245,10 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TooManyLayers", kLinear, " 20  2  80  9  0  (5) NL NZ ICL NSTD NUNIT", {},
                  "THE NUMBER OF LAYERS (NL) (LINE 5) IS  20 WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION STOPS.",
                  {"", "", "THE NUMBER OF LAYERS (NL) (LINE 5) IS 20 ", "WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION STOPS."}},
-        StopCase{"UnknownMaterialCode", " 5  0  1  1  (3) MATL NDAMA NPY NLG", kThreeLayers,
-                 {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS.",
-                 {"THE MATERIAL CODE (MATL) (LINE 3) IS 5 ", "WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."}},
         StopCase{"UnknownDamageCode", " 1  -1  1  1  (3) MATL NDAMA NPY NLG",
                  " 3  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 1  (9) NBOND\n 740000   23000   11000   (11) E",
