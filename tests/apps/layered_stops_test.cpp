@@ -829,6 +829,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "the end of the file: line 15: the data go on after the last of the 1 data sets that NPROB "
                     "declares: \" 48   13.5   0   0   0   3.375   0   6.7...\" is a line too many (a line "
                     "doubled, or a count too small)"},
+        // File Old names a count beyond its table at its line, as the program does.
+        RefusalCase{"LayersBeyondTheirTable", "LAY1", {{" 3  3  80  1  0  (5)", " 20  3  80  1  0  (5)"}},
+                    RunEnd::InputStop,
+                    "THE NUMBER OF LAYERS (NL) (LINE 5) IS  20 WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION "
+                    "STOPS.",
+                    "data set 1, record (5) NL NZ ICL NSTD NUNIT: line 5: NL is 20, which is not a whole number from 1 to "
+                    "19"},
+        RefusalCase{"PeriodsBeyondTheirTable", "LAY1", {{" 1  0  1  1  (3)", " 1  0  13  1  (3)"}}, RunEnd::InputStop,
+                    "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                    "COMPUTATION STOPS.",
+                    "data set 1, record (3) MATL NDAMA NPY NLG: line 3: NPY is 13, which is not a whole number from 0 to "
+                    "12"},
+        // An empty entry is named by what should stand there.
+        RefusalCase{"EmptyEntry", "LAY1", {{" 3  3  80  1  0  (5)", " 3, ,80  1  0  (5)"}}, RunEnd::DataError,
+                    "line 5: empty item where value 2 of record (5) was expected.",
+                    "data set 1, record (5) NL NZ ICL NSTD NUNIT: line 5: empty item where NZ of record (5) was "
+                    "expected"},
+        // A nonlinear layer is named by its layer, as the program names it: LAY6's first is layer 2.
+        RefusalCase{"NonlinearLayerNamedByItsLayer", "LAY6", {{" 10   15   (27) ZCNOL", " -1   15   (27) ZCNOL"}},
+                    RunEnd::InputStop,
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  2 (LINE 21) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
+                    "IN., SO COMPUTATION STOPS.",
+                    "data set 1, record (27) ZCNOL: line 21: ZCNOL of nonlinear layer 2 is -1 in., which should be from 0 "
+                    "to 1000 in."},
+        RefusalCase{"NonlinearConstantsNamedByTheirLayer", "LAY6", {{" .5  .6  (31) K2 K0", " .5  x  (31) K2 K0"}},
+                    RunEnd::DataError, "line 25: \"x\" is not a number.",
+                    "data set 1, record (31) K2 K0 of nonlinear layer 2: line 25: \"x\" is not a number"},
         // A title line lost shows where the records after it stop fitting: record (3) read as the title,
         // record (4) then stands where the values of record (3) should.
         RefusalCase{"TitleLineLost", "LAY1",
