@@ -169,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Damage laws of the user's own: a strain exponent below 1, a deformation coefficient above 1.
         MeaningCase{"FatigueExponentHalf", Program::Morvelin, "LAY5", {{" .0796   3.291   .854", " .0796   .5   .854"}}},
         MeaningCase{"DeformationCoefficientTwo", Program::Morvelin, "LAY5", {{" 1.365E-09   4.477", " 2   4.477"}}},
+        // NCLAY 1 is a clay layer, any other number a granular one: 2 as 0.
+        MeaningCase{"NclayTwoIsGranular", Program::Morvelin, "LAY6",
+                    {{" 2   0   3   1   (26)", " 2   0   3   2   (26)"}, {" 6.2  1110  178  .8  (31) K2 K3 K4 K0", " .5  .6  (31) K2 K0"},
+                     {" 1827   7682   3020   (33) EMIN EMAX K1", " 40   3020   (33) PHI K1"},
+                     {" 7605   17002   12340   (33) EMIN EMAX K1", " 40   12340   (33) PHI K1"}},
+                    {{" 2   0   3   1   (26)", " 2   0   3   0   (26)"}, {" 6.2  1110  178  .8  (31) K2 K3 K4 K0", " .5  .6  (31) K2 K0"},
+                     {" 1827   7682   3020   (33) EMIN EMAX K1", " 40   3020   (33) PHI K1"},
+                     {" 7605   17002   12340   (33) EMIN EMAX K1", " 40   12340   (33) PHI K1"}},
+                    true, "NCLAY"},
         // A spring joint only shows its dowel values.
         MeaningCase{"SpringJointDowelValues", Program::Bruntola, "SLA3",
                     {{kSla3Joint, " 1E+06   0   .5   -1   -12   -.25   0   0   (35)"}}, {kSla3SpringJoint}, true,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/free_format_reader.h"
+#include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_reader.h"
 #include "layered_editor/layered_writer.h"
@@ -255,6 +256,26 @@ INSTANTIATE_TEST_SUITE_P(
         Unwritable{"CommaInTitle", [] { gLayeredTITLE(2) = "a, b"; },
                    "In data set 2, TITLE contains a comma, which ends the title when it is read."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// NCLAY is 1 for a clay layer; any other number, 2 too, is a granular layer, as the analysis program
+// reads it: File Old reads its granular records and Save writes them back as they were.
+TEST_F(LayeredFileTest, AnNclayOtherThanOneIsAGranularLayer) {
+  std::string text = testing::ExampleText("LAY6");
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{" 2   0   3   1   (26)", " 2   0   3   2   (26)"},
+        {" 6.2  1110  178  .8  (31) K2 K3 K4 K0", " .5  .6  (31) K2 K0"},
+        {" 1827   7682   3020   (33) EMIN EMAX K1", " 40   3020   (33) PHI K1"},
+        {" 7605   17002   12340   (33) EMIN EMAX K1", " 40   12340   (33) PHI K1"}}) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+  }
+  Read(text);
+  EXPECT_EQ(gLayeredGranular(1, 2, 1), Value(0.5));
+  EXPECT_EQ(gLayeredGranular(1, 2, 2), Value(0.6));
+  EXPECT_EQ(gLayeredSeasonal(1, 2, 2, 2), Value(12340.0));
+  EXPECT_EQ(LayeredValueRefusal(), std::nullopt);
+  EXPECT_EQ(Write(), text);
+}
 
 // A title is read whole from a file written by hand: neither cut short nor taken into the records
 // after it. One that begins with a double quote is kept and written back as it was; one with a comma,
