@@ -258,6 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnitSystemFraction", "LAY1", [] { gLayeredGeneral(1, gen::NUNIT) = 0.5f; },
              "Data Set 1: NUNIT is .5, which should be a whole number."},
         // The nonlinear iteration and laws, in the limits of the analysis program.
+        // Any load code but 0, 1 and 3 is laid out as tandem axles, which need their spacing.
+        Case{"AxleSpacingOfALoadCodeFour", "LAY1",
+             [] {
+               gLayeredLoad(1, 1, ld::LOAD) = Value(4);
+               gLayeredLoad(1, 1, ld::XW) = Value(0);
+             },
+             "Data Set 1: XW of load group 1 is 0 in., which should be at least .0001 in. for tandem axles (LOAD 4): the "
+             "spacing of the axles along the x axis."},
         Case{"RelaxationNegative", "LAY2", [] { gLayeredRELAX(1, 1) = -0.1f; },
              "Data Set 1: RELAX of period 1 is -.1, which should be from 0 to 1."},
         Case{"RelaxationAboveOne", "LAY6", [] { gLayeredRELAX(1, 2) = 1.5f; },
@@ -300,6 +308,49 @@ std::vector<std::string> Arguments(const std::string& call) {
 // Every check of a value that names its item in the checks' source has a row above that refuses that
 // item for each rule the check may give: a check dropped from the Save, or one that gives another
 // rule, is told.
+// Values the data set gives a meaning to are saved as the analysis program takes them.
+struct TakenCase {
+  const char* name;
+  const char* example;
+  std::function<void()> change;
+};
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredValueTakenTest : public ::testing::TestWithParam<TakenCase> {};
+
+TEST_P(LayeredValueTakenTest, IsSaved) {
+  ReadExample(GetParam().example);
+  ASSERT_EQ(LayeredValueRefusal(), std::nullopt);
+  GetParam().change();
+  EXPECT_EQ(LayeredValueRefusal(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeredValueTakenTest,
+    ::testing::Values(
+        TakenCase{"ViscoelasticLayerModulusAnyValue", "LAY3", [] { gLayeredE(1, 1, 1) = Value(-1); }},
+        TakenCase{"ViscoelasticLayerModulusHuge", "LAY4", [] { gLayeredE(1, 1, 1) = Value(2e10); }},
+        TakenCase{"LoadCodeFour", "LAY1", [] { gLayeredLoad(1, 1, ld::LOAD) = Value(4); }},
+        // With dual wheels only, RCNOL places no modulus point.
+        TakenCase{"UnusedModulusPointRadius", "LAY6",
+                  [] {
+                    gLayeredLoad(1, 1, ld::LOAD) = Value(1);
+                    gLayeredLoad(1, 1, ld::YW) = Value(13.5);
+                    gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(-5);
+                  }},
+        TakenCase{"ToleranceZero", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = 0; }},
+        TakenCase{"ToleranceHuge", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = 1e30f; }},
+        TakenCase{"CycleLimitZero", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = 0; }},
+        TakenCase{"MaterialCodeFiveWithoutDamage", "LAY1", [] { gLayeredGeneral(1, gen::MATL) = 5; }},
+        TakenCase{"IterationsBeyondTheCap", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(25); }},
+        TakenCase{"NonlinearToleranceZero", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::DELNOL) = Value(0); }},
+        TakenCase{"RelaxationZero", "LAY2", [] { gLayeredRELAX(1, 1) = 0; }},
+        TakenCase{"GreatestClayModulusHuge", "LAY2", [] { gLayeredSeasonal(1, 7, 1, 2) = Value(1e15); }},
+        TakenCase{"DurationNegative", "LAY3", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(-1); }},
+        TakenCase{"FatigueExponentHalf", "LAY5", [] { gLayeredBottom(1, 1, 3) = Value(0.5); }},
+        TakenCase{"DeformationCoefficientTwo", "LAY5", [] { gLayeredTop(1, 1, 2) = 2; }}),
+    [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
+
 TEST(LayeredValueRefusalRows, EveryCheckOfANamedItemHasARowForEachOfItsRules) {
   const std::string source = testing::SourceText("src/layered_editor/layered_checks.cpp");
   std::map<std::string, std::string> rules;  // the named rules: "kPositive" -> "be greater than 0"
