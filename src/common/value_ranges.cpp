@@ -44,9 +44,14 @@ std::string UnitName(const ValueRange& r, bool si, bool upper) {
 
 std::string RangeRule(const ValueRange& r, bool si, bool upper) {
   const std::string least = BareStr(static_cast<float>(r.Least(si)));
-  const std::string greatest = BareStr(static_cast<float>(r.Greatest(si)));
   const std::string unit = UnitName(r, si, upper);
-  std::string range = (upper ? "FROM " : "from ") + least + (upper ? " TO " : " to ") + greatest;
+  std::string range;
+  if (r.greatest == kNoLimit) {
+    range = (upper ? "AT LEAST " : "at least ") + least;
+  } else {
+    const std::string greatest = BareStr(static_cast<float>(r.Greatest(si)));
+    range = (upper ? "FROM " : "from ") + least + (upper ? " TO " : " to ") + greatest;
+  }
   if (!unit.empty()) range += " " + unit;
   if (!r.zeroToo) return range;
   return (upper ? "0 OR " : "0 or ") + range;

@@ -11,6 +11,7 @@
 // a message quotes exactly what is checked.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -47,8 +48,11 @@ inline constexpr Unit kAngle{"degrees", "degrees", 1};
 
 }  // namespace unit
 
+// The greatest of a range that has none: any value above its least is taken.
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 struct ValueRange {
-  double least = 0, greatest = 0;  // in English units
+  double least = 0, greatest = 0;  // in English units; greatest kNoLimit for a range open above
   bool zeroToo = false;            // 0 is taken besides the range (a value the program sets itself, or none)
   Unit unit = unit::kNone;
 
@@ -64,8 +68,9 @@ struct ValueRange {
 // number without unit.
 std::string UnitName(const ValueRange& r, bool si, bool upper = true);
 
-// The rule a message quotes: "FROM .001 TO 1000 IN.", "0 OR FROM 1 TO 1E+10 PSI" (upper case, as the
-// analysis programs' messages have it) or "from .00254 to 2540 cm" (as the editors' messages have it).
+// The rule a message quotes: "FROM .001 TO 1000 IN.", "0 OR FROM 1 TO 1E+10 PSI", "AT LEAST 0 PCF" for a
+// range open above (upper case, as the analysis programs' messages have it) or "from .00254 to 2540
+// cm" (as the editors' messages have it).
 std::string RangeRule(const ValueRange& r, bool si, bool upper = true);
 
 // Why `v`, the value of `item`, lies outside the range, as the editors word it: "CP of load group 1
@@ -74,15 +79,22 @@ std::optional<std::string> OutsideRange(const std::string& item, double v, const
 
 namespace range {
 
-// Thicknesses of layers, slabs and foundation layers, and radii of loaded areas. The least keeps a
-// layer thicker than the step below a layer's top where its compressive strain is taken.
+// Thicknesses of slabs and foundation layers. The least keeps a layer thicker than the step below a
+// layer's top where its compressive strain is taken; the greatest keeps a slab's bending stiffness
+// (the cube of its thickness) within what the single-precision stiffness solution carries beside the
+// foundation's springs.
 inline constexpr ValueRange kThickness{0.001, 1000, false, unit::kLength};
-// Lengths that may be 0: depths and radial distances of the layered system's response points,
-// the depths where the moduli of nonlinear layers are taken, the widths of joints and the gaps at
-// dowels.
+// Thicknesses of the layered system's layers and radii of its loaded areas: any, as thin as
+// kThickness. How deep the layers and the points may reach is measured in contact radii
+// (kThicknessReach, kDepthReach).
+inline constexpr ValueRange kLayerThickness{0.001, kNoLimit, false, unit::kLength};
+// Lengths of the slab programs that may be 0: the widths of joints and the gaps at dowels.
 inline constexpr ValueRange kLength{0, 1000, false, unit::kLength};
-// Horizontal coordinates and wheel spacings of the layered system.
-inline constexpr ValueRange kCoordinate{-1000, 1000, false, unit::kLength};
+// Depths and radial distances of the layered system's response points and the depth and radial
+// coordinate of the modulus points of nonlinear layers: at or below the surface, at or off the
+// centre of a wheel, as far as any. (The horizontal coordinates and wheel spacings of the layered
+// system take any value: the responses at a point however far are those of its distances.)
+inline constexpr ValueRange kDepth{0, kNoLimit, false, unit::kLength};
 // Coordinates of a slab grid and of its loaded areas (several slabs side by side).
 inline constexpr ValueRange kSlabCoordinate{-10000, 10000, false, unit::kLength};
 // Moduli of layers, slabs and foundations. The ratio of two of them (adjacent layers) stays within
@@ -107,8 +119,13 @@ inline constexpr ValueRange kNodalMoment{-1e9, 1e9, false, unit::kMoment};
 inline constexpr ValueRange kGap{-10, 10, false, unit::kLength};
 // Moduli of rupture.
 inline constexpr ValueRange kStrength{1, 100000, false, unit::kStress};
-// Unit weights.
+// Unit weights of slab layers: the weight's nodal forces stay within what the stiffness solution
+// carries.
 inline constexpr ValueRange kUnitWeight{0, 10000, false, unit::kUnitWeight};
+// Unit weights of the layered system's layers (GAM): any weight, none below 0, which would pull the
+// layers above a modulus point up. A geostatic stress beyond single precision ends the run as a data
+// error, and a modulus beyond the moduli's range stops it by name.
+inline constexpr ValueRange kLayerUnitWeight{0, kNoLimit, false, unit::kUnitWeight};
 // Moduli of subgrade reaction; 0 for no support.
 inline constexpr ValueRange kSubgradeModulus{0.1, 100000, true, unit::kSubgradeModulus};
 // Moduli of dowel support.
@@ -117,11 +134,12 @@ inline constexpr ValueRange kDowelSupport{1, 1e10, false, unit::kSubgradeModulus
 inline constexpr ValueRange kShearSpring{0, 1e10, false, unit::kShearSpring};
 inline constexpr ValueRange kMomentSpring{0, 1e10, false, unit::kMomentSpring};
 // The slab programs' own row: the largest vertical displacement allowed at the check node of a slab
-// where the deflection iteration uses it (a limit of 0 would stop it at its first pass).
-inline constexpr ValueRange kDisplacementLimit{0.001, 1000, false, unit::kLength};
+// where the deflection iteration uses it (a limit of 0 would stop it at its first pass); any larger
+// limit, as a raft foundation needs.
+inline constexpr ValueRange kDisplacementLimit{0.001, kNoLimit, false, unit::kLength};
 // The same as read by both slab builds alike, whether or not the deflection iteration uses it: 0
 // too (no limit given), which only a run that iterates refuses.
-inline constexpr ValueRange kDisplacementLimitOrZero{0.001, 1000, true, unit::kLength};
+inline constexpr ValueRange kDisplacementLimitOrZero{0.001, kNoLimit, true, unit::kLength};
 // Factors that scale a stiffness (the foundation adjustment factors).
 inline constexpr ValueRange kFactor{0.001, 1000, false, unit::kNone};
 // Tolerances of the iterations and of the numerical integration: above a tenth the answer is no
@@ -139,20 +157,22 @@ inline constexpr ValueRange kThermalExpansion{0, 1e-4, false, unit::kThermalExpa
 inline constexpr ValueRange kMovingLoadDuration{0.0001, 1e10, false, unit::kTime};
 // The slope of load distribution moves a modulus point away from the load by the slope times its
 // depth: from straight down (0) to a spread far flatter than any pavement's (10 across per 1 down).
+// Below 0 it would move the point by a negative distance; far above 10 the modulus points leave
+// single precision, which would end the run as a data error that does not name SLD.
 inline constexpr ValueRange kLoadSpread{0, 10, false, unit::kNone};
 // The most iterations of the nonlinear moduli (ITENOL) is any whole number: the analysis makes 20 at
 // most, and from 2 down every one updates the moduli once. The radial coordinate of the modulus
 // points, RCNOL, is a kLength where a single wheel uses it.
 // The layered system's temperatures, nonlinear constants, traffic and damage coefficients.
-// Temperatures of the asphalt layers and the reference temperatures of their creep tests: from an
-// arctic winter (-60 C) to the boiling point of water (100 C).
-inline constexpr ValueRange kLayerTemperature{-76, 212, false, unit::kTemperature};
-// The coefficient of earth pressure at rest (K0): no soil at rest is pressed sideways ten times as
-// hard as from above.
-inline constexpr ValueRange kEarthPressureAtRest{0, 10, false, unit::kNone};
-// The slope of a clay's modulus against its deviator stress below the break point (K3), a modulus
-// per stress and so the same number in either system.
-inline constexpr ValueRange kModulusSlope{0, 1e5, false, unit::kNone};
+// Temperatures of the asphalt layers and the reference temperatures of their creep tests: any
+// temperature, none below absolute zero (-459.67 F, -273.15 C). However far a temperature lies from
+// the reference, its shift factor carries the compliances to their own limits (the glassy one at 0
+// time, the one the series reaches at infinite time).
+inline constexpr ValueRange kLayerTemperature{-459.67, kNoLimit, false, unit::kTemperature};
+// The coefficient of earth pressure at rest (K0): any, none below 0, which would turn the pressure
+// at rest to a pull. The slopes K3 and K4 of a clay's law take any value: a modulus the law gives
+// outside the moduli's range stops the iteration by name.
+inline constexpr ValueRange kEarthPressureAtRest{0, kNoLimit, false, unit::kNone};
 // The greatest modulus of a clay layer (EMAX): a cap on its modulus, so as a modulus at least the
 // least modulus of a layer; a cap far above any modulus (1E+15) leaves the law uncut.
 inline constexpr ValueRange kModulusCap{1, 1e30, false, unit::kStress};
@@ -176,8 +196,9 @@ inline constexpr ValueRange kGranularLeastModulus{90, 1e6, false, unit::kStress}
 // assumed moduli. Above 1 it overshoots, and a modulus falling fast is carried below 0; below 0 it
 // moves away from the modulus its stresses give.
 inline constexpr ValueRange kRelaxation{0, 1, false, unit::kNone};
-// Load repetitions of a load group in one period: no pavement carries ten thousand million.
-inline constexpr ValueRange kRepetitions{0, 1e10, false, unit::kNone};
+// Load repetitions of a load group in one period: any count, none below 0; damage ratios beyond
+// double precision end the run by name.
+inline constexpr ValueRange kRepetitions{0, kNoLimit, false, unit::kNone};
 // The coefficient of a permanent-deformation criterion (FT4), the allowable repetitions at a strain
 // of 1, taken as widely as the fatigue coefficient: the published criteria lie far inside; at 0 or
 // below no repetition is allowed at all.
@@ -199,6 +220,16 @@ inline constexpr ValueRange kStrainExponent{0, 10, false, unit::kNone};
 inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 
 }  // namespace range
+
+// How deep the layered analysis reaches, in contact radii of the smallest loaded area (CR): a depth
+// point, a modulus point and (in a damage analysis, whose depths are the interfaces) the top of the
+// lowest layer lie at most kDepthReach radii deep. The integration takes the first interval of its
+// variable in four points, and from some 30000 radii down the exponential decay of every integrand
+// puts them all beyond the double range: the responses come out 0. Without a damage analysis the top
+// of the lowest layer lies at most kThicknessReach radii deep: single precision normalises every
+// depth by it and loses the layers above it beyond.
+inline constexpr double kDepthReach = 20000;
+inline constexpr double kThicknessReach = 1e6;
 
 // DUR: 0 or less (a stationary load), or a moving load's duration in kMovingLoadDuration above its
 // least; taken, like Holds, in single precision.

@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "layered_analysis/extended_analyses.h"
 #include "layered_analysis/nonlinear_modulus.h"
+#include "layered_analysis/problem_input.h"
 
 namespace pave::layered {
 
@@ -129,16 +130,16 @@ void NOLINP(RunContext& c) {
   // Any tolerance: at 0 or below every iteration up to ITENOL is made. RCNOL places the modulus points
   // of the groups without dual wheels; with none, any value stands there unused.
   if ((UsesRadialModulusPoint(s) &&
-       RangeStop(c, StopLine().Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS"), s.RCNOL, range::kLength)) ||
+       RangeStop(c, StopLine().Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS"), s.RCNOL, range::kDepth)) ||
       RangeStop(c, StopLine().Text("THE SLOPE OF LOAD DISTRIBUTION (SLD)"), s.SLD, range::kLoadSpread))
     return;
   // The depth where a nonlinear layer's modulus is taken lies in the pavement: at or below its
-  // surface. It need not lie in that layer; its geostatic stress is then extended with the layer's
-  // unit weight.
-  for (int i = 1; i <= nolay; ++i)
-    if (RangeStop(c, StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)), s.ZCNOL(i),
-                  range::kLength))
-      return;
+  // surface, within the depth the integration reaches. It need not lie in that layer; its geostatic
+  // stress is then extended with the layer's unit weight.
+  for (int i = 1; i <= nolay; ++i) {
+    const auto item = [&] { return StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)); };
+    if (RangeStop(c, item(), s.ZCNOL(i), range::kDepth) || ReachStop(c, item(), s.ZCNOL(i), s.ZCNOL(i), kDepthReach)) return;
+  }
   // (29) RELAX, (30) GAM
   in.BeginRecord(29);
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));
@@ -155,7 +156,7 @@ void NOLINP(RunContext& c) {
   if (s.NL > 0) in.EndRecord(30);
   for (int l = 1; l <= s.NL; ++l)
     if (RangeStop(c, StopLine().Text("THE UNIT WEIGHT (GAM) OF LAYER").Num(static_cast<i16>(l)), s.GAM(l),
-                  range::kUnitWeight))
+                  range::kLayerUnitWeight))
       return;
 
   // Layer graph file: lines 13 to 17.
@@ -233,10 +234,8 @@ void NOLINP(RunContext& c) {
     if (clay) lay.Num(s.K3(i)).Num(s.K4(i));
     lay.Num(s.K0(i)).End();
   }
+  // K3 and K4 take any value: a modulus their law gives outside the moduli's range stops the iteration.
   for (int i = 1; i <= nolay; ++i) {
-    if (s.NCLAY(i) == 1 && RangeStop(c, StopLine().Text("THE SLOPE BELOW THE BREAK POINT (K3) OF LAYER").Num(s.LAYNO(i)),
-                                     s.K3(i), range::kModulusSlope))
-      return;
     if (RangeStop(c, StopLine().Text("THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER").Num(s.LAYNO(i)), s.K0(i),
                   range::kEarthPressureAtRest))
       return;

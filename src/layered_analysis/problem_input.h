@@ -26,6 +26,18 @@ void CheckBeforeAnalysis(RunContext& c);
 // layer, the period and the line.
 void CheckGivenModuli(RunContext& c);
 
+// The smallest contact radius of the problem's load groups and the (first) group that has it.
+struct ContactRadius {
+  float cr = 0;
+  int group = 1;
+};
+ContactRadius SmallestContactRadius(const ProblemState& s);
+// Stops when `depth` lies more than `radii` times the smallest contact radius deep (kDepthReach,
+// kThicknessReach), naming the item `what` whose `value` puts it there and the `rule` it should keep
+// ("BE" for a depth itself); true when it stopped.
+bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, double radii,
+               const std::string& rule = "BE");
+
 // The load code as the wheels are laid out: 0 single wheel, 1 dual wheels, 3 tridem axles, and any
 // other code tandem axles (2).
 i16 LaidOutLoad(i16 typed);

@@ -50,6 +50,8 @@ int LayeredCount(float v, int limit) { return LayeredCount(Value(static_cast<dou
 
 bool ClayCode(const Value& nclay) { return nclay.AsNumber() == 1.0; }
 
+bool AllBonded(float nbond) { return nbond != 0; }
+
 namespace {
 
 // The layer of data set `set` that `named` names, or 0 when it names none of its layers.

@@ -92,6 +92,9 @@ int LayeredCount(float v, int limit);
 // NCLAY of a nonlinear layer: 1 a clay layer, any other number a granular one, as the analysis program
 // takes it.
 bool ClayCode(const Value& nclay);
+// Whether NBOND bonds every interface (no record (10)): any code but 0, as the analysis program reads
+// it. The editor itself keeps NBOND to 0 and 1.
+bool AllBonded(float nbond);
 
 // How a message names nonlinear layer i of data set `set`: by the layer its LAYNO names ("nonlinear
 // layer 7"), as the analysis program does; by its place ("nonlinear sequence 1") while LAYNO names no

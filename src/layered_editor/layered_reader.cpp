@@ -69,7 +69,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   G(gen::NBOND) = r.ReadSingle();
   const std::string id9 = r.ReadAnyIdentifier();
   if (id9.substr(0, 3) != "(9)") throw FileRejected(kWrongFileMessage);
-  if (G(gen::NBOND) != 1) list("(10) INT", NL - 1, [&](int i) { gLayeredINT(s, i) = r.ReadInt16(); });
+  if (!AllBonded(G(gen::NBOND))) list("(10) INT", NL - 1, [&](int i) { gLayeredINT(s, i) = r.ReadInt16(); });
   for (int p = 1; p <= NPY; ++p)
     list("(11) E of period" + N(p), NL, [&](int i) { gLayeredE(s, p, i) = r.ReadNumberValue(); });
 
@@ -128,7 +128,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     // A modulus point lies at or below the surface; it need not lie in its own layer.
     for (int i = 1; i <= NOLAY; ++i)
       if (const std::optional<std::string> depth = OutsideRange("ZCNOL of " + NonlinearLayerName(s, i),
-                                                                gLayeredNonseasonal(s, i, 2).Number(), range::kLength,
+                                                                gLayeredNonseasonal(s, i, 2).Number(), range::kDepth,
                                                                 G(gen::NUNIT) != 0))
         r.FailAt(i, *depth);
     r.Record("(28) RCNOL XCNOL YCNOL SLD DELNOL");

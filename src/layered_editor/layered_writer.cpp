@@ -97,7 +97,7 @@ void WriteSet(Writer& o, int s) {
   if (NDAMA == 0) list(NZ, [&](int i) { o.Spaced(gLayeredZC(s, i), "ZC of point" + N(i)); }, " (8) ZC");
   o.Plain(G(gen::NBOND));
   o.End(" (9) NBOND");
-  if (NBOND != 1) list(NL - 1, [&](int i) { o.Spaced(gLayeredINT(s, i)); }, " (10) INT");
+  if (!AllBonded(static_cast<float>(NBOND))) list(NL - 1, [&](int i) { o.Spaced(gLayeredINT(s, i)); }, " (10) INT");
   for (int p = 1; p <= NPY; ++p)
     list(NL, [&](int i) { o.Spaced(gLayeredE(s, p, i), "E of layer" + N(i) + " in period" + N(p)); }, " (11) E");
 

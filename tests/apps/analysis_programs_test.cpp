@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 22) IS -3 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinModulusPointRadiusNegative", Program::Morvelin, "LAY6", " 0  0  6.75  0  .01  (28)",
                   " -5  0  6.75  0  .01  (28)",
-                  "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 22) IS -5 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., "
+                  "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 22) IS -5 IN. WHICH SHOULD BE AT LEAST 0 IN., "
                   "SO COMPUTATION STOPS."},
         ValueCase{"MorvelinNoCreepTimes", Program::Morvelin, "LAY4", " 11  (38) NTYME", " 0  (38) NTYME",
                   "THE NUMBER OF CREEP TIMES (NTYME) (LINE 19) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION STOPS."},
@@ -179,10 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE MODULUS (E) OF LAYER  1 IN PERIOD  1 (LINE 9) IS  1E-30 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO COMPUTATION "
                   "STOPS."},
         ValueCase{"MorvelinThicknessDenormal", Program::Morvelin, "LAY3", " 10   (6) TH", " 1E-45   (6) TH",
-                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  1.401298E-45 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
+                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  1.401298E-45 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION "
                   "STOPS."},
         ValueCase{"MorvelinThicknessHuge", Program::Morvelin, "LAY4", " 6   8   (6) TH", " 3.4E+38   3.4E+38   (6) TH",
-                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  3.4E+38 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION STOPS."},
+                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  3.4E+38 IN. WHICH SHOULD PUT THE TOP OF LAYER 2 AT MOST 20000 "
+                  "TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO "
+                  "COMPUTATION STOPS."},
         ValueCase{"MorvelinCreepTimeNegativeStationary", Program::Morvelin, "LAY3", " .01   .03   .1 ", " -1   .03   .1 ",
                   "THE CREEP TIME (TYME) NO. 1 (LINE 18) IS -1 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinCreepTimeNegativeMoving", Program::Morvelin, "LAY4", " .001   .003   .01 ", " -1   .003   .01 ",
@@ -191,16 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE CREEP COMPLIANCE (CREEP) NO. 11 OF LAYER 1 (LINE 22) IS  3.4E+38 1/PSI WHICH SHOULD BE FROM 1E-10 TO 1 1/PSI, SO "
                   "COMPUTATION STOPS."},
         ValueCase{"MorvelinDepthBeyondColumn", Program::Morvelin, "LAY2", " 0   12   (8) ZC", " 0   1E+11   (8) ZC",
-                  "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS  1E+11 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO COMPUTATION "
-                  "STOPS."},
+                  "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS  1E+11 IN. WHICH SHOULD BE AT MOST 20000 TIMES THE CONTACT RADIUS (CR) OF LOAD "
+                  "GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinPressureHuge", Program::Morvelin, "LAY5", " 3.785   100   (14) CR CP",
                   " 3.785   1E+30   (14) CR CP",
                   "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 11) IS  1E+30 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
                   "COMPUTATION STOPS."},
-        ValueCase{"MorvelinPointFarAway", Program::Morvelin, "LAY1", " 48   13.5   0   0   0   3.375",
-                  " 48   13.5   1E+05   0   0   3.375",
-                  "THE X COORDINATE (XPT) OF RESPONSE POINT  1 OF LOAD GROUP  1 (LINE 14) IS  100000 IN. WHICH SHOULD BE FROM -1000 "
-                  "TO 1000 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessNegative", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " -8   .15   4000000   (10)",
                   "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
@@ -213,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE) (LINE 6) IS -5 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
                   "32767, SO COMPUTATION STOPS."},
         ValueCase{"SlabDisplacementLimitNegative", Program::Bruntola, "SLA1", " .001  1  (7)", " .001  -1E+308  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE 0 OR FROM .001 "
-                  "TO 1000 IN., SO COMPUTATION STOPS."},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE 0 OR AT LEAST "
+                  ".001 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabToleranceZero", Program::Bruntola, "SLA1", " .001  1  (7)", " 0  1  (7)",
                   "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE FROM .000001 TO .1, SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",

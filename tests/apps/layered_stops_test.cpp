@@ -117,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "FOR LOAD GROUP  1 WITH LOAD = 1, YW SHOULD SHOULD NOT BE 0: YW (LINE 14) IS 0 CM, SO COMPUTATION "
                  "STOPS."},
         StopCase{"NegativeThickness", "LAY1", {{" 6   8   (6) TH", " -6   8   (6) TH"}},
-                 "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS -6 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
+                 "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS -6 IN. WHICH SHOULD BE AT LEAST .001 IN., SO "
                  "COMPUTATION STOPS."},
         StopCase{"NegativeDepthSi", "LAY1SI", {{" 0   15.24", " -15.24   15.24"}},
-                 "THE VERTICAL COORDINATE (ZC) OF POINT  1 (LINE 8) IS -15.24 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO "
+                 "THE VERTICAL COORDINATE (ZC) OF POINT  1 (LINE 8) IS -15.24 CM WHICH SHOULD BE AT LEAST 0 CM, SO "
                  "COMPUTATION STOPS."},
         StopCase{"ZeroContactRadius", "LAY1", {{" 4.52   70   (14) CR CP", " 0   70   (14) CR CP"}},
-                 "THE CONTACT RADIUS (CR) OF LOAD GROUP  1 (LINE 12) IS  0 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., "
+                 "THE CONTACT RADIUS (CR) OF LOAD GROUP  1 (LINE 12) IS  0 IN. WHICH SHOULD BE AT LEAST .001 IN., "
                  "SO COMPUTATION STOPS."},
         StopCase{"NegativeModulusSi", "LAY1SI", {{" 5102300   158585", " 5102300   -158585"}},
                  "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 10) IS -158585 KPA WHICH SHOULD BE FROM 6.89476 TO "
@@ -253,22 +253,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE NONLINEAR LAYER NUMBER (LAYNO) (LINE 16) IS  8 WHICH IS GREATER THAN THE LIMIT OF 7, SO "
                  "COMPUTATION STOPS."},
         StopCase{"ModulusPointRadiusNegative", "LAY2", {{" 0  0  0  0  .01  (28)", " -1  0  0  0  .01  (28)"}},
-                 "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
-                 "1000 IN., SO COMPUTATION STOPS."},
+                 "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
+                 "IN., SO COMPUTATION STOPS."},
         StopCase{"LoadSpreadBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  11  .01  (28)"}},
                  "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 18) IS  11 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION "
                  "STOPS."},
         StopCase{"ModulusPointDepthNegative", "LAY2",
                  {{" 1   3   5   7   9   11   18   (27)", " -1   3   5   7   9   11   18   (27)"}},
-                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
+                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
                  "IN., SO COMPUTATION STOPS."},
+        // The integration reaches 20000 contact radii deep (LAY2's CR 6 in.); the layers' tops 1000000.
+        StopCase{"ModulusPointBeyondTheReach", "LAY2",
+                 {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   9   11   120001   (27)"}},
+                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  7 (LINE 17) IS  120001 IN. WHICH SHOULD BE AT MOST "
+                 "20000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "RESPONSES, SO COMPUTATION STOPS."},
+        StopCase{"DepthBeyondTheReach", "LAY2", {{" 0   12   (8) ZC", " 0   120001   (8) ZC"}},
+                 "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS  120001 IN. WHICH SHOULD BE AT MOST 20000 TIMES "
+                 "THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"LowestLayerBeyondTheReach", "LAY2", {{" 2   2   2   2   2   2   (6) TH", " 2   2   2   2   2   6E+06   (6) TH"}},
+                 "THE THICKNESS (TH) OF LAYER  6 (LINE 6) IS  6000000 IN. WHICH SHOULD PUT THE TOP OF LAYER 7 AT MOST "
+                 "1000000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "RESPONSES, SO COMPUTATION STOPS."},
+        // A damage analysis takes its responses at the interfaces: the lowest is as deep as the points.
+        StopCase{"DamageInterfaceBeyondTheReach", "LAY5", {{" 12   (6) TH", " 80000   (6) TH"}},
+                 "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  80000 IN. WHICH SHOULD PUT THE TOP OF LAYER 2 AT MOST "
+                 "20000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 3.785 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "RESPONSES, SO COMPUTATION STOPS."},
         StopCase{"UnitWeightNegative", "LAY2",
                  {{" 135   135   135   135   135   135   115   (30)",
                    " -1   135   135   135   135   135   115   (30)"}},
-                 "THE UNIT WEIGHT (GAM) OF LAYER  1 (LINE 20) IS -1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO "
+                 "THE UNIT WEIGHT (GAM) OF LAYER  1 (LINE 20) IS -1 PCF WHICH SHOULD BE AT LEAST 0 PCF, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"InterfaceCode", "LAY1", {{" 1  (9) NBOND", " 2  (9) NBOND"}},
-                 "INTERFACE CODE (NBOND) (LINE 9) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
         StopCase{"ComputingCode", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80  2  0  (5)"}},
                  "THE COMPUTING CODE (NSTD) (LINE 5) IS  2 WHICH SHOULD BE 1, 5 OR 9, SO COMPUTATION STOPS."},
         StopCase{"PoissonsRatioAboveHalf", "LAY1", {{" .4   .35   .45   (7)", " .4   .55   .45   (7)"}},
@@ -278,21 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{" 740000   23000   11000   (11)", " 740000   0   11000   (11)"}},
                  "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 10) IS  0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, "
                  "SO COMPUTATION STOPS."},
-        StopCase{"AxleSpacingBeyondRange", "LAY1", {{" 48   13.5   0   0", " 1001   13.5   0   0"}},
-                 "THE WHEEL SPACING ALONG X-AXIS (XW) OF LOAD GROUP  1 (LINE 14) IS  1001 IN. WHICH SHOULD BE FROM "
-                 "-1000 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"DualSpacingBeyondRange", "LAY1", {{" 48   13.5   0   0", " 48   -1001   0   0"}},
-                 "THE WHEEL SPACING ALONG Y-AXIS (YW) OF LOAD GROUP  1 (LINE 14) IS -1001 IN. WHICH SHOULD BE FROM "
-                 "-1000 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"PointXBeyondRange", "LAY1", {{" 48   13.5   0   0   0   3.375", " 48   13.5   0   0   1001   3.375"}},
-                 "THE X COORDINATE (XPT) OF RESPONSE POINT  2 OF LOAD GROUP  1 (LINE 14) IS  1001 IN. WHICH SHOULD BE "
-                 "FROM -1000 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"PointYBeyondRange", "LAY1", {{" 48   13.5   0   0   0   3.375", " 48   13.5   0   0   0   -1001"}},
-                 "THE Y COORDINATE (YPT) OF RESPONSE POINT  2 OF LOAD GROUP  1 (LINE 14) IS -1001 IN. WHICH SHOULD BE "
-                 "FROM -1000 TO 1000 IN., SO COMPUTATION STOPS."},
         StopCase{"RadialCoordinateNegative", "LAY2", {{" 0   (17) RC", " -1   (17) RC"}},
-                 "THE RADIAL COORDINATE (RC) NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
-                 "1000 IN., SO COMPUTATION STOPS."},
+                 "THE RADIAL COORDINATE (RC) NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
+                 "IN., SO COMPUTATION STOPS."},
         StopCase{"ContactPressureBeyondRange", "LAY1", {{" 4.52   70   (14)", " 4.52   10001   (14)"}},
                  "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  10001 PSI WHICH SHOULD BE FROM .001 TO "
                  "10000 PSI, SO COMPUTATION STOPS."},
@@ -533,20 +538,21 @@ TEST_P(LayeredRange, TakesTheEdgeAndRefusesBeyondIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayeredRange,
     ::testing::Values(
-        // 212 F is 100 C; 70 F stays the reference temperature. At -60 C the first layer, whose compliances
-        // tell a positive one at the shortest times, takes the edge (the second's cannot: see below).
-        RangeCase{"TemperatureEnglish", "LAY3", " 70   70   (44) TEMP", " 212   70   (44) TEMP",
-                  " 1E+38   70   (44) TEMP", "(TEMP)",
-                  "THE TEMPERATURE (TEMP) OF LAYER  1 IN PERIOD  1 (LINE 23) IS  1E+38 F WHICH SHOULD BE FROM -76 TO "
-                  "212 F, SO COMPUTATION STOPS."},
-        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " -60   21.1   (44) TEMP",
-                  " 21.1   -60.5   (44) TEMP", "(TEMP)",
-                  "THE TEMPERATURE (TEMP) OF LAYER  2 IN PERIOD  1 (LINE 23) IS -60.5 C WHICH SHOULD BE FROM -60 TO 100 "
-                  "C, SO COMPUTATION STOPS."},
+        // Any temperature from absolute zero up: however far from the reference, the compliances reach
+        // their own limits. At absolute zero the first layer, whose compliances tell a positive one at the
+        // shortest times, takes the edge (the second's cannot: see below).
+        RangeCase{"TemperatureEnglish", "LAY3", " 70   70   (44) TEMP", " 1E+38   70   (44) TEMP",
+                  " -460   70   (44) TEMP", "(TEMP)",
+                  "THE TEMPERATURE (TEMP) OF LAYER  1 IN PERIOD  1 (LINE 23) IS -460 F WHICH SHOULD BE AT LEAST -459.67 "
+                  "F, SO COMPUTATION STOPS."},
+        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " -273.15   21.1   (44) TEMP",
+                  " 21.1   -273.2   (44) TEMP", "(TEMP)",
+                  "THE TEMPERATURE (TEMP) OF LAYER  2 IN PERIOD  1 (LINE 23) IS -273.2 C WHICH SHOULD BE AT LEAST "
+                  "-273.15 C, SO COMPUTATION STOPS."},
         RangeCase{"ReferenceTemperatureSi", "LAY4SI", " .2034   21.1   (41) BETA TEMPREF",
-                  " .2034   100   (41) BETA TEMPREF", " .2034   100.1   (41) BETA TEMPREF", "(TEMPREF)",
-                  "THE REFERENCE TEMPERATURE (TEMPREF) OF LAYER  1 (LINE 21) IS  100.1 C WHICH SHOULD BE FROM -60 TO "
-                  "100 C, SO COMPUTATION STOPS."},
+                  " .2034   1000   (41) BETA TEMPREF", " .2034   -300   (41) BETA TEMPREF", "(TEMPREF)",
+                  "THE REFERENCE TEMPERATURE (TEMPREF) OF LAYER  1 (LINE 21) IS -300 C WHICH SHOULD BE AT LEAST "
+                  "-273.15 C, SO COMPUTATION STOPS."},
         RangeCase{"LeastClayModulus", "LAY2", " 1827   7682   3020   (33)", " 0   7682   3020   (33)",
                   " -1   7682   3020   (33)", "(EMIN)",
                   "THE LEAST MODULUS (EMIN) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -1 PSI WHICH SHOULD BE FROM 0 TO "
@@ -555,17 +561,14 @@ INSTANTIATE_TEST_SUITE_P(
                   " 12597   1E+38   20823   (33)", "(EMAX)",
                   "THE GREATEST MODULUS (EMAX) OF LAYER  7 IN PERIOD  1 (LINE 34) IS  1E+38 KPA WHICH SHOULD BE FROM "
                   "6.89476 TO 6.89476E+30 KPA, SO COMPUTATION STOPS."},
-        RangeCase{"EarthPressureAtRest", "LAY2", " .5  .6  (31) K2 K0", " .5  10  (31) K2 K0", " .5  1E+38  (31) K2 K0",
+        RangeCase{"EarthPressureAtRest", "LAY2", " .5  .6  (31) K2 K0", " .5  20  (31) K2 K0", " .5  -.1  (31) K2 K0",
                   "(K0)",
-                  "THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER  1 (LINE 21) IS  1E+38 WHICH SHOULD BE FROM 0 "
-                  "TO 10, SO COMPUTATION STOPS."},
-        RangeCase{"ClaySlope", "LAY2", " 6.2  1110  178", " 6.2  100000  178", " 6.2  -1110  178", "(K3)",
-                  "THE SLOPE BELOW THE BREAK POINT (K3) OF LAYER  7 (LINE 27) IS -1110 WHICH SHOULD BE FROM 0 TO 100000, "
+                  "THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER  1 (LINE 21) IS -.1 WHICH SHOULD BE AT LEAST "
+                  "0, SO COMPUTATION STOPS."},
+        RangeCase{"Repetitions", "LAY5", " 50000   50000   50000   (49)", " 50000   1E+20   50000   (49)",
+                  " 50000   -1   50000   (49)", "(TNLR)",
+                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS -1 WHICH SHOULD NOT BE NEGATIVE, "
                   "SO COMPUTATION STOPS."},
-        RangeCase{"Repetitions", "LAY5", " 50000   50000   50000   (49)", " 50000   1E+10   50000   (49)",
-                  " 50000   1E+38   50000   (49)", "(TNLR)",
-                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS  1E+38 WHICH SHOULD BE FROM 0 TO "
-                  "1E+10, SO COMPUTATION STOPS."},
         // Each pass moves a modulus a part of the way the relaxation factor gives: at 0 none moves.
         RangeCase{"RelaxationLeast", "LAY2", " .5   (29) RELAX", " 0   (29) RELAX", " -.1   (29) RELAX", "(RELAX)",
                   "THE RELAXATION FACTOR (RELAX) OF PERIOD  1 (LINE 19) IS -.1 WHICH SHOULD BE FROM 0 TO 1, SO "
@@ -766,10 +769,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ModulusPointAboveTheSurface", "LAY2",
                     {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   -.5   11   18   (27)"}},
                     RunEnd::InputStop,
-                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  5 (LINE 17) IS -.5 IN. WHICH SHOULD BE FROM 0 TO "
-                    "1000 IN., SO COMPUTATION STOPS.",
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  5 (LINE 17) IS -.5 IN. WHICH SHOULD BE AT LEAST 0 "
+                    "IN., SO COMPUTATION STOPS.",
                     "data set 1, record (27) ZCNOL: line 17: ZCNOL of nonlinear layer 5 is -.5 in., which should "
-                    "be from 0 to 1000 in."},
+                    "be at least 0 in."},
         // A layer named twice in LAYNO or LNV: two laws or creep curves for it, none for the layer meant.
         RefusalCase{"NonlinearLayerTwice", "LAY2", {{" 1   0   2   0   3   0", " 1   0   2   0   1   0"}},
                     RunEnd::InputStop,
@@ -849,10 +852,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A nonlinear layer is named by its layer, as the program names it: LAY6's first is layer 2.
         RefusalCase{"NonlinearLayerNamedByItsLayer", "LAY6", {{" 10   15   (27) ZCNOL", " -1   15   (27) ZCNOL"}},
                     RunEnd::InputStop,
-                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  2 (LINE 21) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  2 (LINE 21) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
                     "IN., SO COMPUTATION STOPS.",
-                    "data set 1, record (27) ZCNOL: line 21: ZCNOL of nonlinear layer 2 is -1 in., which should be from 0 "
-                    "to 1000 in."},
+                    "data set 1, record (27) ZCNOL: line 21: ZCNOL of nonlinear layer 2 is -1 in., which should be at least "
+                    "0 in."},
         RefusalCase{"NonlinearConstantsNamedByTheirLayer", "LAY6", {{" .5  .6  (31) K2 K0", " .5  x  (31) K2 K0"}},
                     RunEnd::DataError, "line 25: \"x\" is not a number.",
                     "data set 1, record (31) K2 K0 of nonlinear layer 2: line 25: \"x\" is not a number"},

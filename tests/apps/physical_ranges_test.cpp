@@ -77,14 +77,15 @@ TEST_P(PhysicalRange, TakesTheEdgeAndRefusesBeyondItInTheDataSetsUnit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicalRange,
     ::testing::Values(
-        // A deep subgrade over bedrock: 1000 in. is 2540 cm.
-        RangeCase{"ThicknessEnglish", true, "LAY1", " 6   8   (6) TH", " 6   1000   (6) TH", " 6   1000.1   (6) TH",
-                  "THE THICKNESS (TH) OF LAYER  2", "1000.1 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO"},
-        RangeCase{"ThicknessSi", true, "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   2540   (6) TH",
-                  " 15.24   2540.3   (6) TH", "THE THICKNESS (TH) OF LAYER  2",
-                  "2540.3 CM WHICH SHOULD BE FROM .00254 TO 2540 CM, SO"},
+        // A deep subgrade over bedrock, as deep as any: 20000 in. is 50800 cm; a million contact radii
+        // (4.52 in., 11.4808 cm) below the surface the layers above it would be lost.
+        RangeCase{"ThicknessEnglish", true, "LAY1", " 6   8   (6) TH", " 6   20000   (6) TH", " 6   0   (6) TH",
+                  "THE THICKNESS (TH) OF LAYER  2", "0 IN. WHICH SHOULD BE AT LEAST .001 IN., SO"},
+        RangeCase{"ThicknessSi", true, "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   50800   (6) TH",
+                  " 15.24   -1   (6) TH", "THE THICKNESS (TH) OF LAYER  2", "-1 CM WHICH SHOULD BE AT LEAST .00254 CM, SO"},
         RangeCase{"ThicknessTwelveMetresSi", true, "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   1200   (6) TH",
-                  " 15.24   1E+04   (6) TH", "THE THICKNESS (TH) OF LAYER  2", "10000 CM WHICH SHOULD BE"},
+                  " 15.24   1.2E+07   (6) TH", "THE THICKNESS (TH) OF LAYER  2",
+                  "CM WHICH SHOULD PUT THE TOP OF LAYER 3 AT MOST 1000000 TIMES THE CONTACT RADIUS (CR)"},
         RangeCase{"ModulusEnglish", true, "LAY1", " 740000   23000   11000   (11) E", " 1E+10   23000   11000   (11) E",
                   " 1.01E+10   23000   11000   (11) E", "THE MODULUS (E) OF LAYER  1 IN PERIOD  1",
                   "1.01E+10 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO"},
@@ -102,16 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         // too the stresses of the modulus points settle within ICL.
         RangeCase{"NonlinearDepthEnglish", true, "LAY2", " 1   3   5   7   9   11   18   (27) ZCNOL",
                   " 0   3   5   7   9   11   18   (27) ZCNOL", " -1   3   5   7   9   11   18   (27) ZCNOL",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
         RangeCase{"NonlinearDepthSi", true, "LAY2SI", " 2.54   7.62   12.7", " 0   7.62   12.7", " -2.54   7.62   12.7",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-2.54 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO"},
-        // Unit weights of the layers whose moduli depend on their stresses: 10000 pcf is 1570.87 kN/m^3.
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-2.54 CM WHICH SHOULD BE AT LEAST 0 CM, SO"},
+        // Unit weights of the layers whose moduli depend on their stresses: any weight, none below 0.
         RangeCase{"UnitWeightEnglish", true, "LAY2", " 135   115   (30) GAM", " 135   10000   (30) GAM",
-                  " 135   -1   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
-                  "-1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO"},
-        RangeCase{"UnitWeightSi", true, "LAY2SI", " 21.2   18.1   (30) GAM", " 21.2   1570.87   (30) GAM",
-                  " 21.2   1571   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
-                  "1571 KN/M^3 WHICH SHOULD BE FROM 0 TO 1570.87 KN/M^3, SO"},
+                  " 135   -1   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7", "-1 PCF WHICH SHOULD BE AT LEAST 0 PCF, SO"},
+        RangeCase{"UnitWeightSi", true, "LAY2SI", " 21.2   18.1   (30) GAM", " 21.2   1571   (30) GAM",
+                  " 21.2   -.5   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
+                  "-.5 KN/M^3 WHICH SHOULD BE AT LEAST 0 KN/M^3, SO"},
         // Slab temperatures: a difference of 200 F is one of 111.111 C.
         RangeCase{"TemperatureEnglish", false, "SLA1", " 20  0   0   0   0   .000005", " 200  0   0   0   0   .000005",
                   " 201  0   0   0   0   .000005", "(TEMP)", "201 F WHICH SHOULD BE FROM -200 TO 200 F, SO"},
@@ -124,11 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                   " .00019  .001  2.54  (7)", "(CT)", "PER C WHICH SHOULD BE FROM 0 TO .00018 PER C, SO"},
         RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " .1  1  (7)", " 3.5E+38  1  (7)",
                   "THE TOLERANCE FOR ITERATIONS (DEL)", "3.5E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
-        RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1000  (7)", " .001  1E+39  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "1E+39 IN. WHICH SHOULD BE 0 OR FROM .001 TO 1000 IN., SO"},
-        RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  2541  (7)",
+        // Any larger limit of the displacement, as a raft foundation needs.
+        RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1E+30  (7)", " .001  -1  (7)",
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-1 IN. WHICH SHOULD BE 0 OR AT LEAST .001 IN., SO"},
+        RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  .002  (7)",
                   "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)",
-                  "2541 CM WHICH SHOULD BE 0 OR FROM .00254 TO 2540 CM, SO"},
+                  ".002 CM WHICH SHOULD BE 0 OR AT LEAST .00254 CM, SO"},
         // Shear springs: psi, or kN/cm^2 in SI units.
         RangeCase{"ShearSpringEnglish", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
                   " 1E+10   0   0   0   0   0   0   0   (35)", " 1.1E+10   0   0   0   0   0   0   0   (35)",

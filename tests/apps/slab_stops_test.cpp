@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // FMAX 0 would stop the deflection iteration at once; a gap at a dowel (line 28) calls for it.
         StopCase{"DisplacementLimitZeroWhereTheIterationUsesIt", "SLA5", 10,
                  "-20  150   0   650   0   .000005  .001  0  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 10) IS 0 IN. WHICH SHOULD BE FROM .001 TO 1000 "
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 10) IS 0 IN. WHICH SHOULD BE AT LEAST .001 "
                  "IN., SO COMPUTATION STOPS.",
                  28, " 0   0   1500000   .875   12   .25   .001   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ"},
         // Record (10).
@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Both builds take or refuse a file alike, and the values of record (7) whatever codes use them.
         StopCase{"DisplacementLimitDenormal", "SLA1", 7,
                  " 20  0   0   0   0   .000005  .001  1E-45  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1E-45 IN. WHICH SHOULD BE 0 OR FROM "
-                 ".001 TO 1000 IN., SO COMPUTATION STOPS."},
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1E-45 IN. WHICH SHOULD BE 0 OR AT "
+                 "LEAST .001 IN., SO COMPUTATION STOPS."},
         StopCase{"ExpansionNegativeWithoutCurling", "SLA3", 8,
                  " 0  150   0   650   0   -.000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
                  "THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 8) IS -.000005 PER F WHICH SHOULD BE FROM 0 TO .0001 "
@@ -398,9 +398,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"IterationToleranceBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .2   1"),
                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"DisplacementLimitBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   1001"),
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1001 IN. WHICH SHOULD BE 0 OR FROM "
-                 ".001 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"DisplacementLimitBelowRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   -1"),
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1 IN. WHICH SHOULD BE 0 OR AT LEAST "
+                 ".001 IN., SO COMPUTATION STOPS."},
         StopCase{"RuptureModulusZero", "SLA4", 7, Record(7, " 0   150   0   0   0   .000005   .001   1"),
                  "THE MODULUS OF RUPTURE OF LAYER 1 (PMR) (LINE 7) IS 0 PSI WHICH SHOULD BE FROM 1 TO 100000 PSI, SO "
                  "COMPUTATION STOPS."},

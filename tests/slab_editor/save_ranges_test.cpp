@@ -47,6 +47,9 @@ struct RangeCase {
   Ends ends = Ends::Both;
   bool whole = false;               // a count: the next value beyond an end is the next whole number
   bool leastRefusedOtherwise = false;  // the least itself is refused by a rule of its own
+  // For a range open above: the largest value tried, which no rule of its own refuses (a depth lies
+  // within the reach of the example's contact radius).
+  double far = std::numeric_limits<float>::max();
 };
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -85,7 +88,9 @@ std::vector<Try> Tries(const RangeCase& c, bool si) {
     tries.push_back({c.whole ? least - 1.0 : std::nextafter(least, -inf), false});
     if (c.range->zeroToo) tries.push_back({0, true});
   }
-  if (c.ends != Ends::Least) {
+  if (c.ends != Ends::Least && c.range->greatest == kNoLimit) {
+    tries.push_back({c.far, true});
+  } else if (c.ends != Ends::Least) {
     tries.push_back({greatest, true});
     tries.push_back({c.whole ? greatest + 1.0 : std::nextafter(greatest, inf), false});
   }
@@ -127,33 +132,29 @@ void OneCreepTime() { gLayeredViscoGeneral(1, vsg::NTYME) = Value(1); }
 
 const std::vector<RangeCase>& LayeredCases() {
   static const std::vector<RangeCase> cases = {
-      {"LayerThickness", Editor::Layered, "LAY1", RANGE(kThickness), "TH of layer 1", Into(gLayeredLayer(1, 1, 1))},
-      {"Depth", Editor::Layered, "LAY1", RANGE(kLength), "ZC of point 1", Into(gLayeredZC(1, 1))},
+      // Depths within the reach of LAY1's contact radius, 4.52 in. (11.48 cm).
+      {"LayerThickness", Editor::Layered, "LAY1", RANGE(kLayerThickness), "TH of layer 1", Into(gLayeredLayer(1, 1, 1)),
+       [] {}, Ends::Both, false, false, 1e6},
+      {"Depth", Editor::Layered, "LAY1", RANGE(kDepth), "ZC of point 1", Into(gLayeredZC(1, 1)), [] {}, Ends::Both,
+       false, false, 50000},
       {"LayerModulus", Editor::Layered, "LAY1", RANGE(kModulus), "E of layer 1 of period 1", Into(gLayeredE(1, 1, 1))},
-      {"ContactRadius", Editor::Layered, "LAY1", RANGE(kThickness), "CR of load group 1",
+      {"ContactRadius", Editor::Layered, "LAY1", RANGE(kLayerThickness), "CR of load group 1",
        Into(gLayeredLoad(1, 1, ld::CR))},
       {"ContactPressure", Editor::Layered, "LAY1", RANGE(kPressure), "CP of load group 1",
        Into(gLayeredLoad(1, 1, ld::CP))},
-      {"RadialCoordinate", Editor::Layered, "LAY2", RANGE(kLength), "RC of point 1 of load group 1",
+      {"RadialCoordinate", Editor::Layered, "LAY2", RANGE(kDepth), "RC of point 1 of load group 1",
        Into(gLayeredRC(1, 1, 1))},
-      // LAY1's group is a tandem, whose axles stand at least .0001 apart: only the greatest end.
-      {"AxleSpacing", Editor::Layered, "LAY1", RANGE(kCoordinate), "XW of load group 1",
-       Into(gLayeredLoad(1, 1, ld::XW)), [] {}, Ends::Greatest},
-      {"DualSpacing", Editor::Layered, "LAY1", RANGE(kCoordinate), "YW of load group 1",
-       Into(gLayeredLoad(1, 1, ld::YW))},
-      {"ResponsePointX", Editor::Layered, "LAY1", RANGE(kCoordinate), "XPT of point 1 of load group 1",
-       Into(gLayeredPoints(1, 1, 1, 1))},
-      {"ResponsePointY", Editor::Layered, "LAY1", RANGE(kCoordinate), "YPT of point 1 of load group 1",
-       Into(gLayeredPoints(1, 1, 1, 2))},
-      {"UnitWeightOfALayer", Editor::Layered, "LAY2", RANGE(kUnitWeight), "GAM of layer 1", Into(gLayeredLayer(1, 1, 3))},
-      {"ModulusPointRadius", Editor::Layered, "LAY2", RANGE(kLength), "RCNOL", Into(gLayeredNonlinGeneral(1, nlg::RCNOL))},
+      {"UnitWeightOfALayer", Editor::Layered, "LAY2", RANGE(kLayerUnitWeight), "GAM of layer 1",
+       Into(gLayeredLayer(1, 1, 3))},
+      {"ModulusPointRadius", Editor::Layered, "LAY2", RANGE(kDepth), "RCNOL", Into(gLayeredNonlinGeneral(1, nlg::RCNOL))},
       {"LoadSpread", Editor::Layered, "LAY2", RANGE(kLoadSpread), "SLD", Into(gLayeredNonlinGeneral(1, nlg::SLD))},
-      {"ModulusPointDepth", Editor::Layered, "LAY2", RANGE(kLength), "ZCNOL of nonlinear layer 1",
+      {"ModulusPointDepth", Editor::Layered, "LAY2", RANGE(kDepth), "ZCNOL of nonlinear layer 1",
        Into(gLayeredNonseasonal(1, 1, 2)),
        [] {
          gLayeredGeneral(1, gen::NL) = 1;
          gLayeredNonlinGeneral(1, nlg::NOLAY) = Value(1);
-       }},
+       },
+       Ends::Both, false, false, 50000},
       {"GranularEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 1",
        Into(gLayeredGranular(1, 1, 2))},
       {"Relaxation", Editor::Layered, "LAY2", RANGE(kRelaxation), "RELAX of period 1", Into(gLayeredRELAX(1, 1))},
@@ -166,7 +167,6 @@ const std::vector<RangeCase>& LayeredCases() {
        Into(gLayeredSeasonal(1, 1, 1, 2))},
       {"ClayBreakPointModulus", Editor::Layered, "LAY2", RANGE(kLawModulus), "K1 of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 3))},
-      {"ClaySlope", Editor::Layered, "LAY2", RANGE(kModulusSlope), "K3 of nonlinear layer 7", Into(gLayeredClay(1, 7, 2))},
       {"ClayEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 7",
        Into(gLayeredClay(1, 7, 4))},
       {"ClayLeastModulus", Editor::Layered, "LAY2", RANGE(kModulusFloor), "EMIN of nonlinear layer 7 of period 1",
