@@ -193,6 +193,34 @@ INSTANTIATE_TEST_SUITE_P(
                     {{" 0   16   40   80   120   180   0   16", " 0   .5   40   80   120   180   0   16"}}},
         MeaningCase{"OblongElementOfSlabTwoLarge", Program::Large, "SLA3",
                     {{" 0   16   40   80   120   180   0   16", " 0   .5   40   80   120   180   0   16"}}},
+        // Any NBOND but 0 bonds every interface: the same report as 1.
+        MeaningCase{"InterfaceCodeTwoBondsAll", Program::Morvelin, "LAY1", {{" 1  (9) NBOND", " 2  (9) NBOND"}}, {}, true},
+        MeaningCase{"InterfaceCodeNegativeBondsAll", Program::Morvelin, "LAY1", {{" 1  (9) NBOND", "-1  (9) NBOND"}}, {},
+                    true},
+        // Depths, thicknesses and radii beyond 1000 in., within the integration's reach in contact radii.
+        MeaningCase{"DepthFarBelowTheSurface", Program::Morvelin, "LAY1", {{" 0   6   14   (8) ZC", " 0   6   5000   (8) ZC"}},
+                    {}, false, "", "VERTICAL COORDINATES OF POINTS (ZC) ARE:  0  6  5000"},
+        MeaningCase{"LayerThousandsOfInchesThick", Program::Morvelin, "LAY1", {{" 6   8   (6) TH", " 6   5000   (6) TH"}}},
+        // Under so wide a load the integration settles slowly: more cycles than the example's 80.
+        MeaningCase{"ContactRadiusOfAnEmbankment", Program::Morvelin, "LAY1",
+                    {{" 4.52   70   (14)", " 1200   70   (14)"}, {" 3  3  80  1  0  (5)", " 3  3  3000  1  0  (5)"}}},
+        MeaningCase{"RadialCoordinateFarAway", Program::Morvelin, "LAY2", {{" 0   (17) RC", " 5000   (17) RC"}}},
+        MeaningCase{"ModulusPointDeep", Program::Morvelin, "LAY2",
+                    {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   9   11   5000   (27)"}}},
+        MeaningCase{"ModulusPointFarFromTheWheel", Program::Morvelin, "LAY2",
+                    {{" 0  0  0  0  .01  (28)", " 5000  0  0  0  .01  (28)"}}},
+        // Any spacing and any point of a multiple-wheel group.
+        MeaningCase{"AxlesFarApart", Program::Morvelin, "LAY1", {{" 48   13.5   0   0", " 2000   13.5   0   0"}}},
+        MeaningCase{"DualsFarApartOnTheOtherSide", Program::Morvelin, "LAY1", {{" 48   13.5   0   0", " 48   -2000   0   0"}}},
+        MeaningCase{"ResponsePointFarAway", Program::Morvelin, "LAY1", {{" 48   13.5   0   0", " 48   13.5   1E+05   0"}}},
+        // Any unit weight and any slope of a clay's law; a modulus the law gives below 1 psi would stop
+        // the iteration by name.
+        MeaningCase{"UnitWeightOfSteel", Program::Morvelin, "LAY2",
+                    {{" 135   135   135   135   135   135   115   (30)", " 490   135   135   135   135   135   115   (30)"}}},
+        MeaningCase{"ClaySlopeNegative", Program::Morvelin, "LAY2",
+                    {{" 6.2  1110  178  .8  (31)", " 6.2  -100  178  .8  (31)"}}},
+        MeaningCase{"ClaySlopeSteep", Program::Morvelin, "LAY2",
+                    {{" 6.2  1110  178  .8  (31)", " 6.2  1E+06  178  .8  (31)"}}},
         // A title is the whole of its line, whatever it holds.
         MeaningCase{"TitleWithANumberAndARecordMark", Program::Morvelin, "LAY1",
                     {{"Example 1: Elastic three-layer system under dual-tandem tires", "12 (5) cm layers"}}, {}, false, "",

@@ -91,9 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ModulusDenormal", "LAY1", [] { gLayeredE(1, 1, 2) = Value(1e-45); },
              "Data Set 1: E of layer 2 of period 1 is 1E-45 psi, which should be from 1 to 1E+10 psi."},
         Case{"ThicknessDenormal", "LAY3", [] { gLayeredLayer(1, 1, 1) = Value(1e-45); },
-             "Data Set 1: TH of layer 1 is 1E-45 in., which should be from .001 to 1000 in."},
-        Case{"DepthBeyondColumn", "LAY2", [] { gLayeredZC(1, 2) = Value(1e11); },
-             "Data Set 1: ZC of point 2 is 100000000000 in., which should be from 0 to 1000 in."},
+             "Data Set 1: TH of layer 1 is 1E-45 in., which should be at least .001 in."},
+        // The integration reaches 20000 contact radii deep (LAY2's CR 6 in.), the layers' tops 1000000.
+        Case{"DepthBeyondTheReach", "LAY2", [] { gLayeredZC(1, 2) = Value(1e11); },
+             "Data Set 1: ZC of point 2 is 100000000000 in., which should be at most 20000 times CR of load group 1, 6 "
+             "in. deep: deeper the integration loses the responses."},
+        Case{"ModulusPointBeyondTheReach", "LAY2", [] { gLayeredNonseasonal(1, 7, 2) = Value(120001); },
+             "Data Set 1: ZCNOL of nonlinear layer 7 is 120001 in., which should be at most 20000 times CR of load "
+             "group 1, 6 in. deep: deeper the integration loses the responses."},
+        Case{"LowestLayerBeyondTheReach", "LAY2", [] { gLayeredLayer(1, 6, 1) = Value(6e6); },
+             "Data Set 1: TH of layer 6 is 6000000 in., which should put the top of layer 7 at most 1000000 times CR of "
+             "load group 1, 6 in. deep: deeper the integration loses the responses."},
+        Case{"DamageInterfaceBeyondTheReach", "LAY5", [] { gLayeredLayer(1, 1, 1) = Value(80000); },
+             "Data Set 1: TH of layer 1 is 80000 in., which should put the top of layer 2 at most 20000 times CR of "
+             "load group 1, 3.785 in. deep: deeper the integration loses the responses."},
         // Rules of the lists that no single value shows, each at its limit and beyond.
         Case{"PressureZero", "LAY1", [] { gLayeredLoad(1, 1, ld::CP) = Value(0); },
              "Data Set 1: CP of load group 1 is 0 psi, which should be from .001 to 10000 psi."},
@@ -113,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
              "named twice leaves another out."},
         // A modulus point may lie outside its layer, but not above the surface.
         Case{"ModulusPointAboveTheSurface", "LAY2", [] { gLayeredNonseasonal(1, 2, 2) = Value(-.001); },
-             "Data Set 1: ZCNOL of nonlinear layer 2 is -.001 in., which should be from 0 to 1000 in."},
+             "Data Set 1: ZCNOL of nonlinear layer 2 is -.001 in., which should be at least 0 in."},
         Case{"NonlinearLayerTwice", "LAY2", [] { gLayeredNonseasonal(1, 3, 1) = Value(1); },
              "Data Set 1: LAYNO of nonlinear layer 3 is 1, which should differ from nonlinear layer 1: a layer named "
              "twice takes two laws and leaves the layer meant linear."},
@@ -129,8 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
              "1.949E-05 1/psi: a creep compliance does not fall with time."},
         Case{"PressureHuge", "LAY5", [] { gLayeredLoad(1, 1, ld::CP) = Value(1e30); },
              "Data Set 1: CP of load group 1 is 1E+30 psi, which should be from .001 to 10000 psi."},
-        Case{"PointFarAway", "LAY1", [] { gLayeredPoints(1, 1, 1, 1) = Value(1e5); },
-             "Data Set 1: XPT of point 1 of load group 1 is 100000 in., which should be from -1000 to 1000 in."},
         Case{"CreepTimeNegative", "LAY4", [] { gLayeredTYME(1, 1) = Value(-1); },
              "Data Set 1: TYME 1 is -1 sec, which should be from .000001 to 1E+10 sec."},
         Case{"ComplianceHuge", "LAY3", [] { gLayeredCREEP(1, 2, 7) = 3.4e38f; },
@@ -166,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LoadSpreadNegative", "LAY6", [] { gLayeredNonlinGeneral(1, nlg::SLD) = Value(-3); },
              "Data Set 1: SLD is -3, which should be from 0 to 10."},
         Case{"ModulusPointRadiusNegativeSi", "LAY6SI", [] { gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(-5); },
-             "Data Set 1: RCNOL is -5 cm, which should be from 0 to 2540 cm."},
+             "Data Set 1: RCNOL is -5 cm, which should be at least 0 cm."},
         Case{"IterationLimitFraction", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(2.5); },
              "Data Set 1: ITENOL is 2.5, which should be a whole number."},
         // A number typed into a grid is held as its text, and checked as the number it spells.
@@ -183,29 +192,27 @@ INSTANTIATE_TEST_SUITE_P(
                gLayeredRC(1, 1, 1) = Value("-3");
              },
              "Data Set 1: RC of point 1 of load group 1 is -3, which should not be negative."},
-        Case{"DepthTypedBeyondColumn", "LAY2", [] { gLayeredZC(1, 2) = Value("1E11"); },
-             "Data Set 1: ZC of point 2 is 100000000000 in., which should be from 0 to 1000 in."},
+        Case{"DepthTypedBeyondTheReach", "LAY2", [] { gLayeredZC(1, 2) = Value("1E11"); },
+             "Data Set 1: ZC of point 2 is 100000000000 in., which should be at most 20000 times CR of load group 1, 6 "
+             "in. deep: deeper the integration loses the responses."},
         // SI data sets meet the same physical ranges, in their own units.
-        Case{"ThicknessBeyondSi", "LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(2541); },
-             "Data Set 1: TH of layer 2 is 2541 cm, which should be from .00254 to 2540 cm."},
+        Case{"ThicknessBelowTheLeastSi", "LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(0.0025); },
+             "Data Set 1: TH of layer 2 is .0025 cm, which should be at least .00254 cm."},
         Case{"ModulusBeyondSi", "LAY1SI", [] { gLayeredE(1, 1, 1) = Value(7e10); },
              "Data Set 1: E of layer 1 of period 1 is 70000000000 kPa, which should be from 6.89476 to 6.89476E+10 kPa."},
         Case{"NonlinearDepthAboveTheSurfaceSi", "LAY2SI", [] { gLayeredNonseasonal(1, 1, 2) = Value(-1); },
-             "Data Set 1: ZCNOL of nonlinear layer 1 is -1 cm, which should be from 0 to 2540 cm."},
+             "Data Set 1: ZCNOL of nonlinear layer 1 is -1 cm, which should be at least 0 cm."},
         // Temperatures, nonlinear constants, traffic and damage coefficients no pavement has.
-        Case{"TemperatureHuge", "LAY3", [] { gLayeredTEMP(1, 1, 1) = Value(1e38); },
-             "Data Set 1: TEMP of viscoelastic layer 1 of period 1 is 1E+38 F, which should be from -76 to 212 F."},
-        Case{"ReferenceTemperatureBeyondSi", "LAY4SI", [] { gLayeredViscoLayer(1, 1, 3) = Value(100.1); },
-             "Data Set 1: TEMPREF of viscoelastic layer 1 is 100.1 C, which should be from -60 to 100 C."},
-        Case{"GranularEarthPressure", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(11); },
-             "Data Set 1: K0 of nonlinear layer 1 is 11, which should be from 0 to 10."},
-        Case{"ClaySlopeNegative", "LAY2", [] { gLayeredClay(1, 7, 2) = Value(-1); },
-             "Data Set 1: K3 of nonlinear layer 7 is -1, which should be from 0 to 100000."},
+        Case{"TemperatureBelowAbsoluteZero", "LAY3", [] { gLayeredTEMP(1, 1, 1) = Value(-460); },
+             "Data Set 1: TEMP of viscoelastic layer 1 of period 1 is -460 F, which should be at least -459.67 F."},
+        Case{"ReferenceTemperatureBelowAbsoluteZeroSi", "LAY4SI", [] { gLayeredViscoLayer(1, 1, 3) = Value(-273.2); },
+             "Data Set 1: TEMPREF of viscoelastic layer 1 is -273.2 C, which should be at least -273.15 C."},
+        Case{"GranularEarthPressure", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(-0.1); },
+             "Data Set 1: K0 of nonlinear layer 1 is -.1, which should be at least 0."},
         Case{"ClayGreatestModulusZeroSi", "LAY2SI", [] { gLayeredSeasonal(1, 7, 1, 2) = Value(0); },
              "Data Set 1: EMAX of nonlinear layer 7 of period 1 is 0 kPa, which should be from 6.89476 to 6.89476E+30 "
              "kPa."},
-        Case{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; },
-             "Data Set 1: TNLR of load group 2 of period 1 is 1E+38, which should be from 0 to 1E+10."},
+
         // A damage coefficient is told by the layer its line names (LNTC 2 of LAY5), as the analysis
         // tells it; a layer number by its line (Sequence).
         Case{"DeformationCoefficientZero", "LAY5", [] { gLayeredTop(1, 1, 2) = 0; },
@@ -348,7 +355,20 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"GreatestClayModulusHuge", "LAY2", [] { gLayeredSeasonal(1, 7, 1, 2) = Value(1e15); }},
         TakenCase{"DurationNegative", "LAY3", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(-1); }},
         TakenCase{"FatigueExponentHalf", "LAY5", [] { gLayeredBottom(1, 1, 3) = Value(0.5); }},
-        TakenCase{"DeformationCoefficientTwo", "LAY5", [] { gLayeredTop(1, 1, 2) = 2; }}),
+        TakenCase{"DeformationCoefficientTwo", "LAY5", [] { gLayeredTop(1, 1, 2) = 2; }},
+        // Any depth, thickness, coordinate, unit weight, K0, K3, temperature and count of repetitions,
+        // within the integration's reach in contact radii.
+        TakenCase{"PointFarAway", "LAY1", [] { gLayeredPoints(1, 1, 1, 1) = Value(1e5); }},
+        TakenCase{"AxlesFarApart", "LAY1", [] { gLayeredLoad(1, 1, ld::XW) = Value(2000); }},
+        TakenCase{"DualsOnTheOtherSide", "LAY1", [] { gLayeredLoad(1, 1, ld::YW) = Value(-2000); }},
+        TakenCase{"DepthAtTheReach", "LAY2", [] { gLayeredZC(1, 2) = Value(120000); }},
+        TakenCase{"ThicknessTwentyMetresSi", "LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(2000); }},
+        TakenCase{"TemperatureHuge", "LAY3", [] { gLayeredTEMP(1, 1, 1) = Value(1e38); }},
+        TakenCase{"ReferenceTemperatureAtAbsoluteZeroSi", "LAY4SI", [] { gLayeredViscoLayer(1, 1, 3) = Value(-273.15); }},
+        TakenCase{"EarthPressureTwenty", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(20); }},
+        TakenCase{"ClaySlopeNegative", "LAY2", [] { gLayeredClay(1, 7, 2) = Value(-1); }},
+        TakenCase{"UnitWeightHuge", "LAY2", [] { gLayeredLayer(1, 1, 3) = Value(1e6); }},
+        TakenCase{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; }}),
     [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
 
 TEST(LayeredValueRefusalRows, EveryCheckOfANamedItemHasARowForEachOfItsRules) {

@@ -257,6 +257,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "In data set 2, TITLE contains a comma, which ends the title when it is read."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// NBOND other than 0 bonds every interface, as the analysis program reads it: File Old reads no
+// interface record after it. The editor keeps NBOND to 0 and 1, so Save names it.
+TEST_F(LayeredFileTest, AnNbondOtherThanZeroBondsEveryInterface) {
+  std::string text = testing::ExampleText("LAY1");
+  const std::string from = " 1  (9) NBOND";
+  ASSERT_NE(text.find(from), std::string::npos);
+  text.replace(text.find(from), from.size(), " 2  (9) NBOND");
+  Read(text);
+  EXPECT_EQ(gLayeredE(1, 1, 1), Value(740000.0));
+  EXPECT_EQ(gLayeredE(1, 1, 3), Value(11000.0));
+  std::string bytes;
+  const std::optional<std::string> problem = WriteLayeredFile(bytes);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("NBOND"), std::string::npos) << *problem;
+}
+
 // NCLAY is 1 for a clay layer; any other number, 2 too, is a granular layer, as the analysis program
 // reads it: File Old reads its granular records and Save writes them back as they were.
 TEST_F(LayeredFileTest, AnNclayOtherThanOneIsAGranularLayer) {

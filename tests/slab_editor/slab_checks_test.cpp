@@ -263,11 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ToleranceHuge", [] { gSlabCurling(1, curl::kDEL) = 3.5e38; },
                     "Data Set 1: DEL is 3.5E+38, which should be from .000001 to .1. Please correct it by clicking the "
                     "Curling menu."},
+        // Beyond single precision: no limit the analysis could read.
         RefusalCase{"DisplacementLimitHuge", [] { gSlabCurling(1, curl::kFMAX) = 1e39; },
-                    "Data Set 1: FMAX is 1E+39 in., which should be 0 or from .001 to 1000 in. Please correct it by "
+                    "Data Set 1: FMAX is 1E+39 in., which should be 0 or at least .001 in. Please correct it by "
                     "clicking the Curling menu."},
         RefusalCase{"DisplacementLimitDenormal", [] { gSlabCurling(1, curl::kFMAX) = 1e-45; },
-                    "Data Set 1: FMAX is 1E-45 in., which should be 0 or from .001 to 1000 in. Please correct it by "
+                    "Data Set 1: FMAX is 1E-45 in., which should be 0 or at least .001 in. Please correct it by "
                     "clicking the Curling menu."},
         // The values of the Curling form and the unit weights are checked whatever codes use them.
         RefusalCase{"ExpansionNegativeWithoutCurling", [] { gSlabCurling(1, curl::kCT) = -0.000005; },
