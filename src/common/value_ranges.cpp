@@ -34,7 +34,8 @@ double ValueRange::Greatest(bool si) const { return si ? InSi(greatest, unit) : 
 bool ValueRange::Holds(double v, bool si) const {
   if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
   const float f = static_cast<float>(v);
-  return (zeroToo && f == 0) || (f >= static_cast<float>(Least(si)) && f <= static_cast<float>(Greatest(si)));
+  const float least = static_cast<float>(Least(si));
+  return (zeroToo && f == 0) || ((aboveLeast ? f > least : f >= least) && f <= static_cast<float>(Greatest(si)));
 }
 
 std::string UnitName(const ValueRange& r, bool si, bool upper) {
@@ -47,7 +48,7 @@ std::string RangeRule(const ValueRange& r, bool si, bool upper) {
   const std::string unit = UnitName(r, si, upper);
   std::string range;
   if (r.greatest == kNoLimit) {
-    range = (upper ? "AT LEAST " : "at least ") + least;
+    range = (r.aboveLeast ? (upper ? "ABOVE " : "above ") : (upper ? "AT LEAST " : "at least ")) + least;
   } else {
     const std::string greatest = BareStr(static_cast<float>(r.Greatest(si)));
     range = (upper ? "FROM " : "from ") + least + (upper ? " TO " : " to ") + greatest;

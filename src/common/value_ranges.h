@@ -31,8 +31,6 @@ inline constexpr Unit kNone{"", "", 1};
 inline constexpr Unit kLength{"in.", "cm", 2.54};
 inline constexpr Unit kStress{"psi", "kPa", 6.894757293};
 inline constexpr Unit kCompliance{"1/psi", "1/kPa", 1 / 6.894757293};
-inline constexpr Unit kForce{"lb", "kN", 0.004448221615};
-inline constexpr Unit kMoment{"lb-in.", "kN-cm", 0.004448221615 * 2.54};
 inline constexpr Unit kUnitWeight{"pcf", "kN/m^3", 0.1570874638};
 inline constexpr Unit kSubgradeModulus{"pci", "MN/m^3", 0.2714471376};
 // Shear springs of joints: psi, or kN/cm^2 (10,000 kPa) in SI units.
@@ -40,8 +38,6 @@ inline constexpr Unit kShearSpring{"psi", "kN/cm^2", 6.894757293e-4};
 // Moment springs of joints: in.-lb/in., or cm-kN/cm in SI units.
 inline constexpr Unit kMomentSpring{"in.-lb/in.", "cm-kN/cm", 0.004448221615};
 inline constexpr Unit kTime{"sec", "sec", 1};
-inline constexpr Unit kTemperatureDifference{"F", "C", 5.0 / 9.0};
-inline constexpr Unit kThermalExpansion{"per F", "per C", 1.8};
 // Temperatures themselves (not their differences): 32 F is 0 C.
 inline constexpr Unit kTemperature{"F", "C", 5.0 / 9.0, -160.0 / 9.0};
 inline constexpr Unit kAngle{"degrees", "degrees", 1};
@@ -55,6 +51,7 @@ struct ValueRange {
   double least = 0, greatest = 0;  // in English units; greatest kNoLimit for a range open above
   bool zeroToo = false;            // 0 is taken besides the range (a value the program sets itself, or none)
   Unit unit = unit::kNone;
+  bool aboveLeast = false;         // the least itself is not taken: any value above it (a range open above)
 
   // The limits in the data set's units.
   double Least(bool si) const;
@@ -79,25 +76,26 @@ std::optional<std::string> OutsideRange(const std::string& item, double v, const
 
 namespace range {
 
-// Thicknesses of slabs and foundation layers. The least keeps a layer thicker than the step below a
-// layer's top where its compressive strain is taken; the greatest keeps a slab's bending stiffness
-// (the cube of its thickness) within what the single-precision stiffness solution carries beside the
-// foundation's springs.
-inline constexpr ValueRange kThickness{0.001, 1000, false, unit::kLength};
-// Thicknesses of the layered system's layers and radii of its loaded areas: any, as thin as
-// kThickness. How deep the layers and the points may reach is measured in contact radii
+// Thicknesses of slabs, of slab layers at their nodes and of foundation layers, and the diameters
+// of dowel bars: any, as thin as a thousandth of an inch. None is 0 or below, which leaves a plate
+// or a bar without stiffness; far thinner, the cube of the thickness leaves single precision and the
+// stiffness solution fails.
+inline constexpr ValueRange kThickness{0.001, kNoLimit, false, unit::kLength};
+// Thicknesses of the layered system's layers and radii of its loaded areas: any, as thin as a
+// thousandth of an inch. How deep the layers and the points may reach is measured in contact radii
 // (kThicknessReach, kDepthReach).
 inline constexpr ValueRange kLayerThickness{0.001, kNoLimit, false, unit::kLength};
-// Lengths of the slab programs that may be 0: the widths of joints and the gaps at dowels.
-inline constexpr ValueRange kLength{0, 1000, false, unit::kLength};
+// Lengths of the slab programs that may be 0: the widths of joints, the gaps at dowels and the
+// spacing of bars whose number at each node is given. None is below 0.
+inline constexpr ValueRange kLength{0, kNoLimit, false, unit::kLength};
 // Depths and radial distances of the layered system's response points and the depth and radial
 // coordinate of the modulus points of nonlinear layers: at or below the surface, at or off the
 // centre of a wheel, as far as any. (The horizontal coordinates and wheel spacings of the layered
 // system take any value: the responses at a point however far are those of its distances.)
 inline constexpr ValueRange kDepth{0, kNoLimit, false, unit::kLength};
-// Coordinates of a slab grid and of its loaded areas (several slabs side by side).
-inline constexpr ValueRange kSlabCoordinate{-10000, 10000, false, unit::kLength};
-// Moduli of layers, slabs and foundations. The ratio of two of them (adjacent layers) stays within
+// The coordinates of a slab grid and of its loaded areas take any value (the grid lines of a slab
+// increase, which the programs check besides).
+// Moduli of the layered system's layers. The ratio of two of them (adjacent layers) stays within
 // 1E+10, and a strain (a stress divided by a modulus) within the range.
 inline constexpr ValueRange kModulus{1, 1e10, false, unit::kStress};
 // The same where 0 stands for a modulus that the program computes (nonlinear and viscoelastic
@@ -109,46 +107,47 @@ inline constexpr ValueRange kCompliance{1e-10, 1, false, unit::kCompliance};
 // fitted by exponentials of time over relaxation times taken from these times, which single
 // precision carries over the whole span; no pavement is loaded longer.
 inline constexpr ValueRange kCreepTime{1e-6, 1e10, false, unit::kTime};
-// Contact pressures of wheels and pressures of loaded areas: a load presses down. No pressure, or a
-// pull, is no load a pavement carries (a slab's load upward is a nodal force).
-inline constexpr ValueRange kPressure{0.001, 10000, false, unit::kStress};
-// Forces and moments at the nodes of a slab.
-inline constexpr ValueRange kNodalForce{-1e9, 1e9, false, unit::kForce};
-inline constexpr ValueRange kNodalMoment{-1e9, 1e9, false, unit::kMoment};
-// Initial gaps between a slab and its foundation.
-inline constexpr ValueRange kGap{-10, 10, false, unit::kLength};
-// Moduli of rupture.
-inline constexpr ValueRange kStrength{1, 100000, false, unit::kStress};
-// Unit weights of slab layers: the weight's nodal forces stay within what the stiffness solution
+// Moduli of slab layers, of a solid foundation, of the layers of a layered foundation and of dowel
+// bars: any above 0, which would leave a plate, a foundation or a bar without stiffness.
+inline constexpr ValueRange kSlabModulus{0, kNoLimit, false, unit::kStress, true};
+// Contact pressures of wheels: a load presses down. No pressure, or a pull, is no load a pavement
 // carries.
-inline constexpr ValueRange kUnitWeight{0, 10000, false, unit::kUnitWeight};
+inline constexpr ValueRange kPressure{0.001, 10000, false, unit::kStress};
+// Pressures of a slab's loaded areas: any, none below 0 (a load upward is a nodal force); an area
+// of 0 carries nothing.
+inline constexpr ValueRange kAreaPressure{0, kNoLimit, false, unit::kStress};
+// The forces and moments at the nodes of a slab and the initial gaps between a slab and its
+// foundation take any value.
+// Moduli of rupture: any above 0, the stress the stress ratios of the damage analysis divide by.
+inline constexpr ValueRange kStrength{0, kNoLimit, false, unit::kStress, true};
+// Unit weights of slab layers: any, none below 0, which would pull the slab up.
+inline constexpr ValueRange kUnitWeight{0, kNoLimit, false, unit::kUnitWeight};
 // Unit weights of the layered system's layers (GAM): any weight, none below 0, which would pull the
 // layers above a modulus point up. A geostatic stress beyond single precision ends the run as a data
 // error, and a modulus beyond the moduli's range stops it by name.
 inline constexpr ValueRange kLayerUnitWeight{0, kNoLimit, false, unit::kUnitWeight};
-// Moduli of subgrade reaction; 0 for no support.
-inline constexpr ValueRange kSubgradeModulus{0.1, 100000, true, unit::kSubgradeModulus};
-// Moduli of dowel support.
-inline constexpr ValueRange kDowelSupport{1, 1e10, false, unit::kSubgradeModulus};
-// Spring constants of joints; 0 for none (or, for the shear spring, one that the dowels give).
-inline constexpr ValueRange kShearSpring{0, 1e10, false, unit::kShearSpring};
-inline constexpr ValueRange kMomentSpring{0, 1e10, false, unit::kMomentSpring};
+// Moduli of subgrade reaction: any, 0 for no support; none below 0, which would pull the slab down.
+inline constexpr ValueRange kSubgradeModulus{0, kNoLimit, false, unit::kSubgradeModulus};
+// Moduli of dowel support: any above 0, the support the bars' springs divide by.
+inline constexpr ValueRange kDowelSupport{0, kNoLimit, false, unit::kSubgradeModulus, true};
+// Spring constants of joints: any, 0 for none (or, for the shear spring, one that the dowels give).
+inline constexpr ValueRange kShearSpring{0, kNoLimit, false, unit::kShearSpring};
+inline constexpr ValueRange kMomentSpring{0, kNoLimit, false, unit::kMomentSpring};
 // The slab programs' own row: the largest vertical displacement allowed at the check node of a slab
-// where the deflection iteration uses it (a limit of 0 would stop it at its first pass); any larger
-// limit, as a raft foundation needs.
-inline constexpr ValueRange kDisplacementLimit{0.001, kNoLimit, false, unit::kLength};
+// where the deflection iteration uses it: any above 0 (a limit of 0 would stop it at its first
+// pass), as large as a raft foundation needs.
+inline constexpr ValueRange kDisplacementLimit{0, kNoLimit, false, unit::kLength, true};
 // The same as read by both slab builds alike, whether or not the deflection iteration uses it: 0
 // too (no limit given), which only a run that iterates refuses.
-inline constexpr ValueRange kDisplacementLimitOrZero{0.001, kNoLimit, true, unit::kLength};
-// Factors that scale a stiffness (the foundation adjustment factors).
-inline constexpr ValueRange kFactor{0.001, 1000, false, unit::kNone};
-// Tolerances of the iterations and of the numerical integration: above a tenth the answer is no
-// longer right to the printed digits, below a millionth single precision cannot meet them.
-inline constexpr ValueRange kTolerance{1e-6, 0.1, false, unit::kNone};
-// The temperature at the bottom of a slab minus that at the top: no pavement's differs by more.
-inline constexpr ValueRange kTemperatureDifference{-200, 200, false, unit::kTemperatureDifference};
-// Coefficients of thermal expansion; 0 for a slab that does not curl.
-inline constexpr ValueRange kThermalExpansion{0, 1e-4, false, unit::kThermalExpansion};
+inline constexpr ValueRange kDisplacementLimitOrZero{0, kNoLimit, false, unit::kLength};
+// Factors that scale the foundation's stiffness (the foundation adjustment factors): any above 0; at
+// 0 or below the foundation would carry nothing, or pull.
+inline constexpr ValueRange kFactor{0, kNoLimit, false, unit::kNone, true};
+// The tolerance of the slab programs' iterations (DEL): any above 0, a loose one ending them early; a
+// tolerance of 0 or below is never met, and the contact cycles would end at their count unsaid.
+inline constexpr ValueRange kTolerance{0, kNoLimit, false, unit::kNone, true};
+// The temperature difference of a slab (TEMP) and its coefficient of thermal expansion (CT) take any
+// value: their product curls the slab, up or down by its sign.
 
 // The moving load and the modulus points of the nonlinear layers. A duration of 0 is a stationary
 // load, one below 0 a stationary load fitted by a series as though its temperatures differed, and one

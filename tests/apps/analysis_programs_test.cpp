@@ -201,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "COMPUTATION STOPS."},
         ValueCase{"SlabThicknessNegative", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " -8   .15   4000000   (10)",
-                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
-                  "STOPS."},
+                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabPoissonNegative", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " 8   -.15   4000000   (10)",
                   "THE POISSON'S RATIO (PR) OF SLAB LAYER 1 (LINE 10) IS -.15 WHICH SHOULD BE FROM 0 TO 0.5, SO COMPUTATION STOPS."},
@@ -211,43 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE) (LINE 6) IS -5 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
                   "32767, SO COMPUTATION STOPS."},
         ValueCase{"SlabDisplacementLimitNegative", Program::Bruntola, "SLA1", " .001  1  (7)", " .001  -1E+308  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE 0 OR AT LEAST "
-                  ".001 IN., SO COMPUTATION STOPS."},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabToleranceZero", Program::Bruntola, "SLA1", " .001  1  (7)", " 0  1  (7)",
-                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE FROM .000001 TO .1, SO COMPUTATION STOPS."},
+                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " 1E-45   .15   4000000   (10)",
-                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS 1.401298E-45 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
-                  "STOPS."},
-        ValueCase{"SlabModulusDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)", " 8   .15   1E-45   (10)",
-                  "THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 1.401298E-45 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabLoadBeyondColumn", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
-                  " 1   0   600   0   10   1E+11   (15)",
-                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+11 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabLoadNoPavementCarries", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
-                  " 1   0   600   0   10   1E+30   (15)",
-                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+30 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabCoordinateFarAway", Program::Bruntola, "SLA6", " 0   60   120   180 ", " 0   60   120   1E+05 ",
-                  "THE X COORDINATE NO. 4 OF SLAB 1 (RECORD (9)) (LINE 9) IS 100000 IN. WHICH SHOULD BE FROM -10000 TO 10000 IN., SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabSubgradeModulusDenormal", Program::Bruntola, "SLA1", " 0   200   (24)", " 0   1E-45   (24)",
-                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS 1.401298E-45 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, SO COMPUTATION "
-                  "STOPS."},
-        ValueCase{"SlabFoundationModulusDenormal", Program::Bruntola, "SLA1", " 15000   .4   (28)", " 1E-45   .4   (28)",
-                  "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 1E-45 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO COMPUTATION "
-                  "STOPS."},
+                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS 1.401298E-45 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
+        ValueCase{"SlabLoadUpward", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
+                  " 1   0   600   0   10   -1   (15)",
+                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS -1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS."},
         ValueCase{"SlabSubgradeModulusNegative", Program::Bruntola, "SLA1", " 0   200   (24)", " 0   -200   (24)",
-                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS -200 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, SO "
-                  "COMPUTATION STOPS."},
+                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS -200 PCI WHICH SHOULD BE AT LEAST 0 PCI, SO COMPUTATION STOPS."},
         ValueCase{"SlabAdjustmentFactorZero", Program::Bruntola, "SLA1", " 1   (22) FSAF", " 0   (22) FSAF",
-                  "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE FROM .001 TO 1000, SO "
-                  "COMPUTATION STOPS."},
+                  "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         ValueCase{"SlabFoundationModulusZero", Program::Bruntola, "SLA1", " 15000   .4   (28)", " 0   .4   (28)",
-                  "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                  "COMPUTATION STOPS."}),
+                  "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
@@ -424,8 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Some elements of slab 1 (LINE 41) are too oblong with an aspect ratio of 9 (it should be from 0.2 to 5) "
                       "so the computation is terminated.  Please change the grid size."},
         InputStopCase{"SlabFoundationFactor", Program::Bruntola, " 1   (22) FSAF", " 0   (22) FSAF",
-                      "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 52) IS 0 WHICH SHOULD BE FROM .001 TO 1000, SO "
-                      "COMPUTATION STOPS."},
+                      "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 52) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         InputStopCase{"SlabFoundationLayers", Program::Bruntola, " 2   30   (30)", " 7   30   (30)",
                       "THE NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL) (LINE 53) IS 7; IT MUST BE 1 TO 6, SO COMPUTATION "
                       "STOPS."},
@@ -435,8 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "STOPS."},
         InputStopCase{"SlabNegativeSpring", Program::Bruntola, " 5000   0   0   0   0   0   0   0   (35)",
                       " -1   0   0   0   0   0   0   0   (35)",
-                      "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 58) IS -1 PSI WHICH SHOULD BE FROM 0 TO 1E+10 PSI, SO "
-                      "COMPUTATION STOPS."},
+                      "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 58) IS -1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS."},
         // The layered program: its title, its format check, and the stops of its input.
         InputStopCase{"LayeredCommaInTitle", Program::Morvelin, "Example 1: Elastic", "Example 1, Elastic",
                       "No comma should be used for TITLE (LINE 15) and use semicolon instead."},
@@ -549,11 +524,6 @@ INSTANTIATE_TEST_SUITE_P(
                    ErrorText("In @, line 5: NUNIT \"1E+11\" is outside -32768..32767.")},
         PlacedCase{"LayeredFileOfNoData", Program::Morvelin, "LAY1", 0, "", "  \r\n", RunEnd::DataError,
                    "CASE.DAT", ErrorText("@ holds no data.")},
-        // A temperature difference no slab has is refused where it is read, in the data set's unit.
-        PlacedCase{"TemperatureBeyondAnyPavement", Program::Bruntola, "SLA1SI", 23, " 11.11 ", " 1E+38 ",
-                   RunEnd::InputStop, "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP)",
-                   "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP) (LINE 23) IS 1E+38 C WHICH "
-                   "SHOULD BE FROM -111.111 TO 111.111 C, SO COMPUTATION STOPS."},
         PlacedCase{"ProblemCountBeyondSixteenBits", Program::Bruntola, "SLA1SI", 1, " 2 ", " 1E+11 ",
                    RunEnd::DataError, "NPROB \"1E+11\"",
                    ErrorText("In @, line 1: NPROB \"1E+11\" is outside -32768..32767.")},

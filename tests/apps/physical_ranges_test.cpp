@@ -112,37 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"UnitWeightSi", true, "LAY2SI", " 21.2   18.1   (30) GAM", " 21.2   1571   (30) GAM",
                   " 21.2   -.5   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
                   "-.5 KN/M^3 WHICH SHOULD BE AT LEAST 0 KN/M^3, SO"},
-        // Slab temperatures: a difference of 200 F is one of 111.111 C.
-        RangeCase{"TemperatureEnglish", false, "SLA1", " 20  0   0   0   0   .000005", " 200  0   0   0   0   .000005",
-                  " 201  0   0   0   0   .000005", "(TEMP)", "201 F WHICH SHOULD BE FROM -200 TO 200 F, SO"},
-        RangeCase{"TemperatureSi", false, "SLA1SI", " 11.11  0   0   0   0   .000009",
-                  " -111.111  0   0   0   0   .000009", " 1E+38  0   0   0   0   .000009", "(TEMP)",
-                  "1E+38 C WHICH SHOULD BE FROM -111.111 TO 111.111 C, SO"},
-        RangeCase{"ExpansionEnglish", false, "SLA1", " .000005  .001  1  (7)", " .0001  .001  1  (7)",
-                  " .00011  .001  1  (7)", "(CT)", ".00011 PER F WHICH SHOULD BE FROM 0 TO .0001 PER F, SO"},
-        RangeCase{"ExpansionSi", false, "SLA1SI", " .000009  .001  2.54  (7)", " .00018  .001  2.54  (7)",
-                  " .00019  .001  2.54  (7)", "(CT)", "PER C WHICH SHOULD BE FROM 0 TO .00018 PER C, SO"},
-        RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " .1  1  (7)", " 3.5E+38  1  (7)",
-                  "THE TOLERANCE FOR ITERATIONS (DEL)", "3.5E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
+        // A loose tolerance ends the iterations early; none is 0 or below.
+        RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " 1E+30  1  (7)", " 0  1  (7)",
+                  "THE TOLERANCE FOR ITERATIONS (DEL)", "0 WHICH SHOULD BE ABOVE 0, SO"},
         // Any larger limit of the displacement, as a raft foundation needs.
         RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1E+30  (7)", " .001  -1  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-1 IN. WHICH SHOULD BE 0 OR AT LEAST .001 IN., SO"},
-        RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  .002  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)",
-                  ".002 CM WHICH SHOULD BE 0 OR AT LEAST .00254 CM, SO"},
-        // Shear springs: psi, or kN/cm^2 in SI units.
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
+        RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  -.002  (7)",
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-.002 CM WHICH SHOULD BE AT LEAST 0 CM, SO"},
+        // Shear springs: psi, or kN/cm^2 in SI units; a spring as stiff as any.
         RangeCase{"ShearSpringEnglish", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
-                  " 1E+10   0   0   0   0   0   0   0   (35)", " 1.1E+10   0   0   0   0   0   0   0   (35)",
-                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1", "1.1E+10 PSI WHICH SHOULD BE FROM 0 TO 1E+10 PSI, SO"},
+                  " 1E+12   0   0   0   0   0   0   0   (35)", " -1   0   0   0   0   0   0   0   (35)",
+                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1", "-1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO"},
         RangeCase{"ShearSpringSi", false, "SLA5SI", " 3.44738   0   0   0   0   0   0   0   (35)",
-                  " 6.89476E+06   0   0   0   0   0   0   0   (35)", " 6.9E+06   0   0   0   0   0   0   0   (35)",
-                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1",
-                  "6900000 KN/CM^2 WHICH SHOULD BE FROM 0 TO 6894760 KN/CM^2, SO"},
-        // The gap at a joint acts on a shear spring as on dowels.
+                  " 6.9E+06   0   0   0   0   0   0   0   (35)", " -.5   0   0   0   0   0   0   0   (35)",
+                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1", "-.5 KN/CM^2 WHICH SHOULD BE AT LEAST 0 KN/CM^2, SO"},
+        // The gap at a joint acts on a shear spring as on dowels: any gap, none below 0.
         RangeCase{"SpringJointGapNegative", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
                   " 5000   0   0   0   0   0   .001   0   (35)", " 5000   0   0   0   0   0   -1   0   (35)",
-                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1",
-                  "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
+                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
         // An element five times as long as wide, or as wide as long, in either unit system (in SI
         // units 152.4 by 30.48 cm, which single precision rounds a little past 5).
         RangeCase{"ElementFiveTimesAsLongEnglish", false, "SLA1", " 72   111   150   0", " 72   132   150   0",
@@ -155,9 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                   " 121.92   152.4   304.8   (9)", " 121.92   152.4   305.2   (9)", "Some elements of slab 1",
                   "(it should be from 0.2 to 5)"},
         RangeCase{"SpringJointGapHuge", false, "SLA5SI", " 3.44738   0   0   0   0   0   0   0   (35)",
-                  " 3.44738   0   0   0   0   0   .00254   0   (35)", " 3.44738   0   0   0   0   0   32769   0   (35)",
-                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1",
-                  "32769 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO"}),
+                  " 3.44738   0   0   0   0   0   32769   0   (35)", " 3.44738   0   0   0   0   0   -.00254   0   (35)",
+                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1", "-.00254 CM WHICH SHOULD BE AT LEAST 0 CM, SO"}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 // A value a little beyond an edge of a range, in the direction `outward` (+1 above it, -1 below it):
@@ -176,15 +163,11 @@ TEST(PhysicalRange, SiLimitsAreTheEnglishLimitsConverted) {
     const char* rule;  // as the editors quote it in SI units
   };
   const Limit limits[] = {
-      {range::kThickness, 0.00254, 2540, "from .00254 to 2540 cm"},
       {range::kModulus, 6.89476, 6.89476e10, "from 6.89476 to 6.89476E+10 kPa"},
       {range::kModulusOrZero, 6.89476, 6.89476e10, "0 or from 6.89476 to 6.89476E+10 kPa"},
       {range::kPressure, 6.89476e-3, 68947.6, "from 6.89476E-03 to 68947.6 kPa"},
-      {range::kSubgradeModulus, 0.0271447, 27144.7, "0 or from .0271447 to 27144.7 MN/m^3"},
-      {range::kShearSpring, 0, 6.89476e6, "from 0 to 6894760 kN/cm^2"},
       {range::kCreepTime, 1e-6, 1e10, "from .000001 to 1E+10 sec"},
-      {range::kTemperatureDifference, -111.111, 111.111, "from -111.111 to 111.111 C"},
-      {range::kTolerance, 1e-6, 0.1, "from .000001 to .1"},
+      {range::kModulusFloor, 0, 6.89476e10, "from 0 to 6.89476E+10 kPa"},
   };
   for (const Limit& l : limits) {
     SCOPED_TRACE(l.rule);
@@ -199,7 +182,7 @@ TEST(PhysicalRange, SiLimitsAreTheEnglishLimitsConverted) {
       EXPECT_FALSE(l.range.Holds(Beyond(l.range.Least(si), -1), si));
     }
   }
-  EXPECT_EQ(RangeRule(range::kThickness, false), "FROM .001 TO 1000 IN.");
+  EXPECT_EQ(RangeRule(range::kPressure, false), "FROM .001 TO 10000 PSI");
 }
 
 }  // namespace

@@ -83,7 +83,10 @@ std::vector<Try> Tries(const RangeCase& c, bool si) {
   const float least = static_cast<float>(c.range->Least(si)), greatest = static_cast<float>(c.range->Greatest(si));
   const float inf = std::numeric_limits<float>::infinity();
   std::vector<Try> tries;
-  if (c.ends != Ends::Greatest) {
+  if (c.ends != Ends::Greatest && c.range->aboveLeast) {
+    tries.push_back({std::nextafter(least, inf), true});
+    tries.push_back({least, false});
+  } else if (c.ends != Ends::Greatest) {
     tries.push_back({c.leastRefusedOtherwise ? std::nextafter(least, inf) : least, true});
     tries.push_back({c.whole ? least - 1.0 : std::nextafter(least, -inf), false});
     if (c.range->zeroToo) tries.push_back({0, true});
@@ -114,7 +117,8 @@ TEST_P(SaveRange, TakesEachEndAndRefusesJustBeyondIt) {
         EXPECT_EQ(refusal, std::nullopt);
       } else {
         ASSERT_TRUE(refusal.has_value());
-        EXPECT_EQ(refusal->rfind("Data Set 1: " + c.item + " is ", 0), 0u) << *refusal;
+        // (A modulus of 0 is refused by a rule of its own, "... should not be 0".)
+        EXPECT_EQ(refusal->rfind("Data Set 1: " + c.item + (t.value == 0 ? " " : " is "), 0), 0u) << *refusal;
       }
     }
   }
@@ -201,36 +205,13 @@ const std::vector<RangeCase>& LayeredCases() {
   return cases;
 }
 
-// The second slab of SLA3 put on top of the first, over the same x coordinates: the joint between
-// them runs along x, so that the y coordinates of slab 2 are no joint's.
-void StackSecondSlab() {
-  gSlabArrangement(1, 1, 4) = 0;
-  gSlabArrangement(1, 1, 6) = 1;
-  gSlabArrangement(1, 2, 3) = 0;
-  gSlabArrangement(1, 2, 5) = 1;
-  gSlabArrangement(1, 2, 1) = gSlabArrangement(1, 1, 1);
-  for (int i = 1; i <= gSlabArrangement(1, 1, 1); ++i) gSlabX(1, 2, i) = gSlabX(1, 1, i);
-}
-
 const std::vector<RangeCase>& SlabCases() {
   static const std::vector<RangeCase> cases = {
       {"SlabTolerance", Editor::Slab, "SLA1", RANGE(kTolerance), "DEL", Into(gSlabCurling(1, curl::kDEL))},
       {"DisplacementLimit", Editor::Slab, "SLA1", RANGE(kDisplacementLimitOrZero), "FMAX",
        Into(gSlabCurling(1, curl::kFMAX))},
-      {"TemperatureDifference", Editor::Slab, "SLA1", RANGE(kTemperatureDifference), "TEMP",
-       Into(gSlabCurling(1, curl::kTEMP))},
-      {"ThermalExpansion", Editor::Slab, "SLA1", RANGE(kThermalExpansion), "CT", Into(gSlabCurling(1, curl::kCT))},
-      // The second slab of SLA3, whose elements' shapes the editor leaves to the analysis program.
-      {"FirstXCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "x coordinate 1 of slab 2",
-       Into(gSlabX(1, 2, 1)), [] {}, Ends::Least},
-      {"LastXCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "x coordinate 6 of slab 2",
-       Into(gSlabX(1, 2, 6)), [] {}, Ends::Greatest},
-      {"FirstYCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "y coordinate 1 of slab 2",
-       Into(gSlabY(1, 2, 1)), StackSecondSlab, Ends::Least},
-      {"LastYCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "y coordinate 8 of slab 2",
-       Into(gSlabY(1, 2, 8)), StackSecondSlab, Ends::Greatest},
       {"SlabThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of slab layer 1", Into(gSlabLayerProps(1, 1, 1))},
-      {"SlabModulus", Editor::Slab, "SLA1", RANGE(kModulus), "YM of slab layer 1", Into(gSlabLayerProps(1, 1, 3))},
+      {"SlabModulus", Editor::Slab, "SLA1", RANGE(kSlabModulus), "YM of slab layer 1", Into(gSlabLayerProps(1, 1, 3))},
       {"SlabUnitWeight", Editor::Slab, "SLA2", RANGE(kUnitWeight), "GAMA of slab layer 1", Into(gSlabLayerProps(1, 1, 4))},
       // SLA5: joint 1 is a spring joint, joint 2 a dowelled one.
       {"ShearSpring", Editor::Slab, "SLA5", RANGE(kShearSpring), "SPCON1 of joint 2", Into(gSlabJoints(1, 2, 1))},
@@ -240,25 +221,21 @@ const std::vector<RangeCase>& SlabCases() {
       {"DowelSpacing", Editor::Slab, "SLA5", RANGE(kThickness), "BS of joint 2", Into(gSlabJoints(1, 2, 5))},
       {"JointWidth", Editor::Slab, "SLA5", RANGE(kLength), "WJ of joint 2", Into(gSlabJoints(1, 2, 6))},
       {"DowelGap", Editor::Slab, "SLA5", RANGE(kLength), "GDC of joint 2", Into(gSlabJoints(1, 2, 7))},
-      {"DowelModulus", Editor::Slab, "SLA5", RANGE(kModulus), "YMSB", Into(gSlabDowel(1, 1))},
+      {"DowelModulus", Editor::Slab, "SLA5", RANGE(kSlabModulus), "YMSB", Into(gSlabDowel(1, 1))},
       {"AdditionalThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of additional thickness 1 of slab layer 1",
        Into(gSlabAddT1(1, 1, 2)),
        [] {
          gSlabGeneral(1, gen::kNAT1) = 1;
          gSlabAddT1(1, 1, 1) = Value(1.0);
        }},
-      {"InitialGap", Editor::Slab, "SLA5", RANGE(kGap), "CURL of gap 1", Into(gSlabGaps(1, 1, 2))},
       {"AdjustmentFactor", Editor::Slab, "SLA1", RANGE(kFactor), "FSAF of period 1", Into(gSlabFSAF(1, 1))},
-      {"LoadedAreaPressure", Editor::Slab, "SLA3", RANGE(kPressure), "QQ of loaded area 1 of load group 1",
+      {"LoadedAreaPressure", Editor::Slab, "SLA3", RANGE(kAreaPressure), "QQ of loaded area 1 of load group 1",
        Into(gSlabLoadAreas(1, 1, 1, 6))},
-      {"NodalForce", Editor::Slab, "SLA6", RANGE(kNodalForce), "FF 1", Into(gSlabNodalLoads(1, 1, 2, 1))},
-      {"NodalMomentAboutX", Editor::Slab, "SLA6", RANGE(kNodalMoment), "FMX 1", Into(gSlabNodalLoads(1, 1, 2, 2))},
-      {"NodalMomentAboutY", Editor::Slab, "SLA6", RANGE(kNodalMoment), "FMY 1", Into(gSlabNodalLoads(1, 1, 2, 3))},
       {"FoundationLayerThickness", Editor::Slab, "SLA5", RANGE(kThickness), "TH of foundation layer 1",
        Into(gSlabFoundLayers(1, 1, 1))},
-      {"FoundationLayerModulus", Editor::Slab, "SLA5", RANGE(kModulus), "E of foundation layer 1",
+      {"FoundationLayerModulus", Editor::Slab, "SLA5", RANGE(kSlabModulus), "E of foundation layer 1",
        Into(gSlabFoundLayers(1, 1, 2))},
-      {"SolidFoundationModulus", Editor::Slab, "SLA3", RANGE(kModulus), "YMS", Into(gSlabSolid(1, 1))},
+      {"SolidFoundationModulus", Editor::Slab, "SLA3", RANGE(kSlabModulus), "YMS", Into(gSlabSolid(1, 1))},
       {"SubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD", Into(gSlabLiquid(1, 1))},
       {"AdditionalSubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD 1",
        Into(gSlabAddSubmod(1, 1, 2)),
