@@ -303,10 +303,7 @@ void DataSetCheck::Slabs() {
     Poisson(gSlabLayerProps(s_, L, 2), "PR" + layer, menu::kProperties);
     Positive(gSlabLayerProps(s_, L, 3), "YM" + layer, menu::kProperties);
     Within(gSlabLayerProps(s_, L, 3), "YM" + layer, range::kSlabModulus, menu::kProperties);
-  }
-  // The programs check the unit weights of the layers there are; a single layer's second is not used.
-  for (int L = 1; L <= nlayer_; ++L) {
-    const std::string layer = " of slab layer " + std::to_string(L);
+    // The unit weights of the layers there are; a single layer's second is not used.
     NotNegative(gSlabLayerProps(s_, L, 4), "GAMA" + layer, menu::kProperties);
     Within(gSlabLayerProps(s_, L, 4), "GAMA" + layer, range::kUnitWeight, menu::kProperties);
   }
