@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "common/analysis_host.h"
-#include "layered_analysis/run_driver.h"
-#include "slab_analysis/slab_driver.h"
+#include "support/analysis_programs.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
 #include "support/test_paths.h"
@@ -33,9 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 using pave::testing::ExampleText;
 using pave::testing::FileText;
+using pave::testing::Program;
+using pave::testing::RunProgram;
 using pave::testing::TextLines;
-
-enum class Program { Morvelin, Bruntola, Large };
 
 const char* Name(Program p) {
   switch (p) {
@@ -48,14 +47,6 @@ const char* GraphExtension(Program p) { return p == Program::Morvelin ? ".LAY" :
 const char* Example(Program p) { return p == Program::Morvelin ? "LAY1" : "SLA1"; }
 // The message of a run that bad data stopped, in all three programs: the sentence, then where.
 std::string ErrorText(const std::string& where) { return std::string(kDataErrorText) + "\n" + where; }
-
-RunEnd RunProgram(Program p, const std::string& base, AnalysisHost& host) {
-  switch (p) {
-    case Program::Morvelin: return layered::RunMorvelin(base, host);
-    case Program::Bruntola: return slab::RunSlabProgram(base, slab::kBruntola, host);
-    default: return slab::RunSlabProgram(base, slab::kLarge, host);
-  }
-}
 
 // The programs a table row runs on: MORVELIN, or for a slab row (Bruntola) both builds of the slab
 // program.

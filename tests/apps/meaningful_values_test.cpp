@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "common/analysis_host.h"
-#include "layered_analysis/run_driver.h"
-#include "slab_analysis/slab_driver.h"
+#include "support/analysis_programs.h"
 #include "support/file_text.h"
 
 namespace pave {
@@ -23,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using pave::testing::ExampleText;
 using pave::testing::FileText;
+using pave::testing::Program;
+using pave::testing::RunProgram;
 using pave::testing::TextLines;
-
-enum class Program { Morvelin, Bruntola, Large };
 
 struct Edit {
   const char* from;  // as the example has it; its first occurrence is changed
@@ -65,9 +64,7 @@ Outcome RunWith(const MeaningCase& c, const std::vector<Edit>& edits) {
   std::ofstream(dir / "CASE.DAT", std::ios::binary) << text;
   RecordingHost host;
   const std::string base = (dir / "CASE").string();
-  const RunEnd end = c.program == Program::Morvelin ? layered::RunMorvelin(base, host)
-                     : c.program == Program::Bruntola ? slab::RunSlabProgram(base, slab::kBruntola, host)
-                                                      : slab::RunSlabProgram(base, slab::kLarge, host);
+  const RunEnd end = RunProgram(c.program, base, host);
   std::string all;
   for (const std::string& m : host.messages) all += m + "\n";
   Outcome run{end, all, FileText(dir / "CASE.TXT")};
