@@ -277,9 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "1000000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
                  "RESPONSES, SO COMPUTATION STOPS."},
         // A damage analysis takes its responses at the interfaces: the lowest is as deep as the points.
-        StopCase{"DamageInterfaceBeyondTheReach", "LAY5", {{" 12   (6) TH", " 80000   (6) TH"}},
+        // The reach is that of the smallest loaded area, here the second group's.
+        StopCase{"DamageInterfaceBeyondTheReach", "LAY5",
+                 {{" 12   (6) TH", " 80000   (6) TH"}, {" 3.785   100   (14) CR CP", " 10   100   (14) CR CP"}},
                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  80000 IN. WHICH SHOULD PUT THE TOP OF LAYER 2 AT MOST "
-                 "20000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 3.785 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "20000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 2, 3.785 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
                  "RESPONSES, SO COMPUTATION STOPS."},
         StopCase{"UnitWeightNegative", "LAY2",
                  {{" 135   135   135   135   135   135   115   (30)",

@@ -102,9 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LowestLayerBeyondTheReach", "LAY2", [] { gLayeredLayer(1, 6, 1) = Value(6e6); },
              "Data Set 1: TH of layer 6 is 6000000 in., which should put the top of layer 7 at most 1000000 times CR of "
              "load group 1, 6 in. deep: deeper the integration loses the responses."},
-        Case{"DamageInterfaceBeyondTheReach", "LAY5", [] { gLayeredLayer(1, 1, 1) = Value(80000); },
+        // The reach is that of the smallest loaded area, here the second group's.
+        Case{"DamageInterfaceBeyondTheReach", "LAY5",
+             [] {
+               gLayeredLayer(1, 1, 1) = Value(80000);
+               gLayeredLoad(1, 1, ld::CR) = Value(10);
+             },
              "Data Set 1: TH of layer 1 is 80000 in., which should put the top of layer 2 at most 20000 times CR of "
-             "load group 1, 3.785 in. deep: deeper the integration loses the responses."},
+             "load group 2, 3.785 in. deep: deeper the integration loses the responses."},
         // Rules of the lists that no single value shows, each at its limit and beyond.
         Case{"PressureZero", "LAY1", [] { gLayeredLoad(1, 1, ld::CP) = Value(0); },
              "Data Set 1: CP of load group 1 is 0 psi, which should be from .001 to 10000 psi."},
