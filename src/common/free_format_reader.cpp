@@ -122,14 +122,6 @@ std::string DecimalCommaNote(const std::string& line) {
 
 }  // namespace
 
-int RecordOfDataLine(const std::string& line) {
-  // Numbers, then a record's mark: a title that begins with a number and names a record among its
-  // words ("3 layers on subgrade (1) trial") is a title.
-  std::size_t after = 0;
-  if (LeadingNumbers(line, &after) == 0 || after == std::string::npos) return -1;
-  return RecordMarkAt(line, after);
-}
-
 FreeFormatReader::FreeFormatReader(std::string content) : data_(std::move(content)) {
   // A Ctrl-Z ends the data (files written on older systems may carry one).
   const std::size_t eof = data_.find('\x1a');
@@ -289,7 +281,12 @@ double FreeFormatReader::ReadNumber() {
   if (pos_ >= data_.size()) ThrowEndOfData();
   const std::size_t start = pos_;
   last_item_ = start;
-  if (data_[pos_] == ',') throw DataError(Where(start) + ": empty item where a number was expected");
+  if (data_[pos_] == ',') {
+    const std::string value = counts_.current() > 0 ? "value " + std::to_string(counts_.values() + 1) + " of record (" +
+                                                          std::to_string(counts_.current()) + ")"
+                                                    : std::string("a number");
+    throw EmptyItemError(Where(start) + ": empty item where " + value + " was expected", LineAt(start));
+  }
   std::string token = data_[pos_] == '"' ? QuotedText() : NumberToken();
   if (pos_ > start && data_[start] != '"') EndItem();
   const std::optional<double> value = ParseNumber(token);

@@ -31,6 +31,15 @@ class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// The DataError of an empty item (nothing before a comma) where a number was expected, on `line`.
+class EmptyItemError : public DataError {
+ public:
+  EmptyItemError(const std::string& what, int line) : DataError(what), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
 // The DataError of data that end where more were expected.
 class DataEndError : public DataError {
  public:
@@ -43,11 +52,6 @@ class DataEndError : public DataError {
 std::string QuotedItem(const std::string& item);
 // The same without the quotes, cut to its first `longest` characters.
 std::string ShownItem(const std::string& item, std::size_t longest);
-
-// The record that a line of data holds: the number of its record mark when the line holds numbers and
-// then a record's identifier (" 1  0  1  1  (3) MATL NDAMA NPY NLG" holds record (3)); -1 for any
-// other line (a title, whatever words and marks follow a number at its start).
-int RecordOfDataLine(const std::string& line);
 
 class FreeFormatReader {
  public:

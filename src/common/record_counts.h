@@ -24,6 +24,7 @@ class RecordCounts {
   void Begin(int record);
   void ValueRead(int line);  // a value of the record, read from `line`
   int current() const { return current_; }
+  int values() const { return values_; }  // the values of the record being read so far
   // The line of the first value of the record being read (0 before one).
   int first_line() const { return first_line_; }
 

@@ -34,7 +34,8 @@ double ValueRange::Greatest(bool si) const { return si ? InSi(greatest, unit) : 
 bool ValueRange::Holds(double v, bool si) const {
   if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
   const float f = static_cast<float>(v);
-  return (zeroToo && f == 0) || (f >= static_cast<float>(Least(si)) && f <= static_cast<float>(Greatest(si)));
+  const float least = static_cast<float>(Least(si));
+  return (zeroToo && f == 0) || ((aboveLeast ? f > least : f >= least) && f <= static_cast<float>(Greatest(si)));
 }
 
 std::string UnitName(const ValueRange& r, bool si, bool upper) {
@@ -44,9 +45,14 @@ std::string UnitName(const ValueRange& r, bool si, bool upper) {
 
 std::string RangeRule(const ValueRange& r, bool si, bool upper) {
   const std::string least = BareStr(static_cast<float>(r.Least(si)));
-  const std::string greatest = BareStr(static_cast<float>(r.Greatest(si)));
   const std::string unit = UnitName(r, si, upper);
-  std::string range = (upper ? "FROM " : "from ") + least + (upper ? " TO " : " to ") + greatest;
+  std::string range;
+  if (r.greatest == kNoLimit) {
+    range = (r.aboveLeast ? (upper ? "ABOVE " : "above ") : (upper ? "AT LEAST " : "at least ")) + least;
+  } else {
+    const std::string greatest = BareStr(static_cast<float>(r.Greatest(si)));
+    range = (upper ? "FROM " : "from ") + least + (upper ? " TO " : " to ") + greatest;
+  }
   if (!unit.empty()) range += " " + unit;
   if (!r.zeroToo) return range;
   return (upper ? "0 OR " : "0 or ") + range;
@@ -56,6 +62,20 @@ std::optional<std::string> OutsideRange(const std::string& item, double v, const
   if (r.Holds(v, si)) return std::nullopt;
   const std::string unit = UnitName(r, si, false);
   return item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should be " + RangeRule(r, si, false);
+}
+
+bool LoadDurationHolds(double dur) {
+  if (!(std::fabs(dur) <= std::numeric_limits<float>::max())) return false;
+  const float f = static_cast<float>(dur);
+  const ValueRange& moving = range::kMovingLoadDuration;
+  return f <= 0 || (f > static_cast<float>(moving.least) && f <= static_cast<float>(moving.greatest));
+}
+
+std::string LoadDurationRule(bool upper) {
+  const ValueRange& moving = range::kMovingLoadDuration;
+  const std::string rule = "0 or less, or above " + BareStr(static_cast<float>(moving.least)) + " up to " +
+                           BareStr(static_cast<float>(moving.greatest)) + " " + UnitName(moving, false, false);
+  return upper ? Upper(rule) : rule;
 }
 
 bool FrictionAngleHolds(double phi, bool si) {

@@ -11,6 +11,7 @@
 // a message quotes exactly what is checked.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,6 @@ inline constexpr Unit kNone{"", "", 1};
 inline constexpr Unit kLength{"in.", "cm", 2.54};
 inline constexpr Unit kStress{"psi", "kPa", 6.894757293};
 inline constexpr Unit kCompliance{"1/psi", "1/kPa", 1 / 6.894757293};
-inline constexpr Unit kForce{"lb", "kN", 0.004448221615};
-inline constexpr Unit kMoment{"lb-in.", "kN-cm", 0.004448221615 * 2.54};
 inline constexpr Unit kUnitWeight{"pcf", "kN/m^3", 0.1570874638};
 inline constexpr Unit kSubgradeModulus{"pci", "MN/m^3", 0.2714471376};
 // Shear springs of joints: psi, or kN/cm^2 (10,000 kPa) in SI units.
@@ -39,18 +38,20 @@ inline constexpr Unit kShearSpring{"psi", "kN/cm^2", 6.894757293e-4};
 // Moment springs of joints: in.-lb/in., or cm-kN/cm in SI units.
 inline constexpr Unit kMomentSpring{"in.-lb/in.", "cm-kN/cm", 0.004448221615};
 inline constexpr Unit kTime{"sec", "sec", 1};
-inline constexpr Unit kTemperatureDifference{"F", "C", 5.0 / 9.0};
-inline constexpr Unit kThermalExpansion{"per F", "per C", 1.8};
 // Temperatures themselves (not their differences): 32 F is 0 C.
 inline constexpr Unit kTemperature{"F", "C", 5.0 / 9.0, -160.0 / 9.0};
 inline constexpr Unit kAngle{"degrees", "degrees", 1};
 
 }  // namespace unit
 
+// The greatest of a range that has none: any value above its least is taken.
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 struct ValueRange {
-  double least = 0, greatest = 0;  // in English units
+  double least = 0, greatest = 0;  // in English units; greatest kNoLimit for a range open above
   bool zeroToo = false;            // 0 is taken besides the range (a value the program sets itself, or none)
   Unit unit = unit::kNone;
+  bool aboveLeast = false;         // the least itself is not taken: any value above it (a range open above)
 
   // The limits in the data set's units.
   double Least(bool si) const;
@@ -64,8 +65,9 @@ struct ValueRange {
 // number without unit.
 std::string UnitName(const ValueRange& r, bool si, bool upper = true);
 
-// The rule a message quotes: "FROM .001 TO 1000 IN.", "0 OR FROM 1 TO 1E+10 PSI" (upper case, as the
-// analysis programs' messages have it) or "from .00254 to 2540 cm" (as the editors' messages have it).
+// The rule a message quotes: "FROM .001 TO 1000 IN.", "0 OR FROM 1 TO 1E+10 PSI", "AT LEAST 0 PCF" for a
+// range open above (upper case, as the analysis programs' messages have it) or "from .00254 to 2540
+// cm" (as the editors' messages have it).
 std::string RangeRule(const ValueRange& r, bool si, bool upper = true);
 
 // Why `v`, the value of `item`, lies outside the range, as the editors word it: "CP of load group 1
@@ -74,18 +76,26 @@ std::optional<std::string> OutsideRange(const std::string& item, double v, const
 
 namespace range {
 
-// Thicknesses of layers, slabs and foundation layers, and radii of loaded areas. The least keeps a
-// layer thicker than the step below a layer's top where its compressive strain is taken.
-inline constexpr ValueRange kThickness{0.001, 1000, false, unit::kLength};
-// Lengths that may be 0: depths and radial distances of the layered system's response points,
-// the depths where the moduli of nonlinear layers are taken, the widths of joints and the gaps at
-// dowels.
-inline constexpr ValueRange kLength{0, 1000, false, unit::kLength};
-// Horizontal coordinates and wheel spacings of the layered system.
-inline constexpr ValueRange kCoordinate{-1000, 1000, false, unit::kLength};
-// Coordinates of a slab grid and of its loaded areas (several slabs side by side).
-inline constexpr ValueRange kSlabCoordinate{-10000, 10000, false, unit::kLength};
-// Moduli of layers, slabs and foundations. The ratio of two of them (adjacent layers) stays within
+// Thicknesses of slabs, of slab layers at their nodes and of foundation layers, and the diameters
+// of dowel bars: any, as thin as a thousandth of an inch. None is 0 or below, which leaves a plate
+// or a bar without stiffness; far thinner, the cube of the thickness leaves single precision and the
+// stiffness solution fails.
+inline constexpr ValueRange kThickness{0.001, kNoLimit, false, unit::kLength};
+// Thicknesses of the layered system's layers and radii of its loaded areas: any, as thin as a
+// thousandth of an inch. How deep the layers and the points may reach is measured in contact radii
+// (kThicknessReach, kDepthReach).
+inline constexpr ValueRange kLayerThickness{0.001, kNoLimit, false, unit::kLength};
+// Lengths of the slab programs that may be 0: the widths of joints, the gaps at dowels and the
+// spacing of bars whose number at each node is given. None is below 0.
+inline constexpr ValueRange kLength{0, kNoLimit, false, unit::kLength};
+// Depths and radial distances of the layered system's response points and the depth and radial
+// coordinate of the modulus points of nonlinear layers: at or below the surface, at or off the
+// centre of a wheel, as far as any. (The horizontal coordinates and wheel spacings of the layered
+// system take any value: the responses at a point however far are those of its distances.)
+inline constexpr ValueRange kDepth{0, kNoLimit, false, unit::kLength};
+// The coordinates of a slab grid and of its loaded areas take any value (the grid lines of a slab
+// increase, which the programs check besides).
+// Moduli of the layered system's layers. The ratio of two of them (adjacent layers) stays within
 // 1E+10, and a strain (a stress divided by a modulus) within the range.
 inline constexpr ValueRange kModulus{1, 1e10, false, unit::kStress};
 // The same where 0 stands for a modulus that the program computes (nonlinear and viscoelastic
@@ -97,62 +107,77 @@ inline constexpr ValueRange kCompliance{1e-10, 1, false, unit::kCompliance};
 // fitted by exponentials of time over relaxation times taken from these times, which single
 // precision carries over the whole span; no pavement is loaded longer.
 inline constexpr ValueRange kCreepTime{1e-6, 1e10, false, unit::kTime};
-// Contact pressures of wheels and pressures of loaded areas: a load presses down. No pressure, or a
-// pull, is no load a pavement carries (a slab's load upward is a nodal force).
+// Moduli of slab layers, of a solid foundation, of the layers of a layered foundation and of dowel
+// bars: any above 0, which would leave a plate, a foundation or a bar without stiffness.
+inline constexpr ValueRange kSlabModulus{0, kNoLimit, false, unit::kStress, true};
+// Contact pressures of wheels: a load presses down. No pressure, or a pull, is no load a pavement
+// carries.
 inline constexpr ValueRange kPressure{0.001, 10000, false, unit::kStress};
-// Forces and moments at the nodes of a slab.
-inline constexpr ValueRange kNodalForce{-1e9, 1e9, false, unit::kForce};
-inline constexpr ValueRange kNodalMoment{-1e9, 1e9, false, unit::kMoment};
-// Initial gaps between a slab and its foundation.
-inline constexpr ValueRange kGap{-10, 10, false, unit::kLength};
-// Moduli of rupture.
-inline constexpr ValueRange kStrength{1, 100000, false, unit::kStress};
-// Unit weights.
-inline constexpr ValueRange kUnitWeight{0, 10000, false, unit::kUnitWeight};
-// Moduli of subgrade reaction; 0 for no support.
-inline constexpr ValueRange kSubgradeModulus{0.1, 100000, true, unit::kSubgradeModulus};
-// Moduli of dowel support.
-inline constexpr ValueRange kDowelSupport{1, 1e10, false, unit::kSubgradeModulus};
-// Spring constants of joints; 0 for none (or, for the shear spring, one that the dowels give).
-inline constexpr ValueRange kShearSpring{0, 1e10, false, unit::kShearSpring};
-inline constexpr ValueRange kMomentSpring{0, 1e10, false, unit::kMomentSpring};
-// The slab programs' own rows: moduli of dowel support where 0 stands for none (a joint whose shear
-// spring is given), and the largest vertical displacement allowed at the check node of a slab where
-// the deflection iteration uses it (a limit of 0 would stop it at its first pass).
-inline constexpr ValueRange kDowelSupportOrNone{1, 1e10, true, unit::kSubgradeModulus};
-inline constexpr ValueRange kDisplacementLimit{0.001, 1000, false, unit::kLength};
+// Pressures of a slab's loaded areas: any, none below 0 (a load upward is a nodal force); an area
+// of 0 carries nothing.
+inline constexpr ValueRange kAreaPressure{0, kNoLimit, false, unit::kStress};
+// The forces and moments at the nodes of a slab and the initial gaps between a slab and its
+// foundation take any value.
+// Moduli of rupture: any above 0, the stress the stress ratios of the damage analysis divide by.
+inline constexpr ValueRange kStrength{0, kNoLimit, false, unit::kStress, true};
+// Unit weights of slab layers: any, none below 0, which would pull the slab up.
+inline constexpr ValueRange kUnitWeight{0, kNoLimit, false, unit::kUnitWeight};
+// Unit weights of the layered system's layers (GAM): any weight, none below 0, which would pull the
+// layers above a modulus point up. A geostatic stress beyond single precision ends the run as a data
+// error, and a modulus beyond the moduli's range stops it by name.
+inline constexpr ValueRange kLayerUnitWeight{0, kNoLimit, false, unit::kUnitWeight};
+// Moduli of subgrade reaction: any, 0 for no support; none below 0, which would pull the slab down.
+inline constexpr ValueRange kSubgradeModulus{0, kNoLimit, false, unit::kSubgradeModulus};
+// Moduli of dowel support: any above 0, the support the bars' springs divide by.
+inline constexpr ValueRange kDowelSupport{0, kNoLimit, false, unit::kSubgradeModulus, true};
+// Spring constants of joints: any, 0 for none (or, for the shear spring, one that the dowels give).
+inline constexpr ValueRange kShearSpring{0, kNoLimit, false, unit::kShearSpring};
+inline constexpr ValueRange kMomentSpring{0, kNoLimit, false, unit::kMomentSpring};
+// The slab programs' own row: the largest vertical displacement allowed at the check node of a slab
+// where the deflection iteration uses it: any above 0 (a limit of 0 would stop it at its first
+// pass), as large as a raft foundation needs.
+inline constexpr ValueRange kDisplacementLimit{0, kNoLimit, false, unit::kLength, true};
 // The same as read by both slab builds alike, whether or not the deflection iteration uses it: 0
 // too (no limit given), which only a run that iterates refuses.
-inline constexpr ValueRange kDisplacementLimitOrZero{0.001, 1000, true, unit::kLength};
-// Factors that scale a stiffness (the foundation adjustment factors).
-inline constexpr ValueRange kFactor{0.001, 1000, false, unit::kNone};
-// Tolerances of the iterations and of the numerical integration: above a tenth the answer is no
-// longer right to the printed digits, below a millionth single precision cannot meet them.
-inline constexpr ValueRange kTolerance{1e-6, 0.1, false, unit::kNone};
-// The temperature at the bottom of a slab minus that at the top: no pavement's differs by more.
-inline constexpr ValueRange kTemperatureDifference{-200, 200, false, unit::kTemperatureDifference};
-// Coefficients of thermal expansion; 0 for a slab that does not curl.
-inline constexpr ValueRange kThermalExpansion{0, 1e-4, false, unit::kThermalExpansion};
+inline constexpr ValueRange kDisplacementLimitOrZero{0, kNoLimit, false, unit::kLength};
+// Factors that scale the foundation's stiffness (the foundation adjustment factors): any above 0; at
+// 0 or below the foundation would carry nothing, or pull.
+inline constexpr ValueRange kFactor{0, kNoLimit, false, unit::kNone, true};
+// The tolerance of the slab programs' iterations (DEL): any above 0, a loose one ending them early; a
+// tolerance of 0 or below is never met, and the contact cycles would end at their count unsaid.
+inline constexpr ValueRange kTolerance{0, kNoLimit, false, unit::kNone, true};
+// The temperature difference of a slab (TEMP) and its coefficient of thermal expansion (CT) take any
+// value: their product curls the slab, up or down by its sign.
 
-// The moving load and the modulus points of the nonlinear layers. A moving load passes a point
-// within a millisecond at the fastest and a hundred seconds at a crawl; 0 is a stationary load.
-inline constexpr ValueRange kLoadDuration{0.001, 100, true, unit::kTime};
+// The moving load and the modulus points of the nonlinear layers. A duration of 0 is a stationary
+// load, one below 0 a stationary load fitted by a series as though its temperatures differed, and one
+// above the least of this range a moving load; between 0 and that least the responses are collected
+// but never turned into a moving load's, so no table would be written (LoadDurationHolds).
+inline constexpr ValueRange kMovingLoadDuration{0.0001, 1e10, false, unit::kTime};
 // The slope of load distribution moves a modulus point away from the load by the slope times its
 // depth: from straight down (0) to a spread far flatter than any pavement's (10 across per 1 down).
+// Below 0 it would move the point by a negative distance; far above 10 the modulus points leave
+// single precision, which would end the run as a data error that does not name SLD.
 inline constexpr ValueRange kLoadSpread{0, 10, false, unit::kNone};
-// The most iterations of the nonlinear moduli: a whole number, and the analysis makes 20 at most.
-// (The radial coordinate of the modulus points, RCNOL, is a kLength.)
-inline constexpr ValueRange kIterations{1, 20, false, unit::kNone};
+// The most iterations of the nonlinear moduli (ITENOL) is any whole number: the analysis makes 20 at
+// most, and from 2 down every one updates the moduli once. The radial coordinate of the modulus
+// points, RCNOL, is a kLength where a single wheel uses it.
 // The layered system's temperatures, nonlinear constants, traffic and damage coefficients.
-// Temperatures of the asphalt layers and the reference temperatures of their creep tests: from an
-// arctic winter (-60 C) to the boiling point of water (100 C).
-inline constexpr ValueRange kLayerTemperature{-76, 212, false, unit::kTemperature};
-// The coefficient of earth pressure at rest (K0): no soil at rest is pressed sideways ten times as
-// hard as from above.
-inline constexpr ValueRange kEarthPressureAtRest{0, 10, false, unit::kNone};
-// The slope of a clay's modulus against its deviator stress below the break point (K3), a modulus
-// per stress and so the same number in either system.
-inline constexpr ValueRange kModulusSlope{0, 1e5, false, unit::kNone};
+// Temperatures of the asphalt layers and the reference temperatures of their creep tests: any
+// temperature, none below absolute zero (-459.67 F, -273.15 C). However far a temperature lies from
+// the reference, its shift factor carries the compliances to their own limits (the glassy one at 0
+// time, the one the series reaches at infinite time).
+inline constexpr ValueRange kLayerTemperature{-459.67, kNoLimit, false, unit::kTemperature};
+// The coefficient of earth pressure at rest (K0): any, none below 0, which would turn the pressure
+// at rest to a pull. The slopes K3 and K4 of a clay's law take any value: a modulus the law gives
+// outside the moduli's range stops the iteration by name.
+inline constexpr ValueRange kEarthPressureAtRest{0, kNoLimit, false, unit::kNone};
+// The greatest modulus of a clay layer (EMAX): a cap on its modulus, so as a modulus at least the
+// least modulus of a layer; a cap far above any modulus (1E+15) leaves the law uncut.
+inline constexpr ValueRange kModulusCap{1, 1e30, false, unit::kStress};
+// The least modulus of a clay layer (EMIN): a floor, 0 for none. A floor below 0 would let the law
+// carry the modulus below 0; one above the moduli's range would put the layer beyond it.
+inline constexpr ValueRange kModulusFloor{0, 1e10, false, unit::kStress};
 // The coefficient K1 of a nonlinear layer's law: the modulus the law gives at a bulk stress of one
 // psi or kPa (granular), or at the break point (clay). As a modulus it lies in the moduli's range;
 // at 0 or below the law gives no modulus at all.
@@ -166,27 +191,27 @@ inline constexpr ValueRange kFrictionAngle{0, 90, false, unit::kAngle};
 // layer that stiff is bound, and its modulus depends on no stress.
 inline constexpr ValueRange kGranularLeastModulus{90, 1e6, false, unit::kStress};
 // The relaxation factor of the nonlinear iteration (RELAX): each pass moves a modulus this part of
-// the way to the modulus its stresses give. Above 1 it overshoots, and a modulus falling fast is
-// carried below 0; below a tenth the 19 passes the analysis makes at most leave more than an eighth
-// of a change undone (0.9^19 = 0.135), while the small steps already pass the tolerance test, so
-// moduli far from settled would be taken as settled (at 0 none moves at all).
-inline constexpr ValueRange kRelaxation{0.1, 1, false, unit::kNone};
-// Load repetitions of a load group in one period: no pavement carries ten thousand million.
-inline constexpr ValueRange kRepetitions{0, 1e10, false, unit::kNone};
+// the way to the modulus its stresses give; smaller factors damp moduli that diverge, and 0 keeps the
+// assumed moduli. Above 1 it overshoots, and a modulus falling fast is carried below 0; below 0 it
+// moves away from the modulus its stresses give.
+inline constexpr ValueRange kRelaxation{0, 1, false, unit::kNone};
+// Load repetitions of a load group in one period: any count, none below 0; damage ratios beyond
+// double precision end the run by name.
+inline constexpr ValueRange kRepetitions{0, kNoLimit, false, unit::kNone};
 // The coefficient of a permanent-deformation criterion (FT4), the allowable repetitions at a strain
-// of 1: no layer bears more than one repetition of a strain of 100 %, and the published criteria lie
-// far above the least.
-inline constexpr ValueRange kDeformationCoefficient{1e-20, 1, false, unit::kNone};
+// of 1, taken as widely as the fatigue coefficient: the published criteria lie far inside; at 0 or
+// below no repetition is allowed at all.
+inline constexpr ValueRange kDeformationCoefficient{1e-20, 1e20, false, unit::kNone};
 // The coefficient of a fatigue criterion (FT1), the allowable repetitions at a strain of 1 and a
 // modulus of 1 psi or kPa: the published criteria lie from some 1E-14 (a law of the strain alone)
 // to some 10 (moduli in kPa), well inside; at 0 or below no repetition is allowed at all.
 inline constexpr ValueRange kFatigueCoefficient{1e-20, 1e20, false, unit::kNone};
 // The exponents of the strain in both criteria (FT2, FT5): the allowable repetitions fall with the
-// strain's power, from 3 to 6 in the published criteria. At less than 1 a strain twice as large
-// would leave more than half the repetitions, which no pavement material bears; at 10 the strains
-// of a pavement (1E-6 and up) give counts up to some 1E+80, which the analysis counts in double
-// precision (past single precision from about 1E-4 on).
-inline constexpr ValueRange kStrainExponent{1, 10, false, unit::kNone};
+// strain's power, from 3 to 6 in the published criteria; 0 makes them independent of the strain.
+// Below 0 they would rise with it, and a point without strain would allow no repetition at all; at
+// 10 the strains of a pavement (1E-6 and up) give counts up to some 1E+80, which the analysis counts
+// in double precision (past single precision from about 1E-4 on).
+inline constexpr ValueRange kStrainExponent{0, 10, false, unit::kNone};
 // The exponent of the modulus in the fatigue criterion (FT3): 0 for a law of the strain alone, up
 // to about 2.4 in the published criteria. At 10 the moduli of a pavement make a factor as small as
 // 1E-70, counted in double precision too; a criterion that steep has a coefficient FT1 to match, or
@@ -194,6 +219,22 @@ inline constexpr ValueRange kStrainExponent{1, 10, false, unit::kNone};
 inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 
 }  // namespace range
+
+// How deep the layered analysis reaches, in contact radii of the smallest loaded area (CR): a depth
+// point, a modulus point and (in a damage analysis, whose depths are the interfaces) the top of the
+// lowest layer lie at most kDepthReach radii deep. The integration takes the first interval of its
+// variable in four points, and from some 30000 radii down the exponential decay of every integrand
+// puts them all beyond the double range: the responses come out 0. Without a damage analysis the top
+// of the lowest layer lies at most kThicknessReach radii deep: single precision normalises every
+// depth by it and loses the layers above it beyond.
+inline constexpr double kDepthReach = 20000;
+inline constexpr double kThicknessReach = 1e6;
+
+// DUR: 0 or less (a stationary load), or a moving load's duration in kMovingLoadDuration above its
+// least; taken, like Holds, in single precision.
+bool LoadDurationHolds(double dur);
+// The rule a message quotes: "0 OR LESS, OR ABOVE .0001 TO 1E+10 SEC" in the case asked for.
+std::string LoadDurationRule(bool upper = true);
 
 // PHI of a granular layer: an angle in kFrictionAngle, or above its 90 a least modulus up to the
 // greatest of kGranularLeastModulus; taken, like Holds, in single precision.

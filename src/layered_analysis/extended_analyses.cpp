@@ -15,8 +15,10 @@ namespace pave::layered {
 
 bool CheckAnalysesAvailable(RunContext& c) {
   ProblemState& s = c.s;
-  if (s.MATL < 1 || s.MATL > 4) {
-    ValueStop(c, "THE MATERIAL CODE (MATL)", s.MATL, "BE 1, 2, 3 OR 4");
+  // Any other material code reads no layer records and computes nothing: taken, but a damage
+  // analysis would then count strains that were never computed.
+  if ((s.MATL < 1 || s.MATL > 4) && s.NDAMA != 0) {
+    ValueStop(c, "THE MATERIAL CODE (MATL)", s.MATL, "BE 1, 2, 3 OR 4 FOR A DAMAGE ANALYSIS");
     return false;
   }
   if (s.NDAMA < 0 || s.NDAMA > 2) {

@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "layered_analysis/extended_analyses.h"
 #include "layered_analysis/nonlinear_modulus.h"
+#include "layered_analysis/problem_input.h"
 
 namespace pave::layered {
 
@@ -42,6 +43,16 @@ bool PhiStop(RunContext& c, StopLine what, const float& phi) {
   return true;
 }
 
+// Whether load group g places its modulus points beside two dual wheels (by XPTNOL, YPTNOL).
+bool DualModulusPoints(const ProblemState& s, int g) { return s.YW(g) >= 0.0001f && s.LOAD(g) != 0; }
+
+// Whether a load group places its modulus points by RCNOL: every group but those of dual wheels.
+bool UsesRadialModulusPoint(const ProblemState& s) {
+  for (int g = 1; g <= s.NLG; ++g)
+    if (!DualModulusPoints(s, g)) return true;
+  return false;
+}
+
 }  // namespace
 
 NonlinearLaw LawOf(const ProblemState& s, int i, int p) {
@@ -68,15 +79,12 @@ void NOLINP(RunContext& c) {
   // (25) NOLAY ITENOL
   in.BeginRecord(25);
   in.Read(s.NOLAY);
-  float itenol = 0;   // read as it stands, so that a fraction is refused rather than rounded
-  in.Read(itenol);
+  // Any whole number: the analysis makes 20 iterations at most, and from 2 down one update.
+  in.Read(s.ITENOL);
   in.EndRecord(25);
   if (FractionStop(c, StopLine().Text("THE NUMBER OF NONLINEAR LAYERS (NOLAY)"), s.NOLAY)) return;
   if (s.NOLAY < 0) return ValueStop(c, "THE NUMBER OF NONLINEAR LAYERS (NOLAY)", s.NOLAY, "NOT BE NEGATIVE");
-  if (!range::kIterations.Holds(itenol, false) || std::floor(itenol) != itenol)
-    return ValueStop(c, "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL)", itenol,
-                     "BE A WHOLE NUMBER " + RangeRule(range::kIterations, false));
-  s.ITENOL = static_cast<i16>(itenol);
+  if (FractionStop(c, StopLine().Text("THE MAXIMUM NUMBER OF ITERATIONS (ITENOL)"), s.ITENOL)) return;
   const int nolay = s.NOLAY;
   if (nolay > kMaxNonlinear)
     return LimitStop(c, "THE NUMBER OF NONLINEAR LAYERS (NOLAY)", nolay, kMaxNonlinear, in.LineOf(&s.NOLAY));
@@ -119,18 +127,19 @@ void NOLINP(RunContext& c) {
   in.Read(s.SLD);
   in.Read(s.DELNOL);
   in.EndRecord(28);
-  if (!(s.DELNOL > 0)) return ValueStop(c, "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL)", s.DELNOL, "BE GREATER THAN 0");
-  if (RangeStop(c, StopLine().Text("THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL)"), s.DELNOL, range::kTolerance)) return;
-  if (RangeStop(c, StopLine().Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS"), s.RCNOL, range::kLength) ||
+  // Any tolerance: at 0 or below every iteration up to ITENOL is made. RCNOL places the modulus points
+  // of the groups without dual wheels; with none, any value stands there unused.
+  if ((UsesRadialModulusPoint(s) &&
+       RangeStop(c, StopLine().Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS"), s.RCNOL, range::kDepth)) ||
       RangeStop(c, StopLine().Text("THE SLOPE OF LOAD DISTRIBUTION (SLD)"), s.SLD, range::kLoadSpread))
     return;
   // The depth where a nonlinear layer's modulus is taken lies in the pavement: at or below its
-  // surface. It need not lie in that layer; its geostatic stress is then extended with the layer's
-  // unit weight.
-  for (int i = 1; i <= nolay; ++i)
-    if (RangeStop(c, StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)), s.ZCNOL(i),
-                  range::kLength))
-      return;
+  // surface, within the depth the integration reaches. It need not lie in that layer; its geostatic
+  // stress is then extended with the layer's unit weight.
+  for (int i = 1; i <= nolay; ++i) {
+    const auto item = [&] { return StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)); };
+    if (RangeStop(c, item(), s.ZCNOL(i), range::kDepth) || ReachStop(c, item(), s.ZCNOL(i), s.ZCNOL(i), kDepthReach)) return;
+  }
   // (29) RELAX, (30) GAM
   in.BeginRecord(29);
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));
@@ -147,7 +156,7 @@ void NOLINP(RunContext& c) {
   if (s.NL > 0) in.EndRecord(30);
   for (int l = 1; l <= s.NL; ++l)
     if (RangeStop(c, StopLine().Text("THE UNIT WEIGHT (GAM) OF LAYER").Num(static_cast<i16>(l)), s.GAM(l),
-                  range::kUnitWeight))
+                  range::kLayerUnitWeight))
       return;
 
   // Layer graph file: lines 13 to 17.
@@ -225,10 +234,8 @@ void NOLINP(RunContext& c) {
     if (clay) lay.Num(s.K3(i)).Num(s.K4(i));
     lay.Num(s.K0(i)).End();
   }
+  // K3 and K4 take any value: a modulus their law gives outside the moduli's range stops the iteration.
   for (int i = 1; i <= nolay; ++i) {
-    if (s.NCLAY(i) == 1 && RangeStop(c, StopLine().Text("THE SLOPE BELOW THE BREAK POINT (K3) OF LAYER").Num(s.LAYNO(i)),
-                                     s.K3(i), range::kModulusSlope))
-      return;
     if (RangeStop(c, StopLine().Text("THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER").Num(s.LAYNO(i)), s.K0(i),
                   range::kEarthPressureAtRest))
       return;
@@ -296,9 +303,9 @@ void NOLINP(RunContext& c) {
           return;
         continue;
       }
-      // A least modulus of 0 sets no floor.
-      if (RangeStop(c, layer("THE LEAST MODULUS (EMIN) OF LAYER"), s.EMIN(i, p), range::kModulusOrZero) ||
-          RangeStop(c, layer("THE GREATEST MODULUS (EMAX) OF LAYER"), s.EMAX(i, p), range::kModulus) ||
+      // A least modulus of 0 sets no floor; a greatest modulus far above the law's leaves it uncut.
+      if (RangeStop(c, layer("THE LEAST MODULUS (EMIN) OF LAYER"), s.EMIN(i, p), range::kModulusFloor) ||
+          RangeStop(c, layer("THE GREATEST MODULUS (EMAX) OF LAYER"), s.EMAX(i, p), range::kModulusCap) ||
           RangeStop(c, layer("THE BREAK-POINT MODULUS (K1) OF LAYER"), s.K1(i, p), range::kLawModulus))
         return;
     }
@@ -306,8 +313,7 @@ void NOLINP(RunContext& c) {
   // Modulus points of every load group.
   for (int g = 1; g <= s.NLG; ++g) {
     rep.End();
-    const bool dual = s.YW(g) >= 0.0001f && s.LOAD(g) != 0;
-    if (dual) {
+    if (DualModulusPoints(s, g)) {
       for (int i = 1; i <= nolay; ++i) {
         s.XNOL(i) = InRange(s.XPTNOL + s.SLD * s.ZCNOL(i));
         s.YNOL(i) = InRange(s.YPTNOL + s.SLD * s.ZCNOL(i));

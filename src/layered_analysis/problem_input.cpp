@@ -66,7 +66,7 @@ void GroupCountStop(RunContext& c, const std::string& what, const i16& count, co
 // spacing taken: "XW (LINE 14) IS -48 IN. WHICH SHOULD BE AT LEAST .0001 IN., SO COMPUTATION STOPS.".
 void SpacingStop(RunContext& c, const ReportLine& rule, const std::string& ruleMessage, const std::string& name,
                  const float& spacing, const std::string& least) {
-  const std::string unit = UnitName(range::kCoordinate, c.s.NUNIT != 0);
+  const std::string unit = UnitName(range::kDepth, c.s.NUNIT != 0);
   const std::string tail = least.empty() ? std::string() : " " + least + " " + unit;
   const std::string told = name + " " + LineMark(c.in.LineOf(&spacing)) + " IS " + BareStr(spacing) + " " + unit + tail +
                            ", SO COMPUTATION STOPS.";
@@ -83,7 +83,35 @@ void GraphList(LineWriter& g, const std::vector<float>& v) {
   g.End();
 }
 
+// Stops when the modulus of layer i in period p lies outside its range: 0 is taken besides it where
+// the layer may take its modulus from elsewhere (CheckGivenModuli decides); true when it stopped.
+bool ModulusStop(RunContext& c, int i, int p) {
+  const ProblemState& s = c.s;
+  return RangeStop(c, StopLine().Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i)).Text("IN PERIOD").Num(static_cast<i16>(p)),
+                   s.EPY(i, p), s.MATL == 1 ? range::kModulus : range::kModulusOrZero);
+}
+
 }  // namespace
+
+ContactRadius SmallestContactRadius(const ProblemState& s) {
+  ContactRadius smallest{s.CR(1), 1};
+  for (int LG = 2; LG <= s.NLG; ++LG)
+    if (s.CR(LG) < smallest.cr) smallest = {s.CR(LG), LG};
+  return smallest;
+}
+
+bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, double radii, const std::string& rule) {
+  const ContactRadius a = SmallestContactRadius(c.s);
+  if (static_cast<double>(depth) <= radii * a.cr) return false;
+  const std::string unit = UnitName(range::kDepth, c.s.NUNIT != 0);
+  what.Is(c.in.LineOf(&value)).Num(value).Text(unit).Stop(
+      c, "WHICH SHOULD " + rule + " AT MOST " + BareStr(static_cast<float>(radii)) +
+             " TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP" + Str(static_cast<i16>(a.group)) + "," + Str(a.cr) + " " + unit +
+             " DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO COMPUTATION STOPS.");
+  return true;
+}
+
+i16 LaidOutLoad(i16 typed) { return typed == 0 || typed == 1 || typed == 3 ? typed : static_cast<i16>(2); }
 
 std::string ReadGeneralRecords(RunContext& c) {
   ProblemState& s = c.s;
@@ -258,11 +286,9 @@ void ELAINP(RunContext& c) {
     for (int i = 1; i <= s.NL - 1; ++i)
       if (FractionStop(c, StopLine().Text("THE CONDITION (INT) OF INTERFACE").Num(static_cast<i16>(i)), s.INT(i))) return;
     WriteIntegerList(r, "CONDITIONS OF INTERFACES (INT) ARE : ", ints, 37);
-  } else if (s.NBOND == 1) {
-    r.Text("ALL INTERFACES ARE FULLY BONDED").End();
   } else {
-    ValueStop(c, "INTERFACE CODE (NBOND)", s.NBOND, "BE 0 OR 1");
-    return;
+    // Any code but 0 bonds every interface.
+    r.Text("ALL INTERFACES ARE FULLY BONDED").End();
   }
 
   for (int p = 1; p <= s.NPY; ++p) {
@@ -289,14 +315,15 @@ void ELAINP(RunContext& c) {
     in.Read(s.CR(LG));
     in.Read(s.CP(LG));
     in.EndRecord(14);
-    g.Num(s.LOAD(LG)).End();
+    // A code other than 0, 1 and 3 is laid out as tandem axles (2): the group is analysed, passed
+    // halfway and written to the layer graph file as code 2 throughout. The code as typed stays for
+    // the messages.
+    const i16 loadTyped = s.LOAD(LG);
+    g.Num(LaidOutLoad(loadTyped)).End();
     g.Num(s.CR(LG)).Num(s.CP(LG)).End();
     const i16 lg = static_cast<i16>(LG);
     if (FractionStop(c, StopLine().Text("THE LOAD CODE (LOAD) OF LOAD GROUP").Num(lg), s.LOAD(LG))) return;
-    if (s.LOAD(LG) < 0 || s.LOAD(LG) > 3) {
-      ValueStop(c, "THE LOAD CODE (LOAD) OF LOAD GROUP" + Str(lg), s.LOAD(LG), "BE 0, 1, 2 OR 3");
-      return;
-    }
+    s.LOAD(LG) = LaidOutLoad(loadTyped);
 
     if (s.LOAD(LG) == 0) {
       r.Text("LOAD GROUP NO.").Num(lg).Text("HAS").Num(static_cast<i16>(1)).Text("CONTACT AREA").End();
@@ -360,26 +387,13 @@ void ELAINP(RunContext& c) {
       return;
     }
     if (load != 1 && s.XW(LG) < kLeastAxleSpacing) {
-      SpacingStop(c, {{"FOR LOAD GROUP", GenNum(lg), "WITH LOAD =", GenNum(load), "XW SHOULD NOT BE 0."}},
-                  "FOR LOAD GROUP " + Str(lg) + " WITH LOAD = " + Str(load) + " XW SHOULD NOT BE 0", "XW", s.XW(LG),
+      SpacingStop(c, {{"FOR LOAD GROUP", GenNum(lg), "WITH LOAD =", GenNum(loadTyped), "XW SHOULD NOT BE 0."}},
+                  "FOR LOAD GROUP " + Str(lg) + " WITH LOAD = " + Str(loadTyped) + " XW SHOULD NOT BE 0", "XW", s.XW(LG),
                   "WHICH SHOULD BE AT LEAST " + BareStr(kLeastAxleSpacing));
       return;
     }
-    // The wheel layout and the response-point table take no spacing or point beyond a pavement.
+    // Any spacing and any point: the responses at a point however far are those of its distances.
     const std::string group = "OF LOAD GROUP";
-    if (RangeStop(c, StopLine().Text("THE WHEEL SPACING ALONG X-AXIS (XW)").Text(group).Num(lg), s.XW(LG),
-                  range::kCoordinate) ||
-        RangeStop(c, StopLine().Text("THE WHEEL SPACING ALONG Y-AXIS (YW)").Text(group).Num(lg), s.YW(LG),
-                  range::kCoordinate))
-      return;
-    for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) {
-      const i16 pt = static_cast<i16>(IPT);
-      if (RangeStop(c, StopLine().Text("THE X COORDINATE (XPT) OF RESPONSE POINT").Num(pt).Text(group).Num(lg),
-                    s.XPT(IPT), range::kCoordinate) ||
-          RangeStop(c, StopLine().Text("THE Y COORDINATE (YPT) OF RESPONSE POINT").Num(pt).Text(group).Num(lg),
-                    s.YPT(IPT), range::kCoordinate))
-        return;
-    }
     std::vector<std::pair<double, double>> points;
     for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) points.emplace_back(s.XPT(IPT), s.YPT(IPT));
     if (const std::optional<Repeat> twice = FirstRepeat(points)) {
@@ -387,7 +401,7 @@ void ELAINP(RunContext& c) {
       StopLine()
           .Text("THE RESPONSE POINT (XPT, YPT) NO.").Num(static_cast<i16>(pt)).Text(group).Num(lg)
           .Is(in.LineOf(&s.XPT(pt)))
-          .Text("(" + BareStr(s.XPT(pt)) + "," + Str(s.YPT(pt)) + ") " + UnitName(range::kCoordinate, s.NUNIT != 0))
+          .Text("(" + BareStr(s.XPT(pt)) + "," + Str(s.YPT(pt)) + ") " + UnitName(range::kDepth, s.NUNIT != 0))
           .Stop(c, "WHICH SHOULD " + PointNotTwice("POINT NO." + Str(static_cast<i16>(twice->first))) +
                        ", SO COMPUTATION STOPS.");
       return;
@@ -459,9 +473,8 @@ void CheckBeforeAnalysis(RunContext& c) {
     ValueStop(c, "THE COMPUTING CODE (NSTD)", s.NSTD, "BE 1, 5 OR 9");
     return;
   }
-  if (!(s.DEL > 0)) return ValueStop(c, "THE TOLERANCE FOR INTEGRATION (DEL)", s.DEL, "BE GREATER THAN 0");
-  if (RangeStop(c, StopLine().Text("THE TOLERANCE FOR INTEGRATION (DEL)"), s.DEL, range::kTolerance)) return;
-  if (s.ICL < 1) return ValueStop(c, "THE LIMIT OF INTEGRATION CYCLES (ICL)", s.ICL, "BE AT LEAST 1");
+  // Any tolerance and any limit of cycles: the integration makes two cycles at least, and stops
+  // after two under a very large tolerance; at 0 or below it makes every cycle up to the limit.
   if (s.NBOND == 0) {
     for (int i = 1; i <= s.NL - 1; ++i)
       if (s.INT(i) != 0 && s.INT(i) != 1)
@@ -469,15 +482,15 @@ void CheckBeforeAnalysis(RunContext& c) {
   }
   for (int i = 1; i <= s.NL - 1; ++i) {
     if (RangeStop(c, StopLine().Text("THE THICKNESS (TH) OF LAYER").Num(static_cast<i16>(i)), s.TH(i),
-                  range::kThickness))
+                  range::kLayerThickness))
       return;
   }
   if (s.NDAMA == 0) {
     const auto item = [](int i) { return StopLine().Text("THE VERTICAL COORDINATE (ZC) OF POINT").Num(static_cast<i16>(i)); };
     for (int i = 1; i <= s.NZ; ++i)
-      if (RangeStop(c, item(i), s.ZC(i), range::kLength)) return;
+      if (RangeStop(c, item(i), s.ZC(i), range::kDepth)) return;
     if (const std::optional<Repeat> twice = FirstRepeat(Listed(s.NZ, [&](int i) { return s.ZC(i); })))
-      return RuleStop(c, item(twice->second), s.ZC(twice->second), range::kLength,
+      return RuleStop(c, item(twice->second), s.ZC(twice->second), range::kDepth,
                       PointNotTwice("POINT" + Str(static_cast<i16>(twice->first))));
   }
   for (int LG = 1; LG <= s.NLG; ++LG) {
@@ -488,28 +501,38 @@ void CheckBeforeAnalysis(RunContext& c) {
           .Text("OF LOAD GROUP").Num(static_cast<i16>(LG));
     };
     for (int J = 1; J <= s.NR(LG); ++J)
-      if (RangeStop(c, item(J), s.RC(J, 1, LG), range::kLength)) return;
+      if (RangeStop(c, item(J), s.RC(J, 1, LG), range::kDepth)) return;
     if (const std::optional<Repeat> twice = FirstRepeat(Listed(s.NR(LG), [&](int J) { return s.RC(J, 1, LG); })))
-      return RuleStop(c, item(twice->second), s.RC(twice->second, 1, LG), range::kLength,
+      return RuleStop(c, item(twice->second), s.RC(twice->second, 1, LG), range::kDepth,
                       PointNotTwice("NO." + Str(static_cast<i16>(twice->first))));
   }
   for (int LG = 1; LG <= s.NLG; ++LG) {
     if (RangeStop(c, StopLine().Text("THE CONTACT RADIUS (CR) OF LOAD GROUP").Num(static_cast<i16>(LG)),
-                  s.CR(LG), range::kThickness) ||
+                  s.CR(LG), range::kLayerThickness) ||
         RangeStop(c, StopLine().Text("THE CONTACT PRESSURE (CP) OF LOAD GROUP").Num(static_cast<i16>(LG)),
                   s.CP(LG), range::kPressure))
       return;
   }
-  for (int p = 1; p <= s.NPY; ++p)
-    for (int i = 1; i <= s.NL; ++i) {
-      // Layers whose modulus comes from the creep compliances may have 0 here; none has less.
-      if (RangeStop(c,
-                    StopLine()
-                        .Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i))
-                        .Text("IN PERIOD").Num(static_cast<i16>(p)),
-                    s.EPY(i, p), s.MATL == 1 ? range::kModulus : range::kModulusOrZero))
+  // How deep the layers and the points reach, in contact radii: in a damage analysis the responses
+  // are taken at the interfaces, down to the top of the lowest layer.
+  float top = 0;
+  for (int i = 1; i <= s.NL - 1; ++i) {
+    top += s.TH(i);
+    const i16 below = static_cast<i16>(i + 1);
+    if (ReachStop(c, StopLine().Text("THE THICKNESS (TH) OF LAYER").Num(static_cast<i16>(i)), s.TH(i), top,
+                  s.NDAMA != 0 ? kDepthReach : kThicknessReach, "PUT THE TOP OF LAYER" + Str(below)))
+      return;
+  }
+  if (s.NDAMA == 0)
+    for (int i = 1; i <= s.NZ; ++i)
+      if (ReachStop(c, StopLine().Text("THE VERTICAL COORDINATE (ZC) OF POINT").Num(static_cast<i16>(i)), s.ZC(i), s.ZC(i),
+                    kDepthReach))
         return;
-    }
+  // With viscoelastic layers the moduli are checked once the layers are known (CheckGivenModuli).
+  if (s.MATL != 3 && s.MATL != 4)
+    for (int p = 1; p <= s.NPY; ++p)
+      for (int i = 1; i <= s.NL; ++i)
+        if (ModulusStop(c, i, p)) return;
   for (int i = 1; i <= s.NL; ++i) {
     if (!(s.PR(i) <= 0.5f && s.PR(i) >= 0.0f)) {
       ValueStop(c, StopLine().Text("THE POISSON'S RATIO (PR) OF LAYER").Num(static_cast<i16>(i)), s.PR(i),
@@ -523,11 +546,14 @@ void CheckGivenModuli(RunContext& c) {
   ProblemState& s = c.s;
   for (int p = 1; p <= s.NPY; ++p)
     for (int i = 1; i <= s.NL; ++i) {
-      if (s.EPY(i, p) != 0) continue;  // -0 too
       bool viscoelastic = false;
       if (s.MATL == 3 || s.MATL == 4)
         for (int j = 1; j <= s.NVL; ++j) viscoelastic = viscoelastic || s.LNV(j) == i;
+      // A viscoelastic layer takes its moduli from its creep compliances: whatever stands here is
+      // never used.
       if (viscoelastic) continue;
+      if ((s.MATL == 3 || s.MATL == 4) && ModulusStop(c, i, p)) return;
+      if (s.EPY(i, p) != 0) continue;  // -0 too
       ValueStop(c, StopLine().Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i)).Text("IN PERIOD").Num(static_cast<i16>(p)),
                 s.EPY(i, p), "BE GREATER THAN 0 FOR A LAYER THAT IS NOT VISCOELASTIC");
       return;

@@ -20,11 +20,27 @@ void ELAINP(RunContext& c);
 // Checks of the values the analysis divides by (layer thickness, contact radius, moduli) and of the
 // codes it dispatches on; sets NSTOP with a message when one fails.
 void CheckBeforeAnalysis(RunContext& c);
-// After the nonlinear and viscoelastic records: a modulus of 0 (or -0) is taken only for a
-// viscoelastic layer, whose modulus comes from its creep compliances; for any other layer (a
-// nonlinear layer starts its iteration from it) it stops the computation naming the layer, the period
-// and the line.
+// After the nonlinear and viscoelastic records: the modulus of a viscoelastic layer comes from its
+// creep compliances, so any value stands there; for any other layer a modulus outside its range, or
+// of 0 (or -0; a nonlinear layer starts its iteration from it), stops the computation naming the
+// layer, the period and the line.
 void CheckGivenModuli(RunContext& c);
+
+// The smallest contact radius of the problem's load groups and the (first) group that has it.
+struct ContactRadius {
+  float cr = 0;
+  int group = 1;
+};
+ContactRadius SmallestContactRadius(const ProblemState& s);
+// Stops when `depth` lies more than `radii` times the smallest contact radius deep (kDepthReach,
+// kThicknessReach), naming the item `what` whose `value` puts it there and the `rule` it should keep
+// ("BE" for a depth itself); true when it stopped.
+bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, double radii,
+               const std::string& rule = "BE");
+
+// The load code as the wheels are laid out: 0 single wheel, 1 dual wheels, 3 tridem axles, and any
+// other code tandem axles (2).
+i16 LaidOutLoad(i16 typed);
 
 // Geometry of wheels first..last of load group LG to each of its response points.
 void WheelGeometry(ProblemState& s, int LG, int first, int last);

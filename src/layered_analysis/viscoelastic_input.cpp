@@ -113,7 +113,10 @@ void VISINP(RunContext& c) {
   if (s.MATL == 4) rep.End();
   rep.Text("DURATION OF MOVING LOAD (DUR) = ").Num(s.DUR).End();
   lay.Num(s.DUR).End();
-  if (RangeStop(c, StopLine().Text("THE DURATION OF MOVING LOAD (DUR)"), s.DUR, range::kLoadDuration)) return;
+  // A duration below 0 is a stationary load fitted by a series (the retardation times below).
+  if (!LoadDurationHolds(s.DUR))
+    return RuleStop(c, StopLine().Text("THE DURATION OF MOVING LOAD (DUR)"), s.DUR, range::kMovingLoadDuration,
+                    "BE " + LoadDurationRule() + ": A SHORTER MOVING LOAD GIVES NO RESPONSES");
 
   // (37) NVL LNV: the line ends after NVL when there is no viscoelastic layer.
   in.BeginRecord(37);

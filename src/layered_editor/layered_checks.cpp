@@ -73,6 +73,36 @@ class ValueCheck {
   bool si_;
 };
 
+// The smallest contact radius of a data set's load groups, and the refusal of a depth more than a
+// number of them deep (kDepthReach, kThicknessReach), as the analysis program makes it.
+class DepthReach {
+ public:
+  DepthReach(int s, int NLG, bool si) : si_(si) {
+    for (int g = 1; g <= NLG; ++g) {
+      const std::optional<double> cr = gLayeredLoad(s, g, ld::CR).AsNumber();
+      if (cr && (group_ == 0 || static_cast<float>(*cr) < cr_)) cr_ = static_cast<float>(*cr), group_ = g;
+    }
+  }
+  // Refuses `value`, the item's own, when the depth it puts somewhere (itself for a depth, the top of
+  // the layer below for a thickness) lies deeper; `rule` says what it should keep at most so deep.
+  template <class T>
+  void Need(const ValueCheck& c, const T& value, float depth, const std::string& item, double radii,
+            const std::string& rule = "be") const {
+    if (group_ == 0) return;
+    const bool within = static_cast<double>(depth) <= radii * cr_;
+    const std::string unit = UnitName(range::kDepth, si_, false);
+    c.Need(value, item, [within](double) { return within; },
+           rule + " at most " + BareStr(radii) + " times CR of load group " + std::to_string(group_) + ", " +
+               BareStr(cr_) + " " + unit + " deep: deeper the integration loses the responses",
+           unit);
+  }
+
+ private:
+  bool si_;
+  float cr_ = 0;
+  int group_ = 0;
+};
+
 bool Positive(double v) { return v > 0; }
 bool NotNegative(double v) { return v >= 0; }
 bool AtLeastOne(double v) { return v >= 1; }
@@ -89,6 +119,17 @@ std::string Of(const char* what, int i) { return std::string(" of ") + what + " 
 // Counts as the file writer takes them; a count it refuses is left to its message.
 int CountOf(float v, int limit) { return std::max(0, LayeredCount(v, limit)); }
 int CountOf(const Value& v, int limit) { return std::max(0, LayeredCount(v, limit)); }
+
+// Whether a load group of data set s places the modulus points of the nonlinear layers by RCNOL:
+// every group but those of dual wheels (a load code other than 0 and a YW of .0001 or more).
+bool UsesRadialModulusPoint(int s, int NLG) {
+  for (int g = 1; g <= NLG; ++g) {
+    const bool dual = gLayeredLoad(s, g, ld::LOAD).AsNumber().value_or(0) != 0 &&
+                      static_cast<float>(gLayeredLoad(s, g, ld::YW).AsNumber().value_or(0)) >= 0.0001f;
+    if (!dual) return true;
+  }
+  return false;
+}
 
 // Layer `layer` is one of the viscoelastic layers (LNV) of a data set whose MATL has them.
 bool Viscoelastic(int s, int layer) {
@@ -110,10 +151,11 @@ void CheckSet(int s) {
   const float MATL = G(gen::MATL), NDAMA = G(gen::NDAMA);
   const int NL = CountOf(G(gen::NL), kLayeredLayers), NPY = CountOf(G(gen::NPY), kLayeredPeriods);
   const int NLG = CountOf(G(gen::NLG), kLayeredLoadGroups), NZ = CountOf(G(gen::NZ), kLayeredDepths);
-  c.Need(G(gen::DEL), "DEL", Positive, kPositive);
-  c.Within(G(gen::DEL), "DEL", range::kTolerance);
-  c.Need(G(gen::ICL), "ICL", AtLeastOne, kAtLeastOne);
+  // Any DEL and any whole ICL: the integration makes two cycles at least.
   c.Need(G(gen::ICL), "ICL", Whole, "be a whole number");
+  // Outside 1 to 4 nothing is computed: no strain for a damage analysis to count.
+  if (NDAMA != 0)
+    c.Need(MATL, "MATL", [](double m) { return m >= 1 && m <= 4; }, "be 1, 2, 3 or 4 for a damage analysis");
   // The codes the analysis program reads as whole numbers: a fraction would be rounded there (a
   // NUNIT of .5 to English units, which this editor takes as SI).
   c.Need(G(gen::NSTD), "NSTD", [](double v) { return v == 1 || v == 5 || v == 9; }, "be 1, 5 or 9");
@@ -128,38 +170,37 @@ void CheckSet(int s) {
   }
   for (int i = 1; i <= NL - 1; ++i) {
     c.Need(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), Positive, kPositive);
-    c.Within(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), range::kThickness);
+    c.Within(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), range::kLayerThickness);
   }
   for (int i = 1; i <= NL; ++i) c.Need(gLayeredLayer(s, i, 2), "PR" + Of("layer", i), Poisson, "be from 0 to 0.5");
   if (NDAMA == 0) {
     for (int i = 1; i <= NZ; ++i) {
       c.Need(gLayeredZC(s, i), "ZC" + Of("point", i), NotNegative, kNotNegative);
-      c.Within(gLayeredZC(s, i), "ZC" + Of("point", i), range::kLength);
+      c.Within(gLayeredZC(s, i), "ZC" + Of("point", i), range::kDepth);
     }
     refuse(DepthPointsProblem(s));
   }
-  if (G(gen::NBOND) != 1)
+  if (!AllBonded(G(gen::NBOND)))
     for (int i = 1; i <= NL - 1; ++i) c.Need(static_cast<int>(gLayeredINT(s, i)), "INT" + Of("interface", i), ZeroOrOne, "be 0 or 1");
-  // A layer whose modulus comes from its creep compliances may have 0 here; every other layer needs
-  // its modulus in every period, a period added later too.
+  // A layer whose modulus comes from its creep compliances may have any value here; every other layer
+  // needs its modulus in every period, a period added later too.
   for (int p = 1; p <= NPY; ++p)
     for (int i = 1; i <= NL; ++i) {
-      const bool from_creep = Viscoelastic(s, i);
+      if (Viscoelastic(s, i)) continue;
       const std::string item = "E" + Of("layer", i) + Of("period", p);
-      c.Need(gLayeredE(s, p, i), item, from_creep ? NotNegative : Positive,
-             from_creep ? kNotNegative
-                        : MATL == 1 ? kPositive : "be greater than 0 for a layer that is not viscoelastic");
-      c.Within(gLayeredE(s, p, i), item, from_creep ? range::kModulusOrZero : range::kModulus);
+      c.Need(gLayeredE(s, p, i), item, Positive,
+             MATL == 1 ? kPositive : "be greater than 0 for a layer that is not viscoelastic");
+      c.Within(gLayeredE(s, p, i), item, range::kModulus);
     }
   for (int g = 1; g <= NLG; ++g) {
     c.Need(gLayeredLoad(s, g, ld::CR), "CR" + Of("load group", g), Positive, kPositive);
-    c.Within(gLayeredLoad(s, g, ld::CR), "CR" + Of("load group", g), range::kThickness);
+    c.Within(gLayeredLoad(s, g, ld::CR), "CR" + Of("load group", g), range::kLayerThickness);
     c.Within(gLayeredLoad(s, g, ld::CP), "CP" + Of("load group", g), range::kPressure);
     const int points = CountOf(gLayeredLoad(s, g, ld::NRNPT), kLayeredPoints);
     if (gLayeredLoad(s, g, ld::LOAD).AsNumber() == 0.0) {
       for (int i = 1; i <= points; ++i) {
         c.Need(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), NotNegative, kNotNegative);
-        c.Within(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), range::kLength);
+        c.Within(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), range::kDepth);
       }
       refuse(RadialPointsProblem(s, g));
     } else {
@@ -167,32 +208,39 @@ void CheckSet(int s) {
                                                                    gLayeredLoad(s, g, ld::XW),
                                                                    gLayeredLoad(s, g, ld::YW), g, G(gen::NUNIT) != 0))
         throw Refusal{"Data Set " + std::to_string(s) + ": " + *problem};
-      c.Within(gLayeredLoad(s, g, ld::XW), "XW" + Of("load group", g), range::kCoordinate);
-      c.Within(gLayeredLoad(s, g, ld::YW), "YW" + Of("load group", g), range::kCoordinate);
-      for (int i = 1; i <= points; ++i) {
-        c.Within(gLayeredPoints(s, g, i, 1), "XPT" + Of("point", i) + Of("load group", g), range::kCoordinate);
-        c.Within(gLayeredPoints(s, g, i, 2), "YPT" + Of("point", i) + Of("load group", g), range::kCoordinate);
-      }
+      // Any spacing and any point: the responses at a point however far are those of its distances.
       refuse(ResponsePointsProblem(s, g));
     }
   }
+  // How deep the layers and the points reach: in a damage analysis the responses are taken at the
+  // interfaces, down to the top of the lowest layer.
+  const DepthReach reach(s, NLG, si);
+  float top = 0;  // summed in single precision, as the analysis program sums it
+  for (int i = 1; i <= NL - 1; ++i) {
+    top += static_cast<float>(gLayeredLayer(s, i, 1).AsNumber().value_or(0));
+    reach.Need(c, gLayeredLayer(s, i, 1), top, "TH" + Of("layer", i), NDAMA != 0 ? kDepthReach : kThicknessReach,
+               "put the top of layer " + std::to_string(i + 1));
+  }
+  if (NDAMA == 0)
+    for (int i = 1; i <= NZ; ++i)
+      reach.Need(c, gLayeredZC(s, i), static_cast<float>(gLayeredZC(s, i).AsNumber().value_or(0)), "ZC" + Of("point", i), kDepthReach);
   if (MATL == 2 || MATL == 4) {
-    for (int i = 1; i <= NL; ++i) c.Within(gLayeredLayer(s, i, 3), "GAM" + Of("layer", i), range::kUnitWeight);
-    c.Need(gLayeredNonlinGeneral(s, nlg::ITENOL), "ITENOL", AtLeastOne, kAtLeastOne);
+    for (int i = 1; i <= NL; ++i) c.Within(gLayeredLayer(s, i, 3), "GAM" + Of("layer", i), range::kLayerUnitWeight);
+    // Any whole ITENOL and any DELNOL; RCNOL where a load group without dual wheels uses it.
     c.Need(gLayeredNonlinGeneral(s, nlg::ITENOL), "ITENOL", Whole, "be a whole number");
-    c.Within(gLayeredNonlinGeneral(s, nlg::ITENOL), "ITENOL", range::kIterations);
-    c.Within(gLayeredNonlinGeneral(s, nlg::RCNOL), "RCNOL", range::kLength);
+    if (UsesRadialModulusPoint(s, NLG))
+      c.Within(gLayeredNonlinGeneral(s, nlg::RCNOL), "RCNOL", range::kDepth);
     c.Within(gLayeredNonlinGeneral(s, nlg::SLD), "SLD", range::kLoadSpread);
-    c.Need(gLayeredNonlinGeneral(s, nlg::DELNOL), "DELNOL", Positive, kPositive);
-    c.Within(gLayeredNonlinGeneral(s, nlg::DELNOL), "DELNOL", range::kTolerance);
     for (int p = 1; p <= NPY; ++p) c.Within(gLayeredRELAX(s, p), "RELAX" + Of("period", p), range::kRelaxation);
     const int NOLAY = CountOf(gLayeredNonlinGeneral(s, nlg::NOLAY), kLayeredSequences);
     refuse(NonlinearLayersProblem(s));
     for (int i = 1; i <= NOLAY; ++i) {
-      const std::string layer = Of("nonlinear layer", i);
-      c.Within(gLayeredNonseasonal(s, i, 2), "ZCNOL" + layer, range::kLength);
-      // The file holds the clay constants of a layer whose NCLAY is not 0, else the granular ones.
-      const bool clay = gLayeredNonseasonal(s, i, 3).AsNumber().value_or(0) != 0;
+      const std::string layer = " of " + NonlinearLayerName(s, i);  // by its layer, as the program names it
+      c.Within(gLayeredNonseasonal(s, i, 2), "ZCNOL" + layer, range::kDepth);
+      reach.Need(c, gLayeredNonseasonal(s, i, 2), static_cast<float>(gLayeredNonseasonal(s, i, 2).AsNumber().value_or(0)),
+                 "ZCNOL" + layer, kDepthReach);
+      // The file holds the clay constants of a layer whose NCLAY is 1, else the granular ones.
+      const bool clay = ClayCode(gLayeredNonseasonal(s, i, 3));
       if (!clay) {
         c.Within(gLayeredGranular(s, i, 2), "K0" + layer, range::kEarthPressureAtRest);
         for (int p = 1; p <= NPY; ++p) {
@@ -202,17 +250,17 @@ void CheckSet(int s) {
         }
         continue;
       }
-      c.Within(gLayeredClay(s, i, 2), "K3" + layer, range::kModulusSlope);
       c.Within(gLayeredClay(s, i, 4), "K0" + layer, range::kEarthPressureAtRest);
       for (int p = 1; p <= NPY; ++p) {
-        c.Within(gLayeredSeasonal(s, i, p, 1), "EMIN" + layer + Of("period", p), range::kModulusOrZero);
-        c.Within(gLayeredSeasonal(s, i, p, 2), "EMAX" + layer + Of("period", p), range::kModulus);
+        c.Within(gLayeredSeasonal(s, i, p, 1), "EMIN" + layer + Of("period", p), range::kModulusFloor);
+        c.Within(gLayeredSeasonal(s, i, p, 2), "EMAX" + layer + Of("period", p), range::kModulusCap);
         c.Within(gLayeredSeasonal(s, i, p, 3), "K1" + layer + Of("period", p), range::kLawModulus);
       }
     }
   }
   if (MATL == 3 || MATL == 4) {
-    c.Within(gLayeredViscoGeneral(s, vsg::DUR), "DUR", range::kLoadDuration);
+    c.Need(gLayeredViscoGeneral(s, vsg::DUR), "DUR", LoadDurationHolds,
+           "be " + LoadDurationRule(false) + ": a shorter moving load gives no responses", "sec");
     c.Need(gLayeredViscoGeneral(s, vsg::NTYME), "NTYME", AtLeastOne, kAtLeastOne);
     const int NTYME = CountOf(gLayeredViscoGeneral(s, vsg::NTYME), kLayeredTimes);
     const int NVL = CountOf(gLayeredViscoGeneral(s, vsg::NVL), kLayeredSequences);
@@ -379,18 +427,19 @@ std::optional<ListProblem> CreepProblem(int s, int j) {
 std::optional<std::string> WheelSpacingProblem(const Value& load, const Value& xw, const Value& yw, int group,
                                                bool si) {
   const std::optional<double> code = load.AsNumber();
-  const std::string unit = " " + UnitName(range::kCoordinate, si, false);
+  const std::string unit = " " + UnitName(range::kDepth, si, false);
   const std::string of = Of("load group", group);
   if (code == 1.0) {
     const std::optional<double> y = yw.AsNumber();
     if (y && static_cast<float>(*y) == 0)
       return "YW" + of + " is 0" + unit + ", which should not be 0 for dual wheels (LOAD 1): the spacing of the "
              "two wheels along the y axis.";
-  } else if (code == 2.0 || code == 3.0) {
+  } else if (code && *code != 0) {
+    // Any code but 0, 1 and 3 is laid out as tandem axles.
     const std::optional<double> x = xw.AsNumber();
     if (x && static_cast<float>(*x) < kLeastAxleSpacing)
       return "XW" + of + " is " + BareStr(static_cast<float>(*x)) + unit + ", which should be at least " +
-             BareStr(kLeastAxleSpacing) + unit + " for " + (code == 2.0 ? "tandem" : "tridem") + " axles (LOAD " +
+             BareStr(kLeastAxleSpacing) + unit + " for " + (code == 3.0 ? "tridem" : "tandem") + " axles (LOAD " +
              BareStr(static_cast<float>(*code)) + "): the spacing of the axles along the x axis.";
   }
   return std::nullopt;

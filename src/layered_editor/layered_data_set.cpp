@@ -48,11 +48,29 @@ int LayeredCount(const Value& v, int limit) {
 
 int LayeredCount(float v, int limit) { return LayeredCount(Value(static_cast<double>(v)), limit); }
 
+bool ClayCode(const Value& nclay) { return nclay.AsNumber() == 1.0; }
+
+bool AllBonded(float nbond) { return nbond != 0; }
+
+namespace {
+
+// The layer of data set `set` that `named` names, or 0 when it names none of its layers.
+int LayerNamed(int set, const Value& named) {
+  const int layer = LayeredCount(named, kLayeredLayers);
+  return layer >= 1 && layer <= LayeredCount(General(set, gen::NL), kLayeredLayers) ? layer : 0;
+}
+
+}  // namespace
+
+std::string NonlinearLayerName(int set, int i) {
+  if (const int layer = LayerNamed(set, gLayeredNonseasonal(set, i, 1))) return "nonlinear layer " + std::to_string(layer);
+  return "nonlinear sequence " + std::to_string(i);
+}
+
 std::string DamageLayerName(int set, bool bottom, int i) {
   const std::string table = bottom ? "bottom tension " : "top compression ";
   const Value named = bottom ? gLayeredBottom(set, i, 1) : Value(static_cast<double>(gLayeredTop(set, i, 1)));
-  const int layer = LayeredCount(named, kLayeredLayers);
-  if (layer >= 1 && layer <= LayeredCount(General(set, gen::NL), kLayeredLayers)) return table + "layer " + std::to_string(layer);
+  if (const int layer = LayerNamed(set, named)) return table + "layer " + std::to_string(layer);
   return table + "sequence " + std::to_string(i);
 }
 

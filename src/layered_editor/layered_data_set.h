@@ -89,6 +89,18 @@ void Initial(int set);
 int LayeredCount(const Value& v, int limit);
 int LayeredCount(float v, int limit);
 
+// NCLAY of a nonlinear layer: 1 a clay layer, any other number a granular one, as the analysis program
+// takes it.
+bool ClayCode(const Value& nclay);
+// Whether NBOND bonds every interface (no record (10)): any code but 0, as the analysis program reads
+// it. The editor itself keeps NBOND to 0 and 1.
+bool AllBonded(float nbond);
+
+// How a message names nonlinear layer i of data set `set`: by the layer its LAYNO names ("nonlinear
+// layer 7"), as the analysis program does; by its place ("nonlinear sequence 1") while LAYNO names no
+// layer of the data set.
+std::string NonlinearLayerName(int set, int i);
+
 // How a message names line i of data set `set`'s bottom-tension table (`bottom`) or top-compression
 // table: by the layer its LNBT or LNTC names ("bottom tension layer 2"), as the user and the
 // analysis program know it; by the line itself ("bottom tension sequence 1", the table's Sequence

@@ -27,8 +27,8 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   const float nlg = r.ReadSingle();
   const std::string id3 = r.ReadIdentifier();
   const bool old_format = id3.size() < 7;
-  const int NPY = r.CheckCount("NPY", npy, 0, kLayeredPeriods);
-  const int NLG = r.CheckCount("NLG", nlg, 0, kLayeredLoadGroups);
+  const int NPY = r.CheckCount("NPY", npy, 0, kLayeredPeriods, 3);
+  const int NLG = r.CheckCount("NLG", nlg, 0, kLayeredLoadGroups, 4);
   G(gen::NPY) = npy;
   G(gen::NLG) = nlg;
   const float MATL = G(gen::MATL);
@@ -40,8 +40,8 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   r.Record("(5) NL NZ ICL NSTD NUNIT");
   const float nl = r.ReadSingle();
   const float nz = r.ReadSingle();
-  const int NL = r.CheckCount("NL", nl, 1, kLayeredLayers);
-  const int NZ = r.CheckCount("NZ", nz, 0, kLayeredDepths);
+  const int NL = r.CheckCount("NL", nl, 1, kLayeredLayers, 1);
+  const int NZ = r.CheckCount("NZ", nz, 0, kLayeredDepths, 2);
   G(gen::NL) = nl;
   G(gen::NZ) = nz;
   G(gen::ICL) = r.ReadSingle();
@@ -69,7 +69,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   G(gen::NBOND) = r.ReadSingle();
   const std::string id9 = r.ReadAnyIdentifier();
   if (id9.substr(0, 3) != "(9)") throw FileRejected(kWrongFileMessage);
-  if (G(gen::NBOND) != 1) list("(10) INT", NL - 1, [&](int i) { gLayeredINT(s, i) = r.ReadInt16(); });
+  if (!AllBonded(G(gen::NBOND))) list("(10) INT", NL - 1, [&](int i) { gLayeredINT(s, i) = r.ReadInt16(); });
   for (int p = 1; p <= NPY; ++p)
     list("(11) E of period" + N(p), NL, [&](int i) { gLayeredE(s, p, i) = r.ReadNumberValue(); });
 
@@ -89,7 +89,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     if (gLayeredLoad(s, g, ld::LOAD).Number() == 0) {
       r.Record("(16) NR" + group);
       const double nr = r.ReadNumber();
-      const int NR = r.CheckCount("NR", nr, 0, kLayeredPoints);
+      const int NR = r.CheckCount("NR", nr, 0, kLayeredPoints, 1);
       gLayeredLoad(s, g, ld::NRNPT) = Value(nr);
       r.ReadIdentifier();
       list("(17) RC" + group, NR, [&](int i) { gLayeredRC(s, g, i) = r.ReadNumberValue(); });
@@ -97,7 +97,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     } else {
       r.Record("(19) NPT" + group);
       const double npt = r.ReadNumber();
-      const int NPT = r.CheckCount("NPT", npt, 0, kLayeredPoints);
+      const int NPT = r.CheckCount("NPT", npt, 0, kLayeredPoints, 1);
       gLayeredLoad(s, g, ld::NRNPT) = Value(npt);
       r.ReadIdentifier();
       r.Record("(20) XW YW XPT" + group);
@@ -115,7 +115,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   if (MATL == 2 || MATL == 4) {
     r.Record("(25) NOLAY ITENOL");
     const double nolay = r.ReadNumber();
-    const int NOLAY = r.CheckCount("NOLAY", nolay, 0, kLayeredSequences);
+    const int NOLAY = r.CheckCount("NOLAY", nolay, 0, kLayeredSequences, 1);
     gLayeredNonlinGeneral(s, nlg::NOLAY) = Value(nolay);
     gLayeredNonlinGeneral(s, nlg::ITENOL) = r.ReadNumberValue();
     r.ReadIdentifier();
@@ -127,8 +127,8 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     list("(27) ZCNOL", NOLAY, [&](int i) { gLayeredNonseasonal(s, i, 2) = r.ReadNumberValue(); });
     // A modulus point lies at or below the surface; it need not lie in its own layer.
     for (int i = 1; i <= NOLAY; ++i)
-      if (const std::optional<std::string> depth = OutsideRange("ZCNOL of nonlinear layer " + std::to_string(i),
-                                                                gLayeredNonseasonal(s, i, 2).Number(), range::kLength,
+      if (const std::optional<std::string> depth = OutsideRange("ZCNOL of " + NonlinearLayerName(s, i),
+                                                                gLayeredNonseasonal(s, i, 2).Number(), range::kDepth,
                                                                 G(gen::NUNIT) != 0))
         r.FailAt(i, *depth);
     r.Record("(28) RCNOL XCNOL YCNOL SLD DELNOL");
@@ -140,9 +140,9 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       if (old_format) gam = Value(gam.Number() * 1728);
       gLayeredLayer(s, i, 3) = gam;
     });
-    auto clay = [&](int i) { return gLayeredNonseasonal(s, i, 3).Number() != 0; };
+    auto clay = [&](int i) { return ClayCode(gLayeredNonseasonal(s, i, 3)); };
     for (int i = 1; i <= NOLAY; ++i) {
-      r.Record("(31) of nonlinear layer" + N(i));
+      r.Record(std::string(clay(i) ? "(31) K2 K3 K4 K0" : "(31) K2 K0") + " of " + NonlinearLayerName(s, i));
       if (clay(i)) {
         for (int k = 1; k <= 4; ++k) gLayeredClay(s, i, k) = r.ReadNumberValue();
       } else {
@@ -152,7 +152,8 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     }
     for (int p = 1; p <= NPY; ++p)
       for (int i = 1; i <= NOLAY; ++i) {
-        r.Record("(33) of nonlinear layer" + N(i) + " in period" + N(p));
+        r.Record(std::string(clay(i) ? "(33) EMIN EMAX K1" : "(33) PHI K1") + " of " + NonlinearLayerName(s, i) +
+                 " in period" + N(p));
         const int fields = clay(i) ? 3 : 2;
         for (int k = 1; k <= fields; ++k) gLayeredSeasonal(s, i, p, k) = r.ReadNumberValue();
         r.ReadIdentifier();
@@ -165,7 +166,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     r.ReadIdentifier();
     r.Record("(37) NVL LNV");
     const double nvl = r.ReadNumber();
-    const int NVL = r.CheckCount("NVL", nvl, 0, kLayeredSequences);
+    const int NVL = r.CheckCount("NVL", nvl, 0, kLayeredSequences, 1);
     gLayeredViscoGeneral(s, vsg::NVL) = Value(nvl);
     if (NVL >= 1) {
       for (int i = 1; i <= NVL; ++i) gLayeredViscoLayer(s, i, 1) = r.ReadNumberValue();
@@ -174,7 +175,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     check(ViscoelasticLayersProblem(s));
     r.Record("(38) NTYME");
     const double ntyme = r.ReadNumber();
-    const int NTYME = r.CheckCount("NTYME", ntyme, 0, kLayeredTimes);
+    const int NTYME = r.CheckCount("NTYME", ntyme, 0, kLayeredTimes, 1);
     gLayeredViscoGeneral(s, vsg::NTYME) = Value(ntyme);
     r.ReadIdentifier();
     list("(39) TYME", NTYME, [&](int i) { gLayeredTYME(s, i) = r.ReadNumberValue(); });
@@ -195,8 +196,8 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     r.Record("(46) NLBT NLTC");
     const float nlbt = r.ReadSingle();
     const float nltc = r.ReadSingle();
-    const int NLBT = r.CheckCount("NLBT", nlbt, 0, kLayeredDamageLayers);
-    const int NLTC = r.CheckCount("NLTC", nltc, 0, kLayeredDamageLayers);
+    const int NLBT = r.CheckCount("NLBT", nlbt, 0, kLayeredDamageLayers, 1);
+    const int NLTC = r.CheckCount("NLTC", nltc, 0, kLayeredDamageLayers, 2);
     G(gen::NLBT) = nlbt;
     G(gen::NLTC) = nltc;
     r.ReadIdentifier();

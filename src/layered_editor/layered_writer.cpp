@@ -67,9 +67,9 @@ std::string N(int i) { return Str(i); }
 void WriteSet(Writer& o, int s) {
   const std::string& title = gLayeredTITLE(s);
   if (title.find(',') != std::string::npos) o.Fail("TITLE", "contains a comma, which ends the title when it is read");
-  if (BeginsWithQuote(title)) o.Fail("TITLE", "begins with a double quote, which is dropped when the title is read");
   auto G = [s](int k) { return gLayeredGeneral(s, k); };
-  const int MATL = o.Count(G(gen::MATL), "MATL", 1, 4);
+  // Any whole MATL: a code other than 2, 3 and 4 has neither a nonlinear nor a viscoelastic block.
+  const int MATL = o.Count(G(gen::MATL), "MATL", -32768, 32767);
   const int NDAMA = o.Count(G(gen::NDAMA), "NDAMA", 0, 2);
   const int NPY = o.Count(G(gen::NPY), "NPY", 0, kLayeredPeriods);
   const int NLG = o.Count(G(gen::NLG), "NLG", 0, kLayeredLoadGroups);
@@ -97,7 +97,7 @@ void WriteSet(Writer& o, int s) {
   if (NDAMA == 0) list(NZ, [&](int i) { o.Spaced(gLayeredZC(s, i), "ZC of point" + N(i)); }, " (8) ZC");
   o.Plain(G(gen::NBOND));
   o.End(" (9) NBOND");
-  if (NBOND != 1) list(NL - 1, [&](int i) { o.Spaced(gLayeredINT(s, i)); }, " (10) INT");
+  if (!AllBonded(static_cast<float>(NBOND))) list(NL - 1, [&](int i) { o.Spaced(gLayeredINT(s, i)); }, " (10) INT");
   for (int p = 1; p <= NPY; ++p)
     list(NL, [&](int i) { o.Spaced(gLayeredE(s, p, i), "E of layer" + N(i) + " in period" + N(p)); }, " (11) E");
 
@@ -136,7 +136,9 @@ void WriteSet(Writer& o, int s) {
     std::vector<int> clay(static_cast<std::size_t>(NOLAY) + 1, 0);
     list(NOLAY, [&](int i) {
       const std::string seq = " of nonlinear layer" + N(i);
-      clay[static_cast<std::size_t>(i)] = o.Count(gLayeredNonseasonal(s, i, 3), "NCLAY" + seq, 0, 1);
+      // 1 a clay layer, any other whole number a granular one, as the analysis program reads it.
+      o.Count(gLayeredNonseasonal(s, i, 3), "NCLAY" + seq, -32768, 32767);
+      clay[static_cast<std::size_t>(i)] = ClayCode(gLayeredNonseasonal(s, i, 3));
       o.Count(gLayeredNonseasonal(s, i, 1), "LAYNO" + seq, 1, NL);
       o.Spaced(gLayeredNonseasonal(s, i, 1), "LAYNO" + seq);
       o.Spaced(gLayeredNonseasonal(s, i, 3), "NCLAY" + seq);

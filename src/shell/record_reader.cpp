@@ -21,6 +21,9 @@ template <class F>
 auto RecordReader::Guard(F f) -> decltype(f()) {
   try {
     return f();
+  } catch (const EmptyItemError& e) {
+    Fail("line " + std::to_string(e.line()) + ": empty item where " + ValueName(static_cast<int>(lines_.size()) + 1) +
+         " was expected");
   } catch (const DataEndError&) {
     Fail("the file ends before this record");
   } catch (const DataError& e) {
@@ -44,7 +47,32 @@ int NumberOfRecord(const std::string& record) {
   return at < record.size() && record[at] == ')' ? number : 0;
 }
 
+// The names of the values of a record as its name gives them ("(5) NL NZ ICL NSTD NUNIT" gives NL,
+// NZ, ICL, NSTD and NUNIT; "(17) RC of load group 1" gives RC): the words after its mark, up to "of".
+std::vector<std::string> ValueNames(const std::string& record) {
+  std::vector<std::string> names;
+  std::size_t at = record.find(')');
+  while (at != std::string::npos) {
+    const std::size_t begin = record.find_first_not_of(' ', at + 1);
+    if (begin == std::string::npos) break;
+    at = record.find(' ', begin);
+    const std::string word = record.substr(begin, at == std::string::npos ? std::string::npos : at - begin);
+    if (word == "of") break;
+    names.push_back(word);
+  }
+  return names;
+}
+
 }  // namespace
+
+std::string RecordReader::ValueName(int item) const {
+  const std::vector<std::string> names = ValueNames(record_);
+  const std::string of = " of record " + record_.substr(0, record_.find(')') + 1);
+  // A list names one value for all its items: its item numbered.
+  if (names.size() == 1) return names.front() + " " + std::to_string(item) + of;
+  if (item >= 1 && item <= static_cast<int>(names.size())) return names[static_cast<std::size_t>(item - 1)] + of;
+  return "value " + std::to_string(item) + of;
+}
 
 void RecordReader::Record(std::string record) {
   record_ = std::move(record);
@@ -83,29 +111,30 @@ void RecordReader::ExpectEnd(const std::string& last) {
   }
 }
 std::string RecordReader::ReadTitle() {
-  const std::string line = Guard([&] { return in_.ReadLine(); });
-  // A line of a record's data where the title should stand: the title line is lost, or a line before
-  // it doubled.
-  if (const int record = RecordOfDataLine(line); record >= 0)
-    Fail("line " + std::to_string(in_.LastLine()) + ": the title is a line of record (" + std::to_string(record) +
-         "): the title line is missing, or a line before it is doubled");
-  return TitleAsWritten(line);
+  // The whole line, whatever it holds: a title line lost, or a line before it doubled, shows where
+  // the records after it stop fitting.
+  return TitleAsWritten(Guard([&] { return in_.ReadLine(); }));
 }
 
-int RecordReader::CheckCount(const std::string& name, double value, int low, int high) const {
+int RecordReader::CheckCount(const std::string& name, double value, int low, int high, int item) const {
   if (!(value >= low && value <= high) || std::floor(value) != value) {
-    Fail(name + " is" + Str(value) + ", which is not a whole number from" + Str(low) + " to" + Str(high));
+    const std::string reason = name + " is" + Str(value) + ", which is not a whole number from" + Str(low) + " to" + Str(high);
+    if (item > 0) FailAt(item, reason);
+    Fail(reason);
   }
   return static_cast<int>(value);
 }
 
 int RecordReader::ReadCount(const std::string& name, int low, int high) {
-  return CheckCount(name, ReadNumber(), low, high);
+  const double value = ReadNumber();
+  return CheckCount(name, value, low, high, static_cast<int>(lines_.size()));
 }
 
 std::string IncompleteReadMessage(const std::string& file, const RecordReadError& error) {
-  return "The file " + file + " could not be read completely: " + error.where() + ": " + error.reason() +
-         ".  What was read before it is kept.  Please correct the file or check the data before saving.";
+  const std::string& reason = error.reason();
+  // A reason that ends in a unit ("in.") has its stop already.
+  return "The file " + file + " could not be read completely: " + error.where() + ": " + reason +
+         (!reason.empty() && reason.back() == '.' ? "" : ".") + "  What was read before it is kept.  Please correct the file or check the data before saving.";
 }
 
 }  // namespace pave

@@ -54,10 +54,11 @@ class RecordReader {
   float ReadSingle();
   std::int16_t ReadInt16();     // a whole number: one typed with a fraction fails the read, not rounded
   std::string ReadText();       // a text item
-  // Record (2), the title: the whole line without the blanks around it. A title that holds a comma or
-  // begins with a double quote is thus taken as the file holds it (not cut short, and the records
-  // after it read as they stand), and the editor refuses it until it is corrected. A line of a
-  // record's data in its place (" 1  0  1  1  (3) MATL ...") fails the read, naming its line.
+  // Record (2), the title: the whole line without the blanks around it, whatever it holds (numbers,
+  // record marks, a double quote). A title that holds a comma is thus taken as the file holds it (not
+  // cut short, and the records after it read as they stand), and the editor refuses it until it is
+  // corrected. A title line lost, or a line before it doubled, fails the read where the records
+  // after it stop fitting.
   std::string ReadTitle();
   // The record's identifier, as read (leading blanks skipped). Where it names a record by its number,
   // that is the record being read (the one Record named): the identifier of another record, or of
@@ -76,14 +77,19 @@ class RecordReader {
   // The data end after the last data set: anything else fails the read, naming its line.
   void ExpectEnd(const std::string& last);
 
-  // A count: a whole number from `low` to `high`; otherwise the read fails, naming the count.
+  // A count: a whole number from `low` to `high`; otherwise the read fails, naming the count and its
+  // line.
   int ReadCount(const std::string& name, int low, int high);
-  // The same test on a count already read.
-  int CheckCount(const std::string& name, double value, int low, int high) const;
+  // The same test on a count already read: value `item` (counted from 1) of the record being read,
+  // whose line the failure names; 0 for a count of a record read before, named without a line.
+  int CheckCount(const std::string& name, double value, int low, int high, int item = 0) const;
 
   [[noreturn]] void Fail(const std::string& reason) const;
 
  private:
+  // How a message names value `item` (counted from 1) of the record being read: "NZ of record (5)",
+  // "TH 2 of record (6)", or else "value 3 of record (20)".
+  std::string ValueName(int item) const;
   template <class F>
   auto Guard(F f) -> decltype(f());
 

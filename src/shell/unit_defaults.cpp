@@ -62,8 +62,9 @@ UnitDefaultReview ReviewUnitDefaults(const ArrayDirectory& arrays, int set, cons
   return review;
 }
 
-std::string UnitDefaultQuestion(const UnitDefaultReview& review, bool si) {
+std::string UnitDefaultQuestion(const UnitDefaultReview& review, double nunit) {
   if (review.at_old_defaults.empty()) return {};
+  const bool si = nunit != 0;
   std::vector<std::pair<std::string, double>> now, then;
   for (const auto& [entry, wanted] : review.at_old_defaults) {
     for (const auto& [english, metric] : entry->values) {
@@ -71,7 +72,7 @@ std::string UnitDefaultQuestion(const UnitDefaultReview& review, bool si) {
     }
     AddField(then, entry->field, wanted);
   }
-  return "NUNIT is now " + std::string(si ? "1" : "0") + " (" + Units(si) + "), but " +
+  return "NUNIT is now " + BareStr(nunit) + " (" + Units(si) + "), but " +
          FieldList(now, review.fields) + " still hold the defaults for " + Units(!si) +
          ".  Do you want them set to the defaults for " + Units(si) + " (" + FieldList(then, review.fields) +
          ")?  No other value is converted.  No: they stay as they are.  Cancel: nothing is "
@@ -92,10 +93,11 @@ std::string UnitDefaultNote(const UnitDefaultReview& review, bool si) {
          ".  Please check them for " + Units(si) + ".";
 }
 
-bool OfferUnitDefaults(const ArrayDirectory& arrays, int set, const std::vector<UnitDefault>& entries, bool si,
+bool OfferUnitDefaults(const ArrayDirectory& arrays, int set, const std::vector<UnitDefault>& entries, double nunit,
                        const std::string& title) {
+  const bool si = nunit != 0;
   const UnitDefaultReview review = ReviewUnitDefaults(arrays, set, entries, si);
-  const std::string question = UnitDefaultQuestion(review, si);
+  const std::string question = UnitDefaultQuestion(review, nunit);
   const std::string note = UnitDefaultNote(review, si);
   if (question.empty()) {
     if (!note.empty()) platform().messages().Tell(note, title);

@@ -39,15 +39,16 @@ UnitDefaultReview ReviewUnitDefaults(const ArrayDirectory& arrays, int set, cons
 
 // The question put to the user (empty when nothing holds the old defaults) and the note on values
 // entered in the other system's units (empty when there are none).
-std::string UnitDefaultQuestion(const UnitDefaultReview& review, bool si);
+// `nunit` is NUNIT as the data set keeps it: any value but 0 stands for SI units.
+std::string UnitDefaultQuestion(const UnitDefaultReview& review, double nunit);
 std::string UnitDefaultNote(const UnitDefaultReview& review, bool si);
 
-// After NUNIT of data set `set` changed to `si`: asks whether the values at the old system's
+// After NUNIT of data set `set` changed to `nunit` (SI units for any value but 0): asks whether the values at the old system's
 // defaults take the new system's (Yes sets them, No keeps them, Cancel and Escape keep the unit
 // change from being stored), or, when none is at a default, tells which values are still in the
 // other system's units. Messages carry `title`. False when the user cancelled: the caller then
 // stores nothing and leaves its form open.
-bool OfferUnitDefaults(const ArrayDirectory& arrays, int set, const std::vector<UnitDefault>& entries, bool si,
+bool OfferUnitDefaults(const ArrayDirectory& arrays, int set, const std::vector<UnitDefault>& entries, double nunit,
                        const std::string& title);
 
 }  // namespace pave

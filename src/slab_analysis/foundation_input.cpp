@@ -28,7 +28,7 @@ void LiqInp(SlabRun& r) {
     r.ListCount(25, "NAS", s.NAS, 2);  // node, modulus
     ReadNodeValues(
         r, nas, 25, "(25) NS SUBMOD", [&s](int node) -> float& { return s.SUBMOD(node); },
-        [](int node) { return "THE SUBGRADE MODULUS (SUBMOD) AT NODE" + Str(node); }, range::kSubgradeModulus);
+        [](int node) { return "THE SUBGRADE MODULUS (SUBMOD) AT NODE" + Str(node); }, &range::kSubgradeModulus);
     w.End();
     w.Text("NODAL NO. AND SUBGRADE MODULUS ARE:").End();
     for (int i = 1; i <= nas; ++i) w.Num(s.NLIST(i)).Num(s.SUBMOD(s.NLIST(i)));
@@ -44,7 +44,7 @@ void BouInp(SlabRun& r) {
   r.ReadNumber(s.YMS);
   r.ReadSingle(s.PRS);
   r.EndRecord(28);
-  CheckRange(r, "THE YOUNG'S MODULUS OF FOUNDATION (YMS)", s.YMS, range::kModulus);
+  CheckRange(r, "THE YOUNG'S MODULUS OF FOUNDATION (YMS)", s.YMS, range::kSlabModulus);
   CheckPoisson(r, "THE POISSON'S RATIO OF FOUNDATION (PRS)", s.PRS);
   r.Gra().Num(s.YMS).Num(s.PRS).End();
   r.Rep().Text("YOUNG'S MODULUS OF FOUNDATION (YMS) = ").Num(s.YMS).End();
@@ -95,7 +95,7 @@ void BurInp(SlabRun& r) {
   for (int i = 1; i <= nl; ++i) r.ReadSingle(s.E(i));
   r.EndRecord(32);
   for (int i = 1; i <= nl; ++i) {
-    CheckRange(r, "THE YOUNG MODULUS (E) OF FOUNDATION LAYER" + Str(i), s.E(i), range::kModulus);
+    CheckRange(r, "THE YOUNG MODULUS (E) OF FOUNDATION LAYER" + Str(i), s.E(i), range::kSlabModulus);
   }
   for (int i = 1; i <= nl; ++i) r.Gra().Num(s.E(i));
   r.Gra().End();
@@ -150,17 +150,14 @@ void DowInp(SlabRun& r) {
     const std::string joint = " OF JOINT" + Str(J);
     CheckRange(r, "THE SHEAR SPRING CONSTANT (SPCON1)" + joint, s.SPCON(1, J), range::kShearSpring);
     CheckRange(r, "THE MOMENT SPRING CONSTANT (SPCON2)" + joint, s.SPCON(2, J), range::kMomentSpring);
-    // Where the shear spring comes from the dowels, their support, size and spacing must be real;
-    // on a spring joint they are only shown, and may be 0.
-    const bool dowels = s.IDOW(J) == 1;
-    CheckRange(r, "THE MODULUS OF DOWEL SUPPORT (SCKV)" + joint, s.SCKV(J),
-               dowels ? range::kDowelSupport : range::kDowelSupportOrNone);
-    CheckRange(r, "THE DOWEL DIAMETER (BD)" + joint, s.BD(J), dowels ? range::kThickness : range::kLength);
-    if (dowels && s.NNAJ(J) == 0)
-      CheckRange(r, "THE DOWEL SPACING (BS)" + joint, s.BS(J), range::kThickness);
-    else
-      CheckRange(r, "THE DOWEL SPACING (BS)" + joint, s.BS(J), range::kLength);
-    CheckRange(r, "THE JOINT WIDTH (WJ)" + joint, s.WJ(J), range::kLength);
+    // Where the shear spring comes from the dowels, their support, size, spacing and the joint's
+    // width must be real; on a spring joint they are only shown, and may be anything.
+    if (s.IDOW(J) == 1) {
+      CheckRange(r, "THE MODULUS OF DOWEL SUPPORT (SCKV)" + joint, s.SCKV(J), range::kDowelSupport);
+      CheckRange(r, "THE DOWEL DIAMETER (BD)" + joint, s.BD(J), range::kThickness);
+      CheckRange(r, "THE DOWEL SPACING (BS)" + joint, s.BS(J), s.NNAJ(J) == 0 ? range::kThickness : range::kLength);
+      CheckRange(r, "THE JOINT WIDTH (WJ)" + joint, s.WJ(J), range::kLength);
+    }
     // The gap acts on a shear spring as it does on dowels.
     CheckRange(r, "THE GAP BETWEEN DOWEL AND CONCRETE (GDC)" + joint, s.GDC(J), range::kLength);
     w.Text(LnUp(J, 3, "#0")).Text(LnUp(s.SPCON(1, J), 10, "0.000E+00")).Text(LnUp(s.SPCON(2, J), 10, "0.000E+00"))
@@ -176,7 +173,7 @@ void DowInp(SlabRun& r) {
   for (int J = 1; J <= nj; ++J) {
     // The dowel bars themselves matter where a shear spring comes from them.
     if (s.IDOW(J) == 1) {
-      CheckRange(r, "THE YOUNG MODULUS OF DOWEL BAR (YMSB)", s.YMSB, range::kModulus);
+      CheckRange(r, "THE YOUNG MODULUS OF DOWEL BAR (YMSB)", s.YMSB, range::kSlabModulus);
       CheckPoisson(r, "THE POISSON RATIO OF DOWEL BAR (PRSB)", s.PRSB);
     }
   }

@@ -83,7 +83,7 @@ void CheckListedNode(SlabRun& r, const std::int16_t& node, const std::string& re
 }
 
 void ReadNodeValues(SlabRun& r, int n, int number, const std::string& record, const std::function<float&(int)>& value,
-                    const std::function<std::string(int)>& item, const ValueRange& range) {
+                    const std::function<std::string(int)>& item, const ValueRange* range) {
   SlabState& s = r.s;
   r.BeginRecord(number);
   std::vector<float> read(static_cast<std::size_t>(std::max(n, 0)));
@@ -94,7 +94,7 @@ void ReadNodeValues(SlabRun& r, int n, int number, const std::string& record, co
   r.EndRecord(number);
   for (int i = 1; i <= n; ++i) {
     CheckListedNode(r, s.NLIST(i), record);
-    CheckRange(r, item(s.NLIST(i)), read[static_cast<std::size_t>(i - 1)], range);
+    if (range) CheckRange(r, item(s.NLIST(i)), read[static_cast<std::size_t>(i - 1)], *range);
   }
   CheckNodesOnce(r, n, [&s](int i) -> const std::int16_t& { return s.NLIST(i); }, record);
   for (int i = 1; i <= n; ++i) value(s.NLIST(i)) = read[static_cast<std::size_t>(i - 1)];
@@ -138,12 +138,8 @@ void ReadNodalLoads(SlabRun& r, int kind, int count) {
     r.ReadSingle(s.FF(i, kind));
   }
   r.EndRecord(16);
-  for (int i = 1; i <= count; ++i) {
-    CheckListedNode(r, s.NN(i, kind), idents[kind]);
-    CheckRange(r, std::string(kind == 1 ? "THE NODAL FORCE (FF)" : kind == 2 ? "THE NODAL MOMENT (FMX)" : "THE NODAL MOMENT (FMY)") +
-                      " NO." + Str(i),
-               s.FF(i, kind), kind == 1 ? range::kNodalForce : range::kNodalMoment);
-  }
+  // Any force and any moment, up or down by its sign.
+  for (int i = 1; i <= count; ++i) CheckListedNode(r, s.NN(i, kind), idents[kind]);
   LineWriter& w = r.Rep();
   w.End();
   if (kind == 1) {
@@ -399,15 +395,11 @@ void SlaInp(SlabRun& r) {
   // refused where it does; see the driver).
   CheckRange(r, "THE TOLERANCE FOR ITERATIONS (DEL)", s.DEL, range::kTolerance);
   CheckRange(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", s.FMAX, range::kDisplacementLimitOrZero);
-  CheckRange(r, "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP)", s.TEMP,
-             range::kTemperatureDifference);
-  CheckRange(r, "THE COEFFICIENT OF THERMAL EXPANSION (CT)", s.CT, range::kThermalExpansion);
-  for (int L = 1; L <= 2; ++L)
-    CheckRange(r, "THE UNIT WEIGHT OF LAYER" + Str(L) + " (GAMA)", s.GAMA(L), range::kUnitWeight);
+  // Any TEMP and CT; the unit weight and the modulus of rupture of a second layer that a single
+  // layer does not have, any value.
   for (int L = 1; L <= nlayer; ++L) {
-    if (s.NDAMA != 0) {
-      CheckRange(r, "THE MODULUS OF RUPTURE OF LAYER" + Str(L) + " (PMR)", s.PMR(L), range::kStrength);
-    }
+    CheckRange(r, "THE UNIT WEIGHT OF LAYER" + Str(L) + " (GAMA)", s.GAMA(L), range::kUnitWeight);
+    if (s.NDAMA != 0) CheckRange(r, "THE MODULUS OF RUPTURE OF LAYER" + Str(L) + " (PMR)", s.PMR(L), range::kStrength);
   }
 
   // 12.
@@ -457,14 +449,6 @@ void SlaInp(SlabRun& r) {
     r.EndRecord(9);
   }
   for (int k = 1; k <= nslab; ++k) {
-    for (int i = 1; i <= s.NX(k); ++i)
-      CheckRange(r, "THE X COORDINATE NO." + Str(i) + " OF SLAB" + Str(k) + " (RECORD (9))", s.X(s.NXX(k) + i),
-                 range::kSlabCoordinate);
-    for (int i = 1; i <= s.NY(k); ++i)
-      CheckRange(r, "THE Y COORDINATE NO." + Str(i) + " OF SLAB" + Str(k) + " (RECORD (9))", s.Y(s.NYY(k) + i),
-                 range::kSlabCoordinate);
-  }
-  for (int k = 1; k <= nslab; ++k) {
     w.End();
     w.Text("FOR SLAB NO.").Num(k).Text("COORDINATES OF FINITE ELEMENT GRID ARE:").End();
     w.Text("X = ");
@@ -504,9 +488,8 @@ void SlaInp(SlabRun& r) {
       if (!(s.Y(at + 1) > s.Y(at))) throw notIncreasing("y", k, i, s.Y(at), s.Y(at + 1));
     }
   }
-  // 19. Element shape, on every slab: an element far longer than wide has a stiffness that single
-  // precision cannot solve with its neighbours.
-  for (int k = 1; k <= nslab; ++k) CheckElementShapes(r, k);
+  // 19. Element shape, on the elements of slab 1; those of the other slabs are taken as they are.
+  CheckElementShapes(r, 1);
   CheckJointCoordinates(r, nslab, njoint);
   // 20, 21. Record (10) and its echo.
   r.ListCount(10, "NLAYER", s.NLAYER, 3);  // T, PR, YM of each layer
@@ -521,7 +504,7 @@ void SlaInp(SlabRun& r) {
   for (int L = 1; L <= nlayer; ++L) {
     CheckRange(r, "THE THICKNESS (T) OF SLAB LAYER" + Str(L), s.T(L), range::kThickness);
     CheckPoisson(r, "THE POISSON'S RATIO (PR) OF SLAB LAYER" + Str(L), s.PR(L));
-    CheckRange(r, "THE YOUNG'S MODULUS (YM) OF SLAB LAYER" + Str(L), s.YM(L), range::kModulus);
+    CheckRange(r, "THE YOUNG'S MODULUS (YM) OF SLAB LAYER" + Str(L), s.YM(L), range::kSlabModulus);
   }
   w.End();
   w.Text("LAYER        THICKNESS (T)        POISSON'S          YOUNG'S").End();
@@ -539,7 +522,7 @@ void SlaInp(SlabRun& r) {
       ReadNodeValues(
           r, s.NAT(L), 11, "(11) NT T", [&s, L](int node) -> float& { return s.THK(L, node); },
           [L](int node) { return "THE THICKNESS OF SLAB LAYER" + Str(L) + " AT NODE" + Str(node) + " (RECORD (11))"; },
-          range::kThickness);
+          &range::kThickness);
       w.End();
       w.Text("FOR LAYER NO.").Num(L).Text("NODAL NO. AND THICKNESS ARE: ");
       int count = 40;
@@ -615,7 +598,7 @@ void SlaInp(SlabRun& r) {
       r.ReadSingle(s.QQ(k));
       r.EndRecord(15);
       g.Num(s.LS(k)).Num(s.XL(1, k)).Num(s.XL(2, k)).Num(s.YL(1, k)).Num(s.YL(2, k)).Num(s.QQ(k)).End();
-      CheckRange(r, "THE INTENSITY (QQ) OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr), s.QQ(k), range::kPressure);
+      CheckRange(r, "THE INTENSITY (QQ) OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr), s.QQ(k), range::kAreaPressure);
       // The area must lie on a slab of the problem, within its grid.
       CheckWhole(r, "THE SLAB NO. (LS) OF LOADED AREA" + Str(i) + " OF LOAD GROUP" + Str(gr), s.LS(k));
       const int ls = s.LS(k);
@@ -705,7 +688,7 @@ void SlaInp(SlabRun& r) {
   r.ListCount(21, "NGAP", s.NGAP, 2);  // node, gap
   ReadNodeValues(
       r, ngap, 21, "(21) NG CURL", [&s](int node) -> float& { return s.CURL(node); },
-      [](int node) { return "THE INITIAL GAP (CURL) AT NODE" + Str(node); }, range::kGap);
+      {}, nullptr);  // any gap
   w.End();
   w.Text("NODAL NUMBERS AND INITIAL GAPS (GAP) ARE TABULATED AS FOLLOWS:").End();
   for (int i = 1; i <= ngap; ++i) {

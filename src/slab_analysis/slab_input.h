@@ -45,9 +45,9 @@ void CheckListedNode(SlabRun& r, const std::int16_t& node, const std::string& re
 // Reads `n` pairs of a node and its value of record (`number`) (records (11), (21), (25)) into NLIST
 // and `value(node)`, then the record's identifier, and only then checks them (so that a record out
 // of step is told as such): each node a node of the problem, each value within `range` (named
-// `item(node)`), and no node twice.
+// `item(node)`; any value, and no item, where `range` is null), and no node twice.
 void ReadNodeValues(SlabRun& r, int n, int number, const std::string& record, const std::function<float&(int)>& value,
-                    const std::function<std::string(int)>& item, const ValueRange& range);
+                    const std::function<std::string(int)>& item, const ValueRange* range);
 // Refuses a node that the list of `record` (node(1) .. node(n), each read by ReadNode) names twice,
 // naming the node, the record, its line and both places: a node meant is then missing.
 void CheckNodesOnce(SlabRun& r, int n, const std::function<const std::int16_t&(int)>& node, const std::string& record);

@@ -187,7 +187,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
       ident();
       if (const std::optional<std::string> pressure =
               OutsideRange("QQ of loaded area " + std::to_string(a) + " of load group " + std::to_string(g),
-                           gSlabLoadAreas(s, g, a, 6).Number(), range::kPressure, G(s, gen::kNUNIT) != 0))
+                           gSlabLoadAreas(s, g, a, 6).Number(), range::kAreaPressure, G(s, gen::kNUNIT) != 0))
         r.FailAt(6, *pressure);
     }
   }

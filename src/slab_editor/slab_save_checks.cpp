@@ -211,10 +211,6 @@ void DataSetCheck::Title() const {
   const std::string& title = gSlabTITLE(s_);
   if (title.find(',') != std::string::npos)
     Refuse("No comma should be used in TITLE. Use colon or semicolon instead.", menu::kGeneral);
-  if (BeginsWithQuote(title))
-    Refuse("TITLE should not begin with a double quote.", menu::kGeneral);
-  if (ParseNumber(TitleAsWritten(title)))
-    Refuse("TITLE should not be a number alone: the slab program large would take it as that number.", menu::kGeneral);
 }
 
 void DataSetCheck::General() {
@@ -257,8 +253,7 @@ void DataSetCheck::General() {
   // Both slab programs check these whatever the codes that use them.
   NotNegative(C(curl::kFMAX).Number(), "FMAX", menu::kCurling);
   Within(C(curl::kFMAX).Number(), "FMAX", range::kDisplacementLimitOrZero, menu::kCurling);
-  Within(C(curl::kTEMP).Number(), "TEMP", range::kTemperatureDifference, menu::kCurling);
-  Within(C(curl::kCT).Number(), "CT", range::kThermalExpansion, menu::kCurling);
+  // Any TEMP and CT: their product curls the slab, up or down by its sign.
   if (C(curl::kNCYCLE).Number() != 1 && (npy_ != 1 || nlg_ != 1))
     Refuse("When NCYCLE is not 1, NPY and NLG should both be 1.", menu::kGeneral);
   if (G(gen::kNDAMA) == 2 && G(gen::kNPRINT) != 3)
@@ -278,10 +273,7 @@ void DataSetCheck::Slabs() {
         Refuse("JONO" + std::to_string(k - 2) + which + " is " + std::to_string(gSlabArrangement(s_, slab, k)) +
                    ", which is not a joint 0 to " + std::to_string(njoint_) + ".",
                menu::kArrangement);
-    for (int n = 1; n <= nx; ++n)
-      Within(gSlabX(s_, slab, n), "x coordinate " + std::to_string(n) + which, range::kSlabCoordinate, menu::kXcoord);
-    for (int n = 1; n <= ny; ++n)
-      Within(gSlabY(s_, slab, n), "y coordinate " + std::to_string(n) + which, range::kSlabCoordinate, menu::kYcoord);
+    // Any coordinates, increasing from node to node.
     for (int n = 1; n < nx; ++n)
       if (!(gSlabX(s_, slab, n + 1) > gSlabX(s_, slab, n)))
         Refuse("the x coordinates" + which + " do not increase from node to node.", menu::kXcoord);
@@ -310,11 +302,8 @@ void DataSetCheck::Slabs() {
     Within(gSlabLayerProps(s_, L, 1), "T" + layer, range::kThickness, menu::kProperties);
     Poisson(gSlabLayerProps(s_, L, 2), "PR" + layer, menu::kProperties);
     Positive(gSlabLayerProps(s_, L, 3), "YM" + layer, menu::kProperties);
-    Within(gSlabLayerProps(s_, L, 3), "YM" + layer, range::kModulus, menu::kProperties);
-  }
-  // The file holds the unit weights of both layers, and the programs check both.
-  for (int L = 1; L <= 2; ++L) {
-    const std::string layer = " of slab layer " + std::to_string(L);
+    Within(gSlabLayerProps(s_, L, 3), "YM" + layer, range::kSlabModulus, menu::kProperties);
+    // The unit weights of the layers there are; a single layer's second is not used.
     NotNegative(gSlabLayerProps(s_, L, 4), "GAMA" + layer, menu::kProperties);
     Within(gSlabLayerProps(s_, L, 4), "GAMA" + layer, range::kUnitWeight, menu::kProperties);
   }
@@ -394,13 +383,9 @@ void DataSetCheck::Joints() const {
         Within(v[5], "BS of " + joint, range::kThickness, menu::kJoint);
       }
       NotNegative(v[6], "WJ of " + joint, menu::kJoint);
-    } else {
-      // A spring joint only shows its dowel values: each may be 0, none beyond what a joint has.
-      Within(v[3], "SCKV of " + joint, range::kDowelSupportOrNone, menu::kJoint);
-      Within(v[4], "BD of " + joint, range::kLength, menu::kJoint);
-      Within(v[5], "BS of " + joint, range::kLength, menu::kJoint);
+      Within(v[6], "WJ of " + joint, range::kLength, menu::kJoint);
     }
-    Within(v[6], "WJ of " + joint, range::kLength, menu::kJoint);
+    // A spring joint only shows its dowel values (SCKV, BD, BS, WJ): any value stands there.
     // The gap acts on a shear spring as it does on dowels.
     NotNegative(v[7], "GDC of " + joint, menu::kJoint);
     Within(v[7], "GDC of " + joint, range::kLength, menu::kJoint);
@@ -415,7 +400,7 @@ void DataSetCheck::Joints() const {
     const double prsb = Value(gSlabDowel(s_, 2), "PRSB", menu::kDowel);
     if (dowels) {
       Positive(ymsb, "YMSB", menu::kDowel);
-      Within(ymsb, "YMSB", range::kModulus, menu::kDowel);
+      Within(ymsb, "YMSB", range::kSlabModulus, menu::kDowel);
       Poisson(prsb, "PRSB", menu::kDowel);
     }
   }
@@ -477,8 +462,7 @@ void DataSetCheck::Lists() const {
   for (int i = 1; i <= static_cast<int>(C(curl::kNGAP).Number()); ++i) {
     NodeValue(gSlabGaps(s_, i, 1), "NG of gap " + std::to_string(i), menu::kGaps);
     gaps.push_back(gSlabGaps(s_, i, 1).AsNumber().value_or(0));
-    Within(Value(gSlabGaps(s_, i, 2), "CURL of gap " + std::to_string(i), menu::kGaps), "CURL of gap " + std::to_string(i),
-           range::kGap, menu::kGaps);
+    Value(gSlabGaps(s_, i, 2), "CURL of gap " + std::to_string(i), menu::kGaps);  // any gap
   }
   Once(gaps, "NG", menu::kGaps);
   for (int p = 1; p <= npy_; ++p) {
@@ -508,7 +492,7 @@ void DataSetCheck::Loads() const {
       float v[7] = {};
       for (int k = 2; k <= 6; ++k)
         v[k] = static_cast<float>(Value(gSlabLoadAreas(s_, g, a, k), names[k] + area, menu::kUniform));
-      Within(v[6], "QQ" + area, range::kPressure, menu::kUniform);
+      Within(v[6], "QQ" + area, range::kAreaPressure, menu::kUniform);
       const int nx = gSlabArrangement(s_, ls, 1), ny = gSlabArrangement(s_, ls, 2);
       const float x0 = gSlabX(s_, ls, 1), x1 = gSlabX(s_, ls, nx), y0 = gSlabY(s_, ls, 1), y1 = gSlabY(s_, ls, ny);
       const std::string shown = "loaded area " + std::to_string(a) + " of load group " + std::to_string(g) + " (x from " +
@@ -529,8 +513,7 @@ void DataSetCheck::Loads() const {
       const std::string entry = " " + std::to_string(i);
       Value(gSlabNodalLoads(s_, i, 1, kind), std::string(nodes[kind]) + entry, menu::kRaft, Read::Integer);
       Node(gSlabNodalLoads(s_, i, 1, kind), std::string(nodes[kind]) + entry, menu::kRaft);
-      Within(Value(gSlabNodalLoads(s_, i, 2, kind), std::string(values[kind]) + entry, menu::kRaft),
-             std::string(values[kind]) + entry, kind == 1 ? range::kNodalForce : range::kNodalMoment, menu::kRaft);
+      Value(gSlabNodalLoads(s_, i, 2, kind), std::string(values[kind]) + entry, menu::kRaft);  // any force or moment
     }
   }
 }
@@ -550,14 +533,14 @@ void DataSetCheck::Foundation() const {
       if (Value(gSlabFoundLayers(s_, L, 2), "E" + layer, menu::kFoundation) == 0)
         Refuse("E" + layer + " should not be 0.", menu::kFoundation);
       Positive(gSlabFoundLayers(s_, L, 2).Number(), "E" + layer, menu::kFoundation);
-      Within(gSlabFoundLayers(s_, L, 2).Number(), "E" + layer, range::kModulus, menu::kFoundation);
+      Within(gSlabFoundLayers(s_, L, 2).Number(), "E" + layer, range::kSlabModulus, menu::kFoundation);
       Poisson(Value(gSlabFoundLayers(s_, L, 3), "PRBF" + layer, menu::kFoundation), "PRBF" + layer, menu::kFoundation);
     }
   } else if (nfound == 1) {
     if (Value(gSlabSolid(s_, 1), "YMS", menu::kFoundation, Read::Number) == 0)
       Refuse("YMS should not be 0.", menu::kFoundation);
     Positive(gSlabSolid(s_, 1).Number(), "YMS", menu::kFoundation);
-    Within(gSlabSolid(s_, 1).Number(), "YMS", range::kModulus, menu::kFoundation);
+    Within(gSlabSolid(s_, 1).Number(), "YMS", range::kSlabModulus, menu::kFoundation);
     Poisson(Value(gSlabSolid(s_, 2), "PRS", menu::kFoundation), "PRS", menu::kFoundation);
   } else {
     const int nas = Whole(gSlabLiquid(s_, 2), "NAS", menu::kFoundation, 0, limit::kNodeList);

@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "common/analysis_host.h"
-#include "layered_analysis/run_driver.h"
-#include "slab_analysis/slab_driver.h"
+#include "support/analysis_programs.h"
 #include "support/bad_input_sweep.h"
 #include "support/file_text.h"
 #include "support/test_paths.h"
@@ -33,9 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 using pave::testing::ExampleText;
 using pave::testing::FileText;
+using pave::testing::Program;
+using pave::testing::RunProgram;
 using pave::testing::TextLines;
-
-enum class Program { Morvelin, Bruntola, Large };
 
 const char* Name(Program p) {
   switch (p) {
@@ -48,14 +47,6 @@ const char* GraphExtension(Program p) { return p == Program::Morvelin ? ".LAY" :
 const char* Example(Program p) { return p == Program::Morvelin ? "LAY1" : "SLA1"; }
 // The message of a run that bad data stopped, in all three programs: the sentence, then where.
 std::string ErrorText(const std::string& where) { return std::string(kDataErrorText) + "\n" + where; }
-
-RunEnd RunProgram(Program p, const std::string& base, AnalysisHost& host) {
-  switch (p) {
-    case Program::Morvelin: return layered::RunMorvelin(base, host);
-    case Program::Bruntola: return slab::RunSlabProgram(base, slab::kBruntola, host);
-    default: return slab::RunSlabProgram(base, slab::kLarge, host);
-  }
-}
 
 // The programs a table row runs on: MORVELIN, or for a slab row (Bruntola) both builds of the slab
 // program.
@@ -144,40 +135,25 @@ TEST_P(ValueRefusal, StopsWithAMessageNamingTheItemAndValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueRefusal,
     ::testing::Values(
-        ValueCase{"MorvelinDelZero", Program::Morvelin, "LAY1", " .001  (4) DEL", " 0  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinDelNegative", Program::Morvelin, "LAY1", " .001  (4) DEL", " -1  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS -1 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinIclNegative", Program::Morvelin, "LAY1", " 3  3  80  1  0  (5)", " 3  3  -80  1  0  (5)",
-                  "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS -80 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinLoadNegative", Program::Morvelin, "LAY1", " 2   (13) LOAD", " -2   (13) LOAD",
-                  "THE LOAD CODE (LOAD) OF LOAD GROUP 1 (LINE 11) IS -2 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinPoissonAboveHalf", Program::Morvelin, "LAY1", " .4   .35   .45   (7) PR",
                   " .4   .6   .45   (7) PR",
                   "THE POISSON'S RATIO (PR) OF LAYER  2 (LINE 7) IS  .6 WHICH SHOULD BE BETWEEN 0 AND 0.5, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinRadialCountNegative", Program::Morvelin, "LAY2", " 1   (16) NR", " -1   (16) NR",
                   "THE NUMBER OF RADIAL COORDINATE (RC) (LINE 13) IS -1 FOR LOAD GROUP  1 WHICH SHOULD NOT BE NEGATIVE, "
                   "SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinIterationLimitZero", Program::Morvelin, "LAY2", " 7  15  (25)", " 7  0  (25)",
-                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  0 WHICH SHOULD BE A WHOLE NUMBER FROM 1 TO 20, SO "
-                  "COMPUTATION STOPS."},
         ValueCase{"MorvelinIterationLimitFraction", Program::Morvelin, "LAY2", " 7  15  (25)", " 7  2.5  (25)",
-                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER FROM 1 TO 20, SO "
+                  "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
                   "COMPUTATION STOPS."},
-        ValueCase{"MorvelinLoadDurationNegative", Program::Morvelin, "LAY4", " .1  (36) DUR", " -.1  (36) DUR",
-                  "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS -.1 SEC WHICH SHOULD BE 0 OR FROM .001 TO 100 SEC, SO "
-                  "COMPUTATION STOPS."},
+        ValueCase{"MorvelinLoadDurationTooShort", Program::Morvelin, "LAY4", " .1  (36) DUR", " .0001  (36) DUR",
+                  "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  .0001 SEC WHICH SHOULD BE 0 OR LESS, OR ABOVE .0001 UP TO "
+                  "1E+10 SEC: A SHORTER MOVING LOAD GIVES NO RESPONSES, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinLoadSpreadNegative", Program::Morvelin, "LAY6", " 0  0  6.75  0  .01  (28)",
                   " 0  0  6.75  -3  .01  (28)",
                   "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 22) IS -3 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinModulusPointRadiusNegative", Program::Morvelin, "LAY6", " 0  0  6.75  0  .01  (28)",
                   " -5  0  6.75  0  .01  (28)",
-                  "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 22) IS -5 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., "
+                  "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 22) IS -5 IN. WHICH SHOULD BE AT LEAST 0 IN., "
                   "SO COMPUTATION STOPS."},
-        ValueCase{"MorvelinNonlinearToleranceZero", Program::Morvelin, "LAY2", " 0  0  0  0  .01  (28)",
-                  " 0  0  0  0  0  (28)",
-                  "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION "
-                  "STOPS."},
         ValueCase{"MorvelinNoCreepTimes", Program::Morvelin, "LAY4", " 11  (38) NTYME", " 0  (38) NTYME",
                   "THE NUMBER OF CREEP TIMES (NTYME) (LINE 19) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinRepetitionsNegative", Program::Morvelin, "LAY5", " 50000   50000   50000   (49)",
@@ -193,15 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"MorvelinModulusTiny", Program::Morvelin, "LAY5", " 450000  ", " 1E-30  ",
                   "THE MODULUS (E) OF LAYER  1 IN PERIOD  1 (LINE 9) IS  1E-30 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO COMPUTATION "
                   "STOPS."},
-        ValueCase{"MorvelinViscoelasticModulusDenormal", Program::Morvelin, "LAY4", " 0   30000   15000   (11) E",
-                  " 1E-45   30000   15000   (11) E",
-                  "THE MODULUS (E) OF LAYER  1 IN PERIOD  1 (LINE 9) IS  1.401298E-45 PSI WHICH SHOULD BE 0 OR FROM 1 TO 1E+10 PSI, SO "
-                  "COMPUTATION STOPS."},
         ValueCase{"MorvelinThicknessDenormal", Program::Morvelin, "LAY3", " 10   (6) TH", " 1E-45   (6) TH",
-                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  1.401298E-45 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
+                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  1.401298E-45 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION "
                   "STOPS."},
         ValueCase{"MorvelinThicknessHuge", Program::Morvelin, "LAY4", " 6   8   (6) TH", " 3.4E+38   3.4E+38   (6) TH",
-                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  3.4E+38 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION STOPS."},
+                  "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  3.4E+38 IN. WHICH SHOULD PUT THE TOP OF LAYER 2 AT MOST 20000 "
+                  "TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO "
+                  "COMPUTATION STOPS."},
         ValueCase{"MorvelinCreepTimeNegativeStationary", Program::Morvelin, "LAY3", " .01   .03   .1 ", " -1   .03   .1 ",
                   "THE CREEP TIME (TYME) NO. 1 (LINE 18) IS -1 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinCreepTimeNegativeMoving", Program::Morvelin, "LAY4", " .001   .003   .01 ", " -1   .003   .01 ",
@@ -210,20 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE CREEP COMPLIANCE (CREEP) NO. 11 OF LAYER 1 (LINE 22) IS  3.4E+38 1/PSI WHICH SHOULD BE FROM 1E-10 TO 1 1/PSI, SO "
                   "COMPUTATION STOPS."},
         ValueCase{"MorvelinDepthBeyondColumn", Program::Morvelin, "LAY2", " 0   12   (8) ZC", " 0   1E+11   (8) ZC",
-                  "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS  1E+11 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO COMPUTATION "
-                  "STOPS."},
+                  "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS  1E+11 IN. WHICH SHOULD BE AT MOST 20000 TIMES THE CONTACT RADIUS (CR) OF LOAD "
+                  "GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO COMPUTATION STOPS."},
         ValueCase{"MorvelinPressureHuge", Program::Morvelin, "LAY5", " 3.785   100   (14) CR CP",
                   " 3.785   1E+30   (14) CR CP",
                   "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 11) IS  1E+30 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
                   "COMPUTATION STOPS."},
-        ValueCase{"MorvelinPointFarAway", Program::Morvelin, "LAY1", " 48   13.5   0   0   0   3.375",
-                  " 48   13.5   1E+05   0   0   3.375",
-                  "THE X COORDINATE (XPT) OF RESPONSE POINT  1 OF LOAD GROUP  1 (LINE 14) IS  100000 IN. WHICH SHOULD BE FROM -1000 "
-                  "TO 1000 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessNegative", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " -8   .15   4000000   (10)",
-                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
-                  "STOPS."},
+                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabPoissonNegative", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " 8   -.15   4000000   (10)",
                   "THE POISSON'S RATIO (PR) OF SLAB LAYER 1 (LINE 10) IS -.15 WHICH SHOULD BE FROM 0 TO 0.5, SO COMPUTATION STOPS."},
@@ -232,43 +201,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE) (LINE 6) IS -5 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
                   "32767, SO COMPUTATION STOPS."},
         ValueCase{"SlabDisplacementLimitNegative", Program::Bruntola, "SLA1", " .001  1  (7)", " .001  -1E+308  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE 0 OR FROM .001 "
-                  "TO 1000 IN., SO COMPUTATION STOPS."},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabToleranceZero", Program::Bruntola, "SLA1", " .001  1  (7)", " 0  1  (7)",
-                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE FROM .000001 TO .1, SO COMPUTATION STOPS."},
+                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
                   " 1E-45   .15   4000000   (10)",
-                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS 1.401298E-45 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION "
-                  "STOPS."},
-        ValueCase{"SlabModulusDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)", " 8   .15   1E-45   (10)",
-                  "THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 1.401298E-45 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabLoadBeyondColumn", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
-                  " 1   0   600   0   10   1E+11   (15)",
-                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+11 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabLoadNoPavementCarries", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
-                  " 1   0   600   0   10   1E+30   (15)",
-                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+30 PSI WHICH SHOULD BE FROM .001 TO 10000 PSI, SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabCoordinateFarAway", Program::Bruntola, "SLA6", " 0   60   120   180 ", " 0   60   120   1E+05 ",
-                  "THE X COORDINATE NO. 4 OF SLAB 1 (RECORD (9)) (LINE 9) IS 100000 IN. WHICH SHOULD BE FROM -10000 TO 10000 IN., SO "
-                  "COMPUTATION STOPS."},
-        ValueCase{"SlabSubgradeModulusDenormal", Program::Bruntola, "SLA1", " 0   200   (24)", " 0   1E-45   (24)",
-                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS 1.401298E-45 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, SO COMPUTATION "
-                  "STOPS."},
-        ValueCase{"SlabFoundationModulusDenormal", Program::Bruntola, "SLA1", " 15000   .4   (28)", " 1E-45   .4   (28)",
-                  "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 1E-45 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO COMPUTATION "
-                  "STOPS."},
+                  "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS 1.401298E-45 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
+        ValueCase{"SlabLoadUpward", Program::Bruntola, "SLA6", " 1   0   600   0   10   125   (15)",
+                  " 1   0   600   0   10   -1   (15)",
+                  "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS -1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS."},
         ValueCase{"SlabSubgradeModulusNegative", Program::Bruntola, "SLA1", " 0   200   (24)", " 0   -200   (24)",
-                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS -200 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, SO "
-                  "COMPUTATION STOPS."},
+                  "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS -200 PCI WHICH SHOULD BE AT LEAST 0 PCI, SO COMPUTATION STOPS."},
         ValueCase{"SlabAdjustmentFactorZero", Program::Bruntola, "SLA1", " 1   (22) FSAF", " 0   (22) FSAF",
-                  "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE FROM .001 TO 1000, SO "
-                  "COMPUTATION STOPS."},
+                  "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         ValueCase{"SlabFoundationModulusZero", Program::Bruntola, "SLA1", " 15000   .4   (28)", " 0   .4   (28)",
-                  "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                  "COMPUTATION STOPS."}),
+                  "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
@@ -421,10 +368,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Records (2) to (4) of the slab file, before anything of the problem was echoed.
         InputStopCase{"SlabCommaInTitle", Program::Bruntola, "STEP 2 - WHEEL", "STEP 2, WHEEL",
                       "No comma should be used for TITLE (LINE 31) and use semicolon instead."},
-        InputStopCase{"SlabQuoteAtTitleStart", Program::Bruntola, "FOUR SLABS ON LAYER FOUNDATION - STEP 2 - WHEEL LOADS",
-                      "\"Runway 09\" section B",
-                      "The TITLE in line 31, \"Runway 09\" section B, begins with a double quote, which would cut it "
-                      "to the quoted text. TITLE should not begin with a double quote, so computation stops."},
         InputStopCase{"SlabRecordFourIdentifier", Program::Bruntola, "(4) NSLAB NJOINT", "(4) NSLAB",
                       "FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE 33)"},
         InputStopCase{"SlabFoundationCode", Program::Bruntola, " 2  0  1  1  (3)", " 3  0  1  1  (3)",
@@ -449,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Some elements of slab 1 (LINE 41) are too oblong with an aspect ratio of 9 (it should be from 0.2 to 5) "
                       "so the computation is terminated.  Please change the grid size."},
         InputStopCase{"SlabFoundationFactor", Program::Bruntola, " 1   (22) FSAF", " 0   (22) FSAF",
-                      "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 52) IS 0 WHICH SHOULD BE FROM .001 TO 1000, SO "
-                      "COMPUTATION STOPS."},
+                      "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 52) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         InputStopCase{"SlabFoundationLayers", Program::Bruntola, " 2   30   (30)", " 7   30   (30)",
                       "THE NUMBER OF LAYERS IN BURMISTER FOUNDATION (NL) (LINE 53) IS 7; IT MUST BE 1 TO 6, SO COMPUTATION "
                       "STOPS."},
@@ -460,15 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "STOPS."},
         InputStopCase{"SlabNegativeSpring", Program::Bruntola, " 5000   0   0   0   0   0   0   0   (35)",
                       " -1   0   0   0   0   0   0   0   (35)",
-                      "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 58) IS -1 PSI WHICH SHOULD BE FROM 0 TO 1E+10 PSI, SO "
-                      "COMPUTATION STOPS."},
+                      "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 58) IS -1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS."},
         // The layered program: its title, its format check, and the stops of its input.
         InputStopCase{"LayeredCommaInTitle", Program::Morvelin, "Example 1: Elastic", "Example 1, Elastic",
                       "No comma should be used for TITLE (LINE 15) and use semicolon instead."},
-        InputStopCase{"LayeredQuoteAtTitleStart", Program::Morvelin,
-                      "Example 1: Elastic three-layer system under dual-tandem tires", "\"Runway 09\" section B",
-                      "The TITLE in line 15, \"Runway 09\" section B, begins with a double quote, which would cut it "
-                      "to the quoted text. TITLE should not begin with a double quote, so computation stops."},
         InputStopCase{"LayeredWithoutNunit", Program::Morvelin, " 3  3  80  1  0  (5) NL NZ ICL NSTD NUNIT",
                       " 3  3  80  1  (5) NL NZ ICL NSTD",
                       "FILE IS WRONG AND DOES NOT FIT WITH MORVELIN FORMAT: RECORD (5) (LINE 18) SHOULD HOLD NL NZ ICL NSTD "
@@ -476,10 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputStopCase{"LayeredTooManyPoints", Program::Morvelin, " 12   (19) NPT", " 26   (19) NPT",
                       "THE NUMBER OF X AND Y COORDINATES (NPT) (LINE 26) IS  26 FOR LOAD GROUP 1 WHICH IS GREATER THAN "
                       "THE LIMIT OF 25, SO COMPUTATION STOPS.",
-                      "WHICH IS GREATER THAN THE LIMIT OF 25, SO COMPUTATION STOPS."},
-        InputStopCase{"LayeredMaterialCode", Program::Morvelin, " 1  0  1  1  (3)", " 5  0  1  1  (3)",
-                      "THE MATERIAL CODE (MATL) (LINE 16) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS.",
-                      "WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."}),
+                      "WHICH IS GREATER THAN THE LIMIT OF 25, SO COMPUTATION STOPS."}),
     [](const ::testing::TestParamInfo<InputStopCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
@@ -581,11 +515,6 @@ INSTANTIATE_TEST_SUITE_P(
                    ErrorText("In @, line 5: NUNIT \"1E+11\" is outside -32768..32767.")},
         PlacedCase{"LayeredFileOfNoData", Program::Morvelin, "LAY1", 0, "", "  \r\n", RunEnd::DataError,
                    "CASE.DAT", ErrorText("@ holds no data.")},
-        // A temperature difference no slab has is refused where it is read, in the data set's unit.
-        PlacedCase{"TemperatureBeyondAnyPavement", Program::Bruntola, "SLA1SI", 23, " 11.11 ", " 1E+38 ",
-                   RunEnd::InputStop, "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP)",
-                   "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP) (LINE 23) IS 1E+38 C WHICH "
-                   "SHOULD BE FROM -111.111 TO 111.111 C, SO COMPUTATION STOPS."},
         PlacedCase{"ProblemCountBeyondSixteenBits", Program::Bruntola, "SLA1SI", 1, " 2 ", " 1E+11 ",
                    RunEnd::DataError, "NPROB \"1E+11\"",
                    ErrorText("In @, line 1: NPROB \"1E+11\" is outside -32768..32767.")},

@@ -117,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "FOR LOAD GROUP  1 WITH LOAD = 1, YW SHOULD SHOULD NOT BE 0: YW (LINE 14) IS 0 CM, SO COMPUTATION "
                  "STOPS."},
         StopCase{"NegativeThickness", "LAY1", {{" 6   8   (6) TH", " -6   8   (6) TH"}},
-                 "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS -6 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
+                 "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS -6 IN. WHICH SHOULD BE AT LEAST .001 IN., SO "
                  "COMPUTATION STOPS."},
         StopCase{"NegativeDepthSi", "LAY1SI", {{" 0   15.24", " -15.24   15.24"}},
-                 "THE VERTICAL COORDINATE (ZC) OF POINT  1 (LINE 8) IS -15.24 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO "
+                 "THE VERTICAL COORDINATE (ZC) OF POINT  1 (LINE 8) IS -15.24 CM WHICH SHOULD BE AT LEAST 0 CM, SO "
                  "COMPUTATION STOPS."},
         StopCase{"ZeroContactRadius", "LAY1", {{" 4.52   70   (14) CR CP", " 0   70   (14) CR CP"}},
-                 "THE CONTACT RADIUS (CR) OF LOAD GROUP  1 (LINE 12) IS  0 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., "
+                 "THE CONTACT RADIUS (CR) OF LOAD GROUP  1 (LINE 12) IS  0 IN. WHICH SHOULD BE AT LEAST .001 IN., "
                  "SO COMPUTATION STOPS."},
         StopCase{"NegativeModulusSi", "LAY1SI", {{" 5102300   158585", " 5102300   -158585"}},
                  "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 10) IS -158585 KPA WHICH SHOULD BE FROM 6.89476 TO "
@@ -225,8 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"RepetitionsNegative", "LAY5", {{" 50000   50000   50000   (49)", " 50000   -1   50000   (49)"}},
                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS -1 WHICH SHOULD NOT BE "
                  "NEGATIVE, SO COMPUTATION STOPS."},
-        StopCase{"MaterialCode", "LAY1", {{" 1  0  1  1  (3)", " 5  0  1  1  (3)"}},
-                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."},
+        // Any other material code computes nothing, so no damage can be counted.
+        StopCase{"MaterialCodeOfADamageAnalysis", "LAY5", {{" 1  2  1  3  (3)", " 5  2  1  3  (3)"}},
+                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4 FOR A DAMAGE ANALYSIS, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"DamageCode", "LAY5", {{" 1  2  1  3  (3)", " 1  3  1  3  (3)"}},
                  "THE DAMAGE CODE (NDAMA) (LINE 3) IS  3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
         StopCase{"NonlinearLayersNegative", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " -1  15  (25) NOLAY ITENOL"}},
@@ -235,52 +237,59 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"NonlinearLayersBeyondTheLimit", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 13  15  (25) NOLAY ITENOL"}},
                  "THE NUMBER OF NONLINEAR LAYERS (NOLAY) (LINE 15) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
                  "COMPUTATION STOPS."},
+        StopCase{"LoadCodeFraction", "LAY1", {{" 2   (13) LOAD", " 2.5   (13) LOAD"}},
+                 "THE LOAD CODE (LOAD) OF LOAD GROUP  1 (LINE 11) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"CycleLimitFraction", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80.5  1  0  (5)"}},
+                 "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS  80.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"IterationsFraction", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " 7  2.5  (25) NOLAY ITENOL"}},
-                 "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER FROM 1 "
-                 "TO 20, SO COMPUTATION STOPS."},
+                 "THE MAXIMUM NUMBER OF ITERATIONS (ITENOL) (LINE 15) IS  2.5 WHICH SHOULD BE A WHOLE NUMBER, SO "
+                 "COMPUTATION STOPS."},
         StopCase{"NonlinearLayerNumberZero", "LAY2", {{" 1   0   2   0   3   0", " 0   0   2   0   3   0"}},
                  "THE NONLINEAR LAYER NUMBER (LAYNO) NO. 1 (LINE 16) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION "
                  "STOPS."},
         StopCase{"NonlinearLayerNumberBeyondTheLayers", "LAY2", {{" 1   0   2   0   3   0", " 8   0   2   0   3   0"}},
                  "THE NONLINEAR LAYER NUMBER (LAYNO) (LINE 16) IS  8 WHICH IS GREATER THAN THE LIMIT OF 7, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"NonlinearToleranceZero", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  0  0  (28)"}},
-                 "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  0 WHICH SHOULD BE GREATER THAN 0, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"NonlinearToleranceBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  0  .2  (28)"}},
-                 "THE TOLERANCE FOR NONLINEAR ANALYSIS (DELNOL) (LINE 18) IS  .2 WHICH SHOULD BE FROM .000001 TO .1, "
-                 "SO COMPUTATION STOPS."},
         StopCase{"ModulusPointRadiusNegative", "LAY2", {{" 0  0  0  0  .01  (28)", " -1  0  0  0  .01  (28)"}},
-                 "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
-                 "1000 IN., SO COMPUTATION STOPS."},
+                 "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
+                 "IN., SO COMPUTATION STOPS."},
         StopCase{"LoadSpreadBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  11  .01  (28)"}},
                  "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 18) IS  11 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION "
                  "STOPS."},
         StopCase{"ModulusPointDepthNegative", "LAY2",
                  {{" 1   3   5   7   9   11   18   (27)", " -1   3   5   7   9   11   18   (27)"}},
-                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
+                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  1 (LINE 17) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
                  "IN., SO COMPUTATION STOPS."},
+        // The integration reaches 20000 contact radii deep (LAY2's CR 6 in.); the layers' tops 1000000.
+        StopCase{"ModulusPointBeyondTheReach", "LAY2",
+                 {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   9   11   120001   (27)"}},
+                 "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  7 (LINE 17) IS  120001 IN. WHICH SHOULD BE AT MOST "
+                 "20000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "RESPONSES, SO COMPUTATION STOPS."},
+        StopCase{"DepthBeyondTheReach", "LAY2", {{" 0   12   (8) ZC", " 0   120001   (8) ZC"}},
+                 "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS  120001 IN. WHICH SHOULD BE AT MOST 20000 TIMES "
+                 "THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE RESPONSES, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"LowestLayerBeyondTheReach", "LAY2", {{" 2   2   2   2   2   2   (6) TH", " 2   2   2   2   2   6E+06   (6) TH"}},
+                 "THE THICKNESS (TH) OF LAYER  6 (LINE 6) IS  6000000 IN. WHICH SHOULD PUT THE TOP OF LAYER 7 AT MOST "
+                 "1000000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, 6 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "RESPONSES, SO COMPUTATION STOPS."},
+        // A damage analysis takes its responses at the interfaces: the lowest is as deep as the points.
+        // The reach is that of the smallest loaded area, here the second group's.
+        StopCase{"DamageInterfaceBeyondTheReach", "LAY5",
+                 {{" 12   (6) TH", " 80000   (6) TH"}, {" 3.785   100   (14) CR CP", " 10   100   (14) CR CP"}},
+                 "THE THICKNESS (TH) OF LAYER  1 (LINE 6) IS  80000 IN. WHICH SHOULD PUT THE TOP OF LAYER 2 AT MOST "
+                 "20000 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 2, 3.785 IN. DEEP: DEEPER THE INTEGRATION LOSES THE "
+                 "RESPONSES, SO COMPUTATION STOPS."},
         StopCase{"UnitWeightNegative", "LAY2",
                  {{" 135   135   135   135   135   135   115   (30)",
                    " -1   135   135   135   135   135   115   (30)"}},
-                 "THE UNIT WEIGHT (GAM) OF LAYER  1 (LINE 20) IS -1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO "
+                 "THE UNIT WEIGHT (GAM) OF LAYER  1 (LINE 20) IS -1 PCF WHICH SHOULD BE AT LEAST 0 PCF, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"InterfaceCode", "LAY1", {{" 1  (9) NBOND", " 2  (9) NBOND"}},
-                 "INTERFACE CODE (NBOND) (LINE 9) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
-        StopCase{"LoadCode", "LAY1", {{" 2   (13) LOAD", " 4   (13) LOAD"}},
-                 "THE LOAD CODE (LOAD) OF LOAD GROUP 1 (LINE 11) IS  4 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION "
-                 "STOPS."},
         StopCase{"ComputingCode", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  80  2  0  (5)"}},
                  "THE COMPUTING CODE (NSTD) (LINE 5) IS  2 WHICH SHOULD BE 1, 5 OR 9, SO COMPUTATION STOPS."},
-        StopCase{"ToleranceZero", "LAY1", {{" .001  (4) DEL", " 0  (4) DEL"}},
-                 "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  0 WHICH SHOULD BE GREATER THAN 0, SO COMPUTATION "
-                 "STOPS."},
-        StopCase{"ToleranceBeyondRange", "LAY1", {{" .001  (4) DEL", " .2  (4) DEL"}},
-                 "THE TOLERANCE FOR INTEGRATION (DEL) (LINE 4) IS  .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"CycleLimitZero", "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  0  1  0  (5)"}},
-                 "THE LIMIT OF INTEGRATION CYCLES (ICL) (LINE 5) IS  0 WHICH SHOULD BE AT LEAST 1, SO COMPUTATION "
-                 "STOPS."},
         StopCase{"PoissonsRatioAboveHalf", "LAY1", {{" .4   .35   .45   (7)", " .4   .55   .45   (7)"}},
                  "THE POISSON'S RATIO (PR) OF LAYER  2 (LINE 7) IS  .55 WHICH SHOULD BE BETWEEN 0 AND 0.5, SO "
                  "COMPUTATION STOPS."},
@@ -288,21 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{" 740000   23000   11000   (11)", " 740000   0   11000   (11)"}},
                  "THE MODULUS (E) OF LAYER  2 IN PERIOD  1 (LINE 10) IS  0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, "
                  "SO COMPUTATION STOPS."},
-        StopCase{"AxleSpacingBeyondRange", "LAY1", {{" 48   13.5   0   0", " 1001   13.5   0   0"}},
-                 "THE WHEEL SPACING ALONG X-AXIS (XW) OF LOAD GROUP  1 (LINE 14) IS  1001 IN. WHICH SHOULD BE FROM "
-                 "-1000 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"DualSpacingBeyondRange", "LAY1", {{" 48   13.5   0   0", " 48   -1001   0   0"}},
-                 "THE WHEEL SPACING ALONG Y-AXIS (YW) OF LOAD GROUP  1 (LINE 14) IS -1001 IN. WHICH SHOULD BE FROM "
-                 "-1000 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"PointXBeyondRange", "LAY1", {{" 48   13.5   0   0   0   3.375", " 48   13.5   0   0   1001   3.375"}},
-                 "THE X COORDINATE (XPT) OF RESPONSE POINT  2 OF LOAD GROUP  1 (LINE 14) IS  1001 IN. WHICH SHOULD BE "
-                 "FROM -1000 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"PointYBeyondRange", "LAY1", {{" 48   13.5   0   0   0   3.375", " 48   13.5   0   0   0   -1001"}},
-                 "THE Y COORDINATE (YPT) OF RESPONSE POINT  2 OF LOAD GROUP  1 (LINE 14) IS -1001 IN. WHICH SHOULD BE "
-                 "FROM -1000 TO 1000 IN., SO COMPUTATION STOPS."},
         StopCase{"RadialCoordinateNegative", "LAY2", {{" 0   (17) RC", " -1   (17) RC"}},
-                 "THE RADIAL COORDINATE (RC) NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1 IN. WHICH SHOULD BE FROM 0 TO "
-                 "1000 IN., SO COMPUTATION STOPS."},
+                 "THE RADIAL COORDINATE (RC) NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
+                 "IN., SO COMPUTATION STOPS."},
         StopCase{"ContactPressureBeyondRange", "LAY1", {{" 4.52   70   (14)", " 4.52   10001   (14)"}},
                  "THE CONTACT PRESSURE (CP) OF LOAD GROUP  1 (LINE 12) IS  10001 PSI WHICH SHOULD BE FROM .001 TO "
                  "10000 PSI, SO COMPUTATION STOPS."},
@@ -350,9 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TooManyCreepTimes", "LAY3", {{" 7  (38) NTYME", " 16  (38) NTYME"}},
                  "THE NUMBER OF CREEP TIMES (NTYME) (LINE 17) IS  16 WHICH IS GREATER THAN THE LIMIT OF 15, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"LoadDurationBeyondRange", "LAY4", {{" .1  (36) DUR", " 101  (36) DUR"}},
-                 "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  101 SEC WHICH SHOULD BE 0 OR FROM .001 TO 100 SEC, "
-                 "SO COMPUTATION STOPS."},
+        // Between 0 and .0001 sec the responses are never turned into a moving load's.
+        StopCase{"LoadDurationTooShort", "LAY4", {{" .1  (36) DUR", " .00005  (36) DUR"}},
+                 "THE DURATION OF MOVING LOAD (DUR) (LINE 17) IS  .00005 SEC WHICH SHOULD BE 0 OR LESS, OR ABOVE .0001 "
+                 "UP TO 1E+10 SEC: A SHORTER MOVING LOAD GIVES NO RESPONSES, SO COMPUTATION STOPS."},
         StopCase{"CreepTimeBeyondRange", "LAY3", {{" .01   .03   .1", " 0   .03   .1"}},
                  "THE CREEP TIME (TYME) NO. 1 (LINE 18) IS  0 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO "
                  "COMPUTATION STOPS."},
@@ -542,46 +540,44 @@ TEST_P(LayeredRange, TakesTheEdgeAndRefusesBeyondIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayeredRange,
     ::testing::Values(
-        // 212 F is 100 C; 70 F stays the reference temperature. At -60 C the first layer, whose compliances
-        // tell a positive one at the shortest times, takes the edge (the second's cannot: see below).
-        RangeCase{"TemperatureEnglish", "LAY3", " 70   70   (44) TEMP", " 212   70   (44) TEMP",
-                  " 1E+38   70   (44) TEMP", "(TEMP)",
-                  "THE TEMPERATURE (TEMP) OF LAYER  1 IN PERIOD  1 (LINE 23) IS  1E+38 F WHICH SHOULD BE FROM -76 TO "
-                  "212 F, SO COMPUTATION STOPS."},
-        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " -60   21.1   (44) TEMP",
-                  " 21.1   -60.5   (44) TEMP", "(TEMP)",
-                  "THE TEMPERATURE (TEMP) OF LAYER  2 IN PERIOD  1 (LINE 23) IS -60.5 C WHICH SHOULD BE FROM -60 TO 100 "
-                  "C, SO COMPUTATION STOPS."},
+        // Any temperature from absolute zero up: however far from the reference, the compliances reach
+        // their own limits. At absolute zero the first layer, whose compliances tell a positive one at the
+        // shortest times, takes the edge (the second's cannot: see below).
+        RangeCase{"TemperatureEnglish", "LAY3", " 70   70   (44) TEMP", " 1E+38   70   (44) TEMP",
+                  " -460   70   (44) TEMP", "(TEMP)",
+                  "THE TEMPERATURE (TEMP) OF LAYER  1 IN PERIOD  1 (LINE 23) IS -460 F WHICH SHOULD BE AT LEAST -459.67 "
+                  "F, SO COMPUTATION STOPS."},
+        RangeCase{"TemperatureSi", "LAY3SI", " 21.1   21.1   (44) TEMP", " -273.15   21.1   (44) TEMP",
+                  " 21.1   -273.2   (44) TEMP", "(TEMP)",
+                  "THE TEMPERATURE (TEMP) OF LAYER  2 IN PERIOD  1 (LINE 23) IS -273.2 C WHICH SHOULD BE AT LEAST "
+                  "-273.15 C, SO COMPUTATION STOPS."},
         RangeCase{"ReferenceTemperatureSi", "LAY4SI", " .2034   21.1   (41) BETA TEMPREF",
-                  " .2034   100   (41) BETA TEMPREF", " .2034   100.1   (41) BETA TEMPREF", "(TEMPREF)",
-                  "THE REFERENCE TEMPERATURE (TEMPREF) OF LAYER  1 (LINE 21) IS  100.1 C WHICH SHOULD BE FROM -60 TO "
-                  "100 C, SO COMPUTATION STOPS."},
+                  " .2034   1000   (41) BETA TEMPREF", " .2034   -300   (41) BETA TEMPREF", "(TEMPREF)",
+                  "THE REFERENCE TEMPERATURE (TEMPREF) OF LAYER  1 (LINE 21) IS -300 C WHICH SHOULD BE AT LEAST "
+                  "-273.15 C, SO COMPUTATION STOPS."},
         RangeCase{"LeastClayModulus", "LAY2", " 1827   7682   3020   (33)", " 0   7682   3020   (33)",
                   " -1   7682   3020   (33)", "(EMIN)",
-                  "THE LEAST MODULUS (EMIN) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -1 PSI WHICH SHOULD BE 0 OR FROM 1 TO "
+                  "THE LEAST MODULUS (EMIN) OF LAYER  7 IN PERIOD  1 (LINE 34) IS -1 PSI WHICH SHOULD BE FROM 0 TO "
                   "1E+10 PSI, SO COMPUTATION STOPS."},
-        RangeCase{"GreatestClayModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   6.89476E+10   20823   (33)",
+        RangeCase{"GreatestClayModulusSi", "LAY2SI", " 12597   52967   20823   (33)", " 12597   6.89476E+30   20823   (33)",
                   " 12597   1E+38   20823   (33)", "(EMAX)",
                   "THE GREATEST MODULUS (EMAX) OF LAYER  7 IN PERIOD  1 (LINE 34) IS  1E+38 KPA WHICH SHOULD BE FROM "
-                  "6.89476 TO 6.89476E+10 KPA, SO COMPUTATION STOPS."},
-        RangeCase{"EarthPressureAtRest", "LAY2", " .5  .6  (31) K2 K0", " .5  10  (31) K2 K0", " .5  1E+38  (31) K2 K0",
+                  "6.89476 TO 6.89476E+30 KPA, SO COMPUTATION STOPS."},
+        RangeCase{"EarthPressureAtRest", "LAY2", " .5  .6  (31) K2 K0", " .5  20  (31) K2 K0", " .5  -.1  (31) K2 K0",
                   "(K0)",
-                  "THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER  1 (LINE 21) IS  1E+38 WHICH SHOULD BE FROM 0 "
-                  "TO 10, SO COMPUTATION STOPS."},
-        RangeCase{"ClaySlope", "LAY2", " 6.2  1110  178", " 6.2  100000  178", " 6.2  -1110  178", "(K3)",
-                  "THE SLOPE BELOW THE BREAK POINT (K3) OF LAYER  7 (LINE 27) IS -1110 WHICH SHOULD BE FROM 0 TO 100000, "
+                  "THE COEFFICIENT OF EARTH PRESSURE AT REST (K0) OF LAYER  1 (LINE 21) IS -.1 WHICH SHOULD BE AT LEAST "
+                  "0, SO COMPUTATION STOPS."},
+        RangeCase{"Repetitions", "LAY5", " 50000   50000   50000   (49)", " 50000   1E+20   50000   (49)",
+                  " 50000   -1   50000   (49)", "(TNLR)",
+                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS -1 WHICH SHOULD NOT BE NEGATIVE, "
                   "SO COMPUTATION STOPS."},
-        RangeCase{"Repetitions", "LAY5", " 50000   50000   50000   (49)", " 50000   1E+10   50000   (49)",
-                  " 50000   1E+38   50000   (49)", "(TNLR)",
-                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 25) IS  1E+38 WHICH SHOULD BE FROM 0 TO "
-                  "1E+10, SO COMPUTATION STOPS."},
         // Each pass moves a modulus a part of the way the relaxation factor gives: at 0 none moves.
-        RangeCase{"RelaxationLeast", "LAY2", " .5   (29) RELAX", " .1   (29) RELAX", " 0   (29) RELAX", "(RELAX)",
-                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  1 (LINE 19) IS  0 WHICH SHOULD BE FROM .1 TO 1, SO "
+        RangeCase{"RelaxationLeast", "LAY2", " .5   (29) RELAX", " 0   (29) RELAX", " -.1   (29) RELAX", "(RELAX)",
+                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  1 (LINE 19) IS -.1 WHICH SHOULD BE FROM 0 TO 1, SO "
                   "COMPUTATION STOPS."},
         RangeCase{"RelaxationGreatest", "LAY6", " .5   .5   (29) RELAX", " .5   1   (29) RELAX", " .5   1.5   (29) RELAX",
                   "(RELAX)",
-                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  2 (LINE 23) IS  1.5 WHICH SHOULD BE FROM .1 TO 1, SO "
+                  "THE RELAXATION FACTOR (RELAX) OF PERIOD  2 (LINE 23) IS  1.5 WHICH SHOULD BE FROM 0 TO 1, SO "
                   "COMPUTATION STOPS."},
         // PHI 90 is an angle; above it a least modulus, here that of a stiff base in kPa.
         RangeCase{"FrictionAngleGreatest", "LAY6", " 40   7500   (33) PHI K1", " 90   7500   (33) PHI K1",
@@ -614,14 +610,14 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"CreepTimeJustAbove", "LAY3", " .01   .03   .1", " .01   .0100001   .1", " .01   .01   .1", "(TYME)",
                   "THE CREEP TIME (TYME) NO. 2 (LINE 18) IS  .01 SEC WHICH SHOULD BE GREATER THAN THE CREEP TIME BEFORE "
                   "IT, .01, SO COMPUTATION STOPS."},
-        RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1   4.477   (51)",
+        RangeCase{"DeformationCoefficient", "LAY5", " 1.365E-09   4.477   (51)", " 1E+20   4.477   (51)",
                   " 1E+38   4.477   (51)", "(FT4)",
                   "THE DAMAGE COEFFICIENT (FT4) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  1E+38 WHICH SHOULD BE FROM "
-                  "1E-20 TO 1, SO COMPUTATION STOPS."},
+                  "1E-20 TO 1E+20, SO COMPUTATION STOPS."},
         RangeCase{"DeformationExponent", "LAY5", " 1.365E-09   4.477   (51)", " 1.365E-09   1   (51)",
                   " 1.365E-09   10.5   (51)", "(FT5)",
                   "THE DAMAGE COEFFICIENT (FT5) FOR TOP COMPRESSION OF LAYER  2 (LINE 27) IS  10.5 WHICH SHOULD BE FROM "
-                  "1 TO 10, SO COMPUTATION STOPS."},
+                  "0 TO 10, SO COMPUTATION STOPS."},
         RangeCase{"FatigueCoefficient", "LAY5", " .0796   3.291   .854   (50)", " 1E+20   3.291   .854   (50)",
                   " 1E+21   3.291   .854   (50)", "(FT1)",
                   "THE DAMAGE COEFFICIENT (FT1) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS  1E+21 WHICH SHOULD BE FROM "
@@ -630,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"FatigueExponent", "LAY5", " .0796   3.291   .854   (50)", " .0796   1   .854   (50)",
                   " .0796   99999   .854   (50)", "(FT2)",
                   "THE DAMAGE COEFFICIENT (FT2) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS  99999 WHICH SHOULD BE FROM "
-                  "1 TO 10, SO COMPUTATION STOPS."},
+                  "0 TO 10, SO COMPUTATION STOPS."},
         RangeCase{"FatigueModulusExponent", "LAY5", " .0796   3.291   .854   (50)", " .0796   3.291   0   (50)",
                   " .0796   3.291   -.1   (50)", "(FT3)",
                   "THE DAMAGE COEFFICIENT (FT3) FOR BOTTOM TENSION OF LAYER  1 (LINE 26) IS -.1 WHICH SHOULD BE FROM 0 "
@@ -775,10 +771,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ModulusPointAboveTheSurface", "LAY2",
                     {{" 1   3   5   7   9   11   18   (27)", " 1   3   5   7   -.5   11   18   (27)"}},
                     RunEnd::InputStop,
-                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  5 (LINE 17) IS -.5 IN. WHICH SHOULD BE FROM 0 TO "
-                    "1000 IN., SO COMPUTATION STOPS.",
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  5 (LINE 17) IS -.5 IN. WHICH SHOULD BE AT LEAST 0 "
+                    "IN., SO COMPUTATION STOPS.",
                     "data set 1, record (27) ZCNOL: line 17: ZCNOL of nonlinear layer 5 is -.5 in., which should "
-                    "be from 0 to 1000 in."},
+                    "be at least 0 in."},
         // A layer named twice in LAYNO or LNV: two laws or creep curves for it, none for the layer meant.
         RefusalCase{"NonlinearLayerTwice", "LAY2", {{" 1   0   2   0   3   0", " 1   0   2   0   1   0"}},
                     RunEnd::InputStop,
@@ -838,12 +834,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "the end of the file: line 15: the data go on after the last of the 1 data sets that NPROB "
                     "declares: \" 48   13.5   0   0   0   3.375   0   6.7...\" is a line too many (a line "
                     "doubled, or a count too small)"},
+        // File Old names a count beyond its table at its line, as the program does.
+        RefusalCase{"LayersBeyondTheirTable", "LAY1", {{" 3  3  80  1  0  (5)", " 20  3  80  1  0  (5)"}},
+                    RunEnd::InputStop,
+                    "THE NUMBER OF LAYERS (NL) (LINE 5) IS  20 WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION "
+                    "STOPS.",
+                    "data set 1, record (5) NL NZ ICL NSTD NUNIT: line 5: NL is 20, which is not a whole number from 1 to "
+                    "19"},
+        RefusalCase{"PeriodsBeyondTheirTable", "LAY1", {{" 1  0  1  1  (3)", " 1  0  13  1  (3)"}}, RunEnd::InputStop,
+                    "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
+                    "COMPUTATION STOPS.",
+                    "data set 1, record (3) MATL NDAMA NPY NLG: line 3: NPY is 13, which is not a whole number from 0 to "
+                    "12"},
+        // An empty entry is named by what should stand there.
+        RefusalCase{"EmptyEntry", "LAY1", {{" 3  3  80  1  0  (5)", " 3, ,80  1  0  (5)"}}, RunEnd::DataError,
+                    "line 5: empty item where value 2 of record (5) was expected.",
+                    "data set 1, record (5) NL NZ ICL NSTD NUNIT: line 5: empty item where NZ of record (5) was "
+                    "expected"},
+        // A nonlinear layer is named by its layer, as the program names it: LAY6's first is layer 2.
+        RefusalCase{"NonlinearLayerNamedByItsLayer", "LAY6", {{" 10   15   (27) ZCNOL", " -1   15   (27) ZCNOL"}},
+                    RunEnd::InputStop,
+                    "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER  2 (LINE 21) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
+                    "IN., SO COMPUTATION STOPS.",
+                    "data set 1, record (27) ZCNOL: line 21: ZCNOL of nonlinear layer 2 is -1 in., which should be at least "
+                    "0 in."},
+        RefusalCase{"NonlinearConstantsNamedByTheirLayer", "LAY6", {{" .5  .6  (31) K2 K0", " .5  x  (31) K2 K0"}},
+                    RunEnd::DataError, "line 25: \"x\" is not a number.",
+                    "data set 1, record (31) K2 K0 of nonlinear layer 2: line 25: \"x\" is not a number"},
+        // A title line lost shows where the records after it stop fitting: record (3) read as the title,
+        // record (4) then stands where the values of record (3) should.
         RefusalCase{"TitleLineLost", "LAY1",
-                    {{"Example 1: Elastic three-layer system under dual-tandem tires\r\n", ""}}, RunEnd::InputStop,
-                    "THE TITLE (LINE 2) IS A LINE OF RECORD (3), \"1  0  1  1  (3) MATL NDAMA NPY NLG\": THE "
-                    "TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
-                    "data set 1, record (2) TITLE: line 2: the title is a line of record (3): the title line "
-                    "is missing, or a line before it is doubled"},
+                    {{"Example 1: Elastic three-layer system under dual-tandem tires\r\n", ""}}, RunEnd::DataError,
+                    "line 3: record (4) stands where a value of record (3) should: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 1, record (3) MATL NDAMA NPY NLG: line 3: record (4) stands where a value of record (3) "
+                    "should: a line is missing, doubled, joined or out of place"},
         RefusalCase{"CountTooGreatNamedAtItsLine", "LAY2", {{kLay2NrLine, " 3   (16) NR\r\n"}}, RunEnd::DataError,
                     "line 13: NR (3) asks for 3 values of record (17), and line 14 holds 1: line 14: record "
                     "(17) ends where more values should stand.",

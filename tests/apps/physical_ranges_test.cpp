@@ -77,14 +77,15 @@ TEST_P(PhysicalRange, TakesTheEdgeAndRefusesBeyondItInTheDataSetsUnit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicalRange,
     ::testing::Values(
-        // A deep subgrade over bedrock: 1000 in. is 2540 cm.
-        RangeCase{"ThicknessEnglish", true, "LAY1", " 6   8   (6) TH", " 6   1000   (6) TH", " 6   1000.1   (6) TH",
-                  "THE THICKNESS (TH) OF LAYER  2", "1000.1 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO"},
-        RangeCase{"ThicknessSi", true, "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   2540   (6) TH",
-                  " 15.24   2540.3   (6) TH", "THE THICKNESS (TH) OF LAYER  2",
-                  "2540.3 CM WHICH SHOULD BE FROM .00254 TO 2540 CM, SO"},
+        // A deep subgrade over bedrock, as deep as any: 20000 in. is 50800 cm; a million contact radii
+        // (4.52 in., 11.4808 cm) below the surface the layers above it would be lost.
+        RangeCase{"ThicknessEnglish", true, "LAY1", " 6   8   (6) TH", " 6   20000   (6) TH", " 6   0   (6) TH",
+                  "THE THICKNESS (TH) OF LAYER  2", "0 IN. WHICH SHOULD BE AT LEAST .001 IN., SO"},
+        RangeCase{"ThicknessSi", true, "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   50800   (6) TH",
+                  " 15.24   -1   (6) TH", "THE THICKNESS (TH) OF LAYER  2", "-1 CM WHICH SHOULD BE AT LEAST .00254 CM, SO"},
         RangeCase{"ThicknessTwelveMetresSi", true, "LAY1SI", " 15.24   20.32   (6) TH", " 15.24   1200   (6) TH",
-                  " 15.24   1E+04   (6) TH", "THE THICKNESS (TH) OF LAYER  2", "10000 CM WHICH SHOULD BE"},
+                  " 15.24   1.2E+07   (6) TH", "THE THICKNESS (TH) OF LAYER  2",
+                  "CM WHICH SHOULD PUT THE TOP OF LAYER 3 AT MOST 1000000 TIMES THE CONTACT RADIUS (CR)"},
         RangeCase{"ModulusEnglish", true, "LAY1", " 740000   23000   11000   (11) E", " 1E+10   23000   11000   (11) E",
                   " 1.01E+10   23000   11000   (11) E", "THE MODULUS (E) OF LAYER  1 IN PERIOD  1",
                   "1.01E+10 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO"},
@@ -98,54 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"CreepTimeSi", true, "LAY3SI", "   3   10   (39) TYME", "   3   3.15E+08   (39) TYME",
                   "   3   1.1E+10   (39) TYME", "THE CREEP TIME (TYME) NO. 7",
                   "1.1E+10 SEC WHICH SHOULD BE FROM .000001 TO 1E+10 SEC, SO"},
-        RangeCase{"IntegrationToleranceEnglish", true, "LAY1", " .001  (4) DEL", " .1  (4) DEL", " .11  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL)", ".11 WHICH SHOULD BE FROM .000001 TO .1, SO"},
-        RangeCase{"IntegrationToleranceHuge", true, "LAY3SI", " .001  (4) DEL", " .000001  (4) DEL", " 1E+38  (4) DEL",
-                  "THE TOLERANCE FOR INTEGRATION (DEL)", "1E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
         // The depth where a nonlinear layer's modulus is taken lies in the pavement; at the surface
         // too the stresses of the modulus points settle within ICL.
         RangeCase{"NonlinearDepthEnglish", true, "LAY2", " 1   3   5   7   9   11   18   (27) ZCNOL",
                   " 0   3   5   7   9   11   18   (27) ZCNOL", " -1   3   5   7   9   11   18   (27) ZCNOL",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
         RangeCase{"NonlinearDepthSi", true, "LAY2SI", " 2.54   7.62   12.7", " 0   7.62   12.7", " -2.54   7.62   12.7",
-                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-2.54 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO"},
-        // Unit weights of the layers whose moduli depend on their stresses: 10000 pcf is 1570.87 kN/m^3.
+                  "THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER", "-2.54 CM WHICH SHOULD BE AT LEAST 0 CM, SO"},
+        // Unit weights of the layers whose moduli depend on their stresses: any weight, none below 0.
         RangeCase{"UnitWeightEnglish", true, "LAY2", " 135   115   (30) GAM", " 135   10000   (30) GAM",
-                  " 135   -1   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
-                  "-1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO"},
-        RangeCase{"UnitWeightSi", true, "LAY2SI", " 21.2   18.1   (30) GAM", " 21.2   1570.87   (30) GAM",
-                  " 21.2   1571   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
-                  "1571 KN/M^3 WHICH SHOULD BE FROM 0 TO 1570.87 KN/M^3, SO"},
-        // Slab temperatures: a difference of 200 F is one of 111.111 C.
-        RangeCase{"TemperatureEnglish", false, "SLA1", " 20  0   0   0   0   .000005", " 200  0   0   0   0   .000005",
-                  " 201  0   0   0   0   .000005", "(TEMP)", "201 F WHICH SHOULD BE FROM -200 TO 200 F, SO"},
-        RangeCase{"TemperatureSi", false, "SLA1SI", " 11.11  0   0   0   0   .000009",
-                  " -111.111  0   0   0   0   .000009", " 1E+38  0   0   0   0   .000009", "(TEMP)",
-                  "1E+38 C WHICH SHOULD BE FROM -111.111 TO 111.111 C, SO"},
-        RangeCase{"ExpansionEnglish", false, "SLA1", " .000005  .001  1  (7)", " .0001  .001  1  (7)",
-                  " .00011  .001  1  (7)", "(CT)", ".00011 PER F WHICH SHOULD BE FROM 0 TO .0001 PER F, SO"},
-        RangeCase{"ExpansionSi", false, "SLA1SI", " .000009  .001  2.54  (7)", " .00018  .001  2.54  (7)",
-                  " .00019  .001  2.54  (7)", "(CT)", "PER C WHICH SHOULD BE FROM 0 TO .00018 PER C, SO"},
-        RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " .1  1  (7)", " 3.5E+38  1  (7)",
-                  "THE TOLERANCE FOR ITERATIONS (DEL)", "3.5E+38 WHICH SHOULD BE FROM .000001 TO .1, SO"},
-        RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1000  (7)", " .001  1E+39  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "1E+39 IN. WHICH SHOULD BE 0 OR FROM .001 TO 1000 IN., SO"},
-        RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  2541  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)",
-                  "2541 CM WHICH SHOULD BE 0 OR FROM .00254 TO 2540 CM, SO"},
-        // Shear springs: psi, or kN/cm^2 in SI units.
+                  " 135   -1   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7", "-1 PCF WHICH SHOULD BE AT LEAST 0 PCF, SO"},
+        RangeCase{"UnitWeightSi", true, "LAY2SI", " 21.2   18.1   (30) GAM", " 21.2   1571   (30) GAM",
+                  " 21.2   -.5   (30) GAM", "THE UNIT WEIGHT (GAM) OF LAYER  7",
+                  "-.5 KN/M^3 WHICH SHOULD BE AT LEAST 0 KN/M^3, SO"},
+        // A loose tolerance ends the iterations early; none is 0 or below.
+        RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " 1E+30  1  (7)", " 0  1  (7)",
+                  "THE TOLERANCE FOR ITERATIONS (DEL)", "0 WHICH SHOULD BE ABOVE 0, SO"},
+        // Any larger limit of the displacement, as a raft foundation needs.
+        RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1E+30  (7)", " .001  -1  (7)",
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
+        RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  -.002  (7)",
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-.002 CM WHICH SHOULD BE AT LEAST 0 CM, SO"},
+        // Shear springs: psi, or kN/cm^2 in SI units; a spring as stiff as any.
         RangeCase{"ShearSpringEnglish", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
-                  " 1E+10   0   0   0   0   0   0   0   (35)", " 1.1E+10   0   0   0   0   0   0   0   (35)",
-                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1", "1.1E+10 PSI WHICH SHOULD BE FROM 0 TO 1E+10 PSI, SO"},
+                  " 1E+12   0   0   0   0   0   0   0   (35)", " -1   0   0   0   0   0   0   0   (35)",
+                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1", "-1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO"},
         RangeCase{"ShearSpringSi", false, "SLA5SI", " 3.44738   0   0   0   0   0   0   0   (35)",
-                  " 6.89476E+06   0   0   0   0   0   0   0   (35)", " 6.9E+06   0   0   0   0   0   0   0   (35)",
-                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1",
-                  "6900000 KN/CM^2 WHICH SHOULD BE FROM 0 TO 6894760 KN/CM^2, SO"},
-        // The gap at a joint acts on a shear spring as on dowels.
+                  " 6.9E+06   0   0   0   0   0   0   0   (35)", " -.5   0   0   0   0   0   0   0   (35)",
+                  "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1", "-.5 KN/CM^2 WHICH SHOULD BE AT LEAST 0 KN/CM^2, SO"},
+        // The gap at a joint acts on a shear spring as on dowels: any gap, none below 0.
         RangeCase{"SpringJointGapNegative", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
                   " 5000   0   0   0   0   0   .001   0   (35)", " 5000   0   0   0   0   0   -1   0   (35)",
-                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1",
-                  "-1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO"},
+                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
         // An element five times as long as wide, or as wide as long, in either unit system (in SI
         // units 152.4 by 30.48 cm, which single precision rounds a little past 5).
         RangeCase{"ElementFiveTimesAsLongEnglish", false, "SLA1", " 72   111   150   0", " 72   132   150   0",
@@ -158,9 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                   " 121.92   152.4   304.8   (9)", " 121.92   152.4   305.2   (9)", "Some elements of slab 1",
                   "(it should be from 0.2 to 5)"},
         RangeCase{"SpringJointGapHuge", false, "SLA5SI", " 3.44738   0   0   0   0   0   0   0   (35)",
-                  " 3.44738   0   0   0   0   0   .00254   0   (35)", " 3.44738   0   0   0   0   0   32769   0   (35)",
-                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1",
-                  "32769 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO"}),
+                  " 3.44738   0   0   0   0   0   32769   0   (35)", " 3.44738   0   0   0   0   0   -.00254   0   (35)",
+                  "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 1", "-.00254 CM WHICH SHOULD BE AT LEAST 0 CM, SO"}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 // A value a little beyond an edge of a range, in the direction `outward` (+1 above it, -1 below it):
@@ -179,15 +163,11 @@ TEST(PhysicalRange, SiLimitsAreTheEnglishLimitsConverted) {
     const char* rule;  // as the editors quote it in SI units
   };
   const Limit limits[] = {
-      {range::kThickness, 0.00254, 2540, "from .00254 to 2540 cm"},
       {range::kModulus, 6.89476, 6.89476e10, "from 6.89476 to 6.89476E+10 kPa"},
       {range::kModulusOrZero, 6.89476, 6.89476e10, "0 or from 6.89476 to 6.89476E+10 kPa"},
       {range::kPressure, 6.89476e-3, 68947.6, "from 6.89476E-03 to 68947.6 kPa"},
-      {range::kSubgradeModulus, 0.0271447, 27144.7, "0 or from .0271447 to 27144.7 MN/m^3"},
-      {range::kShearSpring, 0, 6.89476e6, "from 0 to 6894760 kN/cm^2"},
       {range::kCreepTime, 1e-6, 1e10, "from .000001 to 1E+10 sec"},
-      {range::kTemperatureDifference, -111.111, 111.111, "from -111.111 to 111.111 C"},
-      {range::kTolerance, 1e-6, 0.1, "from .000001 to .1"},
+      {range::kModulusFloor, 0, 6.89476e10, "from 0 to 6.89476E+10 kPa"},
   };
   for (const Limit& l : limits) {
     SCOPED_TRACE(l.rule);
@@ -202,7 +182,7 @@ TEST(PhysicalRange, SiLimitsAreTheEnglishLimitsConverted) {
       EXPECT_FALSE(l.range.Holds(Beyond(l.range.Least(si), -1), si));
     }
   }
-  EXPECT_EQ(RangeRule(range::kThickness, false), "FROM .001 TO 1000 IN.");
+  EXPECT_EQ(RangeRule(range::kPressure, false), "FROM .001 TO 10000 PSI");
 }
 
 }  // namespace

@@ -119,35 +119,21 @@ TEST_P(SlabStop, NamesTheItemTheValueAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlabStop,
     ::testing::Values(
-        // Element shapes are checked on every slab: the third slab of SLA5 with an element 0.001 in.
-        // wide and 72 in. long (0.001 / 72 = 1.3889E-05).
-        StopCase{"OblongElementOfThirdSlab", "SLA5", 14, " 0   .001   180   0   72   144   (9) X's and then Y's",
-                 "Some elements of slab 3 (LINE 14) are too oblong with an aspect ratio of 1.388889E-05 (it should be "
-                 "from 0.2 to 5) so the computation is terminated.  Please change the grid size."},
-        StopCase{"OblongElementOfSecondSlab", "SLA3", 11,
-                 " 0   16   40   80   120   180   0   16   41   66   82   98   121   122   (9) X's and then Y's",
-                 "Some elements of slab 2 (LINE 11) are too oblong with an aspect ratio of 16 (it should be from 0.2 to "
-                 "5) so the computation is terminated.  Please change the grid size."},
         // FMAX 0 would stop the deflection iteration at once; a gap at a dowel (line 28) calls for it.
         StopCase{"DisplacementLimitZeroWhereTheIterationUsesIt", "SLA5", 10,
                  "-20  150   0   650   0   .000005  .001  0  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 10) IS 0 IN. WHICH SHOULD BE FROM .001 TO 1000 "
-                 "IN., SO COMPUTATION STOPS.",
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 10) IS 0 IN. WHICH SHOULD BE ABOVE 0 IN., SO COMPUTATION STOPS.",
                  28, " 0   0   1500000   .875   12   .25   .001   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ"},
         // Record (10).
-        StopCase{"SlabThicknessBeyondRange", "SLA3", 12, " 1001   .15   4000000   (10) T PR YM",
-                 "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 12) IS 1001 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
+        StopCase{"SlabThicknessBelowRange", "SLA3", 12, " .0005   .15   4000000   (10) T PR YM",
+                 "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 12) IS .0005 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         StopCase{"SlabThicknessNegative", "SLA1", 10, " -8   .15   4000000   (10) T PR YM",
-                 "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
+                 "THE THICKNESS (T) OF SLAB LAYER 1 (LINE 10) IS -8 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         StopCase{"SlabModulusZero", "SLA1", 10, " 8   .15   0   (10) T PR YM",
-                 "THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                 "COMPUTATION STOPS."},
+                 "THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."},
         StopCase{"UnitWeightNegative", "SLA2", 7,
                  " 20  -150   0   0   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 7) IS -150 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO "
-                 "COMPUTATION STOPS."},
+                 "THE UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 7) IS -150 PCF WHICH SHOULD BE AT LEAST 0 PCF, SO COMPUTATION STOPS."},
         // The codes of record (6) take only their codes.
         StopCase{"WeightCodeHuge", "SLA2", 6,
                  " 1  49  13  0  0  0  0  1  1E+39  10  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT "
@@ -207,46 +193,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE 4)"},
         // The foundations.
         StopCase{"FoundationModulusZero", "SLA1", 33, " 0   .4   (28) YMS PRS",
-                 "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                 "COMPUTATION STOPS."},
+                 "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 33) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."},
         StopCase{"FoundationLayerThicknessZero", "SLA5", 23, " 0   (31) TH",
-                 "THE THICKNESS (TH) OF FOUNDATION LAYER 1 (LINE 23) IS 0 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
+                 "THE THICKNESS (TH) OF FOUNDATION LAYER 1 (LINE 23) IS 0 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         StopCase{"FoundationLayerModulusZero", "SLA5", 24, " 0   5000   (32) E",
-                 "THE YOUNG MODULUS (E) OF FOUNDATION LAYER 1 (LINE 24) IS 0 PSI WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO "
-                 "COMPUTATION STOPS."},
+                 "THE YOUNG MODULUS (E) OF FOUNDATION LAYER 1 (LINE 24) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."},
+        // The elements of slab 1 are tested for their shape: one 2 in. wide and 16 in. long.
+        StopCase{"OblongElementOfTheFirstSlab", "SLA3", 10,
+                 " 0   2   110   128   146   164   180   0   16   41   66   82   98   121   144   (9) X's and then Y's",
+                 "Some elements of slab 1 (LINE 10) are too oblong with an aspect ratio of .125 (it should be from 0.2 to "
+                 "5) so the computation is terminated.  Please change the grid size."},
         // Joints: a spring joint (SLA5 line 27) and a dowelled one (line 28).
-        StopCase{"SpringJointWidthHuge", "SLA5", 27, " 5000   0   0   0   0   1E+38   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE JOINT WIDTH (WJ) OF JOINT 1 (LINE 27) IS 1E+38 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"SpringJointDowelDiameterHuge", "SLA5", 27,
-                 " 5000   0   0   1E+38   0   0   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE DOWEL DIAMETER (BD) OF JOINT 1 (LINE 27) IS 1E+38 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"SpringJointWidthHugeSi", "SLA5SI", 27,
-                 " 3.44738   0   0   0   0   1E+38   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE JOINT WIDTH (WJ) OF JOINT 1 (LINE 27) IS 1E+38 CM WHICH SHOULD BE FROM 0 TO 2540 CM, SO "
-                 "COMPUTATION STOPS."},
+        StopCase{"DowelDiameterZero", "SLA5", 28,
+                 " 0   0   1500000   0   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
+                 "THE DOWEL DIAMETER (BD) OF JOINT 2 (LINE 28) IS 0 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         StopCase{"DowelledJointWidthNegative", "SLA5", 28,
                  " 0   0   1500000   .875   12   -1   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE JOINT WIDTH (WJ) OF JOINT 2 (LINE 28) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
+                 "THE JOINT WIDTH (WJ) OF JOINT 2 (LINE 28) IS -1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
         StopCase{"DowelSupportZero", "SLA5", 28,
                  " 0   0   0   .875   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE MODULUS OF DOWEL SUPPORT (SCKV) OF JOINT 2 (LINE 28) IS 0 PCI WHICH SHOULD BE FROM 1 TO 1E+10 PCI, SO "
-                 "COMPUTATION STOPS."},
+                 "THE MODULUS OF DOWEL SUPPORT (SCKV) OF JOINT 2 (LINE 28) IS 0 PCI WHICH SHOULD BE ABOVE 0 PCI, SO COMPUTATION STOPS."},
         StopCase{"DowelGapNegative", "SLA5", 28,
                  " 0   0   1500000   .875   12   .25   -1   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 2 (LINE 28) IS -1 IN. WHICH SHOULD BE FROM 0 TO 1000 "
-                 "IN., SO COMPUTATION STOPS."},
+                 "THE GAP BETWEEN DOWEL AND CONCRETE (GDC) OF JOINT 2 (LINE 28) IS -1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
         StopCase{"MomentSpringNegative", "SLA5", 27,
                  " 5000   -1   0   0   0   0   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
-                 "THE MOMENT SPRING CONSTANT (SPCON2) OF JOINT 1 (LINE 27) IS -1 IN.-LB/IN. WHICH SHOULD BE FROM 0 TO "
-                 "1E+10 IN.-LB/IN., SO COMPUTATION STOPS."},
+                 "THE MOMENT SPRING CONSTANT (SPCON2) OF JOINT 1 (LINE 27) IS -1 IN.-LB/IN. WHICH SHOULD BE AT LEAST 0 IN.-LB/IN., SO COMPUTATION STOPS."},
         // The dowel modulus in SI units is checked in kPa as typed.
-        StopCase{"DowelModulusHugeSi", "SLA5SI", 26, " 1E+12  .3  (34) YMSB PRSB",
-                 "THE YOUNG MODULUS OF DOWEL BAR (YMSB) (LINE 26) IS 1E+12 KPA WHICH SHOULD BE FROM 6.89476 TO "
-                 "6.89476E+10 KPA, SO COMPUTATION STOPS."},
+        StopCase{"DowelModulusZeroSi", "SLA5SI", 26, " 0  .3  (34) YMSB PRSB",
+                 "THE YOUNG MODULUS OF DOWEL BAR (YMSB) (LINE 26) IS 0 KPA WHICH SHOULD BE ABOVE 0 KPA, SO COMPUTATION STOPS."},
         // Counts and the numbers of nodes, slabs and problems are whole numbers: a fraction is not rounded.
         StopCase{"ProblemCountFraction", "SLA1", 1, " 1.25  (1) NPROB",
                  "THE NUMBER OF PROBLEMS (NPROB) (LINE 1) IS 1.25 WHICH SHOULD BE A WHOLE NUMBER, SO COMPUTATION "
@@ -289,20 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"LoadGroupsNoneWithContactCycles", "SLA2", 3, " 0  0  1  0  (3) NFOUND NDAMA NPY NLG",
                  "WHEN NCYCLE>1, NPY or NLG MUST BE LIMITED TO 1: THE NUMBER OF LOAD GROUPS (NLG) (LINE 3) IS 0 WHICH "
                  "SHOULD BE 1 WHILE NCYCLE (LINE 6) IS 10, SO COMPUTATION STOPS.",
-                 11, " (12) NUDL"},
-        // Both builds take or refuse a file alike, and the values of record (7) whatever codes use them.
-        StopCase{"DisplacementLimitDenormal", "SLA1", 7,
-                 " 20  0   0   0   0   .000005  .001  1E-45  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1E-45 IN. WHICH SHOULD BE 0 OR FROM "
-                 ".001 TO 1000 IN., SO COMPUTATION STOPS."},
-        StopCase{"ExpansionNegativeWithoutCurling", "SLA3", 8,
-                 " 0  150   0   650   0   -.000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 8) IS -.000005 PER F WHICH SHOULD BE FROM 0 TO .0001 "
-                 "PER F, SO COMPUTATION STOPS."},
-        StopCase{"SecondUnitWeightNegative", "SLA2", 7,
-                 " 20  150   -1   0   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
-                 "THE UNIT WEIGHT OF LAYER 2 (GAMA) (LINE 7) IS -1 PCF WHICH SHOULD BE FROM 0 TO 10000 PCF, SO "
-                 "COMPUTATION STOPS."}),
+                 11, " (12) NUDL"}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Every other stop of the slab programs: the codes, counts and ranges of each record, node numbers
@@ -400,29 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"SymmetryNodesY", "SLA1", 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  7  51  0  0  1  2  2"),
                  "THE TOTAL NUMBER OF NODES ON THE Y AXIS OF SYMMETRY (NSY) (LINE 6) IS  51 WHICH IS GREATER THAN THE "
                  "LIMIT OF 50, SO COMPUTATION STOPS."},
-        StopCase{"TemperatureDifferenceBeyondRange", "SLA1", 7, Record(7, " 201   0   0   0   0   .000005   .001   1"),
-                 "THE DIFFERENCE IN TEMPERATURE BETWEEN BOTTOM AND TOP OF SLAB (TEMP) (LINE 7) IS 201 F WHICH SHOULD "
-                 "BE FROM -200 TO 200 F, SO COMPUTATION STOPS."},
-        StopCase{"ThermalExpansionBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .001   .001   1"),
-                 "THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 7) IS .001 PER F WHICH SHOULD BE FROM 0 TO .0001 "
-                 "PER F, SO COMPUTATION STOPS."},
-        StopCase{"IterationToleranceBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .2   1"),
-                 "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS .2 WHICH SHOULD BE FROM .000001 TO .1, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"DisplacementLimitBeyondRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   1001"),
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 1001 IN. WHICH SHOULD BE 0 OR FROM "
-                 ".001 TO 1000 IN., SO COMPUTATION STOPS."},
+        StopCase{"IterationToleranceZero", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   0   1"),
+                 "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
+        StopCase{"DisplacementLimitBelowRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   -1"),
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
         StopCase{"RuptureModulusZero", "SLA4", 7, Record(7, " 0   150   0   0   0   .000005   .001   1"),
-                 "THE MODULUS OF RUPTURE OF LAYER 1 (PMR) (LINE 7) IS 0 PSI WHICH SHOULD BE FROM 1 TO 100000 PSI, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"XCoordinateBeyondRange", "SLA1", 9,
-                 Record(9, " -10001   12   24   48   72   111   150   0   12   24   36   48   60   72"),
-                 "THE X COORDINATE NO. 1 OF SLAB 1 (RECORD (9)) (LINE 9) IS -10001 IN. WHICH SHOULD BE FROM -10000 TO "
-                 "10000 IN., SO COMPUTATION STOPS."},
-        StopCase{"YCoordinateBeyondRange", "SLA1", 9,
-                 Record(9, " 0   12   24   48   72   111   150   0   12   24   36   48   60   10001"),
-                 "THE Y COORDINATE NO. 7 OF SLAB 1 (RECORD (9)) (LINE 9) IS 10001 IN. WHICH SHOULD BE FROM -10000 TO "
-                 "10000 IN., SO COMPUTATION STOPS."},
+                 "THE MODULUS OF RUPTURE OF LAYER 1 (PMR) (LINE 7) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."},
         StopCase{"SlabPoissonsRatio", "SLA1", 10, " 8   .6   4000000   (10) T PR YM",
                  "THE POISSON'S RATIO (PR) OF SLAB LAYER 1 (LINE 10) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO "
                  "COMPUTATION STOPS."},
@@ -433,8 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                  10, std::string(" 8   .15   4000000   (10) T PR YM") + "\r\n" + " 50   9   (11) NT T"},
         StopCase{"AdditionalThicknessNegative", "SLA1", 6,
                  Record(6, " 1  49  0  0  0  0  0  1  0  1  1  0  7  7  0  0  1  2  2"),
-                 "THE THICKNESS OF SLAB LAYER 1 AT NODE 49 (RECORD (11)) (LINE 11) IS -9 IN. WHICH SHOULD BE FROM .001 "
-                 "TO 1000 IN., SO COMPUTATION STOPS.",
+                 "THE THICKNESS OF SLAB LAYER 1 AT NODE 49 (RECORD (11)) (LINE 11) IS -9 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS.",
                  10, std::string(" 8   .15   4000000   (10) T PR YM") + "\r\n" + " 49   -9   (11) NT T"},
         StopCase{"TooManyLoadedAreas", "SLA4", 11, " 4   4   17   (12) NUDL",
                  "THE TOTAL NUMBER OF LOADED AREAS (NUDL) (LINE 11) IS  25 WHICH IS GREATER THAN THE MAXIMUM OF 24, "
@@ -442,23 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"LoadedAreasNegative", "SLA4", 11, " 4   -1   8   (12) NUDL",
                  "THE NUMBER OF LOADED AREAS (NUDL) OF LOAD GROUP 2 (LINE 11) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO "
                  "COMPUTATION STOPS."},
-        StopCase{"LoadedAreaPressureBeyondRange", "SLA3", 16, Record(15, " 1   125.222   130.778   0   16   10001"),
-                 "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 10001 PSI WHICH SHOULD BE FROM "
-                 ".001 TO 10000 PSI, SO COMPUTATION STOPS."},
-        StopCase{"NodalForceBeyondRange", "SLA6", 17,
-                 " 2   100000   6   2E+09   52   200000   56   390000   (16) NN FF",
-                 "THE NODAL FORCE (FF) NO. 2 (LINE 17) IS 2E+09 LB WHICH SHOULD BE FROM -1E+09 TO 1E+09 LB, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"NodalMomentAboutXBeyondRange", "SLA6", 18,
-                 " 101  -2E+09   102  -3375000   103  -4950000   104  -4950000   105  -4950000   106  -4950000   107  "
-                 "-4950000   108  -4950000   109  -4950000   110  -2475000   (16) NNX FMX",
-                 "THE NODAL MOMENT (FMX) NO. 1 (LINE 18) IS -2E+09 LB-IN. WHICH SHOULD BE FROM -1E+09 TO 1E+09 "
-                 "LB-IN., SO COMPUTATION STOPS."},
-        StopCase{"NodalMomentAboutYBeyondRange", "SLA6", 19,
-                 " 10   2E+09   20   5400000   30   5400000   40   5400000   50   5400000   60   5400000   "
-                 "70   5400000   80   5400000   90   5400000   100   5400000   110   2700000   (16) NNY FMY",
-                 "THE NODAL MOMENT (FMY) NO. 1 (LINE 19) IS 2E+09 LB-IN. WHICH SHOULD BE FROM -1E+09 TO 1E+09 LB-IN., "
-                 "SO COMPUTATION STOPS."},
+        StopCase{"LoadedAreaPressureBelowRange", "SLA3", 16, Record(15, " 1   125.222   130.778   0   16   -1"),
+                 "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS -1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS."},
         // Node 4 given two gaps: a node meant is left without one.
         StopCase{"GapNodeTwice", "SLA5", 20,
                  " 1   .05   4   .05   7   .05   19   .05   22   .05   25   .05   4   .05   15   .05   18   .05   "
@@ -470,20 +399,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "30   .05   33   .05   36   .05   (21) NG CURL",
                  "NODE 100 OF RECORD (21) NG CURL (LINE 20) IS OUTSIDE THE NODES 1 TO 36 OF THE SLABS OF RECORD (5) (LINES 5 TO "
                  "8), SO COMPUTATION STOPS."},
-        StopCase{"InitialGapBeyondRange", "SLA5", 20,
-                 " 1   11   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
-                 "30   .05   33   .05   36   .05   (21) NG CURL",
-                 "THE INITIAL GAP (CURL) AT NODE 1 (LINE 20) IS 11 IN. WHICH SHOULD BE FROM -10 TO 10 IN., SO "
-                 "COMPUTATION STOPS."},
         StopCase{"AdjustmentFactorZero", "SLA1", 16, " 0   (22) FSAF",
-                 "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE FROM .001 TO "
-                 "1000, SO COMPUTATION STOPS."},
+                 "THE FOUNDATION ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         StopCase{"RepetitionsNegative", "SLA4", 34, " -1   3650   3650   (37) TNLR",
                  "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 1 IN PERIOD 1 (LINE 34) IS -1 WHICH SHOULD NOT BE "
                  "NEGATIVE, SO COMPUTATION STOPS."},
-        StopCase{"SubgradeModulusBeyondRange", "SLA1", 17, " 0   100001   (24) NAS SUBMOD",
-                 "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS 100001 PCI WHICH SHOULD BE 0 OR FROM .1 TO 100000 PCI, "
-                 "SO COMPUTATION STOPS."},
+        StopCase{"SubgradeModulusBelowRange", "SLA1", 17, " 0   -1   (24) NAS SUBMOD",
+                 "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) IS -1 PCI WHICH SHOULD BE AT LEAST 0 PCI, SO COMPUTATION STOPS."},
         StopCase{"AdditionalSubgradeModuliNegative", "SLA1", 17, " -1   200   (24) NAS SUBMOD",
                  "THE NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) (LINE 17) IS -1 WHICH SHOULD BE A WHOLE NUMBER FROM 0 "
                  "TO 420, SO COMPUTATION STOPS."},
@@ -491,10 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 50   300   (25) NS SUBMOD",
                  "NODE 50 OF RECORD (25) NS SUBMOD (LINE 18) IS OUTSIDE THE NODES 1 TO 49 OF THE SLABS OF RECORD (5) (LINE 5), "
                  "SO COMPUTATION STOPS."},
-        StopCase{"AdditionalSubgradeModulusBeyondRange", "SLA1", 17,
-                 std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 1   100001   (25) NS SUBMOD",
-                 "THE SUBGRADE MODULUS (SUBMOD) AT NODE 1 (LINE 18) IS 100001 PCI WHICH SHOULD BE 0 OR FROM .1 TO "
-                 "100000 PCI, SO COMPUTATION STOPS."},
+        StopCase{"AdditionalSubgradeModulusBelowRange", "SLA1", 17,
+                 std::string(" 1   200   (24) NAS SUBMOD") + "\r\n" + " 1   -1   (25) NS SUBMOD",
+                 "THE SUBGRADE MODULUS (SUBMOD) AT NODE 1 (LINE 18) IS -1 PCI WHICH SHOULD BE AT LEAST 0 PCI, SO COMPUTATION STOPS."},
         StopCase{"SolidFoundationPoissonsRatio", "SLA3", 21, " 5000   .6   (28) YMS PRS",
                  "THE POISSON'S RATIO OF FOUNDATION (PRS) (LINE 21) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO "
                  "COMPUTATION STOPS."},
@@ -511,11 +432,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE POISSON RATIO OF DOWEL BAR (PRSB) (LINE 26) IS .6 WHICH SHOULD BE FROM 0 TO 0.5, SO COMPUTATION "
                  "STOPS."},
         StopCase{"ShearSpringNegative", "SLA5", 27, Record(35, " -1   0   0   0   0   0   0   0"),
-                 "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 27) IS -1 PSI WHICH SHOULD BE FROM 0 TO 1E+10 "
-                 "PSI, SO COMPUTATION STOPS."},
-        StopCase{"DowelSpacingBeyondRange", "SLA5", 28, Record(35, " 0   0   1500000   .875   1001   .25   0   0"),
-                 "THE DOWEL SPACING (BS) OF JOINT 2 (LINE 28) IS 1001 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
-                 "COMPUTATION STOPS."},
+                 "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 27) IS -1 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS."},
+        StopCase{"DowelSpacingZero", "SLA5", 28, Record(35, " 0   0   1500000   .875   0   .25   0   0"),
+                 "THE DOWEL SPACING (BS) OF JOINT 2 (LINE 28) IS 0 IN. WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."},
         StopCase{"JointNodesBeyondTheLimit", "SLA5", 28, Record(35, " 0   0   1500000   .875   12   .25   0   16"),
                  "THE NUMBER OF JOINT NODES (NNAJ) OF JOINT 2 (LINE 28) IS 16; IT MUST BE 0 TO 15, SO COMPUTATION "
                  "STOPS."},
@@ -777,16 +696,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"LoadedAreaPressureNegative", "SLA3", {{" 0   16   90   (15)", " 0   16   -90   (15)"}},
                     RunEnd::InputStop,
-                    "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS -90 PSI WHICH SHOULD BE "
-                    "FROM .001 TO 10000 PSI, SO COMPUTATION STOPS.",
-                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of "
-                    "loaded area 1 of load group 1 is -90 psi, which should be from .001 to 10000 psi"},
-        RefusalCase{"LoadedAreaPressureZeroSi", "SLA3SI", {{" 0   40.64   620.528   (15)", " 0   40.64   0   (15)"}},
-                    RunEnd::InputStop,
-                    "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 0 KPA WHICH SHOULD BE "
-                    "FROM 6.89476E-03 TO 68947.6 KPA, SO COMPUTATION STOPS.",
-                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of "
-                    "loaded area 1 of load group 1 is 0 kPa, which should be from 6.89476E-03 to 68947.6 kPa"},
+                    "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS -90 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS.",
+                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of loaded area 1 of load group 1 is -90 psi, which should be at least 0 psi"},
         RefusalCase{"SymmetryNodeTwice", "SLA1", {{" 22   29   36   43   (19)", " 22   29   29   43   (19)"}},
                     RunEnd::InputStop,
                     "NODE 29 OF RECORD (19) NODSX (LINE 14) STANDS TWICE IN ITS LIST, AS NO. 5 AND NO. 6: A "
@@ -826,18 +737,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "the end of the file: line 24: the data go on after the last of the 1 data sets that NPROB "
                     "declares: \" 0   0   1500000   1   12   .25   0   0 ...\" is a line too many (a line "
                     "doubled, or a count too small)"},
+        // A title is the whole of its line: a line doubled before it is taken as the title, and the
+        // records after it stop fitting at the title itself.
         RefusalCase{"LineDoubledBeforeATitle", "SLA5", {{kSla5Joint + "FOUR", kSla5Joint + kSla5Joint + "FOUR"}},
-                    RunEnd::InputStop,
-                    "THE TITLE (LINE 31) IS A LINE OF RECORD (35), \"0   0   1500000   .875   12   .25   0   "
-                    "...\": THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
-                    "data set 2, record (2) TITLE: line 31: the title is a line of record (35): the title line "
-                    "is missing, or a line before it is doubled"},
+                    RunEnd::DataError, "line 32: \"FOUR\" is not a number.",
+                    "data set 2, record (3) NFOUND NDAMA NPY NLG: line 32: \"FOUR\" is not a number"},
         RefusalCase{"TitleLineLost", "SLA1", {{"CURLING OF SLAB WITH FULL CONTACT ON SOLID FOUNDATION\r\n", ""}},
-                    RunEnd::InputStop,
-                    "THE TITLE (LINE 18) IS A LINE OF RECORD (3), \"1  0  1  1  (3) NFOUND NDAMA NPY NLG\": "
-                    "THE TITLE LINE IS MISSING, OR A LINE BEFORE IT IS DOUBLED, SO COMPUTATION STOPS.",
-                    "data set 2, record (2) TITLE: line 18: the title is a line of record (3): the title line "
-                    "is missing, or a line before it is doubled"},
+                    RunEnd::DataError,
+                    "line 19: record (4) stands where a value of record (3) should: a line is missing, doubled, "
+                    "joined or out of place.",
+                    "data set 2, record (3) NFOUND NDAMA NPY NLG: line 19: record (4) stands where a value of record "
+                    "(3) should: a line is missing, doubled, joined or out of place"},
         RefusalCase{"CountTooGreatNamedAtItsLine", "SLA3", {{" 4   (12) NUDL", " 5   (12) NUDL"}}, RunEnd::DataError,
                     "line 13: NUDL OF LOAD GROUP 1 (5) asks for a 5th record (15), which is not there: line "
                     "20: record (22) stands where a value of record (15) should: a line is missing, doubled, "

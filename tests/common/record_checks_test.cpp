@@ -98,16 +98,6 @@ TEST(RecordEnd, NumbersAheadCountsTheValuesBeforeTheNextText) {
   EXPECT_EQ(none.NumbersAhead(), 0);
 }
 
-TEST(RecordEnd, ALineOfDataIsNoTitle) {
-  EXPECT_EQ(RecordOfDataLine(" 1  0  1  1  (3) MATL NDAMA NPY NLG"), 3);
-  EXPECT_EQ(RecordOfDataLine("Example 1: an (11) E record"), -1);
-  EXPECT_EQ(RecordOfDataLine("1995 overlay"), -1);
-  EXPECT_EQ(RecordOfDataLine(" 2  (1) NPROB"), 1);
-  // A title is any text without a comma: words between a number and a mark make it one.
-  EXPECT_EQ(RecordOfDataLine("3 layers on subgrade (1) trial"), -1);
-  EXPECT_EQ(RecordOfDataLine(" 1  0  1  1  (3) MATL NDAMA NPY NLG as in (5) below"), 3);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Counts that do not fit what follows them are named first, at their line.
 

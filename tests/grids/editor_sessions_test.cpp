@@ -485,16 +485,19 @@ TEST_F(EditorSessionsTest, AChangeOfNunitOffersTheNewSystemsDefaults) {
   for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
     platform_.messages.shown.clear();
     platform_.messages.QueueAnswer(answer);
+    // Any NUNIT but 0 is SI units; the question says the NUNIT the data set keeps.
+    const std::string nunit = answer == MessageAnswer::No ? "1" : "3";
     Menu(kLayered, "mnuGeneral");
-    Fill(kind::kLayeredGeneral, "txtNunit", "1");
+    Fill(kind::kLayeredGeneral, "txtNunit", nunit);
     Press(kind::kLayeredGeneral, "cmdOk");
+    EXPECT_EQ(gLayeredGeneral(1, gen::NUNIT), std::stof(nunit));
     ASSERT_EQ(Questions(), 1u) << ::testing::PrintToString(platform_.messages.Texts());
     const std::string question = platform_.messages.shown.back().text;
     EXPECT_NE(question.find("These values were entered for English units and are not converted: BETA of "
                             "viscoelastic layer 1 (.15)."),
               std::string::npos)
         << question;
-    EXPECT_NE(question.find("NUNIT is now 1 (SI units), but BETA .113, TEMPREF 70, TEMP 70 and FT1 .0796 still "
+    EXPECT_NE(question.find("NUNIT is now " + nunit + " (SI units), but BETA .113, TEMPREF 70, TEMP 70 and FT1 .0796 still "
                             "hold the defaults for English units.  Do you want them set to the defaults for SI "
                             "units (BETA .2034, TEMPREF 21.1, TEMP 21.1 and FT1 .414)?  No other value is converted."),
               std::string::npos)

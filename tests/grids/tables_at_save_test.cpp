@@ -242,19 +242,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A damage coefficient is told by its layer ----
 
-// LAY5 examines the top of layer 2 for compression, on line 1 of its table: FT4 typed 1.01 there is
+// LAY5 examines the top of layer 2 for compression, on line 1 of its table: FT4 typed 1.01E+21 there is
 // refused at Save naming layer 2, as MORVELIN names it for the same value in the file.
 TEST_F(TablesAtSaveTest, ADamageCoefficientIsToldByTheLayerItsLineNames) {
   const std::string example = ExampleText("LAY5");
   Open(kLayered, "LAY5", example);
   InMenuTable("mnuDamage", kind::kLayeredDamage, "mnuTop", kind::kGridMulti,
-              [&] { TypeInto(kind::kGridMulti, 1, 2, "1.01"); });
+              [&] { TypeInto(kind::kGridMulti, 1, 2, "1.01E+21"); });
   Save(kLayered);
-  EXPECT_EQ(LastMessage(), "Data Set 1: FT4 of top compression layer 2 is 1.01, which should be from 1E-20 to 1.  The "
+  EXPECT_EQ(LastMessage(), "Data Set 1: FT4 of top compression layer 2 is 1.01E+21, which should be from 1E-20 to 1E+20.  The "
                            "file has not been saved.");
   EXPECT_EQ(FileText(data_dir + "LAY5.DAT"), example);
 
-  WriteFile(data_dir + "FT4.DAT", WithItem(example, "(51) FT4 FT5", 0, "1.01"));
+  WriteFile(data_dir + "FT4.DAT", WithItem(example, "(51) FT4 FT5", 0, "1.01E+21"));
   RecordingHost host;
   EXPECT_EQ(Analyse(kLayered, "FT4", host), RunEnd::InputStop);
   ASSERT_FALSE(host.messages.empty());

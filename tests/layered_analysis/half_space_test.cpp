@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "common/value_ranges.h"
 #include "layered_analysis/layered_responses.h"
 #include "support/layered_system.h"
 
@@ -95,6 +96,38 @@ TEST(HalfSpaceTest, HomogeneousSystemWithinTheIntegrationTolerance) {
   EXPECT_NEAR(s->RESP(1, 2, 2), AxisVerticalStress(5), del * AxisVerticalStress(5));
   EXPECT_NEAR(s->RESP(1, 2, 3), AxisRadialStress(5), del * AxisRadialStress(5));
   EXPECT_NEAR(s->RESP(1, 3, 2), AxisVerticalStress(20), del * AxisVerticalStress(20));
+}
+
+// The reach of the integration: depth points down to kDepthReach contact radii and points a million
+// radii off the axis against the closed forms, and a layer whose top lies kThicknessReach radii deep
+// against the same system with that layer reaching down for ever.
+TEST(HalfSpaceTest, PointsWithinTheReachOfTheIntegration) {
+  const std::vector<float> depths = {static_cast<float>(1000 * a), static_cast<float>(5000 * a),
+                                     static_cast<float>(kDepthReach * a)};
+  auto deep = SingleWheel({{10, 10000, 0.35f}, {0, 10000, 0.35f}}, a, p, depths, {0});
+  ResponseIntegrator integrator;
+  integrator.LAYERS(*deep, 1, 9);
+  for (int i = 1; i <= static_cast<int>(depths.size()); ++i) {
+    const double z = depths[i - 1];
+    EXPECT_NEAR(deep->RESP(1, i, 1), AxisDisplacement(z), 1e-5 * AxisDisplacement(z)) << "z " << z;
+    EXPECT_NEAR(deep->RESP(1, i, 2), AxisVerticalStress(z), 1e-5 * AxisVerticalStress(z)) << "z " << z;
+  }
+  const std::vector<float> radii = {static_cast<float>(1000 * a), static_cast<float>(1e6 * a)};
+  auto far = SingleWheel({{10, 10000, 0.35f}, {0, 10000, 0.35f}}, a, p, {0}, radii);
+  integrator.LAYERS(*far, 1, 9);
+  for (int j = 1; j <= static_cast<int>(radii.size()); ++j)
+    EXPECT_NEAR(far->RESP(j, 1, 1), SurfaceDeflection(radii[j - 1]), 1e-5 * SurfaceDeflection(radii[j - 1]))
+        << "r " << radii[j - 1];
+  const float thick = static_cast<float>(kThicknessReach * a - 6);
+  auto bedded = SingleWheel({{6, 500000, 0.35f}, {thick, 20000, 0.4f}, {0, 5000, 0.45f}}, a, p, {0, 10, 100}, {0, 20});
+  auto endless = SingleWheel({{6, 500000, 0.35f}, {0, 20000, 0.4f}}, a, p, {0, 10, 100}, {0, 20});
+  integrator.LAYERS(*bedded, 1, 9);
+  integrator.LAYERS(*endless, 1, 9);
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 3; ++i)
+      for (int k = 1; k <= (i == 1 ? 1 : 3); ++k)
+        EXPECT_NEAR(bedded->RESP(j, i, k), endless->RESP(j, i, k), 1e-5 * std::fabs(endless->RESP(j, i, k)))
+            << "point " << j << " depth " << i << " response " << k;
 }
 
 }  // namespace

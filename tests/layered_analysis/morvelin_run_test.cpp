@@ -245,22 +245,18 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TooManyLayers", kLinear, " 20  2  80  9  0  (5) NL NZ ICL NSTD NUNIT", {},
                  "THE NUMBER OF LAYERS (NL) (LINE 5) IS  20 WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION STOPS.",
                  {"", "", "THE NUMBER OF LAYERS (NL) (LINE 5) IS 20 ", "WHICH IS GREATER THAN THE LIMIT OF 19, SO COMPUTATION STOPS."}},
-        StopCase{"UnknownMaterialCode", " 5  0  1  1  (3) MATL NDAMA NPY NLG", kThreeLayers,
-                 {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS.",
-                 {"THE MATERIAL CODE (MATL) (LINE 3) IS 5 ", "WHICH SHOULD BE 1, 2, 3 OR 4, SO COMPUTATION STOPS."}},
         StopCase{"UnknownDamageCode", " 1  -1  1  1  (3) MATL NDAMA NPY NLG",
                  " 3  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 1  (9) NBOND\n 740000   23000   11000   (11) E",
                  {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
                  "THE DAMAGE CODE (NDAMA) (LINE 3) IS -1 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS.",
                  {"THE DAMAGE CODE (NDAMA) (LINE 3) IS-1 ", "WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."}},
-        StopCase{"InterfaceCodeOutsideZeroAndOne", kLinear,
+        StopCase{"InterfaceConditionOutsideZeroAndOne", kLinear,
                  " 3  2  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
-                 " 0   14   (8) ZC\n 2  (9) NBOND\n 1   0   (10) INT\n 740000   23000   11000   (11) E",
+                 " 0   14   (8) ZC\n 0  (9) NBOND\n 1   2   (10) INT\n 740000   23000   11000   (11) E",
                  {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "INTERFACE CODE (NBOND) (LINE 9) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS.",
-                 {"", "INTERFACE CODE (NBOND) (LINE 9) IS 2 ", "WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."}},
+                 "THE CONDITION (INT) OF INTERFACE 2 (LINE 10) IS  2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS.",
+                 {"", "THE CONDITION (INT) OF INTERFACE 2 (LINE 10) IS 2 ", "WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."}},
         StopCase{"ComputingCodeOutsideOneFiveNine", kLinear,
                  " 3  2  80  3  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 0   14   (8) ZC\n 1  (9) NBOND\n 740000   23000   11000   (11) E",
@@ -271,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                  " 3  2  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 0   -2   (8) ZC\n 1  (9) NBOND\n 740000   23000   11000   (11) E",
                  {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS -2 IN. WHICH SHOULD BE FROM 0 TO 1000 IN., SO "
+                 "THE VERTICAL COORDINATE (ZC) OF POINT  2 (LINE 8) IS -2 IN. WHICH SHOULD BE AT LEAST 0 IN., SO "
                  "COMPUTATION STOPS.",
                  {"THE VERTICAL COORDINATE (ZC) OF POINT 2 (LINE 8) IS-2 IN.",
-                  "WHICH SHOULD BE FROM 0 TO 1000 IN., SO COMPUTATION STOPS."}},
+                  "WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."}},
         StopCase{"ZeroModulus", kLinear,
                  " 3  2  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 0   14   (8) ZC\n 1  (9) NBOND\n 740000   0   11000   (11) E",
@@ -285,10 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "WHICH SHOULD BE FROM 1 TO 1E+10 PSI, SO COMPUTATION STOPS."}},
         StopCase{"ZeroContactRadius", kLinear, kThreeLayers,
                  {" 0   (13) LOAD", " 0   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "THE CONTACT RADIUS (CR) OF LOAD GROUP  1 (LINE 12) IS  0 IN. WHICH SHOULD BE FROM .001 TO 1000 IN., SO "
+                 "THE CONTACT RADIUS (CR) OF LOAD GROUP  1 (LINE 12) IS  0 IN. WHICH SHOULD BE AT LEAST .001 IN., SO "
                  "COMPUTATION STOPS.",
                  {"THE CONTACT RADIUS (CR) OF LOAD GROUP 1 (LINE 12) IS 0 IN.",
-                  "WHICH SHOULD BE FROM .001 TO 1000 IN., SO COMPUTATION STOPS."}}),
+                  "WHICH SHOULD BE AT LEAST .001 IN., SO COMPUTATION STOPS."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MorvelinRunTest, TheGraphFileEndsWithTheProblemThatStoppedMarkedAsStopped) {

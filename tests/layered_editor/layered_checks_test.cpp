@@ -66,12 +66,9 @@ TEST_P(LayeredValueRefusalTest, NamesTheDataSetTheItemAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayeredValueRefusalTest,
     ::testing::Values(
-        Case{"ToleranceZero", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = 0; },
-             "Data Set 1: DEL is 0, which should be greater than 0."},
-        Case{"ToleranceNegative", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = -1; },
-             "Data Set 1: DEL is -1, which should be greater than 0."},
-        Case{"CycleLimitNegative", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = -80; },
-             "Data Set 1: ICL is -80, which should be at least 1."},
+        // Outside 1 to 4 nothing is computed, so no damage can be counted.
+        Case{"MaterialCodeOfADamageAnalysis", "LAY5", [] { gLayeredGeneral(1, gen::MATL) = 5; },
+             "Data Set 1: MATL is 5, which should be 1, 2, 3 or 4 for a damage analysis."},
         Case{"ThicknessNegative", "LAY1", [] { gLayeredLayer(1, 2, 1) = Value(-8); },
              "Data Set 1: TH of layer 2 is -8, which should be greater than 0."},
         Case{"PoissonAboveHalf", "LAY1", [] { gLayeredLayer(1, 3, 2) = Value(0.6); },
@@ -88,21 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: INT of interface 2 is 2, which should be 0 or 1."},
         Case{"ContactRadiusNegative", "LAY1", [] { gLayeredLoad(1, 1, ld::CR) = Value(-4.52); },
              "Data Set 1: CR of load group 1 is -4.52, which should be greater than 0."},
-        Case{"IterationLimitZero", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(0); },
-             "Data Set 1: ITENOL is 0, which should be at least 1."},
-        Case{"NonlinearToleranceZero", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::DELNOL) = Value(0); },
-             "Data Set 1: DELNOL is 0, which should be greater than 0."},
         Case{"RepetitionsNegative", "LAY5", [] { gLayeredTNLR(1, 1, 2) = -5; },
              "Data Set 1: TNLR of load group 2 of period 1 is -5, which should not be negative."},
         // The ranges of the analysis program: what single precision carries and a report column holds.
         Case{"ModulusDenormal", "LAY1", [] { gLayeredE(1, 1, 2) = Value(1e-45); },
              "Data Set 1: E of layer 2 of period 1 is 1E-45 psi, which should be from 1 to 1E+10 psi."},
-        Case{"ViscoelasticModulusDenormal", "LAY4", [] { gLayeredE(1, 1, 1) = Value(1e-45); },
-             "Data Set 1: E of layer 1 of period 1 is 1E-45 psi, which should be 0 or from 1 to 1E+10 psi."},
         Case{"ThicknessDenormal", "LAY3", [] { gLayeredLayer(1, 1, 1) = Value(1e-45); },
-             "Data Set 1: TH of layer 1 is 1E-45 in., which should be from .001 to 1000 in."},
-        Case{"DepthBeyondColumn", "LAY2", [] { gLayeredZC(1, 2) = Value(1e11); },
-             "Data Set 1: ZC of point 2 is 100000000000 in., which should be from 0 to 1000 in."},
+             "Data Set 1: TH of layer 1 is 1E-45 in., which should be at least .001 in."},
+        // The integration reaches 20000 contact radii deep (LAY2's CR 6 in.), the layers' tops 1000000.
+        Case{"DepthBeyondTheReach", "LAY2", [] { gLayeredZC(1, 2) = Value(1e11); },
+             "Data Set 1: ZC of point 2 is 100000000000 in., which should be at most 20000 times CR of load group 1, 6 "
+             "in. deep: deeper the integration loses the responses."},
+        Case{"ModulusPointBeyondTheReach", "LAY2", [] { gLayeredNonseasonal(1, 7, 2) = Value(120001); },
+             "Data Set 1: ZCNOL of nonlinear layer 7 is 120001 in., which should be at most 20000 times CR of load "
+             "group 1, 6 in. deep: deeper the integration loses the responses."},
+        Case{"LowestLayerBeyondTheReach", "LAY2", [] { gLayeredLayer(1, 6, 1) = Value(6e6); },
+             "Data Set 1: TH of layer 6 is 6000000 in., which should put the top of layer 7 at most 1000000 times CR of "
+             "load group 1, 6 in. deep: deeper the integration loses the responses."},
+        // The reach is that of the smallest loaded area, here the second group's.
+        Case{"DamageInterfaceBeyondTheReach", "LAY5",
+             [] {
+               gLayeredLayer(1, 1, 1) = Value(80000);
+               gLayeredLoad(1, 1, ld::CR) = Value(10);
+             },
+             "Data Set 1: TH of layer 1 is 80000 in., which should put the top of layer 2 at most 20000 times CR of "
+             "load group 2, 3.785 in. deep: deeper the integration loses the responses."},
         // Rules of the lists that no single value shows, each at its limit and beyond.
         Case{"PressureZero", "LAY1", [] { gLayeredLoad(1, 1, ld::CP) = Value(0); },
              "Data Set 1: CP of load group 1 is 0 psi, which should be from .001 to 10000 psi."},
@@ -122,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
              "named twice leaves another out."},
         // A modulus point may lie outside its layer, but not above the surface.
         Case{"ModulusPointAboveTheSurface", "LAY2", [] { gLayeredNonseasonal(1, 2, 2) = Value(-.001); },
-             "Data Set 1: ZCNOL of nonlinear layer 2 is -.001 in., which should be from 0 to 1000 in."},
+             "Data Set 1: ZCNOL of nonlinear layer 2 is -.001 in., which should be at least 0 in."},
         Case{"NonlinearLayerTwice", "LAY2", [] { gLayeredNonseasonal(1, 3, 1) = Value(1); },
              "Data Set 1: LAYNO of nonlinear layer 3 is 1, which should differ from nonlinear layer 1: a layer named "
              "twice takes two laws and leaves the layer meant linear."},
@@ -138,8 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
              "1.949E-05 1/psi: a creep compliance does not fall with time."},
         Case{"PressureHuge", "LAY5", [] { gLayeredLoad(1, 1, ld::CP) = Value(1e30); },
              "Data Set 1: CP of load group 1 is 1E+30 psi, which should be from .001 to 10000 psi."},
-        Case{"PointFarAway", "LAY1", [] { gLayeredPoints(1, 1, 1, 1) = Value(1e5); },
-             "Data Set 1: XPT of point 1 of load group 1 is 100000 in., which should be from -1000 to 1000 in."},
         Case{"CreepTimeNegative", "LAY4", [] { gLayeredTYME(1, 1) = Value(-1); },
              "Data Set 1: TYME 1 is -1 sec, which should be from .000001 to 1E+10 sec."},
         Case{"ComplianceHuge", "LAY3", [] { gLayeredCREEP(1, 2, 7) = 3.4e38f; },
@@ -168,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: TNLR of load group 3 of period 1 is 0, which should be entered for the damage analysis: the "
              "repetitions of every load group in every period."},
         // The physical ranges of the moving load and of the nonlinear layers' modulus points.
-        Case{"LoadDurationNegative", "LAY4", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(-0.1); },
-             "Data Set 1: DUR is -.1 sec, which should be 0 or from .001 to 100 sec."},
+        // Between 0 and .0001 sec the responses are never turned into a moving load's.
+        Case{"LoadDurationTooShort", "LAY4", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(0.00005); },
+             "Data Set 1: DUR is .00005 sec, which should be 0 or less, or above .0001 up to 1E+10 sec: a shorter "
+             "moving load gives no responses."},
         Case{"LoadSpreadNegative", "LAY6", [] { gLayeredNonlinGeneral(1, nlg::SLD) = Value(-3); },
              "Data Set 1: SLD is -3, which should be from 0 to 10."},
         Case{"ModulusPointRadiusNegativeSi", "LAY6SI", [] { gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(-5); },
-             "Data Set 1: RCNOL is -5 cm, which should be from 0 to 2540 cm."},
+             "Data Set 1: RCNOL is -5 cm, which should be at least 0 cm."},
         Case{"IterationLimitFraction", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(2.5); },
              "Data Set 1: ITENOL is 2.5, which should be a whole number."},
-        Case{"IterationLimitBeyondTheAnalysis", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(50); },
-             "Data Set 1: ITENOL is 50, which should be from 1 to 20."},
         // A number typed into a grid is held as its text, and checked as the number it spells.
         Case{"ThicknessTyped", "LAY1", [] { gLayeredLayer(1, 1, 1) = Value("-5"); },
              "Data Set 1: TH of layer 1 is -5, which should be greater than 0."},
@@ -192,39 +197,35 @@ INSTANTIATE_TEST_SUITE_P(
                gLayeredRC(1, 1, 1) = Value("-3");
              },
              "Data Set 1: RC of point 1 of load group 1 is -3, which should not be negative."},
-        Case{"DepthTypedBeyondColumn", "LAY2", [] { gLayeredZC(1, 2) = Value("1E11"); },
-             "Data Set 1: ZC of point 2 is 100000000000 in., which should be from 0 to 1000 in."},
+        Case{"DepthTypedBeyondTheReach", "LAY2", [] { gLayeredZC(1, 2) = Value("1E11"); },
+             "Data Set 1: ZC of point 2 is 100000000000 in., which should be at most 20000 times CR of load group 1, 6 "
+             "in. deep: deeper the integration loses the responses."},
         // SI data sets meet the same physical ranges, in their own units.
-        Case{"ThicknessBeyondSi", "LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(2541); },
-             "Data Set 1: TH of layer 2 is 2541 cm, which should be from .00254 to 2540 cm."},
+        Case{"ThicknessBelowTheLeastSi", "LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(0.0025); },
+             "Data Set 1: TH of layer 2 is .0025 cm, which should be at least .00254 cm."},
         Case{"ModulusBeyondSi", "LAY1SI", [] { gLayeredE(1, 1, 1) = Value(7e10); },
              "Data Set 1: E of layer 1 of period 1 is 70000000000 kPa, which should be from 6.89476 to 6.89476E+10 kPa."},
-        Case{"ToleranceHuge", "LAY3SI", [] { gLayeredGeneral(1, gen::DEL) = 1e38f; },
-             "Data Set 1: DEL is 1E+38, which should be from .000001 to .1."},
         Case{"NonlinearDepthAboveTheSurfaceSi", "LAY2SI", [] { gLayeredNonseasonal(1, 1, 2) = Value(-1); },
-             "Data Set 1: ZCNOL of nonlinear layer 1 is -1 cm, which should be from 0 to 2540 cm."},
+             "Data Set 1: ZCNOL of nonlinear layer 1 is -1 cm, which should be at least 0 cm."},
         // Temperatures, nonlinear constants, traffic and damage coefficients no pavement has.
-        Case{"TemperatureHuge", "LAY3", [] { gLayeredTEMP(1, 1, 1) = Value(1e38); },
-             "Data Set 1: TEMP of viscoelastic layer 1 of period 1 is 1E+38 F, which should be from -76 to 212 F."},
-        Case{"ReferenceTemperatureBeyondSi", "LAY4SI", [] { gLayeredViscoLayer(1, 1, 3) = Value(100.1); },
-             "Data Set 1: TEMPREF of viscoelastic layer 1 is 100.1 C, which should be from -60 to 100 C."},
-        Case{"GranularEarthPressure", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(11); },
-             "Data Set 1: K0 of nonlinear layer 1 is 11, which should be from 0 to 10."},
-        Case{"ClaySlopeNegative", "LAY2", [] { gLayeredClay(1, 7, 2) = Value(-1); },
-             "Data Set 1: K3 of nonlinear layer 7 is -1, which should be from 0 to 100000."},
+        Case{"TemperatureBelowAbsoluteZero", "LAY3", [] { gLayeredTEMP(1, 1, 1) = Value(-460); },
+             "Data Set 1: TEMP of viscoelastic layer 1 of period 1 is -460 F, which should be at least -459.67 F."},
+        Case{"ReferenceTemperatureBelowAbsoluteZeroSi", "LAY4SI", [] { gLayeredViscoLayer(1, 1, 3) = Value(-273.2); },
+             "Data Set 1: TEMPREF of viscoelastic layer 1 is -273.2 C, which should be at least -273.15 C."},
+        Case{"GranularEarthPressure", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(-0.1); },
+             "Data Set 1: K0 of nonlinear layer 1 is -.1, which should be at least 0."},
         Case{"ClayGreatestModulusZeroSi", "LAY2SI", [] { gLayeredSeasonal(1, 7, 1, 2) = Value(0); },
-             "Data Set 1: EMAX of nonlinear layer 7 of period 1 is 0 kPa, which should be from 6.89476 to 6.89476E+10 "
+             "Data Set 1: EMAX of nonlinear layer 7 of period 1 is 0 kPa, which should be from 6.89476 to 6.89476E+30 "
              "kPa."},
-        Case{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; },
-             "Data Set 1: TNLR of load group 2 of period 1 is 1E+38, which should be from 0 to 1E+10."},
+
         // A damage coefficient is told by the layer its line names (LNTC 2 of LAY5), as the analysis
         // tells it; a layer number by its line (Sequence).
         Case{"DeformationCoefficientZero", "LAY5", [] { gLayeredTop(1, 1, 2) = 0; },
-             "Data Set 1: FT4 of top compression layer 2 is 0, which should be from 1E-20 to 1."},
-        Case{"DeformationCoefficientAboveOne", "LAY5", [] { gLayeredTop(1, 1, 2) = 1.01f; },
-             "Data Set 1: FT4 of top compression layer 2 is 1.01, which should be from 1E-20 to 1."},
+             "Data Set 1: FT4 of top compression layer 2 is 0, which should be from 1E-20 to 1E+20."},
+        Case{"DeformationCoefficientHuge", "LAY5", [] { gLayeredTop(1, 1, 2) = 1.01e20f; },
+             "Data Set 1: FT4 of top compression layer 2 is 1.01E+20, which should be from 1E-20 to 1E+20."},
         Case{"DeformationExponentOfLayerThree", "LAY4", [] { gLayeredTop(1, 1, 3) = 10.5f; },
-             "Data Set 1: FT5 of top compression layer 3 is 10.5, which should be from 1 to 10."},
+             "Data Set 1: FT5 of top compression layer 3 is 10.5, which should be from 0 to 10."},
         Case{"FatigueCoefficientOfLayerTwo", "LAY4",
              [] {
                gLayeredBottom(1, 1, 1) = Value(2);
@@ -234,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FatigueExponentOfLayerTwoSi", "LAY4SI",
              [] {
                gLayeredBottom(1, 1, 1) = Value(2);
-               gLayeredBottom(1, 1, 3) = Value(0.5);
+               gLayeredBottom(1, 1, 3) = Value(-0.5);
              },
-             "Data Set 1: FT2 of bottom tension layer 2 is .5, which should be from 1 to 10."},
+             "Data Set 1: FT2 of bottom tension layer 2 is -.5, which should be from 0 to 10."},
         Case{"FatigueModulusExponentOfTheSecondLine", "LAY4",
              [] {
                gLayeredGeneral(1, gen::NLBT) = 2;
@@ -250,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DeformationCoefficientOfALineNamingNoLayer", "LAY5",
              [] {
                gLayeredTop(1, 1, 1) = 7;
-               gLayeredTop(1, 1, 2) = 2;
+               gLayeredTop(1, 1, 2) = 2e20f;
              },
-             "Data Set 1: FT4 of top compression sequence 1 is 2, which should be from 1E-20 to 1."},
+             "Data Set 1: FT4 of top compression sequence 1 is 2E+20, which should be from 1E-20 to 1E+20."},
         Case{"BottomTensionLayerIsTheLast", "LAY5", [] { gLayeredBottom(1, 1, 1) = Value(2); },
              "Data Set 1: LNBT of bottom tension sequence 1 is 2, which should be 1: the last layer has no bottom."},
         Case{"BottomTensionLayerIsTheLastOfThree", "LAY4", [] { gLayeredBottom(1, 1, 1) = Value(3); },
@@ -269,15 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnitSystemFraction", "LAY1", [] { gLayeredGeneral(1, gen::NUNIT) = 0.5f; },
              "Data Set 1: NUNIT is .5, which should be a whole number."},
         // The nonlinear iteration and laws, in the limits of the analysis program.
-        Case{"RelaxationZero", "LAY2", [] { gLayeredRELAX(1, 1) = 0; },
-             "Data Set 1: RELAX of period 1 is 0, which should be from .1 to 1."},
+        // Any load code but 0, 1 and 3 is laid out as tandem axles, which need their spacing.
+        Case{"AxleSpacingOfALoadCodeFour", "LAY1",
+             [] {
+               gLayeredLoad(1, 1, ld::LOAD) = Value(4);
+               gLayeredLoad(1, 1, ld::XW) = Value(0);
+             },
+             "Data Set 1: XW of load group 1 is 0 in., which should be at least .0001 in. for tandem axles (LOAD 4): the "
+             "spacing of the axles along the x axis."},
+        Case{"RelaxationNegative", "LAY2", [] { gLayeredRELAX(1, 1) = -0.1f; },
+             "Data Set 1: RELAX of period 1 is -.1, which should be from 0 to 1."},
         Case{"RelaxationAboveOne", "LAY6", [] { gLayeredRELAX(1, 2) = 1.5f; },
-             "Data Set 1: RELAX of period 2 is 1.5, which should be from .1 to 1."},
+             "Data Set 1: RELAX of period 2 is 1.5, which should be from 0 to 1."},
         Case{"FrictionAngleNegative", "LAY6", [] { gLayeredSeasonal(1, 1, 2, 1) = Value(-40); },
-             "Data Set 1: PHI of nonlinear layer 1 of period 2 is -40, which should be from 0 to 90 degrees, or above "
+             "Data Set 1: PHI of nonlinear layer 2 of period 2 is -40, which should be from 0 to 90 degrees, or above "
              "90 a least modulus up to 1000000 psi."},
         Case{"FrictionLeastModulusHugeSi", "LAY6SI", [] { gLayeredSeasonal(1, 1, 1, 1) = Value(4e7); },
-             "Data Set 1: PHI of nonlinear layer 1 of period 1 is 40000000, which should be from 0 to 90 degrees, or "
+             "Data Set 1: PHI of nonlinear layer 2 of period 1 is 40000000, which should be from 0 to 90 degrees, or "
              "above 90 a least modulus up to 6894760 kPa."},
         Case{"GranularCoefficientZero", "LAY2", [] { gLayeredSeasonal(1, 3, 1, 2) = Value(0); },
              "Data Set 1: K1 of nonlinear layer 3 of period 1 is 0 psi, which should be from 1 to 1E+10 psi."},
@@ -311,6 +320,62 @@ std::vector<std::string> Arguments(const std::string& call) {
 // Every check of a value that names its item in the checks' source has a row above that refuses that
 // item for each rule the check may give: a check dropped from the Save, or one that gives another
 // rule, is told.
+// Values the data set gives a meaning to are saved as the analysis program takes them.
+struct TakenCase {
+  const char* name;
+  const char* example;
+  std::function<void()> change;
+};
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredValueTakenTest : public ::testing::TestWithParam<TakenCase> {};
+
+TEST_P(LayeredValueTakenTest, IsSaved) {
+  ReadExample(GetParam().example);
+  ASSERT_EQ(LayeredValueRefusal(), std::nullopt);
+  GetParam().change();
+  EXPECT_EQ(LayeredValueRefusal(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeredValueTakenTest,
+    ::testing::Values(
+        TakenCase{"ViscoelasticLayerModulusAnyValue", "LAY3", [] { gLayeredE(1, 1, 1) = Value(-1); }},
+        TakenCase{"ViscoelasticLayerModulusHuge", "LAY4", [] { gLayeredE(1, 1, 1) = Value(2e10); }},
+        TakenCase{"LoadCodeFour", "LAY1", [] { gLayeredLoad(1, 1, ld::LOAD) = Value(4); }},
+        // With dual wheels only, RCNOL places no modulus point.
+        TakenCase{"UnusedModulusPointRadius", "LAY6",
+                  [] {
+                    gLayeredLoad(1, 1, ld::LOAD) = Value(1);
+                    gLayeredLoad(1, 1, ld::YW) = Value(13.5);
+                    gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(-5);
+                  }},
+        TakenCase{"ToleranceZero", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = 0; }},
+        TakenCase{"ToleranceHuge", "LAY1", [] { gLayeredGeneral(1, gen::DEL) = 1e30f; }},
+        TakenCase{"CycleLimitZero", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = 0; }},
+        TakenCase{"MaterialCodeFiveWithoutDamage", "LAY1", [] { gLayeredGeneral(1, gen::MATL) = 5; }},
+        TakenCase{"IterationsBeyondTheCap", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(25); }},
+        TakenCase{"NonlinearToleranceZero", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::DELNOL) = Value(0); }},
+        TakenCase{"RelaxationZero", "LAY2", [] { gLayeredRELAX(1, 1) = 0; }},
+        TakenCase{"GreatestClayModulusHuge", "LAY2", [] { gLayeredSeasonal(1, 7, 1, 2) = Value(1e15); }},
+        TakenCase{"DurationNegative", "LAY3", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(-1); }},
+        TakenCase{"FatigueExponentHalf", "LAY5", [] { gLayeredBottom(1, 1, 3) = Value(0.5); }},
+        TakenCase{"DeformationCoefficientTwo", "LAY5", [] { gLayeredTop(1, 1, 2) = 2; }},
+        // Any depth, thickness, coordinate, unit weight, K0, K3, temperature and count of repetitions,
+        // within the integration's reach in contact radii.
+        TakenCase{"PointFarAway", "LAY1", [] { gLayeredPoints(1, 1, 1, 1) = Value(1e5); }},
+        TakenCase{"AxlesFarApart", "LAY1", [] { gLayeredLoad(1, 1, ld::XW) = Value(2000); }},
+        TakenCase{"DualsOnTheOtherSide", "LAY1", [] { gLayeredLoad(1, 1, ld::YW) = Value(-2000); }},
+        TakenCase{"DepthAtTheReach", "LAY2", [] { gLayeredZC(1, 2) = Value(120000); }},
+        TakenCase{"ThicknessTwentyMetresSi", "LAY1SI", [] { gLayeredLayer(1, 2, 1) = Value(2000); }},
+        TakenCase{"TemperatureHuge", "LAY3", [] { gLayeredTEMP(1, 1, 1) = Value(1e38); }},
+        TakenCase{"ReferenceTemperatureAtAbsoluteZeroSi", "LAY4SI", [] { gLayeredViscoLayer(1, 1, 3) = Value(-273.15); }},
+        TakenCase{"EarthPressureTwenty", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(20); }},
+        TakenCase{"ClaySlopeNegative", "LAY2", [] { gLayeredClay(1, 7, 2) = Value(-1); }},
+        TakenCase{"UnitWeightHuge", "LAY2", [] { gLayeredLayer(1, 1, 3) = Value(1e6); }},
+        TakenCase{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; }}),
+    [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
+
 TEST(LayeredValueRefusalRows, EveryCheckOfANamedItemHasARowForEachOfItsRules) {
   const std::string source = testing::SourceText("src/layered_editor/layered_checks.cpp");
   std::map<std::string, std::string> rules;  // the named rules: "kPositive" -> "be greater than 0"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/free_format_reader.h"
+#include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_reader.h"
 #include "layered_editor/layered_writer.h"
@@ -232,13 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "In data set 1, PR of layer 2 is empty."},
         Unwritable{"NbondTwo", [] { gLayeredGeneral(2, gen::NBOND) = 2; },
                    "In data set 2, NBOND is 2; it should be a whole number from 0 to 1."},
-        Unwritable{"NclayTwo",
-                   [] {
-                     gLayeredGeneral(1, gen::MATL) = 2;
-                     gLayeredNonseasonal(1, 1, 1) = Value(3);
-                     gLayeredNonseasonal(1, 1, 3) = Value(2);
-                   },
-                   "In data set 1, NCLAY of nonlinear layer 1 is 2; it should be a whole number from 0 to 1."},
         Unwritable{"NlgFraction", [] { gLayeredGeneral(1, gen::NLG) = 1.5f; },
                    "In data set 1, NLG is 1.5; it should be a whole number from 0 to 12."},
         // A damage coefficient is named by the layer its line names; a layer number by its line.
@@ -260,14 +254,49 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "In data set 1, LNTC of top compression sequence 1 is 7; it should be a whole number from 1 to 3."},
         Unwritable{"CommaInTitle", [] { gLayeredTITLE(2) = "a, b"; },
-                   "In data set 2, TITLE contains a comma, which ends the title when it is read."},
-        Unwritable{"QuoteOpensTheTitle", [] { gLayeredTITLE(2) = " \" a"; },
-                   "In data set 2, TITLE begins with a double quote, which is dropped when the title is read."}),
+                   "In data set 2, TITLE contains a comma, which ends the title when it is read."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A title the editor cannot keep (a comma, a double quote at its start), in a file written by hand,
-// is read whole: neither cut short nor taken into the records after it. Saving then refuses it.
-TEST_F(LayeredFileTest, ATitleThatCannotBeKeptIsReadWholeAndRefusedOnSaving) {
+// NBOND other than 0 bonds every interface, as the analysis program reads it: File Old reads no
+// interface record after it. The editor keeps NBOND to 0 and 1, so Save names it.
+TEST_F(LayeredFileTest, AnNbondOtherThanZeroBondsEveryInterface) {
+  std::string text = testing::ExampleText("LAY1");
+  const std::string from = " 1  (9) NBOND";
+  ASSERT_NE(text.find(from), std::string::npos);
+  text.replace(text.find(from), from.size(), " 2  (9) NBOND");
+  Read(text);
+  EXPECT_EQ(gLayeredE(1, 1, 1), Value(740000.0));
+  EXPECT_EQ(gLayeredE(1, 1, 3), Value(11000.0));
+  std::string bytes;
+  const std::optional<std::string> problem = WriteLayeredFile(bytes);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("NBOND"), std::string::npos) << *problem;
+}
+
+// NCLAY is 1 for a clay layer; any other number, 2 too, is a granular layer, as the analysis program
+// reads it: File Old reads its granular records and Save writes them back as they were.
+TEST_F(LayeredFileTest, AnNclayOtherThanOneIsAGranularLayer) {
+  std::string text = testing::ExampleText("LAY6");
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{" 2   0   3   1   (26)", " 2   0   3   2   (26)"},
+        {" 6.2  1110  178  .8  (31) K2 K3 K4 K0", " .5  .6  (31) K2 K0"},
+        {" 1827   7682   3020   (33) EMIN EMAX K1", " 40   3020   (33) PHI K1"},
+        {" 7605   17002   12340   (33) EMIN EMAX K1", " 40   12340   (33) PHI K1"}}) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+  }
+  Read(text);
+  EXPECT_EQ(gLayeredGranular(1, 2, 1), Value(0.5));
+  EXPECT_EQ(gLayeredGranular(1, 2, 2), Value(0.6));
+  EXPECT_EQ(gLayeredSeasonal(1, 2, 2, 2), Value(12340.0));
+  EXPECT_EQ(LayeredValueRefusal(), std::nullopt);
+  EXPECT_EQ(Write(), text);
+}
+
+// A title is read whole from a file written by hand: neither cut short nor taken into the records
+// after it. One that begins with a double quote is kept and written back as it was; one with a comma,
+// which a reader ending the title at the comma could not take, is refused on saving.
+TEST_F(LayeredFileTest, ATitleIsReadWholeAndOnlyACommaIsRefusedOnSaving) {
   const std::string example = testing::ExampleText("LAY1");
   const std::string title = "Example 1: Elastic three-layer system under dual-tandem tires";
   for (const std::string typed : {"\"Runway 09\" section B", "Runway 09, section B"}) {
@@ -278,7 +307,11 @@ TEST_F(LayeredFileTest, ATitleThatCannotBeKeptIsReadWholeAndRefusedOnSaving) {
     EXPECT_EQ(gLayeredGeneral(1, gen::NLG), 1);
     EXPECT_EQ(gLayeredGeneral(1, gen::NL), 3);
     std::string bytes;
-    EXPECT_TRUE(WriteLayeredFile(bytes)) << typed;
+    const bool comma = typed.find(',') != std::string::npos;
+    EXPECT_EQ(WriteLayeredFile(bytes).has_value(), comma) << typed;
+    if (!comma) {
+      EXPECT_NE(bytes.find("\r\n" + typed + "\r\n"), std::string::npos) << bytes;
+    }
   }
 }
 

@@ -47,9 +47,6 @@ TEST_P(LayeredSaveLimit, TakesTheLimitAndRefusesJustBeyond) {
   EXPECT_NE(beyond->find(c.item), std::string::npos) << *beyond;
 }
 
-std::function<void(double)> General(int field) {
-  return [field](double v) { gLayeredGeneral(1, field) = static_cast<float>(v); };
-}
 void Poisson(double v) { gLayeredLayer(1, 2, 2) = Value(v); }
 void Depth(double v) { gLayeredZC(1, 1) = Value(v); }
 void Interface(double v) {
@@ -57,20 +54,17 @@ void Interface(double v) {
   gLayeredINT(1, 1) = static_cast<std::int16_t>(v);
 }
 void BottomTensionLayer(double v) { gLayeredBottom(1, 1, 1) = Value(v); }
-void Iterations(double v) { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(v); }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, LayeredSaveLimit,
-    ::testing::Values(LimitCase{"CyclesAtLeastOne", "LAY1", "ICL", General(gen::ICL), 1, 0},
-                      LimitCase{"PoissonsRatioNotNegative", "LAY1", "PR of layer 2", Poisson, 0, -0.001},
+    ::testing::Values(LimitCase{"PoissonsRatioNotNegative", "LAY1", "PR of layer 2", Poisson, 0, -0.001},
                       LimitCase{"PoissonsRatioAtMostAHalf", "LAY1", "PR of layer 2", Poisson, 0.5, 0.501},
                       LimitCase{"DepthNotNegative", "LAY1", "ZC of point 1", Depth, 0, -0.001},
                       LimitCase{"InterfaceCodeNotNegative", "LAY1", "INT of interface 1", Interface, 0, -1},
                       LimitCase{"InterfaceCodeAtMostOne", "LAY1", "INT of interface 1", Interface, 1, 2},
                       // LAY5's two layers: only the first has a bottom.
                       LimitCase{"BottomTensionLayerAboveTheLast", "LAY5", "LNBT of bottom tension sequence 1",
-                                BottomTensionLayer, 1, 2},
-                      LimitCase{"NonlinearIterationsAtLeastOne", "LAY2", "ITENOL", Iterations, 1, 0}),
+                                BottomTensionLayer, 1, 2}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,6 +47,9 @@ struct RangeCase {
   Ends ends = Ends::Both;
   bool whole = false;               // a count: the next value beyond an end is the next whole number
   bool leastRefusedOtherwise = false;  // the least itself is refused by a rule of its own
+  // For a range open above: the largest value tried, which no rule of its own refuses (a depth lies
+  // within the reach of the example's contact radius).
+  double far = std::numeric_limits<float>::max();
 };
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -80,12 +83,17 @@ std::vector<Try> Tries(const RangeCase& c, bool si) {
   const float least = static_cast<float>(c.range->Least(si)), greatest = static_cast<float>(c.range->Greatest(si));
   const float inf = std::numeric_limits<float>::infinity();
   std::vector<Try> tries;
-  if (c.ends != Ends::Greatest) {
+  if (c.ends != Ends::Greatest && c.range->aboveLeast) {
+    tries.push_back({std::nextafter(least, inf), true});
+    tries.push_back({least, false});
+  } else if (c.ends != Ends::Greatest) {
     tries.push_back({c.leastRefusedOtherwise ? std::nextafter(least, inf) : least, true});
     tries.push_back({c.whole ? least - 1.0 : std::nextafter(least, -inf), false});
     if (c.range->zeroToo) tries.push_back({0, true});
   }
-  if (c.ends != Ends::Least) {
+  if (c.ends != Ends::Least && c.range->greatest == kNoLimit) {
+    tries.push_back({c.far, true});
+  } else if (c.ends != Ends::Least) {
     tries.push_back({greatest, true});
     tries.push_back({c.whole ? greatest + 1.0 : std::nextafter(greatest, inf), false});
   }
@@ -109,7 +117,8 @@ TEST_P(SaveRange, TakesEachEndAndRefusesJustBeyondIt) {
         EXPECT_EQ(refusal, std::nullopt);
       } else {
         ASSERT_TRUE(refusal.has_value());
-        EXPECT_EQ(refusal->rfind("Data Set 1: " + c.item + " is ", 0), 0u) << *refusal;
+        // (A modulus of 0 is refused by a rule of its own, "... should not be 0".)
+        EXPECT_EQ(refusal->rfind("Data Set 1: " + c.item + (t.value == 0 ? " " : " is "), 0), 0u) << *refusal;
       }
     }
   }
@@ -127,41 +136,29 @@ void OneCreepTime() { gLayeredViscoGeneral(1, vsg::NTYME) = Value(1); }
 
 const std::vector<RangeCase>& LayeredCases() {
   static const std::vector<RangeCase> cases = {
-      {"LayeredTolerance", Editor::Layered, "LAY1", RANGE(kTolerance), "DEL", Into(gLayeredGeneral(1, gen::DEL))},
-      {"LayerThickness", Editor::Layered, "LAY1", RANGE(kThickness), "TH of layer 1", Into(gLayeredLayer(1, 1, 1))},
-      {"Depth", Editor::Layered, "LAY1", RANGE(kLength), "ZC of point 1", Into(gLayeredZC(1, 1))},
+      // Depths within the reach of LAY1's contact radius, 4.52 in. (11.48 cm).
+      {"LayerThickness", Editor::Layered, "LAY1", RANGE(kLayerThickness), "TH of layer 1", Into(gLayeredLayer(1, 1, 1)),
+       [] {}, Ends::Both, false, false, 1e6},
+      {"Depth", Editor::Layered, "LAY1", RANGE(kDepth), "ZC of point 1", Into(gLayeredZC(1, 1)), [] {}, Ends::Both,
+       false, false, 50000},
       {"LayerModulus", Editor::Layered, "LAY1", RANGE(kModulus), "E of layer 1 of period 1", Into(gLayeredE(1, 1, 1))},
-      {"ViscoelasticLayerModulus", Editor::Layered, "LAY3", RANGE(kModulusOrZero), "E of layer 1 of period 1",
-       Into(gLayeredE(1, 1, 1))},
-      {"ContactRadius", Editor::Layered, "LAY1", RANGE(kThickness), "CR of load group 1",
+      {"ContactRadius", Editor::Layered, "LAY1", RANGE(kLayerThickness), "CR of load group 1",
        Into(gLayeredLoad(1, 1, ld::CR))},
       {"ContactPressure", Editor::Layered, "LAY1", RANGE(kPressure), "CP of load group 1",
        Into(gLayeredLoad(1, 1, ld::CP))},
-      {"RadialCoordinate", Editor::Layered, "LAY2", RANGE(kLength), "RC of point 1 of load group 1",
+      {"RadialCoordinate", Editor::Layered, "LAY2", RANGE(kDepth), "RC of point 1 of load group 1",
        Into(gLayeredRC(1, 1, 1))},
-      // LAY1's group is a tandem, whose axles stand at least .0001 apart: only the greatest end.
-      {"AxleSpacing", Editor::Layered, "LAY1", RANGE(kCoordinate), "XW of load group 1",
-       Into(gLayeredLoad(1, 1, ld::XW)), [] {}, Ends::Greatest},
-      {"DualSpacing", Editor::Layered, "LAY1", RANGE(kCoordinate), "YW of load group 1",
-       Into(gLayeredLoad(1, 1, ld::YW))},
-      {"ResponsePointX", Editor::Layered, "LAY1", RANGE(kCoordinate), "XPT of point 1 of load group 1",
-       Into(gLayeredPoints(1, 1, 1, 1))},
-      {"ResponsePointY", Editor::Layered, "LAY1", RANGE(kCoordinate), "YPT of point 1 of load group 1",
-       Into(gLayeredPoints(1, 1, 1, 2))},
-      {"UnitWeightOfALayer", Editor::Layered, "LAY2", RANGE(kUnitWeight), "GAM of layer 1", Into(gLayeredLayer(1, 1, 3))},
-      {"NonlinearIterations", Editor::Layered, "LAY2", RANGE(kIterations), "ITENOL",
-       Into(gLayeredNonlinGeneral(1, nlg::ITENOL)), [] {}, Ends::Both, true},
-      {"ModulusPointRadius", Editor::Layered, "LAY2", RANGE(kLength), "RCNOL", Into(gLayeredNonlinGeneral(1, nlg::RCNOL))},
+      {"UnitWeightOfALayer", Editor::Layered, "LAY2", RANGE(kLayerUnitWeight), "GAM of layer 1",
+       Into(gLayeredLayer(1, 1, 3))},
+      {"ModulusPointRadius", Editor::Layered, "LAY2", RANGE(kDepth), "RCNOL", Into(gLayeredNonlinGeneral(1, nlg::RCNOL))},
       {"LoadSpread", Editor::Layered, "LAY2", RANGE(kLoadSpread), "SLD", Into(gLayeredNonlinGeneral(1, nlg::SLD))},
-      {"NonlinearTolerance", Editor::Layered, "LAY2", RANGE(kTolerance), "DELNOL",
-       Into(gLayeredNonlinGeneral(1, nlg::DELNOL))},
-      // A modulus point lies in its layer: here the only one, which goes on down.
-      {"ModulusPointDepth", Editor::Layered, "LAY2", RANGE(kLength), "ZCNOL of nonlinear layer 1",
+      {"ModulusPointDepth", Editor::Layered, "LAY2", RANGE(kDepth), "ZCNOL of nonlinear layer 1",
        Into(gLayeredNonseasonal(1, 1, 2)),
        [] {
          gLayeredGeneral(1, gen::NL) = 1;
          gLayeredNonlinGeneral(1, nlg::NOLAY) = Value(1);
-       }},
+       },
+       Ends::Both, false, false, 50000},
       {"GranularEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 1",
        Into(gLayeredGranular(1, 1, 2))},
       {"Relaxation", Editor::Layered, "LAY2", RANGE(kRelaxation), "RELAX of period 1", Into(gLayeredRELAX(1, 1))},
@@ -174,14 +171,15 @@ const std::vector<RangeCase>& LayeredCases() {
        Into(gLayeredSeasonal(1, 1, 1, 2))},
       {"ClayBreakPointModulus", Editor::Layered, "LAY2", RANGE(kLawModulus), "K1 of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 3))},
-      {"ClaySlope", Editor::Layered, "LAY2", RANGE(kModulusSlope), "K3 of nonlinear layer 7", Into(gLayeredClay(1, 7, 2))},
       {"ClayEarthPressure", Editor::Layered, "LAY2", RANGE(kEarthPressureAtRest), "K0 of nonlinear layer 7",
        Into(gLayeredClay(1, 7, 4))},
-      {"ClayLeastModulus", Editor::Layered, "LAY2", RANGE(kModulusOrZero), "EMIN of nonlinear layer 7 of period 1",
+      {"ClayLeastModulus", Editor::Layered, "LAY2", RANGE(kModulusFloor), "EMIN of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 1))},
-      {"ClayGreatestModulus", Editor::Layered, "LAY2", RANGE(kModulus), "EMAX of nonlinear layer 7 of period 1",
+      {"ClayGreatestModulus", Editor::Layered, "LAY2", RANGE(kModulusCap), "EMAX of nonlinear layer 7 of period 1",
        Into(gLayeredSeasonal(1, 7, 1, 2))},
-      {"LoadDuration", Editor::Layered, "LAY3", RANGE(kLoadDuration), "DUR", Into(gLayeredViscoGeneral(1, vsg::DUR))},
+      // A moving load's duration lies above the least: 0 and below is a stationary load.
+      {"LoadDuration", Editor::Layered, "LAY3", RANGE(kMovingLoadDuration), "DUR", Into(gLayeredViscoGeneral(1, vsg::DUR)),
+       [] {}, Ends::Both, false, true},
       // Creep times rise and compliances do not fall: here one time only.
       {"CreepTime", Editor::Layered, "LAY3", RANGE(kCreepTime), "TYME 1", Into(gLayeredTYME(1, 1)), OneCreepTime},
       {"CreepCompliance", Editor::Layered, "LAY3", RANGE(kCompliance), "CREEP 1 of viscoelastic layer 1",
@@ -207,36 +205,13 @@ const std::vector<RangeCase>& LayeredCases() {
   return cases;
 }
 
-// The second slab of SLA3 put on top of the first, over the same x coordinates: the joint between
-// them runs along x, so that the y coordinates of slab 2 are no joint's.
-void StackSecondSlab() {
-  gSlabArrangement(1, 1, 4) = 0;
-  gSlabArrangement(1, 1, 6) = 1;
-  gSlabArrangement(1, 2, 3) = 0;
-  gSlabArrangement(1, 2, 5) = 1;
-  gSlabArrangement(1, 2, 1) = gSlabArrangement(1, 1, 1);
-  for (int i = 1; i <= gSlabArrangement(1, 1, 1); ++i) gSlabX(1, 2, i) = gSlabX(1, 1, i);
-}
-
 const std::vector<RangeCase>& SlabCases() {
   static const std::vector<RangeCase> cases = {
       {"SlabTolerance", Editor::Slab, "SLA1", RANGE(kTolerance), "DEL", Into(gSlabCurling(1, curl::kDEL))},
       {"DisplacementLimit", Editor::Slab, "SLA1", RANGE(kDisplacementLimitOrZero), "FMAX",
        Into(gSlabCurling(1, curl::kFMAX))},
-      {"TemperatureDifference", Editor::Slab, "SLA1", RANGE(kTemperatureDifference), "TEMP",
-       Into(gSlabCurling(1, curl::kTEMP))},
-      {"ThermalExpansion", Editor::Slab, "SLA1", RANGE(kThermalExpansion), "CT", Into(gSlabCurling(1, curl::kCT))},
-      // The second slab of SLA3, whose elements' shapes the editor leaves to the analysis program.
-      {"FirstXCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "x coordinate 1 of slab 2",
-       Into(gSlabX(1, 2, 1)), [] {}, Ends::Least},
-      {"LastXCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "x coordinate 6 of slab 2",
-       Into(gSlabX(1, 2, 6)), [] {}, Ends::Greatest},
-      {"FirstYCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "y coordinate 1 of slab 2",
-       Into(gSlabY(1, 2, 1)), StackSecondSlab, Ends::Least},
-      {"LastYCoordinate", Editor::Slab, "SLA3", RANGE(kSlabCoordinate), "y coordinate 8 of slab 2",
-       Into(gSlabY(1, 2, 8)), StackSecondSlab, Ends::Greatest},
       {"SlabThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of slab layer 1", Into(gSlabLayerProps(1, 1, 1))},
-      {"SlabModulus", Editor::Slab, "SLA1", RANGE(kModulus), "YM of slab layer 1", Into(gSlabLayerProps(1, 1, 3))},
+      {"SlabModulus", Editor::Slab, "SLA1", RANGE(kSlabModulus), "YM of slab layer 1", Into(gSlabLayerProps(1, 1, 3))},
       {"SlabUnitWeight", Editor::Slab, "SLA2", RANGE(kUnitWeight), "GAMA of slab layer 1", Into(gSlabLayerProps(1, 1, 4))},
       // SLA5: joint 1 is a spring joint, joint 2 a dowelled one.
       {"ShearSpring", Editor::Slab, "SLA5", RANGE(kShearSpring), "SPCON1 of joint 2", Into(gSlabJoints(1, 2, 1))},
@@ -244,32 +219,23 @@ const std::vector<RangeCase>& SlabCases() {
       {"DowelSupport", Editor::Slab, "SLA5", RANGE(kDowelSupport), "SCKV of joint 2", Into(gSlabJoints(1, 2, 3))},
       {"DowelDiameter", Editor::Slab, "SLA5", RANGE(kThickness), "BD of joint 2", Into(gSlabJoints(1, 2, 4))},
       {"DowelSpacing", Editor::Slab, "SLA5", RANGE(kThickness), "BS of joint 2", Into(gSlabJoints(1, 2, 5))},
-      {"SpringJointDowelSupport", Editor::Slab, "SLA5", RANGE(kDowelSupportOrNone), "SCKV of joint 1",
-       Into(gSlabJoints(1, 1, 3))},
-      {"SpringJointDowelDiameter", Editor::Slab, "SLA5", RANGE(kLength), "BD of joint 1", Into(gSlabJoints(1, 1, 4))},
-      {"SpringJointDowelSpacing", Editor::Slab, "SLA5", RANGE(kLength), "BS of joint 1", Into(gSlabJoints(1, 1, 5))},
       {"JointWidth", Editor::Slab, "SLA5", RANGE(kLength), "WJ of joint 2", Into(gSlabJoints(1, 2, 6))},
-      {"SpringJointWidth", Editor::Slab, "SLA5", RANGE(kLength), "WJ of joint 1", Into(gSlabJoints(1, 1, 6))},
       {"DowelGap", Editor::Slab, "SLA5", RANGE(kLength), "GDC of joint 2", Into(gSlabJoints(1, 2, 7))},
-      {"DowelModulus", Editor::Slab, "SLA5", RANGE(kModulus), "YMSB", Into(gSlabDowel(1, 1))},
+      {"DowelModulus", Editor::Slab, "SLA5", RANGE(kSlabModulus), "YMSB", Into(gSlabDowel(1, 1))},
       {"AdditionalThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of additional thickness 1 of slab layer 1",
        Into(gSlabAddT1(1, 1, 2)),
        [] {
          gSlabGeneral(1, gen::kNAT1) = 1;
          gSlabAddT1(1, 1, 1) = Value(1.0);
        }},
-      {"InitialGap", Editor::Slab, "SLA5", RANGE(kGap), "CURL of gap 1", Into(gSlabGaps(1, 1, 2))},
       {"AdjustmentFactor", Editor::Slab, "SLA1", RANGE(kFactor), "FSAF of period 1", Into(gSlabFSAF(1, 1))},
-      {"LoadedAreaPressure", Editor::Slab, "SLA3", RANGE(kPressure), "QQ of loaded area 1 of load group 1",
+      {"LoadedAreaPressure", Editor::Slab, "SLA3", RANGE(kAreaPressure), "QQ of loaded area 1 of load group 1",
        Into(gSlabLoadAreas(1, 1, 1, 6))},
-      {"NodalForce", Editor::Slab, "SLA6", RANGE(kNodalForce), "FF 1", Into(gSlabNodalLoads(1, 1, 2, 1))},
-      {"NodalMomentAboutX", Editor::Slab, "SLA6", RANGE(kNodalMoment), "FMX 1", Into(gSlabNodalLoads(1, 1, 2, 2))},
-      {"NodalMomentAboutY", Editor::Slab, "SLA6", RANGE(kNodalMoment), "FMY 1", Into(gSlabNodalLoads(1, 1, 2, 3))},
       {"FoundationLayerThickness", Editor::Slab, "SLA5", RANGE(kThickness), "TH of foundation layer 1",
        Into(gSlabFoundLayers(1, 1, 1))},
-      {"FoundationLayerModulus", Editor::Slab, "SLA5", RANGE(kModulus), "E of foundation layer 1",
+      {"FoundationLayerModulus", Editor::Slab, "SLA5", RANGE(kSlabModulus), "E of foundation layer 1",
        Into(gSlabFoundLayers(1, 1, 2))},
-      {"SolidFoundationModulus", Editor::Slab, "SLA3", RANGE(kModulus), "YMS", Into(gSlabSolid(1, 1))},
+      {"SolidFoundationModulus", Editor::Slab, "SLA3", RANGE(kSlabModulus), "YMS", Into(gSlabSolid(1, 1))},
       {"SubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD", Into(gSlabLiquid(1, 1))},
       {"AdditionalSubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD 1",
        Into(gSlabAddSubmod(1, 1, 2)),
@@ -332,7 +298,9 @@ TEST(SaveRanges, EveryRangeCheckOfTheSlabEditorHasACase) {
 TEST(SaveRanges, EveryRangeOfTheSharedTableIsTried) {
   // The slab programs' own limit of the displacement where their deflection iteration uses it: the
   // editor takes FMAX 0 as well, since whether the iteration uses it depends on the whole problem.
-  const std::set<std::string> noEditorHolds = {"kDisplacementLimit"};
+  // The analysis program's own check of a modulus where 0 stands for one taken from elsewhere: the
+  // editor refuses 0 for every layer that is not viscoelastic, and takes any value for one that is.
+  const std::set<std::string> noEditorHolds = {"kDisplacementLimit", "kModulusOrZero"};
   const std::string table = SourceText("src/common/value_ranges.h");
   std::set<std::string> tried;
   for (const auto* cases : {&LayeredCases(), &SlabCases()})

@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LayeredFoundationThicknessTypedNegative", [] { LayeredFoundationTyped("-6"); },
                     "Data Set 1: TH of foundation layer 1 is -6, which should be greater than 0. Please correct it by "
                     "clicking the Foundation menu."},
+        // A title is any text without a comma: a double quote at its start, or a number alone.
         RefusalCase{"TitleBeginningWithAQuote", [] { gSlabTITLE(1) = "\"A"; },
-                    "Data Set 1: TITLE should not begin with a double quote. Please correct it by clicking the General "
-                    "menu."},
+                    nullptr},
         RefusalCase{"UnitFlagNotANumber", [] { gSlabUL(1) = Value("in"); },
                     "Data Set 1: UL, TC and CL should be 1 or 2. Please correct it by clicking the General menu."},
         RefusalCase{"NoSlab", [] { gSlabGeneral(1, gen::kNSLAB) = 0; },
@@ -197,31 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AdjustmentFactorZero", [] { gSlabFSAF(1, 1) = 0; },
                     "Data Set 1: FSAF of period 1 is 0, which should be greater than 0. Please correct it by clicking "
                     "the Adjust menu."},
-        // The ranges of the analysis program: what single precision carries and a report column holds.
+        // The ranges of the analysis program: a denormal thickness leaves single precision; any modulus
+        // above 0, any pressure, tolerance and displacement limit; the curling values whatever they are.
         RefusalCase{"SlabThicknessDenormal", [] { gSlabLayerProps(1, 1, 1) = 1e-45f; },
-                    "Data Set 1: T of slab layer 1 is 1.401298E-45 in., which should be from .001 to 1000 in. Please correct "
-                    "it by clicking Slab\\Properties menu."},
+                    "Data Set 1: T of slab layer 1 is 1.401298E-45 in., which should be at least .001 in. Please correct it by clicking Slab\\Properties menu."},
         RefusalCase{"SlabModulusDenormal", [] { gSlabLayerProps(1, 1, 3) = 1e-45f; },
-                    "Data Set 1: YM of slab layer 1 is 1.401298E-45 psi, which should be from 1 to 1E+10 psi. Please correct "
-                    "it by clicking Slab\\Properties menu."},
-        RefusalCase{"CoordinateFarAway", [] { gSlabX(1, 1, 3) = 1e5f; },
-                    "Data Set 1: x coordinate 3 of slab 1 is 100000 in., which should be from -10000 to 10000 in. Please "
-                    "correct it by clicking Slab\\X-coordinate menu."},
+                    nullptr},
         RefusalCase{"LoadedAreaPressureHuge", [] {
                       gSlabNUDL(1, 1) = 1;
                       const Value area[] = {1, 0, 5, 0, 5, 1e30};
                       for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
                     },
-                    "Data Set 1: QQ of loaded area 1 of load group 1 is 1E+30 psi, which should be from .001 to 10000 psi. "
-                    "Please correct it by clicking the Uniform menu."},
-        // A pressure that is no load: none, or a pull.
+                    nullptr},
+        // A pull is no load of an area (a load upward is a nodal force).
         RefusalCase{"LoadedAreaPressureNegative", [] {
                       gSlabNUDL(1, 1) = 1;
                       const Value area[] = {1, 0, 5, 0, 5, -90};
                       for (int k = 1; k <= 6; ++k) gSlabLoadAreas(1, 1, 1, k) = area[k - 1];
                     },
-                    "Data Set 1: QQ of loaded area 1 of load group 1 is -90 psi, which should be from .001 to 10000 psi. "
-                    "Please correct it by clicking the Uniform menu."},
+                    "Data Set 1: QQ of loaded area 1 of load group 1 is -90 psi, which should be at least 0 psi. Please correct it by clicking the Uniform menu."},
         // A node that a list names twice leaves another out.
         RefusalCase{"SymmetryNodeTwice", [] {
                       gSlabGeneral(1, gen::kNSX) = 3;
@@ -249,34 +243,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "correct it by clicking the Foundation menu."},
         // The large build would take a title of a number alone as that number.
         RefusalCase{"TitleANumberAlone", [] { gSlabTITLE(1) = " 1E3 "; },
-                    "Data Set 1: TITLE should not be a number alone: the slab program large would take it as that number. "
-                    "Please correct it by clicking the General menu."},
+                    nullptr},
         RefusalCase{"TitleWithANumber", [] { gSlabTITLE(1) = "Section 12"; }, nullptr},
         RefusalCase{"SubgradeModulusDenormal", [] { gSlabLiquid(1, 1) = 1e-45; },
-                    "Data Set 1: SUBMOD is 1E-45 pci, which should be 0 or from .1 to 100000 pci. Please correct it by "
-                    "clicking the Foundation menu."},
+                    nullptr},
         RefusalCase{"FoundationModulusDenormal", [] {
                       gSlabGeneral(1, gen::kNFOUND) = 1;
                       gSlabSolid(1, 1) = 1e-45;
                     },
-                    "Data Set 1: YMS is 1E-45 psi, which should be from 1 to 1E+10 psi. Please correct it by clicking the "
-                    "Foundation menu."},
-        RefusalCase{"ToleranceHuge", [] { gSlabCurling(1, curl::kDEL) = 3.5e38; },
-                    "Data Set 1: DEL is 3.5E+38, which should be from .000001 to .1. Please correct it by clicking the "
-                    "Curling menu."},
+                    nullptr},
+        RefusalCase{"ToleranceHuge", [] { gSlabCurling(1, curl::kDEL) = 1e30; },
+                    nullptr},
+        // Beyond single precision: no limit the analysis could read.
         RefusalCase{"DisplacementLimitHuge", [] { gSlabCurling(1, curl::kFMAX) = 1e39; },
-                    "Data Set 1: FMAX is 1E+39 in., which should be 0 or from .001 to 1000 in. Please correct it by "
-                    "clicking the Curling menu."},
+                    "Data Set 1: FMAX is 1E+39 in., which should be at least 0 in. Please correct it by clicking the Curling menu."},
         RefusalCase{"DisplacementLimitDenormal", [] { gSlabCurling(1, curl::kFMAX) = 1e-45; },
-                    "Data Set 1: FMAX is 1E-45 in., which should be 0 or from .001 to 1000 in. Please correct it by "
-                    "clicking the Curling menu."},
-        // The values of the Curling form and the unit weights are checked whatever codes use them.
+                    nullptr},
+        // Any CT; the unit weight of a second layer that a single layer does not have is not used.
         RefusalCase{"ExpansionNegativeWithoutCurling", [] { gSlabCurling(1, curl::kCT) = -0.000005; },
-                    "Data Set 1: CT is -.000005 per F, which should be from 0 to .0001 per F. Please correct it by "
-                    "clicking the Curling menu."},
+                    nullptr},
         RefusalCase{"SecondUnitWeightNegative", [] { gSlabLayerProps(1, 2, 4) = -1; },
-                    "Data Set 1: GAMA of slab layer 2 is -1, which should not be negative. Please correct it by "
-                    "clicking Slab\\Properties menu."},
+                    nullptr},
         // SI data sets meet the same physical ranges, in their own units.
         RefusalCase{"TemperatureDifferenceAtTheEdgeSi", [] {
                       gSlabGeneral(1, gen::kNUNIT) = 1;
@@ -291,8 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       gSlabCurling(1, curl::kTEMP) = 112;
                       gSlabCurling(1, curl::kCT) = 0.000009f;
                     },
-                    "Data Set 1: TEMP is 112 C, which should be from -111.111 to 111.111 C. Please correct it by "
-                    "clicking the Curling menu."},
+                    nullptr},
         RefusalCase{"OblongElements", [] { gSlabX(1, 1, 2) = 1; },
                     "Data Set 1: some elements of slab 1 are too oblong, with an aspect ratio greater than 5. Please "
                     "correct it by clicking Slab\\X-coordinate menu."},
@@ -473,13 +459,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "20 on slab 1 but 25 on slab 2. The two sides of a joint must have the same coordinates along it. "
                     "Please correct it by clicking Slab\\X-coordinate menu."},
         RefusalCase{"JointAlongXWhoseSidesAgree", [] { TwoSlabsStacked(); }, nullptr},
+        // A spring joint only shows its dowel values: any value stands there.
         RefusalCase{"SpringJointWidthHuge", [] {
                       TwoSlabs();
                       gSlabJoints(1, 1, 1) = 5000;
                       gSlabJoints(1, 1, 6) = 1e38;
                     },
-                    "Data Set 1: WJ of joint 1 is 1E+38 in., which should be from 0 to 1000 in. Please correct it by "
-                    "clicking the Joint menu."},
+                    nullptr},
         RefusalCase{"DowelsNotAtEveryJointNode", [] {
                       TwoSlabs();
                       gSlabJoints(1, 1, 8) = 2;

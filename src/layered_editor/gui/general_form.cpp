@@ -97,7 +97,7 @@ void GeneralForm::Ok() {
   const bool first_fill = (gNewFile.Number() == 1 || gLayeredReadError.Number() == 1) &&
                           gLayeredGeneralVisits.Number() + 1 == 1;
   const bool si = gLayeredGeneral(s, gen::NUNIT) != 0;
-  if (!first_fill && si != was_si && !OfferUnitDefaults(LayeredArrays(), s, LayeredUnitDefaults(s), si, kTitle))
+  if (!first_fill && si != was_si && !OfferUnitDefaults(LayeredArrays(), s, LayeredUnitDefaults(s), gLayeredGeneral(s, gen::NUNIT), kTitle))
     return StayAt("txtNunit");
 
   if (QLabel* done = LabelOf(kind::kLayeredEditor, "lblGeneral")) SetStatus(*done, Status::Done);

@@ -151,12 +151,10 @@ void NonlinearGeneralForm::Ok() {
   if (!nolay) return;
   const std::optional<std::vector<double>> values = BoxValues(std::span(kGeneralRows).subspan(1));
   if (!values) return;
-  // The values the analysis takes only within their physical ranges.
+  // ITENOL is any whole number the file holds; RCNOL is checked at Save, where the load groups tell
+  // whether it is used; SLD only within its physical range.
   const bool si = gLayeredGeneral(set_, gen::NUNIT) != 0;
-  const auto most_iterations = static_cast<int>(range::kIterations.greatest);
-  if (!BoxCount("txtItenol", static_cast<int>(range::kIterations.least), most_iterations) ||
-      !BoxInRange("txtRcnol", range::kLength, si) || !BoxInRange("txtSld", range::kLoadSpread, si))
-    return;
+  if (!BoxCount("txtItenol", -32768, 32767) || !BoxInRange("txtSld", range::kLoadSpread, si)) return;
   gLayeredNonlinGeneral(set_, nlg::NOLAY) = Value(*nolay);
   for (int k = nlg::ITENOL; k <= nlg::DELNOL; ++k) gLayeredNonlinGeneral(set_, k) = Value((*values)[k - 2]);
   MarkDone(kind::kNonlinearMenu, "lblGeneral");

@@ -128,9 +128,10 @@ void ViscoGeneralForm::Load() {
 
 void ViscoGeneralForm::Ok() {
   // Every box holds a number before anything is stored.
-  const std::optional<double> dur =
-      BoxInRange("txtDur", range::kLoadDuration, gLayeredGeneral(set_, gen::NUNIT) != 0);
+  const std::optional<double> dur = BoxValue("txtDur");
   if (!dur) return;
+  if (!LoadDurationHolds(*dur))
+    return RefuseAt("txtDur", "DUR should be " + LoadDurationRule(false) + ": a shorter moving load gives no responses.");
   const std::optional<int> nvl = BoxCount("txtNvl", 0, kLayeredSequences);
   if (!nvl) return;
   const std::optional<int> ntyme = BoxCount("txtNtyme", 0, kLayeredTimes);

@@ -188,7 +188,7 @@ void SlabGeneralForm::Ok() {
   const bool first_fill = (gNewFile.Number() == 1 || gSlabReadError.Number() == 1) &&
                           gSlabGeneralVisits.Number() + 1 == 1;
   const bool si = gSlabGeneral(s, gen::kNUNIT) != 0;
-  if (!first_fill && si != was_si && !OfferUnitDefaults(SlabArrays(), s, SlabUnitDefaults(s), si, kTitle))
+  if (!first_fill && si != was_si && !OfferUnitDefaults(SlabArrays(), s, SlabUnitDefaults(s), gSlabGeneral(s, gen::kNUNIT), kTitle))
     return StayAt("txtNunit");
   MarkDone(kind::kSlabEditor, "lblGeneral");
   Recolour();
