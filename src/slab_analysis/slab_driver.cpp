@@ -238,7 +238,11 @@ void Problem(SlabRun& r, int iprob) {
   // 5. Title and codes. The large build holds the title as a general value: one that reads as a
   // number is written to the report and the graph file as that number, with its blanks.
   const std::optional<double> titleNumber = r.variant.large ? ParseNumber(s.TITLE) : std::nullopt;
-  const auto title = [&](LineWriter& w) -> LineWriter& { return titleNumber ? w.Num(*titleNumber) : w.Text(s.TITLE); };
+  const bool titleIsNumber = titleNumber.has_value();
+  const double titleValue = titleNumber.value_or(0.0);
+  const auto title = [&](LineWriter& w) -> LineWriter& {
+    return titleIsNumber ? w.Num(titleValue) : w.Text(s.TITLE);
+  };
   r.Rep().End();
   title(r.Rep().Text("TITLE -")).End();
   r.Rep().End();
