@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
-#include "common/layered_limits.h"
 #include "common/value_ranges.h"
 #include "layered_analysis/collocation.h"
 #include "layered_analysis/creep_fit.h"

@@ -8,9 +8,9 @@
 
 #include "common/axle_spacing.h"
 #include "common/count_entry.h"
+#include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
-#include "common/layered_limits.h"
 #include "common/value_ranges.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_unit_defaults.h"

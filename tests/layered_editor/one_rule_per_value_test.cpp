@@ -7,7 +7,6 @@
 // program shows as a row that no longer holds.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -321,7 +320,6 @@ TEST_P(OneRulePerValue, EditorAndProgramAgree) {
   const Outcome program = runner.Run("the file", &text);
   const EditorOutcome editor = Edit(text);
   const std::string told = "MORVELIN: " + Messages(program) + (editor.refusal ? *editor.refusal : "the editor took it");
-  std::fprintf(stderr, "SWEEP %s :: %s\n", c.name, told.c_str());
 
   if (c.verdict == Verdict::Refused) {
     EXPECT_NE(program.end, RunEnd::Normal) << told;

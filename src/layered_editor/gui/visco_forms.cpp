@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "common/number_format.h"
 #include "common/layered_limits.h"
+#include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_editor/gui/layered_form_support.h"
 #include "layered_editor/layered_data_set.h"
