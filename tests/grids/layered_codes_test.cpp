@@ -214,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
         // NTYME: 14 at most while DUR below 0 makes the creep times the series' retardation times.
         EdgeCase{"NtymeFifteenUnderANegativeDuration", "LAY3", "mnuViscoelastic", kind::kViscoGeneral, "mnuGeneral",
                  {{"txtDur", "-1"}, {"txtNtyme", "15"}}, "NTYME should not be greater than 14 while DUR is below 0", ""},
+        EdgeCase{"NtymeFourteenUnderANegativeDuration", "LAY3", "mnuViscoelastic", kind::kViscoGeneral, "mnuGeneral",
+                 {{"txtDur", "-1"}, {"txtNtyme", "14"}}, "", ""},
+        // A stationary load (DUR 0) takes 15 creep times unless a temperature differs from its
+        // TEMPREF, which Save checks once the temperatures are entered.
+        EdgeCase{"NtymeFifteenUnderAStationaryLoad", "LAY3", "mnuViscoelastic", kind::kViscoGeneral, "mnuGeneral",
+                 {{"txtDur", "0"}, {"txtNtyme", "15"}}, "", ""},
         EdgeCase{"NtymeUnderANegativeDuration", "LAY3", "mnuViscoelastic", kind::kViscoGeneral, "mnuGeneral",
                  {{"txtDur", "-1"}}, "", "-1  (36) DUR"}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });

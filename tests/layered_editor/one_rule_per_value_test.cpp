@@ -380,8 +380,14 @@ const ValueCase kGeneralCases[] = {
     // NDAMA: 0, 1 and 2 (3 and -1 refused: no printout is given for them, and -1 would run the
     // damage steps without damage records).
     {"NdamaTwo", kDamage, {{" 1  1  1  1  (3)", " 1  2  1  1  (3)"}}, V::Taken},
-    {"NdamaThree", kDamage, {{" 1  1  1  1  (3)", " 1  3  1  1  (3)"}}, V::Refused, "NDAMA"},
-    {"NdamaNegative", kDamage, {{" 1  1  1  1  (3)", " 1  -1  1  1  (3)"}}, V::Refused, "NDAMA"},
+    // Both say why, naming the code.
+    {"NdamaThree", kDamage, {{" 1  1  1  1  (3)", " 1  3  1  1  (3)"}}, V::Refused,
+     "NDAMA is 3, which should be 0, 1 or 2 (no damage analysis, or one with a summary or a detailed printout): no "
+     "other code has a meaning",
+     "IS  3 WHICH SHOULD BE 0, 1 OR 2 (NO DAMAGE ANALYSIS, OR ONE WITH A SUMMARY OR A DETAILED PRINTOUT): NO OTHER "
+     "CODE HAS A MEANING"},
+    {"NdamaNegative", kDamage, {{" 1  1  1  1  (3)", " 1  -1  1  1  (3)"}}, V::Refused, "NDAMA is -1, which should be",
+     "IS -1 WHICH SHOULD BE"},
     // NPY and NLG: 1 to 12.
     {"NpyZero", kElastic, {Record3(" 1  0  0  1")}, V::Refused, "NPY"},
     {"NpyTwelve", ElasticPeriods(12), {}, V::Taken},
