@@ -1,6 +1,8 @@
 #include "layered_editor/layered_writer.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "common/data_set_title.h"
 #include "common/number_format.h"
@@ -27,10 +29,14 @@ class Writer {
     throw Problem{where + item + " " + what + "."};
   }
 
-  // A value of a record: a number, or a text that spells one.
+  // A value of a record: a number, or a text that spells one, which the analysis reads in single
+  // precision.
   const Value& Num(const Value& v, const std::string& item) const {
     if (v.IsEmpty() || (v.IsText() && v.Text().empty())) Fail(item, "is empty");
-    if (v.IsText() && !ParseNumber(v.Text())) Fail(item, "is \"" + v.Text() + "\", which is not a number");
+    const std::optional<double> n = v.IsText() ? ParseNumber(v.Text()) : std::optional<double>(v.Number());
+    if (!n) Fail(item, "is \"" + v.Text() + "\", which is not a number");
+    if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
+      Fail(item, "is " + BareStr(*n) + ", which is too large for single precision");
     return v;
   }
   int Count(double v, const std::string& name, int low, int high) const {

@@ -559,6 +559,9 @@ const ValueCase kNonlinearCases[] = {
     // (28) RCNOL at least 0 where a single wheel uses it, SLD 0 to 10, DELNOL any.
     {"RcnolNegative", kNonlinear, {{" 0  0  0  0  .01  (28)", "-.001  0  0  0  .01  (28)"}}, V::Refused, "RCNOL"},
     {"RcnolFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 5000  0  0  0  .01  (28)"}}, V::Taken},
+    {"ModulusPointFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+38  -1E+38  0  .01  (28)"}}, V::Taken},
+    {"ModulusPointBeyondSinglePrecision", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+39  0  0  .01  (28)"}}, V::Refused,
+     "XPTNOL is 1E+39, which is too large for single precision", "XCNOL \"1E+39\" is too large for single precision"},
     {"SldMost", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  0  0  10  .01  (28)"}}, V::Taken},
     {"SldBeyondMost", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  0  0  10.001  .01  (28)"}}, V::Refused, "SLD"},
     {"SldNegative", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  0  0  -.001  .01  (28)"}}, V::Refused, "SLD"},
@@ -577,6 +580,8 @@ const ValueCase kNonlinearCases[] = {
     {"K0Negative", kNonlinear, {{kGranularConstants, " .5  -.001  (31) K2 K0"}}, V::Refused, "K0"},
     {"K0OfClayNegative", kNonlinear, {{kClayConstants, " 6.2  1110  178  -.001  (31) K2 K3 K4 K0"}}, V::Refused, "K0"},
     {"K2Negative", kNonlinear, {{kGranularConstants, "-5  .6  (31) K2 K0"}}, V::Taken},
+    {"K2BeyondSinglePrecision", kNonlinear, {{kGranularConstants, "-1E+39  .6  (31) K2 K0"}}, V::Refused,
+     "K2 of nonlinear layer 1 is -1E+39, which is too large", "K2 \"-1E+39\" is too large"},
     // (33) PHI 0 to 90, or above 90 a least modulus up to 1E+6; K1 1 to 1E+10; EMIN 0 to 1E+10;
     // EMAX 1 to 1E+30.
     {"PhiZero", kNonlinear, {{kGranularSeason, " 0   7500   (33) PHI K1"}}, V::Taken},
@@ -641,6 +646,8 @@ const ValueCase kViscoCases[] = {
     {"TymeNotRising", kVisco, {{" .01   .1   1   (39)", " .01   .1   .1   (39)"}}, V::Refused, "TYME"},
     // (41) BETA any, TEMPREF and (44) TEMP down to absolute zero.
     {"BetaNegative", kVisco, {{" .113   70   (41)", "-.113   70   (41)"}}, V::Taken},
+    {"BetaBeyondSinglePrecision", kVisco, {{" .113   70   (41)", " 1E+39   70   (41)"}}, V::Refused, "BETA",
+     "BETA \"1E+39\" is too large"},
     {"TemperaturesAbsoluteZero", kVisco, {{" .113   70   (41)", " .113   -459.67   (41)"}, {" 70   70   (44)", "-459.67   70   (44)"}},
      V::Taken},
     {"TemprefBelowAbsoluteZero", kVisco, {{" .113   70   (41)", " .113   -459.68   (41)"}}, V::Refused, "TEMPREF"},
