@@ -171,7 +171,7 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
       if (!problem) continue;
       // A key column reports a blank the way its check reports a 0.
       if (layout_.check == MultiCheck::LayerNumber && c == 1 && !IsNumberText(text)) {
-        problem = std::string(layout_.check_message);
+        problem = OfLine(std::string(layout_.check_message), r);
       }
       TellAtCell(grid_, r, c, *problem);
       return {};
@@ -202,7 +202,7 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
     }
     if (layout_.check == MultiCheck::LayerNumber) {
       const Value key = context_.Get(layout_.cells[0], r);
-      if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, layout_.check_message);
+      if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, OfLine(std::string(layout_.check_message), r));
     }
   }
   if (nodes_) nodes_->Commit(context_);

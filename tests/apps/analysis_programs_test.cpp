@@ -809,7 +809,11 @@ TEST(OutputFiles, ADataErrorLeavesTheEarlierFilesAsTheyWere) {
     ASSERT_EQ(host.messages.size(), 1u) << Name(p);
     EXPECT_EQ(host.messages[0].rfind(ErrorText("In " + folder.File("CASE.DAT").string() + ", line "), 0), 0u)
         << host.messages[0];
-    EXPECT_NE(host.messages[0].find(", where more data were expected."), std::string::npos) << host.messages[0];
+    // Where the data end, and what more was expected there (MORVELIN names the value).
+    EXPECT_NE(host.messages[0].find(p == Program::Morvelin ? ", where XPT 3 of record (20) was expected."
+                                                           : ", where more data were expected."),
+              std::string::npos)
+        << host.messages[0];
     EXPECT_EQ(FileText(folder.File("CASE.TXT")), oldReport) << Name(p);
     EXPECT_EQ(FileText(folder.File(std::string("CASE") + GraphExtension(p))), oldGraph) << Name(p);
     EXPECT_EQ(folder.Names().size(), 3u) << Name(p);

@@ -87,7 +87,7 @@ TEST_F(MainTableTest, ABlankCellOnTheLineRefusesTheOpening) {
   GridForm& f = Open(kind::kGridMain, 107, 1);
   EXPECT_EQ(Cell(f, 1, 4), "");
   DoubleClickCell(f, 1, 1);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"An entry is required to fill the blank"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"An entry is required to fill the blank in line 1, column YW."}));
   EXPECT_EQ(f.grid().Col(), 4);
   EXPECT_EQ(Grid(kind::kGridSingle), nullptr);
 }
@@ -113,7 +113,7 @@ TEST_F(MainTableTest, OkChecksTheCountsLineByLine) {
   ClickCell(f, 1, 2);
   Type(f, "4.5");
   ClickOk(f);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"NR or NPT should not be greater than 25."}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"NR or NPT should not be greater than 25 (line 2)."}));
   EXPECT_EQ(Grid(kind::kGridMain), &f);
   EXPECT_EQ(L->General(1, 4), 1.0f);   // a refused OK stores nothing
   EXPECT_EQ(L->Load(1, 1, 2), Value(5.0));
@@ -303,7 +303,7 @@ TEST_F(MainTableTest, NonseasonalOkRefusesAZeroLayerNumberButNotAZeroDepth) {
   L->Nonseasonal(1, 1, 1) = Value(0.0);
   GridForm& g = Open(kind::kGridMain, 111, 1);
   ClickOk(g);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (line 1)"}));
 }
 
 TEST_F(MainTableTest, UniformLoadsAreCheckedAndCounted) {

@@ -170,7 +170,7 @@ TEST_F(MorvelinRunTest, ATruncatedFileIsADataErrorAndWritesNoFile) {
   EXPECT_EQ(Run((dir_ / "CUT").string()), RunEnd::DataError);
   EXPECT_THAT(host_.messages, ElementsAre(std::string(kDataErrorText) + "\nIn " + (dir_ / "CUT.DAT").string() +
                                           ", line 13: NR (2) asks for 2 values of record (17), and line 14 holds 1: line 14: the data end "
-                                          "after record (16), where more data were expected."));
+                                          "after record (16), where RC 2 of record (17) was expected."));
   EXPECT_FALSE(fs::exists(dir_ / "CUT.TXT"));
   EXPECT_FALSE(fs::exists(dir_ / "CUT.LAY"));
 }
@@ -249,8 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
                  " 3  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 1  (9) NBOND\n 740000   23000   11000   (11) E",
                  {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS -1 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS.",
-                 {"THE DAMAGE CODE (NDAMA) (LINE 3) IS-1 ", "WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."}},
+                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS -1 WHICH SHOULD BE 0, 1 OR 2 (NO DAMAGE ANALYSIS, OR ONE WITH A "
+                 "SUMMARY OR A DETAILED PRINTOUT): NO OTHER CODE HAS A MEANING, SO COMPUTATION STOPS.",
+                 {"THE DAMAGE CODE (NDAMA) (LINE 3) IS-1 ",
+                  "WHICH SHOULD BE 0, 1 OR 2 (NO DAMAGE ANALYSIS, OR ONE WITH A SUMMARY OR A DETAILED PRINTOUT): NO OTHER "
+                  "CODE HAS A MEANING, SO COMPUTATION STOPS."}},
         StopCase{"InterfaceConditionOutsideZeroAndOne", kLinear,
                  " 3  2  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 0   14   (8) ZC\n 0  (9) NBOND\n 1   2   (10) INT\n 740000   23000   11000   (11) E",
