@@ -111,6 +111,10 @@ TEST(SlabCodeEcho, SaysWhatTheCodeIsTakenAs) {
             std::string::npos);
   const Outcome weight = RunCode("echo", Edited("SLA2", {{" 0  0  0  0  1  1  10", " 0  0  0  0  1  2  10"}}), slab::kBruntola);
   EXPECT_NE(weight.report.find("(NWT)-------=  2 (TAKEN AS 1)\r\n"), std::string::npos);
+  // 3 is a code of its own: the PCA criteria with the stress cases of the three print nodes.
+  const Outcome three = RunCode("echo", Edited("SLA4", {{" 1  1  2  3  (3)", " 1  3  2  3  (3)"}}), slab::kBruntola);
+  ASSERT_EQ(three.end, RunEnd::Normal) << ::testing::PrintToString(three.host.messages);
+  EXPECT_NE(three.report.find("TYPE OF DAMAGE ANALYSIS (NDAMA)         =                3 \r\n"), std::string::npos);
 }
 
 // More detailed printout: any code but 0 prints the numbering, the meeting slabs and the rotations;

@@ -39,12 +39,22 @@ TEST_F(SlabEdgeCodesWalk, ShowsWhatTheFileHoldsAndSavesWhatItShowed) {
   Menu(kSlab, "mnuGeneral");
   EXPECT_EQ(BoxText(Window(kind::kSlabGeneral), "txtNdama"), "4");
   EXPECT_EQ(BoxText(Window(kind::kSlabGeneral), "txtMdpo"), "2");
+  SavePng(kind::kSlabGeneral, "edge_codes_general.png");
+  // A bond code of 2 is refused at the form, saying why; the code typed back is taken.
+  Fill(kind::kSlabGeneral, "txtNbond", "2");
+  Press(kind::kSlabGeneral, "cmdOk");
+  ASSERT_TRUE(platform_.windows.IsLoaded(kind::kSlabGeneral));
+  ASSERT_FALSE(platform_.messages.Texts().empty());
+  EXPECT_NE(platform_.messages.Texts().back().find("NBOND should be 0 or 1: any other code would bond"), std::string::npos)
+      << platform_.messages.Texts().back();
+  Fill(kind::kSlabGeneral, "txtNbond", "0");
   Press(kind::kSlabGeneral, "cmdOk");
   ASSERT_FALSE(platform_.windows.IsLoaded(kind::kSlabGeneral)) << ::testing::PrintToString(platform_.messages.Texts());
 
   Menu(kSlab, "mnuCurling");
   EXPECT_EQ(BoxText(Window(kind::kCurling), "txtNtemp"), "-1");
   EXPECT_EQ(BoxText(Window(kind::kCurling), "txtNwt"), "2");
+  SavePng(kind::kCurling, "edge_codes_curling.png");
   Press(kind::kCurling, "cmdOk");
   ASSERT_FALSE(platform_.windows.IsLoaded(kind::kCurling)) << ::testing::PrintToString(platform_.messages.Texts());
 
