@@ -65,5 +65,19 @@ TEST_F(OwnerLineTest, TheLayeredLoadGroupsAfterAnAuxiliaryTableClosedByItsWindow
   EXPECT_EQ(Grid(kind::kGridMain).grid().Row(), 1);
 }
 
+// A form that edits one line (the granular or clay form of a nonlinear layer) closed by its window:
+// the table that opens next from a menu starts on its first line, not on the line of that form.
+TEST_F(OwnerLineTest, TheNonlinearLayersAfterALayerFormClosedByItsWindowStartOnLineOne) {
+  OpenExample(kind::kLayeredEditor, "LAY6");
+  Menu(kind::kLayeredEditor, "mnuNonlinear");
+  Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+  DoubleClickCell(Grid(kind::kGridMain), 1, 1);   // the layer of line 1: a main table after it would start on line 2
+  const char* form = platform_.windows.IsLoaded(kind::kGranular) ? kind::kGranular : kind::kClay;
+  Window(form).close();
+  Grid(kind::kGridMain).close();
+  Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+  EXPECT_EQ(Grid(kind::kGridMain).grid().Row(), 1);
+}
+
 }  // namespace
 }  // namespace pave
