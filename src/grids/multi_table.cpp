@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/slab_codes.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -30,9 +31,9 @@ int MultiColumns(const MultiLayout& layout, const TableContext& context) {
     case ColumnRule::ByNslab:
       return context.Get(Entry("gSlabGeneral", At(7))).Number() < 2 ? 3 : 7;
     case ColumnRule::ByNdama:
-      return context.Get(Entry("gSlabGeneral", At(2))).Number() == 2 ? 4 : 2;
+      return slab_code::UsesFatigueCoefficients(context.Get(Entry("gSlabGeneral", At(2))).Number()) ? 4 : 2;
     case ColumnRule::ByNwt:
-      return context.Get(Entry("gSlabCurling", At(5))).Number() == 1 ? 5 : 4;
+      return slab_code::Yes(context.Get(Entry("gSlabCurling", At(5))).Number()) ? 5 : 4;
   }
   return layout.cols;
 }

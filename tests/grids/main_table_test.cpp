@@ -238,7 +238,12 @@ TEST_F(MainTableTest, AFullTableTakesNoMoreLinesAndTheOnlyLoadGroupStays) {
 
 TEST_F(MainTableTest, NonseasonalLinesOpenTheGranularOrTheClayForm) {
   int granular = 0, clay = 0;
-  SetWindowMaker("frmGranular", [&granular]() -> Window* { ++granular; return new OwnerWindow({}); });
+  Value owner_seen;   // the owning line as the form finds it when it loads
+  SetWindowMaker("frmGranular", [&granular, &owner_seen]() -> Window* {
+    ++granular;
+    owner_seen = gOwnerLine;
+    return new OwnerWindow({});
+  });
   SetWindowMaker("frmClay", [&clay]() -> Window* { ++clay; return new OwnerWindow({}); });
   L->Nonseasonal(1, 1, 1) = Value(2.0);
   L->Nonseasonal(1, 1, 2) = Value(3.0);
@@ -253,7 +258,7 @@ TEST_F(MainTableTest, NonseasonalLinesOpenTheGranularOrTheClayForm) {
   ClickCell(f, 1, 3);
   Enter(f, "0");   // Enter in the NCLAY column opens whatever its value
   EXPECT_EQ(granular, 1);
-  EXPECT_EQ(gOwnerLine, Value(1));
+  EXPECT_EQ(owner_seen, Value(1));
   EXPECT_EQ(gScreenCode, Value(111));
   EXPECT_EQ(L->NonlinGeneral(1, 1), Value(2));
   platform_.windows.Unload("frmGranular");
