@@ -44,6 +44,7 @@ CycleIntegration::CycleIntegration(int maxPoints)
       active_(Room<std::uint8_t>(maxPoints)),
       open_(Room<std::uint8_t>(maxPoints)),
       unresolved_(Room<std::uint8_t>(maxPoints)),
+      pieces_(Room<int>(maxPoints)),
       G_(Room<float>(maxPoints * kMaxResponses)),
       tail_(maxPoints, kMaxResponses) {
   std::fill_n(active_.get(), maxPoints, 0);
@@ -117,10 +118,15 @@ void CycleIntegration::Pieces(Integrand& f, float A, float B, const std::vector<
   for (int p : points) active_[p] = 1;
   GaussKronrod(f, A, B);
   for (int p : points) active_[p] = 0;
-  ++pieces_;
-  if (depth == 0) {
-    for (int p : points)
-      for (int K = 1; K <= n_; ++K) firstSize_[Index(p, K)] = magnitude_[Index(p, K)];
+  // The size of the first interval's integral, which the tolerance of each piece is a share of: the
+  // whole interval's rule misses an integrand that lives in a small part of it (a point many
+  // radii down), which the pieces halved towards it find.
+  for (int p : points) {
+    ++pieces_[p];
+    for (int K = 1; K <= n_; ++K) {
+      double& size = firstSize_[Index(p, K)];
+      size = depth == 0 ? magnitude_[Index(p, K)] : std::max(size, magnitude_[Index(p, K)]);
+    }
   }
   const double share = std::max(kPieceShare * c.DEL, kLeastPieceTolerance);
   std::vector<int> open;
@@ -138,7 +144,7 @@ void CycleIntegration::Pieces(Integrand& f, float A, float B, const std::vector<
       }
       settled = PieceError(Index(p, K)) <= tolerance;
     }
-    if (!settled && depth < kDeepest && pieces_ < kMostPieces) {
+    if (!settled && depth < kDeepest && pieces_[p] < kMostPieces) {
       open.push_back(p);
       continue;
     }
@@ -158,7 +164,7 @@ void CycleIntegration::FirstInterval(Integrand& f, const CycleSettings& c) {
   std::fill_n(firstError_.get(), points_ * n_, 0.0);
   std::vector<int> all(points_);
   for (int p = 0; p < points_; ++p) all[p] = p;
-  pieces_ = 0;
+  std::fill_n(pieces_.get(), points_, 0);
   Pieces(f, 0.0f, Breakpoint(1), all, 0, c);
 }
 

@@ -20,7 +20,7 @@ float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
 struct ResponseIntegrator::Slot {
   float RM = 0;
   BondedConstants bonded;
-  float CNF[4 * kMaxLayers + 1] = {};
+  FrictionlessConstants frictionless;
   bool haveCC[kMaxLayers + 1] = {};
   double CC[kMaxLayers + 1][5] = {};
   bool haveF[kMaxDepths + 1] = {};
@@ -69,7 +69,7 @@ class ResponseIntegrator::Points : public Integrand {
             if (m.bonded) {
               slot.bonded.COEF(m, L, slot.CC[L]);
             } else {
-              for (int k = 1; k <= 4; ++k) slot.CC[L][k] = slot.CNF[4 * (L - 1) + k];
+              slot.frictionless.Copy(L, slot.CC[L]);
             }
             slot.haveCC[L] = true;
           }
@@ -92,7 +92,6 @@ class ResponseIntegrator::Points : public Integrand {
 
 ResponseIntegrator::ResponseIntegrator()
     : slots_(new Slot[kSlots]),
-      frictionless_(std::make_unique<FrictionlessConstants>()),
       points_(std::make_unique<Points>(*this)),
       cycles_(kMaxPoints * kMaxDepths) {}
 ResponseIntegrator::~ResponseIntegrator() = default;
@@ -106,8 +105,7 @@ ResponseIntegrator::Slot& ResponseIntegrator::ConstantsFor(float RM, int& used) 
   if (m_.bonded) {
     slot.bonded.SOL(m_, RM);
   } else {
-    if (!frictionless_->NOFRIC(m_, RM)) throw SingularSolve("no result for the frictionless layer constants");
-    for (int k = 1; k <= 4 * m_.NL; ++k) slot.CNF[k] = frictionless_->CNF[k];
+    if (!slot.frictionless.NOFRIC(m_, RM)) throw SingularSolve("no result for the frictionless layer constants");
   }
   return slot;
 }

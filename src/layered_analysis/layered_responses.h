@@ -41,7 +41,6 @@ class ResponseIntegrator {
   // The printed values the responses of the call are held to.
   TableAccuracy& HeldToTable(const ProblemState& s, int IptL, int NstdL);
   std::unique_ptr<Slot[]> slots_;
-  std::unique_ptr<FrictionlessConstants> frictionless_;
   std::unique_ptr<Points> points_;
   LayerSystem m_;
   CycleIntegration cycles_;
