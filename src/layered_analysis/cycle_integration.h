@@ -56,6 +56,9 @@ class PrintedAccuracy {
   // An error that response K of point p may carry whatever its size, and the values printed from it
   // whatever theirs: what the first interval may leave in it is held to a share of this.
   virtual double Floor(int p, int K) const = 0;
+  // Whether values formed as small differences of the responses of point p (strains from the
+  // stresses) are printed: then each response needs its share of the floor whatever its own size.
+  virtual bool Differences(int p) const = 0;
 };
 
 struct CycleSettings {
