@@ -17,16 +17,22 @@ constexpr double kRounding = 1.1e-16;
 constexpr double kEstimateMargin = 100;
 constexpr double kSingular = INFINITY;
 
+// e^(-RM t) of the normalised thickness t of each layer i = 1..NL-1 above the lowest, and 0 for the
+// lowest layer, which has no bottom.
+void ThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
+  for (int i = 1; i < m.NL; ++i) e[i] = std::exp(-rm * (m.DN[i] - (i > 1 ? static_cast<double>(m.DN[i - 1]) : 0.0)));
+  e[m.NL] = 0.0;
+}
+
 // The interface matrix of interface i maps the constants of layer i+1 to those of layer i; its
-// exponentials are those of the layers' own thicknesses, so that none exceeds 1.
-void InterfaceMatrix(const LayerSystem& m, int i, double rm, double M[5][5]) {
-  const int nl = m.NL;
+// exponentials are those of the layers' own thicknesses (e), so that none exceeds 1.
+void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMaxLayers + 1], double M[5][5]) {
   const double nu = m.PR[i], nu1 = m.PR[i + 1];
   const double r = (static_cast<double>(m.E[i]) / m.E[i + 1]) * (1.0 + nu1) / (1.0 + nu);
   const double f = 1.0 / (4.0 * (1.0 - nu));
   const double mu = rm * m.DN[i];
-  const double e1 = std::exp(-rm * (m.DN[i] - (i > 1 ? static_cast<double>(m.DN[i - 1]) : 0.0)));
-  const double e2 = i < nl - 1 ? std::exp(-rm * (m.DN[i + 1] - static_cast<double>(m.DN[i]))) : 0.0;
+  const double e1 = e[i];
+  const double e2 = e[i + 1];
   const double mu2 = mu * mu;
   const double c = 8.0 * nu * nu1;
   const double P = 2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
@@ -64,10 +70,12 @@ void InterfaceMatrix(const LayerSystem& m, int i, double rm, double M[5][5]) {
 double BondedConstants::Products(const LayerSystem& m, float RM) {
   const int nl = m.NL;
   const double rm = RM;
+  double e[kMaxLayers + 1];
+  ThicknessExponentials(m, rm, e);
   double cancels = 1;
   for (int i = nl - 1; i >= 1; --i) {
     double M[5][5];
-    InterfaceMatrix(m, i, rm, M);
+    InterfaceMatrix(m, i, rm, e, M);
     if (i == nl - 1) {
       for (int K = 1; K <= 4; ++K) {
         FMAT[i][K][0] = M[K][2];
@@ -93,7 +101,7 @@ double BondedConstants::Products(const LayerSystem& m, float RM) {
 
   // Surface conditions: the normal stress term (row 1) and the shear term (row 2) of layer 1.
   const double nu1 = m.PR[1];
-  const double es = std::exp(-rm * m.DN[1]);
+  const double es = e[1];
   const double s1[5] = {0, es, 1.0, -(1.0 - 2.0 * nu1) * es, 1.0 - 2.0 * nu1};
   const double s2[5] = {0, es, -1.0, 2.0 * nu1 * es, 2.0 * nu1};
   double G[3][2];

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "common/bessel.h"
 #include "layered_analysis/point_integrands.h"
@@ -12,63 +10,9 @@ namespace pave::layered {
 
 namespace {
 
-// The most values of RM whose constants are kept; beyond, the store starts again.
-constexpr int kMostSlots = 4096;
-constexpr int kSlotsInAChunk = 256;
-
 float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
 
 }  // namespace
-
-// Where each value of RM stands in the store: open addressing on the bits of RM, in a table twice as
-// large as the store.
-class ResponseIntegrator::SlotIndex {
- public:
-  SlotIndex() { std::fill_n(slot_, kPlaces, -1); }
-  // The place of RM in the store; where it has none, `next` becomes its place.
-  int Find(float RM, int next) {
-    unsigned k = Start(RM);
-    for (; slot_[k] >= 0; k = (k + 1) & (kPlaces - 1))
-      if (key_[k] == RM) return slot_[k];
-    key_[k] = RM;
-    slot_[k] = next;
-    taken_[count_++] = static_cast<int>(k);
-    return next;
-  }
-  void Clear() {
-    for (int k = 0; k < count_; ++k) slot_[taken_[k]] = -1;
-    count_ = 0;
-  }
-
- private:
-  static constexpr int kPlaces = 2 * kMostSlots;
-  static unsigned Start(float RM) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &RM, sizeof bits);
-    return (bits * 2654435761u) >> (32 - kPlaceBits);
-  }
-  static constexpr int kPlaceBits = 13;
-  static_assert(kPlaces == 1 << kPlaceBits);
-  float key_[kPlaces];
-  int slot_[kPlaces];
-  int taken_[kMostSlots];
-  int count_ = 0;
-};
-
-// The layer constants of the layers that hold a depth and the integrand factors of the depths at one
-// value of RM. Every radial point with the same RM shares them (all points inside the loaded area
-// share the Gauss point's RM), and so do the later calls on the same layers and depths: the wheels
-// of a group, its response points and the groups of the same contact radius meet the same values of
-// RM again and again.
-struct ResponseIntegrator::Slot {
-  float RM;
-  // Bit L: the constants of layer L are in CC; bit i: the factors of depth i are in F.
-  std::uint32_t haveCC, haveF;
-  double CC[kMaxLayers + 1][5];
-  IntegrandFactors F[kMaxDepths + 1];
-
-  static std::uint32_t Bit(int k) { return std::uint32_t{1} << k; }
-};
 
 // The integrands of the pairs (radial point J, depth point I) of one call, pair (J, I) at the place
 // (J - 1) NZ + I - 1.
@@ -86,7 +30,8 @@ class ResponseIntegrator::Points : public Integrand {
     const LayerSystem& m = owner_.m_;
     const float J1x = J(1, x);
     const float J0x = J(0, x);
-    Slot* slot = nullptr;
+    ConstantsStore& store = owner_.store_;
+    int place = -1;
     for (int j = 1; j <= nr; ++j) {
       const int first = (j - 1) * nz;
       bool any = false;
@@ -96,19 +41,13 @@ class ResponseIntegrator::Points : public Integrand {
       const bool inside = r <= 1.0f;
       const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
       const float RM = inside ? x * m.h : x * m.h / r;
-      if (slot == nullptr || slot->RM != RM) slot = &owner_.ConstantsFor(RM);
+      if (place < 0 || store.RM(place) != RM) place = store.Place(RM);
       for (int i = 1; i <= nz; ++i) {
         const int p = first + i - 1;
         if (!active[p]) continue;
         const int L = lay[i];
-        if (!(slot->haveF & Slot::Bit(i))) {
-          if (!(slot->haveCC & Slot::Bit(L))) owner_.FillConstants(*slot, L);
-          slot->F[i] = Integrands(m, L, lam[i], RM, slot->CC[L]);
-          if (surface[i]) LessHalfSpace(slot->F[i], m.PR[1]);
-          slot->haveF |= Slot::Bit(i);
-        }
         float g[6];
-        GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], slot->F[i], n, g);
+        GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], store.Factors(place, i), n, g);
         float* out = &G[p * n];
         out[0] = m.H * g[1];
         if (n > 1) std::copy(g + 2, g + n + 1, out + 1);
@@ -120,76 +59,8 @@ class ResponseIntegrator::Points : public Integrand {
   ResponseIntegrator& owner_;
 };
 
-ResponseIntegrator::ResponseIntegrator()
-    : slotIndex_(std::make_unique<SlotIndex>()),
-      bonded_(std::make_unique<BondedConstants>()),
-      frictionless_(std::make_unique<FrictionlessConstants>()),
-      points_(std::make_unique<Points>(*this)),
-      cycles_(kMaxPoints * kMaxDepths) {}
+ResponseIntegrator::ResponseIntegrator() : points_(std::make_unique<Points>(*this)), cycles_(kMaxPoints * kMaxDepths) {}
 ResponseIntegrator::~ResponseIntegrator() = default;
-
-void ResponseIntegrator::KeepSlotsFor(const LayerSystem& m) {
-  const Points& pts = *points_;
-  bool same = slotCount_ > 0 && m.SameAs(m_) && pts.nz == slotDepths_;
-  for (int i = 1; i <= pts.nz && same; ++i)
-    same = pts.lam[i] == slotLam_[i] && pts.lay[i] == slotLay_[i] && pts.surface[i] == slotSurface_[i];
-  if (same) return;
-  ForgetSlots();
-  slotDepths_ = pts.nz;
-  for (int i = 1; i <= pts.nz; ++i) {
-    slotLam_[i] = pts.lam[i];
-    slotLay_[i] = pts.lay[i];
-    slotSurface_[i] = pts.surface[i];
-  }
-}
-
-void ResponseIntegrator::ForgetSlots() {
-  solved_ = false;
-  slotCount_ = 0;
-  slotIndex_->Clear();
-}
-
-ResponseIntegrator::Slot& ResponseIntegrator::ConstantsFor(float RM) {
-  if (slotCount_ >= kMostSlots) ForgetSlots();
-  if (const int found = slotIndex_->Find(RM, slotCount_); found < slotCount_) return SlotAt(found);
-  if (slotCount_ / kSlotsInAChunk >= static_cast<int>(chunks_.size()))
-    chunks_.push_back(std::unique_ptr<Slot[]>(new Slot[kSlotsInAChunk]));  // nothing to clear
-  Slot& slot = SlotAt(slotCount_);
-  try {
-    Solve(RM);
-  } catch (...) {
-    ForgetSlots();  // the place taken for RM holds nothing
-    throw;
-  }
-  ++slotCount_;
-  slot.RM = RM;
-  slot.haveCC = slot.haveF = 0;
-  return slot;
-}
-
-void ResponseIntegrator::Solve(float RM) {
-  solved_ = false;
-  if (m_.bonded) {
-    bonded_->SOL(m_, RM);
-  } else if (!frictionless_->NOFRIC(m_, RM)) {
-    throw SingularSolve("no result for the frictionless layer constants");
-  }
-  solved_ = true;
-  solvedRM_ = RM;
-}
-
-void ResponseIntegrator::FillConstants(Slot& slot, int L) {
-  // A stored RM may come back for a layer its first use did not need: the system is solved again.
-  if (!solved_ || solvedRM_ != slot.RM) Solve(slot.RM);
-  if (m_.bonded) {
-    bonded_->COEF(m_, L, slot.CC[L]);
-  } else {
-    frictionless_->Copy(L, slot.CC[L]);
-  }
-  slot.haveCC |= Slot::Bit(L);
-}
-
-ResponseIntegrator::Slot& ResponseIntegrator::SlotAt(int k) { return chunks_[k / kSlotsInAChunk][k % kSlotsInAChunk]; }
 
 TableAccuracy& ResponseIntegrator::HeldToTable(const ProblemState& s, int IptL, int NstdL) {
   const int LG = s.LG;
@@ -238,7 +109,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
     pts.surface[i] = IsSurfacePoint(zc, pts.lay[i]);
     s.work.LAY(i) = static_cast<i16>(pts.lay[i] > s.NL ? s.NL : pts.lay[i]);  // the half-space model's 2nd layer is layer 1
   }
-  KeepSlotsFor(m);
+  store_.Keep(m, nz, pts.lam, pts.lay, pts.surface);
   m_ = m;
   for (int i = 1; i < m_.NL && i <= kMaxLayers - 1; ++i) {
     s.work.DN(i) = m_.DN[i];

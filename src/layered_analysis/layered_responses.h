@@ -6,9 +6,9 @@
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "layered_analysis/bonded_constants.h"
+#include "layered_analysis/constants_store.h"
 #include "layered_analysis/cycle_integration.h"
 #include "layered_analysis/frictionless_constants.h"
 #include "layered_analysis/problem_state.h"
@@ -36,34 +36,11 @@ class ResponseIntegrator {
   int LAYERS(ProblemState& s, int IptL, int NstdL);
 
  private:
-  struct Slot;
-  class SlotIndex;
   class Points;
-  // The constants and factors at RM, from the store or formed and stored.
-  Slot& ConstantsFor(float RM);
-  Slot& SlotAt(int k);
-  // The layer constants at RM (SOL or NOFRIC), and those of layer L into a slot.
-  void Solve(float RM);
-  void FillConstants(Slot& slot, int L);
-  // Keeps the store for the layers m and the depths of the call where they are those it was filled
-  // for; empties it otherwise.
-  void KeepSlotsFor(const LayerSystem& m);
-  void ForgetSlots();
   // The printed values the responses of the call are held to.
   TableAccuracy& HeldToTable(const ProblemState& s, int IptL, int NstdL);
 
-  // The store of constants and factors by RM, in chunks that never move, and what it was filled for.
-  std::vector<std::unique_ptr<Slot[]>> chunks_;
-  std::unique_ptr<SlotIndex> slotIndex_;
-  int slotCount_ = 0, slotDepths_ = 0;
-  // The RM the constants of the solvers stand at.
-  bool solved_ = false;
-  float solvedRM_ = 0;
-  float slotLam_[kMaxDepths + 1] = {};
-  int slotLay_[kMaxDepths + 1] = {};
-  bool slotSurface_[kMaxDepths + 1] = {};
-  std::unique_ptr<BondedConstants> bonded_;
-  std::unique_ptr<FrictionlessConstants> frictionless_;
+  ConstantsStore store_;
   std::unique_ptr<Points> points_;
   LayerSystem m_;
   CycleIntegration cycles_;
