@@ -227,6 +227,9 @@ inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 // depth by it and loses the layers above it beyond.
 inline constexpr double kDepthReach = 20000;
 inline constexpr double kThicknessReach = 1e6;
+// The deepest a depth may lie `radii` contact radii cr down: their product taken to single
+// precision, as a depth typed there is read, so that 20000 radii of 2.54 cm reach 50800 cm itself.
+float ReachLimit(double radii, float cr);
 
 // DUR: 0 or less (a stationary load), or a moving load's duration in kMovingLoadDuration above its
 // least; taken, like Holds, in single precision.

@@ -104,7 +104,7 @@ ContactRadius SmallestContactRadius(const ProblemState& s) {
 
 bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, double radii, const std::string& rule) {
   const ContactRadius a = SmallestContactRadius(c.s);
-  if (static_cast<double>(depth) <= radii * a.cr) return false;
+  if (depth <= ReachLimit(radii, a.cr)) return false;
   const std::string unit = UnitName(range::kDepth, c.s.NUNIT != 0);
   what.Is(c.in.LineOf(&value)).Num(value).Text(unit).Stop(
       c, "WHICH SHOULD " + rule + " AT MOST " + BareStr(static_cast<float>(radii)) +

@@ -94,7 +94,7 @@ class DepthReach {
   void Need(const ValueCheck& c, const T& value, float depth, const std::string& item, double radii,
             const std::string& rule = "be") const {
     if (group_ == 0) return;
-    const bool within = static_cast<double>(depth) <= radii * cr_;
+    const bool within = depth <= ReachLimit(radii, cr_);
     const std::string unit = UnitName(range::kDepth, si_, false);
     c.Need(value, item, [within](double) { return within; },
            rule + " at most " + BareStr(radii) + " times CR of load group " + std::to_string(group_) + ", " +
