@@ -1,9 +1,11 @@
 #include "slab_analysis/liquid_contact.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/solution_check.h"
@@ -13,6 +15,15 @@ namespace pave::slab {
 namespace {
 
 long Eq(const SlabState& s, int n, int d) { return 3L * (s.NEWNO(n) - 1) + d; }
+
+// Whether a joint's dowels bear only beyond a gap (GDC), which the iteration of the solution passes
+// carries.
+bool DowelGap(const SlabState& s) {
+  if (s.NSLAB == 1) return false;
+  for (int J = 1; J <= Count(s.NJOINT); ++J)
+    if (s.GDC(J) != 0) return true;
+  return false;
+}
 
 // Whether the initial gap or precompression of node n acts in this load group.
 bool GapActs(const SlabState& s, int n) { return s.NTEMP != 0 || s.NUDL(s.LG) == 0 || s.CURL(n) > 0; }
@@ -102,10 +113,12 @@ void DisChe(SlabRun& r) {
     r.Rep().Text("ITERATION NO. (IC) =").Text(LnUpFirst(s.IC, 2, "#0")).Text(" DIFFERENCE IN DEFLECTION = ")
         .Text(LnUp(s.DIFF, 12, "##0.00000000")).End();
   // An iteration carried on by extrapolation is judged by the change of every deflection: the check
-  // node alone may have arrived where others have not.
+  // node alone may have arrived where others have not. So is one that carries the gap of a joint's
+  // dowels: the edges of the joint move apart slowly where the check node may not see it.
   const ComparedChange compared = CompareSolution(r);
-  const float change = r.check.extrapolated ? compared.change : s.DIFF;
-  const float scale = r.check.extrapolated ? compared.scale : w;
+  const bool everyNode = r.check.extrapolated || DowelGap(s);
+  const float change = everyNode ? compared.change : s.DIFF;
+  const float scale = everyNode ? compared.scale : w;
   // The test of the change: absolute, or relative to the deflection (the absolute change decides at a
   // check node that does not move).
   const bool small = std::fabs(change) < 0.00001f ||
@@ -171,6 +184,29 @@ void LiqCon(SlabRun& r) {
       for (int n = 1; n <= nnode; ++n) {
         s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
         s.NCON(n) = s.GAP(n) > 0.00001f ? 1 : 0;
+      }
+      // A node whose leaving would free a slab stays in contact: it touches. Its gap, which shows
+      // in the table, is then the rounding of single precision.
+      bool doubt = false;
+      for (const int n : NodesThatHold(s, before)) {
+        s.NCON(n) = 0;
+        doubt = doubt || s.GAP(n) >= kUnseenDeflection;
+      }
+      // Cycles that would go round may owe it to the rounding as well, and so may a contact that
+      // settles on a node that alone holds a slab: it carries what the loads do along the slab's
+      // free motion, often nothing.
+      if (!r.check.precise) {
+        doubt = doubt || ComesBack(r);
+        const double rounding = std::max(kShownForce, std::fabs(static_cast<double>(s.FOSUM) - s.SUBSUM));
+        if (!doubt && ContactFlags(r) == before)
+          for (const int n : NodesHoldingAlone(s)) doubt = doubt || s.SUBR(n) <= std::max(rounding, kSingleReactionShare * std::fabs(s.FOSUM));
+      }
+      if (doubt && !r.check.precise) {
+        // The step is judged again on the solution in double precision, or after the passes that
+        // bring the cut band's iteration there; the system is that of the contact it was solved with.
+        for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+        if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+        return;
       }
       changed = ContactChanged(r, before);
       if (changed) s.CHG = 1;
