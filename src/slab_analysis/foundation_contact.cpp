@@ -348,7 +348,8 @@ void SolCon(SlabRun& r) {
     if (chances.trial.empty() && !r.check.precise) {
       doubt = doubt || ComesBack(r);
       if (!doubt && ContactFlags(r) == before)
-        for (const int n : NodesHoldingAlone(s)) doubt = doubt || s.SUMP(n) <= std::max(rounding, kSingleReactionShare * std::fabs(s.FOSUM));
+        for (const Pin& pin : NodesHoldingAlone(s))
+          doubt = doubt || (std::fabs(pin.reaction) < kShownForce && std::fabs(s.SUBR(pin.node)) >= kShownForce);
     }
     if (doubt && !r.check.precise) {
       // The step is judged again on the solution in double precision, or after the passes that

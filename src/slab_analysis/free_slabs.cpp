@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/slab_run.h"
@@ -144,14 +145,14 @@ std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_
   return hold;
 }
 
-std::vector<int> NodesHoldingAlone(const SlabState& s) {
-  // A constraint that no other implies has a leverage of 1 among all: g' (sum of g g')^-1 g.
+std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
   const RigidMotions motions(s);
   const auto size = static_cast<std::size_t>(motions.Size());
-  std::vector<double> gram(size * size, 0.0);
+  // The sum of g g' over the constraints g, and its Cholesky factor L.
+  std::vector<double> L(size * size, 0.0);
   auto add = [&](const std::vector<double>& row) {
     for (std::size_t i = 0; i < size; ++i)
-      for (std::size_t j = 0; j < size; ++j) gram[i * size + j] += row[i] * row[j];
+      for (std::size_t j = 0; j < size; ++j) L[i * size + j] += row[i] * row[j];
   };
   JointConstraints(s, motions, [&](std::vector<double> row) { add(row); });
   const int nnode = Count(s.NNODE);
@@ -161,30 +162,54 @@ std::vector<int> NodesHoldingAlone(const SlabState& s) {
       inContact.push_back(n);
       add(NodeConstraint(s, motions, n));
     }
-  // Cholesky factor of the sum; a pivot lost to rounding leaves a slab free.
   double largest = 0;
-  for (std::size_t i = 0; i < size; ++i) largest = std::max(largest, gram[i * size + i]);
+  for (std::size_t i = 0; i < size; ++i) largest = std::max(largest, L[i * size + i]);
   for (std::size_t k = 0; k < size; ++k) {
-    for (std::size_t j = 0; j < k; ++j) gram[k * size + k] -= gram[k * size + j] * gram[k * size + j];
-    if (!(gram[k * size + k] > 1e-12 * largest)) return {};
-    gram[k * size + k] = std::sqrt(gram[k * size + k]);
+    for (std::size_t j = 0; j < k; ++j) L[k * size + k] -= L[k * size + j] * L[k * size + j];
+    // A pivot lost to rounding: a slab is free already.
+    if (!(L[k * size + k] > 1e-12 * largest)) return {};
+    L[k * size + k] = std::sqrt(L[k * size + k]);
     for (std::size_t i = k + 1; i < size; ++i) {
-      for (std::size_t j = 0; j < k; ++j) gram[i * size + k] -= gram[i * size + j] * gram[k * size + j];
-      gram[i * size + k] /= gram[k * size + k];
+      for (std::size_t j = 0; j < k; ++j) L[i * size + k] -= L[i * size + j] * L[k * size + j];
+      L[i * size + k] /= L[k * size + k];
     }
   }
-  std::vector<int> alone;
+  // The bearing dowels of a joint with a gap do work along a motion they do not hold.
+  bool gap = false;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) gap = gap || s.GDC(J) != 0;
+  std::vector<Pin> pins;
   for (const int n : inContact) {
+    // A constraint g that no other implies has the leverage g' (sum g g')^-1 g = 1, and the motion
+    // that the others leave free is (sum g g')^-1 g.
     std::vector<double> z = NodeConstraint(s, motions, n);
     double leverage = 0;
     for (std::size_t i = 0; i < size; ++i) {
-      for (std::size_t j = 0; j < i; ++j) z[i] -= gram[i * size + j] * z[j];
-      z[i] /= gram[i * size + i];
+      for (std::size_t j = 0; j < i; ++j) z[i] -= L[i * size + j] * z[j];
+      z[i] /= L[i * size + i];
       leverage += z[i] * z[i];
     }
-    if (leverage > 1 - 1e-6) alone.push_back(n);
+    if (!(leverage > 1 - 1e-6)) continue;
+    Pin pin{n, std::numeric_limits<double>::quiet_NaN()};
+    if (!gap) {
+      for (std::size_t i = size; i-- > 0;) {
+        for (std::size_t j = i + 1; j < size; ++j) z[i] -= L[j * size + i] * z[j];
+        z[i] /= L[i * size + i];
+      }
+      // The work of the loads along the free motion, per unit of its deflection at the node.
+      double work = 0;
+      for (int m = 1; m <= nnode; ++m)
+        for (int d = 1; d <= 3; ++d) {
+          std::vector<double> row(size, 0.0);
+          motions.Add(s, m, d, 1.0, row);
+          double moved = 0;
+          for (std::size_t i = 0; i < size; ++i) moved += row[i] * z[i];
+          work += static_cast<double>(s.RLOAD(3 * (m - 1) + d)) * moved;
+        }
+      pin.reaction = work / leverage;
+    }
+    pins.push_back(pin);
   }
-  return alone;
+  return pins;
 }
 
 }  // namespace pave::slab

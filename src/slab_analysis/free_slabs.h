@@ -22,8 +22,15 @@ struct SlabState;
 // that comes back in the step, which may not stay.
 std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_t>& before);
 
-// The nodes in contact (NCON) that alone hold a motion of a slab: without any one of them the nodes
-// in contact and the joints would leave a slab free. Empty where they leave one free already.
-std::vector<int> NodesHoldingAlone(const SlabState& s);
+// A node in contact (NCON) that alone holds a motion of a slab: without it the nodes in contact and
+// the joints would leave a slab free. Its reaction in the exact solution is what the loads (RLOAD) do
+// along that motion, per unit of the motion at the node, whatever the arithmetic: NaN where the
+// dowels of a joint with a gap may bear and do work along the motion as well.
+struct Pin {
+  int node;
+  double reaction;
+};
+// The nodes that alone hold a motion of a slab; none where a slab is free already.
+std::vector<Pin> NodesHoldingAlone(const SlabState& s);
 
 }  // namespace pave::slab

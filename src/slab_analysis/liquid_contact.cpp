@@ -1,11 +1,11 @@
 #include "slab_analysis/liquid_contact.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/free_slabs.h"
+#include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/solution_check.h"
@@ -16,13 +16,24 @@ namespace {
 
 long Eq(const SlabState& s, int n, int d) { return 3L * (s.NEWNO(n) - 1) + d; }
 
-// Whether a joint's dowels bear only beyond a gap (GDC), which the iteration of the solution passes
-// carries.
-bool DowelGap(const SlabState& s) {
-  if (s.NSLAB == 1) return false;
-  for (int J = 1; J <= Count(s.NJOINT); ++J)
-    if (s.GDC(J) != 0) return true;
-  return false;
+// The largest change, since the last comparison, of the relative deflection of a pair of nodes
+// across a joint whose dowels bear only beyond a gap (GDC), which the iteration of the solution passes
+// carries; 0 without such a joint. Read before the solution becomes the one compared with next.
+float DowelGapChange(const SlabRun& r) {
+  const SlabState& s = r.s;
+  const std::vector<double>& before = r.check.compared;
+  double change = 0;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
+    if (s.GDC(J) == 0) continue;
+    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+    for (int K = 1; K <= line.pairs; ++K) {
+      const long p = Eq(s, s.ISNN(1, J) + (K - 1) * line.step1, 1), q = Eq(s, s.ISNN(2, J) + (K - 1) * line.step2, 1);
+      const double now = static_cast<double>(s.F(p)) - s.F(q);
+      const double then = before[static_cast<std::size_t>(p)] - before[static_cast<std::size_t>(q)];
+      if (std::fabs(now - then) > std::fabs(change)) change = now - then;
+    }
+  }
+  return static_cast<float>(change);
 }
 
 // Whether the initial gap or precompression of node n acts in this load group.
@@ -113,12 +124,14 @@ void DisChe(SlabRun& r) {
     r.Rep().Text("ITERATION NO. (IC) =").Text(LnUpFirst(s.IC, 2, "#0")).Text(" DIFFERENCE IN DEFLECTION = ")
         .Text(LnUp(s.DIFF, 12, "##0.00000000")).End();
   // An iteration carried on by extrapolation is judged by the change of every deflection: the check
-  // node alone may have arrived where others have not. So is one that carries the gap of a joint's
-  // dowels: the edges of the joint move apart slowly where the check node may not see it.
+  // node alone may have arrived where others have not. One that carries the gap of a joint's dowels
+  // is judged by the change of the joints' relative deflections as well: the edges of a joint move
+  // apart slowly where the check node may not see it.
+  const float gapChange = DowelGapChange(r);
   const ComparedChange compared = CompareSolution(r);
-  const bool everyNode = r.check.extrapolated || DowelGap(s);
-  const float change = everyNode ? compared.change : s.DIFF;
-  const float scale = everyNode ? compared.scale : w;
+  float change = r.check.extrapolated ? compared.change : s.DIFF;
+  const float scale = r.check.extrapolated ? compared.scale : w;
+  if (std::fabs(gapChange) > std::fabs(change)) change = gapChange;
   // The test of the change: absolute, or relative to the deflection (the absolute change decides at a
   // check node that does not move).
   const bool small = std::fabs(change) < 0.00001f ||
@@ -197,9 +210,9 @@ void LiqCon(SlabRun& r) {
       // free motion, often nothing.
       if (!r.check.precise) {
         doubt = doubt || ComesBack(r);
-        const double rounding = std::max(kShownForce, std::fabs(static_cast<double>(s.FOSUM) - s.SUBSUM));
         if (!doubt && ContactFlags(r) == before)
-          for (const int n : NodesHoldingAlone(s)) doubt = doubt || s.SUBR(n) <= std::max(rounding, kSingleReactionShare * std::fabs(s.FOSUM));
+          for (const Pin& pin : NodesHoldingAlone(s))
+            doubt = doubt || (std::fabs(pin.reaction) < kShownForce && std::fabs(s.SUBR(pin.node)) >= kShownForce);
       }
       if (doubt && !r.check.precise) {
         // The step is judged again on the solution in double precision, or after the passes that

@@ -23,8 +23,6 @@ inline constexpr double kBalanceTolerance = 0.005;
 inline constexpr double kUnseenDeflection = 0.000005;
 // Half a unit of the last decimal of the table of reactions (SUMP): a force below it cannot show.
 inline constexpr double kShownForce = 0.05;
-// The share of the loads below which a reaction found in single precision may be its rounding.
-inline constexpr double kSingleReactionShare = 1e-4;
 
 // The end of the deflection iteration, judged from the change of the check-node deflection between
 // the passes that are compared: a change that shrinks by the ratio q per comparison leaves about
