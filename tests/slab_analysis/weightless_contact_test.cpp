@@ -79,7 +79,8 @@ struct WeightlessCase {
 };
 void PrintTo(const WeightlessCase& c, std::ostream* os) { *os << c.name; }
 
-JointedPair Weightless(JointedPair::Joint joint, bool layered, bool liquid, bool away, bool si, int slabs = 2) {
+JointedPair Weightless(JointedPair::Joint joint, bool layered, bool liquid, bool away, bool si, int slabs = 2,
+                       int nodes = 5) {
   JointedPair p;
   p.joint = joint;
   p.layered = layered;
@@ -88,9 +89,9 @@ JointedPair Weightless(JointedPair::Joint joint, bool layered, bool liquid, bool
   p.si = si;
   p.slabs = slabs;
   p.weight = false;
-  p.xs = kGradedX5;
-  p.ys = kGradedY5;
-  p.nx = p.ny = 5;
+  p.xs = nodes == 5 ? kGradedX5 : kGradedX7;
+  p.ys = nodes == 5 ? kGradedY5 : kGradedY7;
+  p.nx = p.ny = nodes;
   return p;
 }
 
@@ -142,10 +143,13 @@ using Joint = JointedPair::Joint;
 INSTANTIATE_TEST_SUITE_P(
     Slabs, WeightlessSlabsTest,
     ::testing::Values(WeightlessCase{"DoweledOnASolidSI", Weightless(Joint::kDoweled, false, false, false, true)},
+                      WeightlessCase{"DoweledOnASolid7x7", Weightless(Joint::kDoweled, false, false, false, false, 2, 7)},
+                      WeightlessCase{"DoweledOnASolidSI7x7", Weightless(Joint::kDoweled, false, false, false, true, 2, 7)},
                       WeightlessCase{"DoweledOnASolidAway", Weightless(Joint::kDoweled, false, false, true, false)},
                       WeightlessCase{"AggregateOnASolid", Weightless(Joint::kSpring, false, false, false, false)},
                       WeightlessCase{"DoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false)},
                       WeightlessCase{"DoweledOnLayersAway", Weightless(Joint::kDoweled, true, false, true, false)},
+                      WeightlessCase{"DoweledOnLayers7x7", Weightless(Joint::kDoweled, true, false, false, false, 2, 7)},
                       WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
@@ -153,6 +157,48 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
     [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
+
+// A slab that rests on a line alone is free to turn about it: its equations are singular, and what a
+// solution makes of the turn is the rounding of the arithmetic. So no contact cycle is solved with such
+// a contact: slab 2 of the pair, without weight and held at its joint by dowels alone, keeps a node in
+// contact off its joint line in every cycle, from full contact and from its joint nodes out, on a
+// solid (the contact each cycle is solved with) and on a liquid (the contact each gap table leaves for
+// the next cycle).
+TEST(WeightlessSlabsTest, NoCycleSolvesASlabFreeToTurnAboutItsJointLine) {
+  for (const bool liquid : {false, true}) {
+    JointedPair p = Weightless(Joint::kDoweled, false, liquid, false, false, 2, 7);
+    const int first = p.nx * p.ny + p.ny + 1, last = p.Nodes();
+    for (const SlabVariant& variant : {kBruntola, kLarge})
+      for (const std::vector<int>& notcon : {std::vector<int>{}, p.Slab2Joint()}) {
+        const std::string what = std::string(liquid ? "liquid, " : "solid, ") + (variant.large ? "large" : "BRUNTOLA") +
+                                 (notcon.empty() ? "" : ", slab 2's joint out");
+        SlabExtensions ext = DefaultSlabExtensions();
+        const SlabExtensions::Step contact = ext.SolCon;
+        int free = 0, steps = 0;
+        ext.SolCon = [&](SlabRun& r) {
+          bool held = false;
+          for (int n = first; n <= last; ++n) held = held || r.s.NCON(n) == 0;
+          free += held ? 0 : 1;
+          ++steps;
+          contact(r);
+        };
+        const RunResult run = RunText(p.Text(notcon), "FREE", variant, "CASE.DAT", ext);
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+        if (liquid) {
+          const std::string heading = "THE GAP (GAP) AT EACH NODE IS:";
+          for (std::size_t at = run.report.find(heading); at != std::string::npos; at = run.report.find(heading, at + 1)) {
+            const std::map<int, double> gaps = NodeTable(run.report.substr(0, run.report.find("\r\n\r\n", at)), heading);
+            bool held = false;
+            for (int n = first; n <= last; ++n) held = held || gaps.at(n) <= 0.00001;
+            free += held ? 0 : 1;
+            ++steps;
+          }
+        }
+        EXPECT_GT(steps, 1) << what;
+        EXPECT_EQ(free, 0) << what;
+      }
+  }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Against the independent solution of the same model: the plates, the dowels as the spring of a beam
