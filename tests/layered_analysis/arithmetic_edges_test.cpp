@@ -1,8 +1,9 @@
 // Layered values at the edges of the arithmetic, each against its neighbour: a point far out on a
 // system of frictionless interfaces leaves the near points as they are alone and is itself the value
 // it has alone, with the surface's mirror of a far point (radial strain the tangential one turned);
-// a point 5,000 radii deep prints the same row whatever other depths share the run; a depth of
-// 20,000 contact radii in SI units (50800 cm for 2.54 cm) is taken and reads as its neighbour.
+// a point 5,000 radii deep prints the same row whatever other depths share the run and whatever the
+// tolerance; a second problem at another depth prints the row it has alone; a depth of 20,000
+// contact radii in SI units (50800 cm for 2.54 cm) is taken and reads as its neighbour.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,13 +37,20 @@ std::string NineteenLayers(const std::string& radii) {
 }
 
 // Three layers on the axis of one load; depths in the data's units.
-std::string ThreeLayers(const std::string& depths, int nz, const std::string& cr, bool si) {
-  return " 1  (1) NPROB\r\nDeep point\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n 3  " +
+std::string ThreeLayers(const std::string& depths, int nz, const std::string& cr, bool si,
+                        const std::string& DEL = ".001") {
+  return " 1  (1) NPROB\r\nDeep point\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n " + DEL + "  (4) DEL\r\n 3  " +
          std::to_string(nz) + "  80  9  " + (si ? "1" : "0") + "  (5) NL NZ ICL NSTD NUNIT\r\n " +
          (si ? "10.16   15.24" : "4   6") + "   (6) TH\r\n .35   .3   .45   (7) PR\r\n " + depths +
          "   (8) ZC\r\n 1  (9) NBOND\r\n " + (si ? "2757900   137895   68947.6" : "400000   20000   10000") +
          "   (11) E\r\n 0   (13) LOAD\r\n " + cr + "   " + (si ? "551.58" : "80") +
          "   (14) CR CP\r\n 1   (16) NR\r\n 0   (17) RC\r\n";
+}
+
+// The problems of two data files one after the other in one file.
+std::string TwoProblems(const std::string& first, const std::string& second) {
+  const std::string one = " 1  (1) NPROB\r\n";
+  return " 2  (1) NPROB\r\n" + first.substr(one.size()) + second.substr(one.size());
 }
 
 struct Row {
@@ -134,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 5,000 radii deep: the same row with other depths in the run as alone.
         EdgeCase{"DeepPointWithOtherDepths", ThreeLayers("0   10   5000", 3, "1", false), 0, 5000,
                  ThreeLayers("5000", 1, "1", false), 0, 5000, 1e-6},
+        // At a fine tolerance the first interval of a point 5,000 radii deep is halved towards where
+        // its integrand lives, each piece held to a share of the largest the halving has found: the
+        // pieces far from it, nearly empty, settle at once, and the point converges to the values of
+        // the coarser tolerance.
+        EdgeCase{"DeepPointAtFineTolerance", ThreeLayers("5000", 1, "1", false, ".000001"), 0, 5000,
+                 ThreeLayers("5000", 1, "1", false), 0, 5000, 1e-3},
+        // A second problem on the same layers whose depth differs from the first's: its layer
+        // constants and factors are its own, not those kept from the first problem's depth.
+        EdgeCase{"SecondProblemAtAnotherDepth", TwoProblems(ThreeLayers("10", 1, "1", false), ThreeLayers("20", 1, "1", false)),
+                 0, 20, ThreeLayers("20", 1, "1", false), 0, 20, 1e-6},
         // 20,000 radii of 2.54 cm are 50800 cm, taken, as the depth 1 cm above it.
         EdgeCase{"SiDepthOfTwentyThousandRadii", ThreeLayers("50799   50800", 2, "2.54", true), 0, 50800,
                  ThreeLayers("50799", 1, "2.54", true), 0, 50799, 1e-3}),
