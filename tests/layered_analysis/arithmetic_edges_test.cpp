@@ -1,4 +1,6 @@
-// Layered values at the edges of the arithmetic, each against its neighbour: a point far out on a
+// Layered values at the edges of the arithmetic, each against its neighbour or a closed form: far
+// points on the surface of a system whose top interface is frictionless, out to 1E+16 radii, against
+// the strains of the top layer's sliding disc; a point far out on a
 // system of frictionless interfaces leaves the near points as they are alone and is itself the value
 // it has alone, with the surface's mirror of a far point (radial strain the tangential one turned);
 // a point 5,000 radii deep prints the same row whatever other depths share the run and whatever the
@@ -156,6 +158,82 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"SiDepthOfTwentyThousandRadii", ThreeLayers("50799   50800", 2, "2.54", true), 0, 50800,
                  ThreeLayers("50799", 1, "2.54", true), 0, 50799, 1e-3}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+// Far on the surface of a system whose top interface is frictionless, the top layer's surface
+// strains are those of the loaded disc's Poisson expansion in a layer free to slide: outside it
+// radial and tangential strain nu1 (1 + nu1) p a^2 / (2 E1 r^2), compression and extension (u = C/r
+// outside, matched to the disc's own expansion under the pressure p), whatever lies below and
+// however thin the layer.
+struct FarCase {
+  const char* name;
+  std::vector<float> th, pr, E;
+  std::vector<int> INT;  // of each interface, the first 0 (frictionless)
+  float cr, cp;
+  bool si;
+};
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Listed(const std::vector<float>& v) {
+  std::ostringstream out;
+  for (float x : v) out << ' ' << x;
+  return out.str();
+}
+
+// The case with one depth on the surface and the radial points `radii`.
+std::string FarData(const FarCase& c, const std::string& radii, int nr) {
+  std::ostringstream out;
+  out << " 1  (1) NPROB\r\nFar strains\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n " << c.E.size()
+      << "  1  80  9  " << (c.si ? 1 : 0) << "  (5) NL NZ ICL NSTD NUNIT\r\n" << Listed(c.th) << "   (6) TH\r\n"
+      << Listed(c.pr) << "   (7) PR\r\n 0   (8) ZC\r\n 0  (9) NBOND\r\n";
+  for (int i : c.INT) out << ' ' << i;
+  out << "   (10) INT\r\n" << Listed(c.E) << "   (11) E\r\n 0   (13) LOAD\r\n " << c.cr << "   " << c.cp
+      << "   (14) CR CP\r\n " << nr << "   (16) NR\r\n " << radii << "   (17) RC\r\n";
+  return out.str();
+}
+
+class FarSurfaceStrain : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarSurfaceStrain, IsTheSlidingDiscsExpansion) {
+  const FarCase& c = GetParam();
+  const std::vector<double> radii = {1e8, 1e12, 1e16};
+  const auto run = RunData(std::string("FAR_") + c.name, FarData(c, "0 1E+8 1E+12 1E+16", 4));
+  ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+  const double nu = c.pr[0], a = c.cr;
+  const double strain = nu * (1 + nu) * c.cp * a * a / (2.0 * c.E[0]);  // times r^2
+  for (double r : radii) {
+    const auto row = RowAt(run.report, r, 0);
+    ASSERT_TRUE(row.has_value()) << r << "\n" << run.report;
+    EXPECT_FALSE(row->marked) << r;
+    EXPECT_NEAR(row->values[6] * r * r, strain, 1e-3 * strain) << "radial strain at " << r;
+    EXPECT_NEAR(row->values[7] * r * r, -strain, 1e-3 * strain) << "tangential strain at " << r;
+  }
+  // The point under the load's centre is what it is alone.
+  const auto alone = RunData(std::string("AXIS_") + c.name, FarData(c, "0", 1));
+  ASSERT_EQ(alone.end, RunEnd::Normal) << alone.report;
+  const auto row = RowAt(run.report, 0, 0), near = RowAt(alone.report, 0, 0);
+  ASSERT_TRUE(row.has_value() && near.has_value());
+  EXPECT_EQ(row->values, near->values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FarSurfaceStrain,
+    ::testing::Values(
+        FarCase{"NineteenLayers",
+                {2.281f, 1.33f, 4.08f, 0.898f, 3.447f, 2.511f, 0.819f, 3.291f, 0.706f, 2.885f, 0.884f, 0.999f, 2.835f,
+                 5.048f, 1.181f, 1.728f, 3.951f, 5.712f},
+                {0.35f, 0.29f, 0.49f, 0.17f, 0.45f, 0.25f, 0.2f, 0.19f, 0.26f, 0.44f, 0.21f, 0.35f, 0.37f, 0.28f, 0.34f,
+                 0.17f, 0.17f, 0.22f, 0.39f},
+                {19176, 8758, 57106, 22885, 7930, 241623, 125021, 5398, 52877, 37634, 422097, 154289, 7308, 872016,
+                 2260, 17962, 186819, 2857, 29301},
+                {0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1},
+                1.0f, 100.0f, false},
+        FarCase{"FilmOfAThousandth", {0.001f}, {0.35f, 0.45f}, {400000, 10000}, {0}, 1.0f, 80.0f, false},
+        FarCase{"TopOfOneInch", {1}, {0.35f, 0.45f}, {400000, 10000}, {0}, 1.0f, 80.0f, false},
+        FarCase{"TopOfAHundredInches", {100}, {0.35f, 0.45f}, {400000, 10000}, {0}, 1.0f, 80.0f, false},
+        FarCase{"TopOfAnInchInSi", {2.54f}, {0.35f, 0.45f}, {2757900, 68947.6f}, {0}, 2.54f, 551.58f, true},
+        FarCase{"FourLayersBondedBetween", {2, 6, 10}, {0.35f, 0.3f, 0.4f, 0.45f}, {1000000, 50000, 20000, 5000},
+                {0, 1, 0}, 3.0f, 80.0f, false}),
+    [](const ::testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pave::layered
