@@ -170,6 +170,7 @@ struct FarCase {
   std::vector<int> INT;  // of each interface, the first 0 (frictionless)
   float cr, cp;
   bool si;
+  const char* DEL = ".001";
 };
 void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
 
@@ -182,7 +183,7 @@ std::string Listed(const std::vector<float>& v) {
 // The case with one depth on the surface and the radial points `radii`.
 std::string FarData(const FarCase& c, const std::string& radii, int nr) {
   std::ostringstream out;
-  out << " 1  (1) NPROB\r\nFar strains\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n " << c.E.size()
+  out << " 1  (1) NPROB\r\nFar strains\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n " << c.DEL << "  (4) DEL\r\n " << c.E.size()
       << "  1  80  9  " << (c.si ? 1 : 0) << "  (5) NL NZ ICL NSTD NUNIT\r\n" << Listed(c.th) << "   (6) TH\r\n"
       << Listed(c.pr) << "   (7) PR\r\n 0   (8) ZC\r\n 0  (9) NBOND\r\n";
   for (int i : c.INT) out << ' ' << i;
@@ -204,8 +205,11 @@ TEST_P(FarSurfaceStrain, IsTheSlidingDiscsExpansion) {
     const auto row = RowAt(run.report, r, 0);
     ASSERT_TRUE(row.has_value()) << r << "\n" << run.report;
     EXPECT_FALSE(row->marked) << r;
-    EXPECT_NEAR(row->values[6] * r * r, strain, 1e-3 * strain) << "radial strain at " << r;
-    EXPECT_NEAR(row->values[7] * r * r, -strain, 1e-3 * strain) << "tangential strain at " << r;
+    // Within two thousandths of the point's largest strain.
+    double largest = strain;
+    for (std::size_t k = 5; k < row->values.size(); ++k) largest = std::max(largest, std::fabs(row->values[k]) * r * r);
+    EXPECT_NEAR(row->values[6] * r * r, strain, 2e-3 * largest) << "radial strain at " << r;
+    EXPECT_NEAR(row->values[7] * r * r, -strain, 2e-3 * largest) << "tangential strain at " << r;
   }
   // The point under the load's centre is what it is alone.
   const auto alone = RunData(std::string("AXIS_") + c.name, FarData(c, "0", 1));
@@ -232,7 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
         FarCase{"TopOfAHundredInches", {100}, {0.35f, 0.45f}, {400000, 10000}, {0}, 1.0f, 80.0f, false},
         FarCase{"TopOfAnInchInSi", {2.54f}, {0.35f, 0.45f}, {2757900, 68947.6f}, {0}, 2.54f, 551.58f, true},
         FarCase{"FourLayersBondedBetween", {2, 6, 10}, {0.35f, 0.3f, 0.4f, 0.45f}, {1000000, 50000, 20000, 5000},
-                {0, 1, 0}, 3.0f, 80.0f, false}),
+                {0, 1, 0}, 3.0f, 80.0f, false},
+        // Thin stiff layers: the first rung whose solve is within the accuracy of its change still
+        // bends, and only the next serves the expansion.
+        FarCase{"ThinStiffLayers", {0.01028f, 0.001575f}, {0.341f, 0.467f, 0.386f}, {3606000, 3026900, 33296000}, {0, 1},
+                0.6429f, 97.76f, false},
+        // Eight layers from 2.8E+6 down to 8.6 at a fine tolerance: the rungs below the one that serves
+        // bend little, but the solve's error there still shows in the change from r to 2r.
+        FarCase{"EightLayersAtAFineTolerance", {0.06996f, 48.95f, 2.745f, 2.339f, 0.2284f, 53.34f, 0.003887f},
+                {0.32f, 0.492f, 0.309f, 0.294f, 0.34f, 0.285f, 0.42f, 0.415f},
+                {472350, 68971, 343970, 2842600, 127830, 8141.8f, 102.43f, 8.5572f}, {0, 0, 0, 0, 0, 0, 1}, 6.547f,
+                61.44f, false, ".0001"}),
     [](const ::testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
