@@ -4,7 +4,8 @@
 // system of frictionless interfaces leaves the near points as they are alone and is itself the value
 // it has alone, with the surface's mirror of a far point (radial strain the tangential one turned);
 // a point 5,000 radii deep prints the same row whatever other depths share the run and whatever the
-// tolerance; a second problem at another depth prints the row it has alone; a depth of 20,000
+// tolerance; a second problem at another depth, and a point inside the loaded area listed between
+// points outside it, print the row they have alone; a depth of 20,000
 // contact radii in SI units (50800 cm for 2.54 cm) is taken and reads as its neighbour.
 #include <gtest/gtest.h>
 
@@ -47,6 +48,16 @@ std::string ThreeLayers(const std::string& depths, int nz, const std::string& cr
          "   (8) ZC\r\n 1  (9) NBOND\r\n " + (si ? "2757900   137895   68947.6" : "400000   20000   10000") +
          "   (11) E\r\n 0   (13) LOAD\r\n " + cr + "   " + (si ? "551.58" : "80") +
          "   (14) CR CP\r\n 1   (16) NR\r\n 0   (17) RC\r\n";
+}
+
+// Three layers with a frictionless first interface under a load of radius 6 in., four depths (two in
+// the top layer, one in each below) at the radial points `radii`.
+std::string SlidingTop(const std::string& radii, int nr) {
+  return " 1  (1) NPROB\r\nInside and outside\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n"
+         " 3  4  80  9  0  (5) NL NZ ICL NSTD NUNIT\r\n 4   6   (6) TH\r\n .35   .3   .45   (7) PR\r\n"
+         " 0   2   7   30   (8) ZC\r\n 0  (9) NBOND\r\n 0   1   (10) INT\r\n 400000   20000   10000   (11) E\r\n"
+         " 0   (13) LOAD\r\n 6   80   (14) CR CP\r\n " +
+         std::to_string(nr) + "   (16) NR\r\n " + radii + "   (17) RC\r\n";
 }
 
 // The problems of two data files one after the other in one file.
@@ -154,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         // constants and factors are its own, not those kept from the first problem's depth.
         EdgeCase{"SecondProblemAtAnotherDepth", TwoProblems(ThreeLayers("10", 1, "1", false), ThreeLayers("20", 1, "1", false)),
                  0, 20, ThreeLayers("20", 1, "1", false), 0, 20, 1e-6},
+        // Points inside the loaded area share the constants of each value of m with one another, met
+        // again after an outside point has solved its own: the depths converged at the first inside
+        // point leave layers whose constants a later one forms there, from that value of m.
+        EdgeCase{"InsidePointsBetweenOutsideOnes", SlidingTop("0 20 1 40 2 60 3 80 4 100 5", 11), 1, 7,
+                 SlidingTop("1", 1), 1, 7, 1e-6},
         // 20,000 radii of 2.54 cm are 50800 cm, taken, as the depth 1 cm above it.
         EdgeCase{"SiDepthOfTwentyThousandRadii", ThreeLayers("50799   50800", 2, "2.54", true), 0, 50800,
                  ThreeLayers("50799", 1, "2.54", true), 0, 50799, 1e-3}),
