@@ -240,7 +240,8 @@ bool SlabLoaded(const SlabState& s, int k) {
 
 LooseSlab SlabHeldByNothing(const SlabState& s) {
   const int slabs = Count(s.NSLAB), joints = Count(s.NJOINT);
-  if (slabs < 2) return {};
+  // Without contact cycles every node stays on the foundation, which holds it either way.
+  if (slabs < 2 || s.NCYCLE == 1) return {};
   // The slabs that joints which hold tie together share a group; a group that carries no load rests
   // on nothing but what its joints with open gaps may lend it.
   std::vector<int> group(static_cast<std::size_t>(slabs) + 1);

@@ -35,7 +35,8 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s);
 
 // A slab that nothing holds once the deflections are solved: it carries no load (no weight, wheel,
 // force or moment at its nodes, no precompression or curl under them) and every joint it has is one
-// of dowels with a gap and no moment spring, whose dowels bear at none of its nodes. Nothing then
+// of dowels with a gap and no moment spring, whose dowels bear at none of its nodes, and the contact
+// is found by cycles (NCYCLE not 1: without them every node is held on the foundation). Nothing then
 // presses it on the foundation, so every reaction under it is nil in any answer, and where it lies
 // (above the subgrade, within its dowels' gap) and which of its nodes touch are not determined: the
 // solution puts it where the rounding and the first guess of contact leave it. Slabs tied by joints

@@ -30,6 +30,7 @@ using pave::testing::JointedPair;
 struct WeightlessCase {
   const char* name;
   JointedPair pair;
+  bool heldByNothing = false;  // a slab carries no load and no joint holds it: the run stops, naming it
 };
 void PrintTo(const WeightlessCase& c, std::ostream* os) { *os << c.name; }
 
@@ -43,6 +44,13 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
       const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
+      if (GetParam().heldByNothing) {
+        EXPECT_EQ(run.end, RunEnd::InputStop) << what;
+        ASSERT_FALSE(run.messages.empty()) << what;
+        EXPECT_EQ(run.messages.front().rfind("SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
+            << what << ": " << run.messages.front();
+        continue;
+      }
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
       const Outcome o = OutcomeOf(run.report, p);
@@ -74,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
+                      WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), true},
+                      WeightlessCase{"DowelGapOnLayersHoldsNothingAway", Weightless(Joint::kGap, true, false, true, false), true},
+                      WeightlessCase{"ThreeDowelGapOnASolidHoldNothingSI", Weightless(Joint::kGap, false, false, false, true, 3), true},
+                      WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), true},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
