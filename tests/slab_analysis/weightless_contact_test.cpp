@@ -91,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
     [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
 
+// Without contact cycles (NCYCLE 1) every node stays on the foundation, which holds a slab whether it
+// carries a load or its dowels bear or not: the gap pair that the cycles find held by nothing ends
+// normally in both builds.
+TEST(WeightlessSlabsTest, WithoutContactCyclesTheFoundationHoldsEverySlab) {
+  const JointedPair p = Weightless(Joint::kGap, false, false, false, false);
+  const std::string data = Replace(p.Text({}), "  30  0  0  0  0  0 0  (6)", "  1  0  0  0  0  0 0  (6)");
+  ASSERT_NE(data, p.Text({}));
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    const SlabReportRun run = RunSlabText("FULLCONTACT", data, variant);
+    EXPECT_EQ(run.end, RunEnd::Normal) << (variant.large ? "large" : "BRUNTOLA") << "\n" << run.report;
+  }
+}
+
 // A slab that rests on a line alone is free to turn about it: its equations are singular, and what a
 // solution makes of the turn is the rounding of the arithmetic. So no contact cycle is solved with such
 // a contact: slab 2 of the pair, without weight and held at its joint by dowels alone, keeps a node in
