@@ -3,9 +3,10 @@
 // of concrete with .875 in. dowels, each from every first guess of the weightless table test, in both
 // builds. It prints one line a problem: whether every run ended settled, the spread of SMAX and of the
 // largest joint shear, the contact states it ended in and the largest pull of a node in contact.
-// Slow (about a thousand runs), so it runs only when asked for:
-//   slab_analysis_tests --gtest_also_run_disabled_tests --gtest_filter='*WeightlessSweep*'
+// Slow (about a thousand runs, some minutes), so it runs only when asked for:
+//   PAVE_WEIGHTLESS_SWEEP=1 slab_analysis_tests --gtest_filter='WeightlessSweep.*'
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -20,7 +21,8 @@ namespace {
 
 using Joint = JointedPair::Joint;
 
-TEST(WeightlessSweep, DISABLED_EveryProblemFromEveryStart) {
+TEST(WeightlessSweep, EveryProblemFromEveryStart) {
+  if (!std::getenv("PAVE_WEIGHTLESS_SWEEP")) GTEST_SKIP() << "the sweep runs when PAVE_WEIGHTLESS_SWEEP is set";
   int failing = 0, problems = 0;
   for (const bool si : {false, true})
     for (const int slabs : {2, 3})
