@@ -30,7 +30,7 @@ using pave::testing::JointedPair;
 struct WeightlessCase {
   const char* name;
   JointedPair pair;
-  bool heldByNothing = false;  // a slab carries no load and no joint holds it: the run stops, naming it
+  int heldByNothing = 0;  // the slab that carries no load and that no joint holds: the run stops, naming it
 };
 void PrintTo(const WeightlessCase& c, std::ostream* os) { *os << c.name; }
 
@@ -47,7 +47,8 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
       if (GetParam().heldByNothing) {
         EXPECT_EQ(run.end, RunEnd::InputStop) << what;
         ASSERT_FALSE(run.messages.empty()) << what;
-        EXPECT_EQ(run.messages.front().rfind("SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
+        const std::string slab = "SLAB NO. " + std::to_string(GetParam().heldByNothing);
+        EXPECT_EQ(run.messages.front().rfind(slab + " CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
             << what << ": " << run.messages.front();
         continue;
       }
@@ -82,10 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
-                      WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), true},
-                      WeightlessCase{"DowelGapOnLayersHoldsNothingAway", Weightless(Joint::kGap, true, false, true, false), true},
-                      WeightlessCase{"ThreeDowelGapOnASolidHoldNothingSI", Weightless(Joint::kGap, false, false, false, true, 3), true},
-                      WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), true},
+                      WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), 2},
+                      WeightlessCase{"DowelGapOnLayersHoldsNothingAway", Weightless(Joint::kGap, true, false, true, false), 2},
+                      WeightlessCase{"ThreeDowelGapOnASolidHoldNothingSI", Weightless(Joint::kGap, false, false, false, true, 3), 2},
+                      // Slab 2 hangs on the dowels that the wheel at joint 1 makes bear; slab 3 hangs on nothing.
+                      WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
+                      WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
