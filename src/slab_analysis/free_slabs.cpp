@@ -212,4 +212,58 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
   return pins;
 }
 
+namespace {
+
+// Whether joint J holds its two slabs together whatever their deflections F (equation order): springs
+// without a gap, a moment spring, or dowels that bear beyond their gap as the joint table shows it.
+bool JointHolds(const SlabState& s, int J) {
+  if (s.GDC(J) == 0 || s.SPCON(2, J) != 0) return true;
+  const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+  for (int K = 1; K <= line.pairs; ++K) {
+    const int m1 = s.ISNN(1, J) + (K - 1) * line.step1, m2 = s.ISNN(2, J) + (K - 1) * line.step2;
+    const float dw = static_cast<float>(static_cast<double>(s.F(3L * (s.NEWNO(m1) - 1) + 1)) - s.F(3L * (s.NEWNO(m2) - 1) + 1));
+    if (static_cast<float>(std::fabs(dw) - s.GDC(J)) > 0) return true;
+  }
+  return false;
+}
+
+bool SlabLoaded(const SlabState& s, int k) {
+  for (int n = s.INITNP(k); n <= s.LASTNP(k); ++n) {
+    if (s.PCOMP(n) != 0 || s.CURL(n) != 0) return true;
+    for (int d = 1; d <= 3; ++d)
+      if (s.RLOAD(3 * (n - 1) + d) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LooseSlab SlabHeldByNothing(const SlabState& s) {
+  const int slabs = Count(s.NSLAB), joints = Count(s.NJOINT);
+  // Without contact cycles every node stays on the foundation, which holds it either way.
+  if (slabs < 2 || s.NCYCLE == 1) return {};
+  // The slabs that joints which hold tie together share a group; a group that carries no load rests
+  // on nothing but what its joints with open gaps may lend it.
+  std::vector<int> group(static_cast<std::size_t>(slabs) + 1);
+  for (int k = 1; k <= slabs; ++k) group[static_cast<std::size_t>(k)] = k;
+  auto root = [&](int k) {
+    while (group[static_cast<std::size_t>(k)] != k) k = group[static_cast<std::size_t>(k)];
+    return k;
+  };
+  for (int J = 1; J <= joints; ++J)
+    if (JointHolds(s, J)) {
+      const int a = root(s.NSJ(1, J)), b = root(s.NSJ(2, J));
+      group[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+  std::vector<char> loaded(static_cast<std::size_t>(slabs) + 1, 0);
+  for (int k = 1; k <= slabs; ++k)
+    if (SlabLoaded(s, k)) loaded[static_cast<std::size_t>(root(k))] = 1;
+  for (int k = 1; k <= slabs; ++k) {
+    if (loaded[static_cast<std::size_t>(root(k))]) continue;
+    for (int J = 1; J <= joints; ++J)
+      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !JointHolds(s, J)) return {k, J};
+  }
+  return {};
+}
+
 }  // namespace pave::slab

@@ -33,4 +33,20 @@ struct Pin {
 // The nodes that alone hold a motion of a slab; none where a slab is free already.
 std::vector<Pin> NodesHoldingAlone(const SlabState& s);
 
+// A slab that nothing holds once the deflections are solved: it carries no load (no weight, wheel,
+// force or moment at its nodes, no precompression or curl under them) and every joint it has is one
+// of dowels with a gap and no moment spring, whose dowels bear at none of its nodes, and the contact
+// is found by cycles (NCYCLE not 1: without them every node is held on the foundation). Nothing then
+// presses it on the foundation, so every reaction under it is nil in any answer, and where it lies
+// (above the subgrade, within its dowels' gap) and which of its nodes touch are not determined: the
+// solution puts it where the rounding and the first guess of contact leave it. Slabs tied by joints
+// that hold are judged together. Its number and the first of its joints that does not hold; slab 0
+// where every slab is held.
+struct LooseSlab {
+  int slab = 0;
+  int joint = 0;
+};
+// `F` is the solution in equation order (NEWNO), `RLOAD` the loads by node.
+LooseSlab SlabHeldByNothing(const SlabState& s);
+
 }  // namespace pave::slab

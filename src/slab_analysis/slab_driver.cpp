@@ -161,6 +161,7 @@ void Periods(SlabRun& r) {
           nextCycle = true;
           break;
         }
+        if (joints) StopWhereASlabIsHeldByNothing(r);
         CheckLoadGroup(r);
         if (joints) r.ext.DowOut(r);
         if (s.NFOUND == 0) {

@@ -5,9 +5,12 @@
 
 #include "common/number_format.h"
 #include "slab_analysis/band_solver.h"
+#include "common/value_ranges.h"
 #include "slab_analysis/foundation_steps.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/precise_solution.h"
+#include "slab_analysis/slab_input.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -162,6 +165,22 @@ Precision ContactInDoublePrecision(SlabRun& r) {
   }
   IterateOnPrecisely(r);
   return Precision::PassesAgain;
+}
+
+void StopWhereASlabIsHeldByNothing(SlabRun& r) {
+  const SlabState& s = r.s;
+  const LooseSlab loose = SlabHeldByNothing(s);
+  if (loose.slab == 0) return;
+  const int J = loose.joint;
+  const std::string unit = UnitName(range::kLength, s.NUNIT != 0);
+  r.LimitStop("SLAB NO." + Str(loose.slab) + " CARRIES NO LOAD IN " + LoadGroupName(s) +
+              (s.NWT == 0 ? " (ITS WEIGHT IS NOT COUNTED, NWT = 0)" : " (ITS UNIT WEIGHT GAMA IS 0)") +
+              " AND THE DOWELS OF JOINT NO." + Str(J) + " DO NOT BEAR WITHIN " +
+              PlacedItem(r, "THE GAP BETWEEN DOWEL AND CONCRETE (GDC)", &r.s.GDC(J)) + " OF " +
+              FormatMask(s.GDC(J), "0.00000") + " " + unit +
+              ": NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
+              "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, "
+              "SO COMPUTATION STOPS.");
 }
 
 void CheckLoadGroup(SlabRun& r) {

@@ -106,6 +106,9 @@ enum class Precision { AlreadyDouble, Refined, PassesAgain };
 Precision ContactInDoublePrecision(SlabRun& r);
 // At the end of a load group: a message and a note for the report for each doubt about its results.
 void CheckLoadGroup(SlabRun& r);
+// At the end of a load group, before its results: the run stops, naming why, where a slab is held by
+// nothing (free_slabs.h), for its place and contact would be the rounding's and the first guess's.
+void StopWhereASlabIsHeldByNothing(SlabRun& r);
 // The notes of the load group, after its sums in the report.
 void WriteNotes(SlabRun& r);
 

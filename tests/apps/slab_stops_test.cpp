@@ -526,7 +526,25 @@ INSTANTIATE_TEST_SUITE_P(
                  Record(7, " -20   150   0   650   0   .000005   .001   .001"),
                  "VERTICAL DISPLACEMENT AT NODE NNCK IS 0.011 SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE "
                  "CORRECTED BY REDUCING THE TOTAL NUMBER OF NODES.",
-                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")}
+                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")},
+        // Without weight, and with dowels whose gap the wheels on slab 1 never close, nothing holds slab 2.
+        StopCase{"SlabThatNothingHolds", "SLA3", 7,
+                 Record(6, " 1  49  0  0  0  0  0  0  0  30  0  0  0  0  0  0  1  2  2"),
+                 "SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1 (ITS WEIGHT IS NOT COUNTED, NWT = 0) AND THE "
+                 "DOWELS OF JOINT NO. 1 DO NOT BEAR WITHIN THE GAP BETWEEN DOWEL AND CONCRETE (GDC) (LINE 23) OF 0.10000 "
+                 "IN.: NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
+                 "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, SO "
+                 "COMPUTATION STOPS.",
+                 23, Record(35, " 0   0   1500000   1   12   .25   .1   0")},
+        StopCase{"SlabOfNoUnitWeightThatNothingHolds", "SLA3", 7,
+                 Record(6, " 1  49  0  0  0  0  0  0  1  30  0  0  0  0  0  0  1  2  2"),
+                 "SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1 (ITS UNIT WEIGHT GAMA IS 0) AND THE "
+                 "DOWELS OF JOINT NO. 1 DO NOT BEAR WITHIN THE GAP BETWEEN DOWEL AND CONCRETE (GDC) (LINE 23) OF 0.10000 "
+                 "IN.: NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
+                 "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, SO "
+                 "COMPUTATION STOPS.",
+                 23, Record(35, " 0   0   1500000   1   12   .25   .1   0"),
+                 {{8, Record(7, " 0   0   0   650   0   .000005  .001  1")}}}
 ),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 

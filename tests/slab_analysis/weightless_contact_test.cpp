@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "slab_run_support.h"
+#include "weightless_outcome.h"
 #include "support/jointed_slabs.h"
 #include "support/shared_point_reference.h"
 
@@ -22,53 +23,6 @@ namespace {
 
 using pave::testing::JointedPair;
 
-// The graded grid of a slab of 180 x 144 in. that the tests use: finer at its edges, so that a slab
-// without weight rests on a joint line with room to turn about it.
-const std::vector<double> kGradedX5 = {0, 20, 90, 160, 180}, kGradedY5 = {0, 24, 72, 120, 144};
-const std::vector<double> kGradedX7 = {0, 20, 50, 90, 130, 160, 180}, kGradedY7 = {0, 24, 48, 72, 96, 120, 144};
-
-// The shear (FAJ1) of every joint node in the last tables of the joints, by node.
-std::map<int, double> JointShears(const std::string& report, int joints) {
-  std::map<int, double> shears;
-  for (int joint = 1; joint <= joints; ++joint) {
-    const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
-    const std::size_t at = report.rfind(heading);
-    if (at == std::string::npos) continue;
-    std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
-    int node = 0;
-    double shear = 0, moment = 0;
-    while (rows >> node >> shear >> moment) shears[node] = shear;
-  }
-  return shears;
-}
-
-// What a report says of the answer it ended in.
-struct Outcome {
-  double smax = 0, deflection = 0, shear = 0;
-  std::map<int, double> w, sump, gap, shears;
-  std::set<int> contact;  // nodes that push (solid, layered) or that the gap table shows on the subgrade (liquid)
-};
-
-Outcome OutcomeOf(const std::string& report, const JointedPair& p) {
-  Outcome o;
-  const auto smax = MaxStresses(report);
-  if (!smax.empty()) o.smax = smax.back().first;
-  o.w = NodeTable(report, "DEFLECTIONS OF SLABS (F) ARE:");
-  for (const auto& [n, w] : o.w) o.deflection = std::max(o.deflection, std::fabs(w));
-  o.shears = JointShears(report, p.slabs - 1);
-  for (const auto& [n, shear] : o.shears) o.shear = std::max(o.shear, std::fabs(shear));
-  if (p.liquid) {
-    o.gap = NodeTable(report, "THE GAP (GAP) AT EACH NODE IS:");
-    for (const auto& [n, gap] : o.gap)
-      if (gap <= 0.00001) o.contact.insert(n);
-  } else {
-    o.sump = NodeTable(report, "SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:");
-    for (const auto& [n, sump] : o.sump)
-      if (sump > 0) o.contact.insert(n);
-  }
-  return o;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // From every start, in both builds: a normal end with nothing to doubt, no node in contact pulling by
 // what the table shows, and one answer.
@@ -76,41 +30,9 @@ Outcome OutcomeOf(const std::string& report, const JointedPair& p) {
 struct WeightlessCase {
   const char* name;
   JointedPair pair;
+  int heldByNothing = 0;  // the slab that carries no load and that no joint holds: the run stops, naming it
 };
 void PrintTo(const WeightlessCase& c, std::ostream* os) { *os << c.name; }
-
-JointedPair Weightless(JointedPair::Joint joint, bool layered, bool liquid, bool away, bool si, int slabs = 2,
-                       int nodes = 5) {
-  JointedPair p;
-  p.joint = joint;
-  p.layered = layered;
-  p.liquid = liquid;
-  p.away = away;
-  p.si = si;
-  p.slabs = slabs;
-  p.weight = false;
-  p.xs = nodes == 5 ? kGradedX5 : kGradedX7;
-  p.ys = nodes == 5 ? kGradedY5 : kGradedY7;
-  p.nx = p.ny = nodes;
-  return p;
-}
-
-// The first guesses: none out; each slab's nodes along its joints; the loaded node, and with the node
-// of slab 2 at the joint's middle; slab 2's far side; the corners of slab 1.
-std::vector<std::vector<int>> Starts(const JointedPair& p) {
-  const int per = p.nx * p.ny;
-  std::vector<std::vector<int>> starts = {{}, p.Slab2Joint(), p.Slab1Joint(), {p.Loaded()}, {p.Loaded(), p.Partner()}};
-  std::vector<int> far, corners = {1, p.ny, per - p.ny + 1, per};
-  for (int k = 1; k <= p.ny; ++k) far.push_back(2 * per - p.ny + k);
-  starts.push_back(far);
-  starts.push_back(corners);
-  if (p.slabs == 3) {
-    std::vector<int> third;
-    for (int k = 1; k <= p.ny; ++k) third.push_back(2 * per + k);
-    starts.push_back(third);
-  }
-  return starts;
-}
 
 class WeightlessSlabsTest : public ::testing::TestWithParam<WeightlessCase> {};
 
@@ -122,6 +44,14 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
       const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
+      if (GetParam().heldByNothing) {
+        EXPECT_EQ(run.end, RunEnd::InputStop) << what;
+        ASSERT_FALSE(run.messages.empty()) << what;
+        const std::string slab = "SLAB NO. " + std::to_string(GetParam().heldByNothing);
+        EXPECT_EQ(run.messages.front().rfind(slab + " CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
+            << what << ": " << run.messages.front();
+        continue;
+      }
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
       const Outcome o = OutcomeOf(run.report, p);
@@ -153,10 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
+                      WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), 2},
+                      WeightlessCase{"DowelGapOnLayersHoldsNothingAway", Weightless(Joint::kGap, true, false, true, false), 2},
+                      WeightlessCase{"ThreeDowelGapOnASolidHoldNothingSI", Weightless(Joint::kGap, false, false, false, true, 3), 2},
+                      // Slab 2 hangs on the dowels that the wheel at joint 1 makes bear; slab 3 hangs on nothing.
+                      WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
+                      WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
     [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
+
+// Without contact cycles (NCYCLE 1) every node stays on the foundation, which holds a slab whether it
+// carries a load or its dowels bear or not: the gap pair that the cycles find held by nothing ends
+// normally in both builds.
+TEST(WeightlessSlabsTest, WithoutContactCyclesTheFoundationHoldsEverySlab) {
+  const JointedPair p = Weightless(Joint::kGap, false, false, false, false);
+  const std::string data = Replace(p.Text({}), "  30  0  0  0  0  0 0  (6)", "  1  0  0  0  0  0 0  (6)");
+  ASSERT_NE(data, p.Text({}));
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    const SlabReportRun run = RunSlabText("FULLCONTACT", data, variant);
+    EXPECT_EQ(run.end, RunEnd::Normal) << (variant.large ? "large" : "BRUNTOLA") << "\n" << run.report;
+  }
+}
 
 // A slab that rests on a line alone is free to turn about it: its equations are singular, and what a
 // solution makes of the turn is the rounding of the arithmetic. So no contact cycle is solved with such

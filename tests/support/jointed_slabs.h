@@ -30,6 +30,8 @@ struct JointedPair {
   int nx = 9, ny = 9;
   std::vector<double> xs, ys;  // the grid of each slab; evenly spaced when empty
   double thick = 8;
+  double yms = 15000, prs = .4;  // the solid foundation
+  double dowel = 0;              // the dowels' diameter; 0: 1 in., .875 in. where they have a gap
   std::string del = ".001";
 
   // The grid lines of a slab in x and y.
@@ -93,14 +95,14 @@ struct JointedPair {
     else
       t += layered ? " 2  30  (30) NL MAXIC\r\n" + length(6) + "  (31) TH\r\n" + stress(20000) + stress(5000) +
                          "  (32) E\r\n .3  .4  (33) PRBF\r\n"
-                   : stress(15000) + " .4  (28) YMS PRS\r\n";
+                   : stress(yms) + num(prs) + "  (28) YMS PRS\r\n";
     t += stress(29e6) + " .3  (34) YMSB PRSB\r\n";
     const std::string sckv = num(si ? 1.5e6 * kPciToMNPerM3 : 1.5e6);
     for (int j = 1; j < slabs; ++j) {
       switch (joint) {
-        case Joint::kDoweled: t += " 0  0" + sckv + length(1) + length(12) + length(.25) + " 0  0"; break;
+        case Joint::kDoweled: t += " 0  0" + sckv + length(dowel != 0 ? dowel : 1) + length(12) + length(.25) + " 0  0"; break;
         case Joint::kSpring: t += num(si ? 5000 * kPsiToKNPerCm2 : 5000) + " 0  0  0  0  0  0  0"; break;
-        case Joint::kGap: t += " 0  0" + sckv + length(.875) + length(12) + length(.25) + length(.02) + " 0"; break;
+        case Joint::kGap: t += " 0  0" + sckv + length(dowel != 0 ? dowel : .875) + length(12) + length(.25) + length(.02) + " 0"; break;
       }
       t += "  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
     }
