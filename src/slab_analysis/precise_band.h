@@ -49,6 +49,8 @@ class PreciseBand {
   // after which the band no longer holds the matrix). A zero or overflowing pivot is an
   // ArithmeticError.
   void Solve(float* f);
+  // The same into x[1 .. neq] in double precision, b left as it is.
+  void Solve(const float* b, std::vector<double>& x);
 
  private:
   // Row r (1-based) and column offset j = c - r of a position; a CapacityError beyond the band.

@@ -91,12 +91,13 @@ void SolvePrecisely(SlabRun& r) {
   AssemblePreciseBand(r);
   const long neq = static_cast<long>(s.NEQ), nb = static_cast<long>(s.NB);
   float* F = s.F.data();
-  if (c.band.Factored()) {
-    std::copy(c.rhs.begin(), c.rhs.end(), F);
-    c.band.Solve(F);
+  std::vector<double>& x = c.solution;
+  if (c.band.Factored() || c.resolve) {
+    c.band.Solve(c.rhs.data(), x);
+    for (long i = 1; i <= neq; ++i) F[i] = Single(x[static_cast<std::size_t>(i)]);
     return;
   }
-  std::vector<double> x(F, F + neq + 1);
+  x.assign(F, F + neq + 1);
   if (s.ISOLVE == 0) {
     // One correction of the last pass's solution: the iteration of the cut band carries it on.
     x.assign(c.last.begin(), c.last.end());

@@ -37,6 +37,13 @@ class ArithmeticError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A zero or overflowing pivot of the band's equation `equation` (1-based).
+class PivotError : public ArithmeticError {
+ public:
+  explicit PivotError(long eq) : ArithmeticError("zero or overflowing pivot"), equation(eq) {}
+  long equation;
+};
+
 // A count that no 16-bit whole number holds, met where its place in the file is no longer known (the
 // counts are checked where they are read): ends the run through the error path.
 class CountError : public std::runtime_error {

@@ -9,6 +9,7 @@
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
 
@@ -89,9 +90,9 @@ double Imbalance(const SlabState& s) {
 
 bool BalanceHolds(SlabRun& r) {
   if (r.s.NFOUND == 0)
-    LiquidReactions(r.s);
+    LiquidReactions(r.s, DoubleSolution(r));
   else
-    SolidReactions(r.s);
+    SolidReactions(r.s, DoubleSolution(r));
   return Imbalance(r.s) <= kBalanceTolerance;
 }
 
@@ -103,15 +104,38 @@ void GoPrecise(SlabRun& r) {
   r.Display();
 }
 
+// Reactions that the deflections in single precision cannot carry beside the loads (a slab that
+// follows a large curling or gap has reactions that are small differences of them): from now on the
+// reactions, the joint forces and the stresses are taken from the solution in double precision.
+void TakeDouble(SlabRun& r) {
+  r.check.resolve = true;
+  r.log.Line("THE REACTIONS ARE TAKEN FROM THE SOLUTION IN DOUBLE PRECISION.");
+  r.Display();
+}
+
 }  // namespace
+
+const double* DoubleSolution(const SlabRun& r) {
+  const SolutionCheck& c = r.check;
+  return c.resolve && !c.solution.empty() ? c.solution.data() : nullptr;
+}
+
+double Displacement(const SlabRun& r, int n, int d, bool nodeOrder) {
+  const SlabState& s = r.s;
+  const SolutionCheck& c = r.check;
+  const long eq = 3L * (s.NEWNO(n) - 1) + d;
+  if (c.resolve && !c.solution.empty()) return c.solution.at(static_cast<std::size_t>(eq));
+  return s.F(nodeOrder ? 3L * (n - 1) + d : eq);
+}
 
 void SolvePass(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
   const long neq = static_cast<long>(s.NEQ);
   c.rhs.assign(s.F.data(), s.F.data() + neq + 1);
+  c.solution.clear();
   const bool factored = c.precise && c.bandCycle == c.cycle && c.band.Factored();
-  if (c.precise && (s.ISOLVE == 0 || factored)) {
+  if (c.precise && (s.ISOLVE == 0 || factored || c.resolve)) {
     SolvePrecisely(r);
   } else {
     // The single-precision routines show their progress in either case.
@@ -123,16 +147,27 @@ void SolvePass(SlabRun& r) {
     if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
     if (c.precise) SolvePrecisely(r);
   }
+  if (c.precise && !c.resolve && s.ISOLVE != 0 && !c.solution.empty() && !BalanceHolds(r)) {
+    // The correction above stops where single precision no longer shows it: solved to the end now.
+    TakeDouble(r);
+    SolvePrecisely(r);
+  }
   c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
 
 bool IterationEnds(SlabRun& r) {
   SolutionCheck& c = r.check;
-  if (c.precise) return true;
-  // The noise of single precision may hold a slowly contracting iteration short of its limit, and
-  // a converged one may still miss the balance.
-  if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
-  GoPrecise(r);
+  if (c.precise) {
+    // Solved in double precision, a converged iteration that still misses the balance goes on with
+    // its reactions taken from the solution in double precision.
+    if (c.resolve || c.iteration.shortBy != 0 || c.solution.empty() || BalanceHolds(r)) return true;
+    TakeDouble(r);
+  } else {
+    // The noise of single precision may hold a slowly contracting iteration short of its limit, and
+    // a converged one may still miss the balance.
+    if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
+    GoPrecise(r);
+  }
   // The changes start afresh from the single-precision deflections, and so does the divergence
   // test; the contraction stays.
   c.iteration.started = false;
@@ -147,6 +182,9 @@ void CheckLoadGroup(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
   c.notes.clear();
+  // Sums beyond single precision: the load group's loads leave its range (the driver names them).
+  Finite(s.FOSUM);
+  Finite(s.SUBSUM);
   const std::string large = c.largeSolvesWhole ? kLargeSolvesWhole : "";
   if (c.iteration.shortBy > 0) {
     const float w = CheckNodeDeflection(s);
@@ -171,6 +209,13 @@ void CheckLoadGroup(SlabRun& r) {
                       " MAY DEPEND ON THE NODES FIRST OUT OF CONTACT (NOTCON) AND ITS RESULTS ARE NOT RELIABLE. "
                       "NODES FARTHER APART MAY AVOID IT.");
   const double imbalance = Imbalance(s);
+  // Solved in double precision to its end, the reactions miss the loads only where the loads are too
+  // far apart for the solution to carry the smaller ones beside the larger.
+  if (imbalance > kBalanceTolerance && c.precise && c.iteration.shortBy == 0)
+    r.LimitStop("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
+                " EVEN IN DOUBLE PRECISION: SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
+                ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ". " + LargestLoadItem(r) +
+                ", TOO LARGE AGAINST THE OTHER LOADS FOR THE SOLUTION TO CARRY THEM BESIDE IT, SO COMPUTATION STOPS.");
   if (imbalance > kBalanceTolerance) {
     c.notes.push_back("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                       ": SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +

@@ -9,6 +9,7 @@
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/iteration_extrapolation.h"
 #include "slab_analysis/precise_band.h"
+#include "slab_analysis/resolution.h"
 
 namespace pave::slab {
 
@@ -66,6 +67,10 @@ struct SolutionCheck {
   BandTarget target;             // where the assembly steps of the cycle add their terms
   bool precise = false;          // single precision lost the balance: correct in double from now on
   std::vector<double> last;      // the solution of the last pass (equation order, 1-based)
+  std::vector<double> solution;  // the same in double precision where the pass solved in double; else empty
+  bool resolve = false;          // solved in double precision only, the joint forces and stresses
+                                 // taken from that solution
+  PlateDiagonals plate;          // the plate's own stiffness at each node, for the resolution
   bool restartDivergence = false;  // the next comparison of the divergence test starts afresh
   Extrapolation extrapolation;   // of the deflection iteration of the load group
   bool extrapolated = false;     // the iteration of the load group has been carried on
@@ -88,6 +93,15 @@ bool JudgedAgainstLoads(const SlabState& s);
 double Imbalance(const SlabState& s);
 // Reactions and sums of the deflections in F (the contact step's own), and whether they balance.
 bool BalanceHolds(SlabRun& r);
+
+// Degree d of node n of the solution of the load group (equation order until the driver restores
+// the node order, after which `nodeOrder`): in double precision where the joint forces and the
+// stresses need it and the solution was solved so, else as F holds it.
+double Displacement(const SlabRun& r, int n, int d, bool nodeOrder);
+
+// The solution of the pass in double precision (equation order, 1-based) where the joint forces and
+// the stresses are taken from it; else null (F holds the solution).
+const double* DoubleSolution(const SlabRun& r);
 
 // Solves the system for the right-hand side in F: single precision as long as it balances the loads
 // (a cut band's iteration is judged once it has converged), double precision after.
