@@ -24,7 +24,7 @@ bool Held(double index) { return index <= kSingleLargest; }
   r.LimitStop(std::string(what) + " FOR LAYER" + Str(L) + " OF LOAD GROUP" + Str(s.LG) + " IN PERIOD" + Str(s.IPER) +
               " IS OUT OF RANGE: THE STRESS OF " + BareStr(stress) + unit + " AGAINST " +
               PlacedItem(r, "THE MODULUS OF RUPTURE (PMR) OF LAYER" + Str(L), &s.PMR(L)) + " OF " + BareStr(s.PMR(L)) +
-              unit + ", A STRESS RATIO OF " + BareStr(SR) + ", ALLOWS " + BareStr(allowed) + " REPETITIONS, AND " +
+              unit + ", A STRESS RATIO OF " + (SR <= kSingleLargest ? BareStr(static_cast<float>(SR)) : BareStr(SR)) + ", ALLOWS " + BareStr(allowed) + " REPETITIONS, AND " +
               PlacedItem(r, "THE LOAD REPETITIONS (TNLR) OF LOAD GROUP" + Str(s.LG) + " IN PERIOD" + Str(s.IPER), &tnlr) +
               " ARE " + BareStr(tnlr) + ", SO COMPUTATION STOPS.");
 }
@@ -73,7 +73,7 @@ void FatigueStep(SlabRun& r) {
       if (K == 3) {
         last = 2;
         CI = add(CI, NK[2], "THE CRACKING INDEX (CI)");
-        NK[2] = add(NK[2], NK[2], "THE SECONDARY CRACKING INDEX");
+        NK[2] = static_cast<float>(2.0 * NK[2]);  // held: CI holds it twice at least
         continue;
       }
       float str = s.STRS(L, K);

@@ -77,8 +77,8 @@ std::string SpringItem(SlabRun& r, int J, int degree) {
 // "2.5E+34, BEYOND THE 1.0E+28 THAT THE EQUATIONS HOLD"; a stiffness beyond any number the arithmetic
 // holds is said so.
 std::string BeyondTheBand(double v) {
-  return (std::isfinite(v) ? Shown(v) : "BEYOND THE RANGE OF THE ARITHMETIC") + ", BEYOND THE " +
-         Shown(kLargestStiffness) + " THAT THE EQUATIONS HOLD";
+  return (std::isfinite(v) ? Shown(v) + "," : std::string("BEYOND THE RANGE OF THE ARITHMETIC AND SO")) +
+         " BEYOND THE " + Shown(kLargestStiffness) + " THAT THE EQUATIONS HOLD";
 }
 
 // Every stiffness the band takes within kLargestStiffness: the plate's, the foundation's and the

@@ -215,7 +215,7 @@ void CheckLoadGroup(SlabRun& r) {
     r.LimitStop("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                 " EVEN IN DOUBLE PRECISION: SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
                 ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ". " + LargestLoadItem(r) +
-                ", TOO LARGE AGAINST THE OTHER LOADS FOR THE SOLUTION TO CARRY THEM BESIDE IT, SO COMPUTATION STOPS.");
+                ", TOO LARGE FOR THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS.");
   if (imbalance > kBalanceTolerance) {
     c.notes.push_back("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                       ": SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
