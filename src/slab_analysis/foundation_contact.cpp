@@ -231,7 +231,7 @@ void SolMod(SlabRun& r) {
   }
 }
 
-void SolidReactions(SlabState& s, const double* wd) {
+void SolidReactions(SlabState& s) {
   const int nnode = static_cast<int>(s.NNODE);
   Packed K = FoundationMatrix(s);
   std::vector<int> inContact;
@@ -249,10 +249,6 @@ void SolidReactions(SlabState& s, const double* wd) {
     }
     double sub = 0;
     for (int J : inContact) {
-      if (wd != nullptr) {
-        sub += static_cast<double>(K(I, J)) * (GapCounts(s, J) ? wd[3 * (J - 1) + 1] - s.CURL(J) : wd[3 * (J - 1) + 1]);
-        continue;
-      }
       const double wj = GapCounts(s, J) ? static_cast<double>(s.F(3 * (J - 1) + 1)) - s.CURL(J) : s.F(3 * (J - 1) + 1);
       sub += static_cast<double>(K(I, J)) * static_cast<float>(wj);
     }
@@ -267,7 +263,7 @@ void SolCon(SlabRun& r) {
   Packed Fl = FlexibilityCopy(s);
   auto w = [&](int n) { return s.F(3 * (n - 1) + 1); };
 
-  SolidReactions(s, DoubleSolution(r));
+  SolidReactions(s);
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);

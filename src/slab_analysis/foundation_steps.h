@@ -19,9 +19,8 @@ void SolCon(SlabRun& r);  // contact step of a load group
 // Whether the initial gap or precompression of node J counts in this load group: always with
 // curling or without loaded areas, else a gap only.
 bool GapCounts(const SlabState& s, int J);
-// The reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F, or in `w`
-// (equation order, 1-based) where the solution is taken in double precision.
-void SolidReactions(SlabState& s, const double* w = nullptr);
+// The reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F.
+void SolidReactions(SlabState& s);
 
 // Joints (several slabs).
 void DowGeo(SlabRun& r);  // joint-node shares and dowel springs, once per problem

@@ -128,18 +128,18 @@ void DisChe(SlabRun& r) {
   if (JudgeIteration(watch, change, true, scale, s.DEL, s.DEL0, s.IC) == IterationEnd::Continue) s.ITFLAG = 1;
 }
 
-void LiquidReactions(SlabState& s, const double* wd) {
+void LiquidReactions(SlabState& s) {
   const int nnode = Count(s.NNODE);
   const float fsaf = s.FSAF(s.IPER);
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int n = 1; n <= nnode; ++n) {
     s.FOSUM += s.RLOAD(3 * (n - 1) + 1);
-    const double w = wd != nullptr ? wd[Eq(s, n, 1)] : s.F(Eq(s, n, 1));
+    const float w = s.F(Eq(s, n, 1));
     if (s.NCON(n) != 0)
       s.SUBR(n) = 0;
     else if (GapActs(s, n))
-      s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * (w - s.CURL(n)) * s.AREA(n));
+      s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * (static_cast<double>(w) - s.CURL(n)) * s.AREA(n));
     else
       s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * w * s.AREA(n));
     s.SUBSUM += s.SUBR(n);
@@ -150,7 +150,7 @@ void LiqCon(SlabRun& r) {
   SlabState& s = r.s;
   const int nnode = Count(s.NNODE);
   // 1. Reactions.
-  LiquidReactions(s, DoubleSolution(r));
+  LiquidReactions(s);
   const bool updates = s.NCYCLE != 1 || s.NWT != 0;
   bool skipUpdate = false;
   // 2. Force balance.

@@ -9,8 +9,7 @@ void LiqMod(SlabRun& r);  // right-hand side of the next solution pass
 void DisChe(SlabRun& r);  // convergence check of the deflection iteration (all foundations)
 void LiqCon(SlabRun& r);  // reactions, force balance, contact update and the gap tables
 
-// The subgrade reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F, or
-// in `w` (equation order, 1-based) where the solution is taken in double precision.
-void LiquidReactions(SlabState& s, const double* w = nullptr);
+// The subgrade reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F.
+void LiquidReactions(SlabState& s);
 
 }  // namespace pave::slab

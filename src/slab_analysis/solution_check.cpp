@@ -90,9 +90,9 @@ double Imbalance(const SlabState& s) {
 
 bool BalanceHolds(SlabRun& r) {
   if (r.s.NFOUND == 0)
-    LiquidReactions(r.s, DoubleSolution(r));
+    LiquidReactions(r.s);
   else
-    SolidReactions(r.s, DoubleSolution(r));
+    SolidReactions(r.s);
   return Imbalance(r.s) <= kBalanceTolerance;
 }
 
@@ -104,21 +104,7 @@ void GoPrecise(SlabRun& r) {
   r.Display();
 }
 
-// Reactions that the deflections in single precision cannot carry beside the loads (a slab that
-// follows a large curling or gap has reactions that are small differences of them): from now on the
-// reactions, the joint forces and the stresses are taken from the solution in double precision.
-void TakeDouble(SlabRun& r) {
-  r.check.resolve = true;
-  r.log.Line("THE REACTIONS ARE TAKEN FROM THE SOLUTION IN DOUBLE PRECISION.");
-  r.Display();
-}
-
 }  // namespace
-
-const double* DoubleSolution(const SlabRun& r) {
-  const SolutionCheck& c = r.check;
-  return c.resolve && !c.solution.empty() ? c.solution.data() : nullptr;
-}
 
 double Displacement(const SlabRun& r, int n, int d, bool nodeOrder) {
   const SlabState& s = r.s;
@@ -147,27 +133,16 @@ void SolvePass(SlabRun& r) {
     if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
     if (c.precise) SolvePrecisely(r);
   }
-  if (c.precise && !c.resolve && s.ISOLVE != 0 && !c.solution.empty() && !BalanceHolds(r)) {
-    // The correction above stops where single precision no longer shows it: solved to the end now.
-    TakeDouble(r);
-    SolvePrecisely(r);
-  }
   c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
 
 bool IterationEnds(SlabRun& r) {
   SolutionCheck& c = r.check;
-  if (c.precise) {
-    // Solved in double precision, a converged iteration that still misses the balance goes on with
-    // its reactions taken from the solution in double precision.
-    if (c.resolve || c.iteration.shortBy != 0 || c.solution.empty() || BalanceHolds(r)) return true;
-    TakeDouble(r);
-  } else {
-    // The noise of single precision may hold a slowly contracting iteration short of its limit, and
-    // a converged one may still miss the balance.
-    if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
-    GoPrecise(r);
-  }
+  if (c.precise) return true;
+  // The noise of single precision may hold a slowly contracting iteration short of its limit, and
+  // a converged one may still miss the balance.
+  if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
+  GoPrecise(r);
   // The changes start afresh from the single-precision deflections, and so does the divergence
   // test; the contraction stays.
   c.iteration.started = false;
@@ -209,8 +184,8 @@ void CheckLoadGroup(SlabRun& r) {
                       " MAY DEPEND ON THE NODES FIRST OUT OF CONTACT (NOTCON) AND ITS RESULTS ARE NOT RELIABLE. "
                       "NODES FARTHER APART MAY AVOID IT.");
   const double imbalance = Imbalance(s);
-  // Solved in double precision to its end, the reactions miss the loads only where the loads are too
-  // far apart for the solution to carry the smaller ones beside the larger.
+  // Solved in double precision, the reactions miss the loads only where the loads (and the reactions
+  // they stand against) are too far apart for the solution to carry the smaller beside the larger.
   if (imbalance > kBalanceTolerance && c.precise && c.iteration.shortBy == 0)
     r.LimitStop("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                 " EVEN IN DOUBLE PRECISION: SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +

@@ -99,10 +99,6 @@ bool BalanceHolds(SlabRun& r);
 // stresses need it and the solution was solved so, else as F holds it.
 double Displacement(const SlabRun& r, int n, int d, bool nodeOrder);
 
-// The solution of the pass in double precision (equation order, 1-based) where the joint forces and
-// the stresses are taken from it; else null (F holds the solution).
-const double* DoubleSolution(const SlabRun& r);
-
 // Solves the system for the right-hand side in F: single precision as long as it balances the loads
 // (a cut band's iteration is judged once it has converged), double precision after.
 void SolvePass(SlabRun& r);

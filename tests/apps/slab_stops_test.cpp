@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " 0   1200   2400   4800   7200   11100   15000   0   1200   2400   3600   4800   6000   7200   (9) "
                  "X's and then Y's",
                  "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
-                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = 15040.0. THE TEMPERATURE DIFFERENCE (TEMP) "
+                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -46699.3. THE TEMPERATURE DIFFERENCE (TEMP) "
                  "(LINE 7) IS 20 F AND THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 7) IS .000005, TOO LARGE FOR "
                  "THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS."},
         StopCase{"GapBeyondSinglePrecision", "SLA5", 20,
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"MomentTooLargeBesideTheForces", "SLA6", 7,
                  " 0  150   0   650   0   .000005  .001  1E+30  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
                  "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
-                 "OF FORCES (FOSUM) = 3414167.0, SUM OF REACTIONS (SUBSUM) = 3318272.0. THE NODAL MOMENT ABOUT THE X "
+                 "OF FORCES (FOSUM) = 3414167.0, SUM OF REACTIONS (SUBSUM) = 3381504.0. THE NODAL MOMENT ABOUT THE X "
                  "AXIS (FMX) AT NODE 101 (LINE 18) IS -1E+14 IN.-LB, TOO LARGE FOR THE SOLUTION TO CARRY THE SMALLER "
                  "LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS.",
                  18, " 101  -1E+14   102  -3375000   103  -4950000   104  -4950000   105  -4950000   106  -4950000   107 "
@@ -742,7 +742,6 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a note before a long solution"},
       {"THE SLAB IS SO STIFF AGAINST ITS FOUNDATION THAT SINGLE PRECISION CANNOT RESOLVE ITS BENDING, SO THE ",
        "a note: the equations are solved in double precision"},
-      {"THE REACTIONS ARE TAKEN FROM THE SOLUTION IN DOUBLE PRECISION.", "a note: the reactions are taken so"},
       {"THE EQUATIONS OF THE SLABS AND THEIR FOUNDATION CANNOT BE SOLVED: THEIR PIVOT AT NODE",
        "the stiffness of the slab, the foundation and the joints is checked against what the equations hold "
        "and resolve before they are solved, and stops first"},

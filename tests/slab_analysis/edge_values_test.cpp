@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"SlabModulus1E13", "SLA3", {{kSlab, 2, "1E+13"}}, {{kSlab, 2, "1E+14"}}, 1, 5e-5},
         EdgeCase{"SlabModulusNearTheDoubleReach", "SLA3", {{kSlab, 2, "1E+16"}}, {{kSlab, 2, "1E+14"}}, 1, 3e-4},
         EdgeCase{"DamageSlabModulus4E12", "SLA4", {{kSlab, 2, "4E+12"}}, {{kSlab, 2, "4E+13"}}, 1, 5e-5},
+        // SLA1's curled quarter slabs held by their symmetry restraints, on a liquid and a solid foundation.
+        EdgeCase{"SymmetricSlabModulus4E15", "SLA1", {{kSlab, 2, "4E+15"}}, {{kSlab, 2, "4E+14"}}},
         // Thick slabs: the rigid plate's moments over the section's modulus, T^2 / 6.
         EdgeCase{"SlabThickness1000", "SLA3", {{kSlab, 0, "1000"}}, {{kSlab, 0, "400"}}, 1000.0 * 1000 / (400 * 400), 0,
                  0.0006 * 6.25},
@@ -120,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.0006 * 25},
         // A slab of no stiffness to speak of carries its moments at the nodes where they are applied.
         EdgeCase{"LimpSlab", "SLA6", {{kSlab, 2, "1E-30"}}, {{kSlab, 2, "1E-20"}}, 1, 1e-5},
+        EdgeCase{"LimpSlabsWithADowelJoint", "SLA3", {{kSlab, 2, "1E-30"}}, {{kSlab, 2, "1E-20"}}, 1, 0, 0.0005},
         // A load far beyond any pavement's: the stresses in proportion (full contact, no limit on the
         // deflection; BRUNTOLA's iteration of the example stops 1.5E-4 short of the limit it reaches here).
         EdgeCase{"PressureOfAHugeLoad", "SLA3", {{"(15) LS", 5, "9E+29"}, {"(7) TEMP", 7, "1E+38"}},
