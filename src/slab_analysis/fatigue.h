@@ -16,7 +16,6 @@ float LifeInYears(float sumci);
 // Cracking index of the current period and load group, after StrOut. An index, or a sum of them,
 // beyond single precision stops the problem, naming the stress, the modulus of rupture and the
 // repetitions that make it.
-// Cracking index of the current period and load group, after StrOut.
 void FatigueStep(SlabRun& r);
 // Sum of cracking index and design life at the end of a problem.
 void DesignLife(SlabRun& r);
