@@ -194,13 +194,23 @@ std::string QuotedItem(const std::string& item) {
 
 std::string FreeFormatReader::Where(std::size_t at) const { return "line " + std::to_string(LineAt(at)); }
 
+std::string FreeFormatReader::ValueOfRecord(int item) const {
+  const std::string name = counts_.ValueName(item);
+  return (name.empty() ? "value " + std::to_string(item) : name) + " of record " + Mark(counts_.current());
+}
+
+std::string FreeFormatReader::NameOfLast() const {
+  const std::string name = counts_.current() > 0 ? counts_.ValueName(counts_.values()) : std::string();
+  return name.empty() ? name : name + " ";
+}
+
 std::string FreeFormatReader::ItemAt(std::size_t at) const {
   std::size_t end = at;
   while (end < data_.size() && !IsBlank(data_[end]) && !IsLineEnd(data_[end]) && data_[end] != ',') ++end;
   return data_.substr(at, end - at);
 }
 
-std::string FreeFormatReader::EndOfData() const {
+std::string FreeFormatReader::EndOfData(bool value) const {
   std::size_t last = data_.size();
   while (last > 0 && (IsLineEnd(data_[last - 1]) || IsBlank(data_[last - 1]))) --last;
   std::size_t content = 0;
@@ -211,13 +221,16 @@ std::string FreeFormatReader::EndOfData() const {
   std::string text = "line " + std::to_string(line) + ": the data end";
   if (cut_at_ctrl_z_) text += " at a Ctrl-Z";
   if (!last_record_.empty()) text += " after record " + last_record_;
+  // Within a record whose values are named: the value that is missing.
+  if (value && counts_.current() > 0 && counts_.values() > 0 && !counts_.ValueName(counts_.values() + 1).empty())
+    return text + ", where " + ValueOfRecord(counts_.values() + 1) + " was expected";
   return text + ", where more data were expected";
 }
 
-void FreeFormatReader::ThrowEndOfData() const {
+void FreeFormatReader::ThrowEndOfData(bool value) const {
   std::size_t last = data_.size();
   while (last > 0 && (IsLineEnd(data_[last - 1]) || IsBlank(data_[last - 1]))) --last;
-  throw DataEndError(counts_.Blame(RecordCounts::Failure::Cut, -1, LineAt(last > 0 ? last - 1 : 0), EndOfData()));
+  throw DataEndError(counts_.Blame(RecordCounts::Failure::Cut, -1, LineAt(last > 0 ? last - 1 : 0), EndOfData(value)));
 }
 
 std::string FreeFormatReader::NotANumber(std::size_t at, const std::string& token) const {
@@ -229,8 +242,10 @@ std::string FreeFormatReader::NotANumber(std::size_t at, const std::string& toke
   if (found < 0 && current > 0 && RecordMarkIn(LineText(at)) == current) return plain;
   if (found >= 0 && current > 0) {
     // The identifier of a record where a value should stand: the record ended before its values did.
+    const std::string missing = counts_.ValueName(counts_.values() + 1);
     const std::string cut = found == current
-                                ? Where(at) + ": record " + Mark(current) + " ends where more values should stand"
+                                ? Where(at) + ": record " + Mark(current) + " ends where " +
+                                      (missing.empty() ? std::string("more values") : missing) + " should stand"
                                 : Where(at) + ": record " + Mark(found) + " stands where a value of record " +
                                       Mark(current) + " should: a line is missing, doubled, joined or out of place";
     return counts_.Blame(RecordCounts::Failure::Cut, found, line, cut);
@@ -278,13 +293,11 @@ std::string FreeFormatReader::PlainText() {
 
 double FreeFormatReader::ReadNumber() {
   SkipBlanksAndLineEnds();
-  if (pos_ >= data_.size()) ThrowEndOfData();
+  if (pos_ >= data_.size()) ThrowEndOfData(true);
   const std::size_t start = pos_;
   last_item_ = start;
   if (data_[pos_] == ',') {
-    const std::string value = counts_.current() > 0 ? "value " + std::to_string(counts_.values() + 1) + " of record (" +
-                                                          std::to_string(counts_.current()) + ")"
-                                                    : std::string("a number");
+    const std::string value = counts_.current() > 0 ? ValueOfRecord(counts_.values() + 1) : std::string("a number");
     throw EmptyItemError(Where(start) + ": empty item where " + value + " was expected", LineAt(start));
   }
   std::string token = data_[pos_] == '"' ? QuotedText() : NumberToken();
@@ -302,7 +315,7 @@ float FreeFormatReader::ReadSingle() {
   const std::size_t start = pos_;
   const double v = ReadNumber();
   if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    throw DataError(Where(start) + ": " + QuotedItem(ItemAt(start)) + " is too large for single precision");
+    throw DataError(Where(start) + ": " + NameOfLast() + QuotedItem(ItemAt(start)) + " is too large for single precision");
   }
   return static_cast<float>(v);
 }
@@ -313,7 +326,7 @@ std::int16_t FreeFormatReader::ReadInt16() {
   const double v = ReadNumber();
   const double whole = std::nearbyint(v);  // halves to even
   if (!(whole >= -32768.0 && whole <= 32767.0)) {
-    throw DataError(Where(start) + ": " + QuotedItem(ItemAt(start)) + " is outside -32768..32767");
+    throw DataError(Where(start) + ": " + NameOfLast() + QuotedItem(ItemAt(start)) + " is outside -32768..32767");
   }
   return static_cast<std::int16_t>(whole);
 }
@@ -339,7 +352,7 @@ std::string FreeFormatReader::ReadText() {
 
 Value FreeFormatReader::ReadValue() {
   SkipBlanksAndLineEnds();
-  if (pos_ >= data_.size()) ThrowEndOfData();
+  if (pos_ >= data_.size()) ThrowEndOfData(true);
   last_item_ = pos_;
   if (data_[pos_] == ',') {
     ++pos_;

@@ -111,8 +111,10 @@ class FreeFormatReader {
   // The counts that size the records read (RecordCounts): a reading that fails where a list runs
   // short or long, or a record is missing or one too many, names the count that asked for it first.
   RecordCounts& Counts() { return counts_; }
-  // The record whose values are read next (for the messages of a reading that fails in it).
-  void BeginRecord(int record) { counts_.Begin(record); }
+  // The record whose values are read next (for the messages of a reading that fails in it), and the
+  // names of its values (RecordValueName: "CR CP", "XW YW * XPT YPT"), by which a value that is
+  // missing, empty or beyond the range of its type is named.
+  void BeginRecord(int record, std::string_view names = {}) { counts_.Begin(record, names); }
   // The data end here, after `last` (the last record the file declares): anything but blanks and line
   // ends is a DataError naming its line and what stands there, a line doubled or a count too small.
   void ExpectEnd(const std::string& last) const;
@@ -160,10 +162,15 @@ class FreeFormatReader {
   std::string PlainText();
   int LineAt(std::size_t at) const;
   std::string Where(std::size_t at) const;
+  // "CP of record (14)": value `item` of the record being read, by its name when it has one.
+  std::string ValueOfRecord(int item) const;
+  // "NUNIT ": the name of the value just read, and a blank, when it has one.
+  std::string NameOfLast() const;
   std::string ItemAt(std::size_t at) const;  // the item's text from `at` to its separator
-  std::string EndOfData() const;             // where the data end, for the message
+  // Where the data end, for the message; `value`: a value of the record was to be read there.
+  std::string EndOfData(bool value) const;
   // Throws DataEndError where the data end, with the count that asked for more named first.
-  [[noreturn]] void ThrowEndOfData() const;
+  [[noreturn]] void ThrowEndOfData(bool value = false) const;
   // The message of an item read as a number that is not one: a record's identifier where a value of
   // the record being read should stand, or another item.
   std::string NotANumber(std::size_t at, const std::string& token) const;

@@ -1,8 +1,34 @@
 #include "common/record_counts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/number_format.h"
 
 namespace pave {
+
+std::string RecordValueName(std::string_view names, int item) {
+  std::vector<std::string> own, each;
+  bool listed = false;
+  std::size_t at = 0;
+  while (at < names.size()) {
+    const std::size_t begin = names.find_first_not_of(' ', at);
+    if (begin == std::string_view::npos) break;
+    const std::size_t end = std::min(names.find(' ', begin), names.size());
+    const std::string word(names.substr(begin, end - begin));
+    if (word == "*") {
+      listed = true;
+    } else {
+      (listed ? each : own).push_back(word);
+    }
+    at = end;
+  }
+  if (item < 1) return std::string();
+  if (item <= static_cast<int>(own.size())) return own[static_cast<std::size_t>(item - 1)];
+  if (each.empty()) return std::string();
+  const int k = item - static_cast<int>(own.size()) - 1, per = static_cast<int>(each.size());
+  return each[static_cast<std::size_t>(k % per)] + " " + std::to_string(k / per + 1);
+}
 
 namespace {
 
@@ -29,6 +55,7 @@ void RecordCounts::Forget(int keep) {
     seen_[keep] = seen;
   }
   current_ = values_ = first_line_ = 0;
+  names_.clear();
 }
 
 void RecordCounts::List(int record, const std::string& name, double value, int line, int per, int before) {
@@ -40,8 +67,9 @@ void RecordCounts::Repeat(int record, const std::string& name, double value, int
   seen_[record] = 0;
 }
 
-void RecordCounts::Begin(int record) {
+void RecordCounts::Begin(int record, std::string_view names) {
   current_ = record;
+  names_ = std::string(names);
   values_ = first_line_ = 0;
   if (repeats_.count(record) != 0) ++seen_[record];
 }

@@ -6,9 +6,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace pave {
+
+// The name of value `item` (from 1) of a record whose values `names` names as its identifier does:
+// its own values first, then, after a "*", the values that stand once for each item of its list,
+// numbered by the item ("XW YW * XPT YPT": XW, YW, XPT 1, YPT 1, XPT 2 ...; "* TH": TH 1, TH 2 ...).
+// Empty when `names` names none at that place.
+std::string RecordValueName(std::string_view names, int item);
 
 class RecordCounts {
  public:
@@ -20,13 +27,17 @@ class RecordCounts {
   void List(int record, const std::string& name, double value, int line, int per = 1, int before = 0);
   // `record` stands `value` times from here on, as the count `name` on line `line` says.
   void Repeat(int record, const std::string& name, double value, int line);
-  // The next record read; its values are counted from 0.
-  void Begin(int record);
+  // The next record read; its values are counted from 0. `names` names its values for the messages
+  // of a reading that fails in it (RecordValueName); empty when they go unnamed.
+  void Begin(int record, std::string_view names = {});
   void ValueRead(int line);  // a value of the record, read from `line`
   int current() const { return current_; }
   int values() const { return values_; }  // the values of the record being read so far
   // The line of the first value of the record being read (0 before one).
   int first_line() const { return first_line_; }
+  // The name of value `item` (from 1) of the record being read, as Begin was given them; empty when
+  // none was given for it.
+  std::string ValueName(int item) const { return RecordValueName(names_, item); }
 
   // How a reading failed in the record being read.
   enum class Failure {
@@ -52,6 +63,7 @@ class RecordCounts {
   std::unordered_map<int, Count> lists_, repeats_;
   std::unordered_map<int, int> seen_;  // records begun since their repeat count was set
   int current_ = 0;
+  std::string names_;
   int values_ = 0;
   int first_line_ = 0;
 };

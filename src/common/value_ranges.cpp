@@ -64,6 +64,8 @@ std::optional<std::string> OutsideRange(const std::string& item, double v, const
   return item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should be " + RangeRule(r, si, false);
 }
 
+float ReachLimit(double radii, float cr) { return static_cast<float>(radii * static_cast<double>(cr)); }
+
 bool LoadDurationHolds(double dur) {
   if (!(std::fabs(dur) <= std::numeric_limits<float>::max())) return false;
   const float f = static_cast<float>(dur);

@@ -133,13 +133,11 @@ inline constexpr ValueRange kDowelSupport{0, kNoLimit, false, unit::kSubgradeMod
 // Spring constants of joints: any, 0 for none (or, for the shear spring, one that the dowels give).
 inline constexpr ValueRange kShearSpring{0, kNoLimit, false, unit::kShearSpring};
 inline constexpr ValueRange kMomentSpring{0, kNoLimit, false, unit::kMomentSpring};
-// The slab programs' own row: the largest vertical displacement allowed at the check node of a slab
-// where the deflection iteration uses it: any above 0 (a limit of 0 would stop it at its first
-// pass), as large as a raft foundation needs.
+// The largest vertical displacement allowed at the check node of a slab (FMAX): any above 0, as large
+// as a raft foundation needs. A limit of 0 would stop the deflection iteration at its first pass; a
+// direct solution does not use it, but which build iterates depends on the size of its work array,
+// so both builds and the editor refuse it alike.
 inline constexpr ValueRange kDisplacementLimit{0, kNoLimit, false, unit::kLength, true};
-// The same as read by both slab builds alike, whether or not the deflection iteration uses it: 0
-// too (no limit given), which only a run that iterates refuses.
-inline constexpr ValueRange kDisplacementLimitOrZero{0, kNoLimit, false, unit::kLength};
 // Factors that scale the foundation's stiffness (the foundation adjustment factors): any above 0; at
 // 0 or below the foundation would carry nothing, or pull.
 inline constexpr ValueRange kFactor{0, kNoLimit, false, unit::kNone, true};
@@ -229,6 +227,9 @@ inline constexpr ValueRange kModulusExponent{0, 10, false, unit::kNone};
 // depth by it and loses the layers above it beyond.
 inline constexpr double kDepthReach = 20000;
 inline constexpr double kThicknessReach = 1e6;
+// The deepest a depth may lie `radii` contact radii cr down: their product taken to single
+// precision, as a depth typed there is read, so that 20000 radii of 2.54 cm reach 50800 cm itself.
+float ReachLimit(double radii, float cr);
 
 // DUR: 0 or less (a stationary load), or a moving load's duration in kMovingLoadDuration above its
 // least; taken, like Holds, in single precision.

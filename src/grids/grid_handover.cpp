@@ -59,6 +59,9 @@ GridHandover TakeHandover(const std::string& window_kind) {
   const GridHandover h = PeekHandover(window_kind);
   std::optional<Pending>& pending = PendingHandover();
   if (pending && pending->window_kind == window_kind) pending.reset();
+  // The owning line goes with the table that took it: a table a menu opens later starts on its first
+  // line, however the table of that line ended.
+  gOwnerLine = Value(0);
   return h;
 }
 

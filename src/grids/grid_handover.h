@@ -33,7 +33,8 @@ GridHandover HandoverFromProgramState();
 void PublishHandover(const GridHandover& handover);
 
 // The hand-over for a grid window being loaded: the one handed over directly to this window kind,
-// else the program-wide values.
+// else the program-wide values. The owning line is withdrawn from the program-wide values: it
+// belongs to the window that took it.
 GridHandover TakeHandover(const std::string& window_kind);
 // The same without taking it: the hand-over a window of `window_kind` would load with now.
 GridHandover PeekHandover(const std::string& window_kind);

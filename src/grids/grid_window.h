@@ -58,4 +58,10 @@ void Tell(const std::string& text);
 // so that the user's typing goes on in that cell once the message is read, then tells `text`.
 void TellAtCell(GridControl& grid, int row, int col, const std::string& text);
 
+// A check's message about one line of a table of several, with the line it is about: "LNBT should
+// not be 0 (line 2)".
+inline std::string OfLine(const std::string& message, int line) {
+  return message + " (line " + std::to_string(line) + ")";
+}
+
 }  // namespace pave

@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "layered_editor/layered_checks.h"
+#include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -57,6 +58,18 @@ std::string RaisedCountMessage(int kind, int line, std::string text) {
          ".  The lines it adds are entered in its auxiliary table: double-click the line (or press Enter on "
          "the count) to open that table, or put the count back.";
 }
+
+// What the user is told of the nonlinear layers whose type changed: their seasonal values are gone.
+std::string TypeChangeMessage(const std::vector<int>& lines) {
+  std::string which;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    which += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+  return std::string(lines.size() == 1 ? "The layer of line " : "The layers of lines ") + which +
+         " changed between clay (NCLAY 1) and granular (any other NCLAY): EMIN, EMAX and K1 of a clay layer cannot "
+         "serve as PHI and K1 of a granular one, nor these as those, so " + (lines.size() == 1 ? "its" : "their") +
+         " seasonal values are cleared.  Please enter them by clicking the Nonlinear\\Seasonal\\Layer No. menu.";
+}
+
 }  // namespace
 
 MainTable::MainTable(const MainLayout& layout, const GridHandover& handover, GridControl& grid,
@@ -147,10 +160,12 @@ bool MainTable::ReadLine(int line, std::array<float, 9>& values) {
           count || context_.KindOf(layout_.cells[static_cast<std::size_t>(c) - 1]) == EntryKind::Integer
               ? EntryKind::Integer
               : EntryKind::Single;
+      const std::string_view header = layout_.headers[static_cast<std::size_t>(c)];
       const std::optional<std::string> problem =
           text.find_first_not_of(" \t") == std::string::npos
-              ? std::optional<std::string>(kEntryRequired)
-              : CellTextProblem(kind, text, line, layout_.headers[static_cast<std::size_t>(c)]);
+              ? std::optional<std::string>(std::string(kEntryRequired) + " in line " + std::to_string(line) +
+                                           ", column " + std::string(header) + ".")
+              : CellTextProblem(kind, text, line, header);
       if (problem) {
         TellAtCell(grid_, line, c, *problem);
         return false;
@@ -168,6 +183,15 @@ void MainTable::StoreCell(int line, int col, float value) {
   } else {
     context_.Put(ref, SingleNumber(value), line);
   }
+}
+
+bool MainTable::SeasonalLeftWithType(int line, float nclay) {
+  const std::optional<double> was = context_.Get(layout_.cells[2], line).AsNumber();
+  const bool clay = ClayCode(Value(static_cast<double>(nclay)));
+  if (!was || ClayCode(Value(*was)) == clay) return false;
+  for (int p = 1; p <= kLayeredPeriods; ++p)
+    for (int k = 1; k <= 3; ++k) context_.Put(Entry("gLayeredSeasonal", At(line), At(p), At(k)), Value());
+  return true;
 }
 
 std::optional<std::string> MainTable::LoadSpacingProblem(int group) const {
@@ -281,6 +305,7 @@ MainStep MainTable::AuxiliaryStep(int owner, const std::array<float, 9>& values)
   const int lines = engine_->Lines();
   CommitMoves();
   if (!layout_.line_count.empty()) context_.PutCount(layout_.line_count, lines);
+  if (layout_.kind == 111 && SeasonalLeftWithType(owner, values[3])) Tell(TypeChangeMessage({owner}));
   for (int c = 1; c < layout_.cols; ++c) StoreCell(owner, c, values[static_cast<std::size_t>(c)]);
 
   MainStep step;
@@ -300,7 +325,8 @@ MainStep MainTable::AuxiliaryStep(int owner, const std::array<float, 9>& values)
   if (layout_.kind == 111) {
     next.grid_lines = 0;
     next.grid_cols = 0;
-    out.next_window = values[3] != 0 ? kind::kClay : kind::kGranular;
+    // NCLAY 1 is a clay layer, any other code a granular one, as the file is read.
+    out.next_window = ClayCode(Value(static_cast<double>(values[3]))) ? kind::kClay : kind::kGranular;
   }
   aux_owner_ = owner;
   return step;
@@ -327,19 +353,22 @@ MainStep MainTable::Ok() {
   CommitMoves();
   if (!layout_.line_count.empty()) context_.PutCount(layout_.line_count, lines);
   const int kind = layout_.kind;
+  std::vector<int> retyped;   // nonlinear layers whose type changed
   const auto refuse = [&](int line, const std::string& message) {
+    if (!retyped.empty()) Tell(TypeChangeMessage(retyped));
     TellAtCell(grid_, line, layout_.count_col, message);
     return MainStep{};
   };
   int total_areas = 0;
   for (int i = 1; i <= lines; ++i) {
     const auto& v = rows[static_cast<std::size_t>(i)];
+    if (kind == 111 && SeasonalLeftWithType(i, v[3])) retyped.push_back(i);
     for (int c = 1; c < layout_.cols; ++c) StoreCell(i, c, v[static_cast<std::size_t>(c)]);
     const double count = context_.Get(layout_.cells[static_cast<std::size_t>(layout_.count_col) - 1], i).Number();
     switch (kind) {
       case 107:
-        if (count > 25) return refuse(i, "NR or NPT should not be greater than 25.");
-        if (count < 0) return refuse(i, Negative(kind));
+        if (count > 25) return refuse(i, OfLine("NR or NPT should not be greater than 25", i) + ".");
+        if (count < 0) return refuse(i, OfLine(Negative(kind), i));
         if (std::optional<std::string> problem = LoadSpacingProblem(i)) {
           const bool dual_wheels = context_.Get(layout_.cells[0], i).AsNumber() == 1.0;   // YW, else XW
           TellAtCell(grid_, i, dual_wheels ? 4 : 5, *problem);
@@ -347,7 +376,7 @@ MainStep MainTable::Ok() {
         }
         break;
       case 111:
-        if (v[1] == 0) return refuse(i, "LAYNO should not be 0");
+        if (v[1] == 0) return refuse(i, OfLine("LAYNO should not be 0", i));
         break;
       case 224:
         if (count > layout_.aux_capacity) return refuse(i, TooMany(kind, layout_.aux_capacity));
@@ -366,6 +395,7 @@ MainStep MainTable::Ok() {
         break;
     }
   }
+  if (!retyped.empty()) Tell(TypeChangeMessage(retyped));
   if (kind == 209 && total_areas > 144) {
     Tell("Total number of loaded areas =" + Str(static_cast<long>(total_areas)) +
          " which is greater than the allowable 144");

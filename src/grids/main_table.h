@@ -78,6 +78,10 @@ class MainTable : public GridTable {
   bool ReadLine(int line, std::array<float, 9>& values);
   // Stores cell (line, col): unchanged, the entry as it was shown; else the number read.
   void StoreCell(int line, int col, float value);
+  // Kind 111: the seasonal values of nonlinear layer `line`, whose NCLAY becomes `nclay`, emptied
+  // when its type changes with it (clay to granular or back), for they cannot serve the other type;
+  // true when they were.
+  bool SeasonalLeftWithType(int line, float nclay);
   void CommitMoves();
   // 107: why the analysis refuses the wheel spacings stored for a load group, or nothing.
   std::optional<std::string> LoadSpacingProblem(int group) const;

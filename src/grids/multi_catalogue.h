@@ -25,8 +25,8 @@ enum class ColumnRule {
   Fixed,         // `cols`
   ByMatl,        // 104: 4 when MATL is 2 or 4, else 3
   ByNslab,       // 203: 3 when NSLAB is below 2, else 7
-  ByNdama,       // 205: 4 when NDAMA is 2, else 2
-  ByNwt,         // 208: 5 when NWT is 1, else 4
+  ByNdama,       // 205: 4 when NDAMA is taken as 2 (any code but 0, 1 and 3), else 2
+  ByNwt,         // 208: 5 when NWT is not 0, else 4
 };
 
 struct MultiLayout {

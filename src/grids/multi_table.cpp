@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/slab_codes.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -30,9 +31,9 @@ int MultiColumns(const MultiLayout& layout, const TableContext& context) {
     case ColumnRule::ByNslab:
       return context.Get(Entry("gSlabGeneral", At(7))).Number() < 2 ? 3 : 7;
     case ColumnRule::ByNdama:
-      return context.Get(Entry("gSlabGeneral", At(2))).Number() == 2 ? 4 : 2;
+      return slab_code::UsesFatigueCoefficients(context.Get(Entry("gSlabGeneral", At(2))).Number()) ? 4 : 2;
     case ColumnRule::ByNwt:
-      return context.Get(Entry("gSlabCurling", At(5))).Number() == 1 ? 5 : 4;
+      return slab_code::Yes(context.Get(Entry("gSlabCurling", At(5))).Number()) ? 5 : 4;
   }
   return layout.cols;
 }
@@ -171,7 +172,7 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
       if (!problem) continue;
       // A key column reports a blank the way its check reports a 0.
       if (layout_.check == MultiCheck::LayerNumber && c == 1 && !IsNumberText(text)) {
-        problem = std::string(layout_.check_message);
+        problem = OfLine(std::string(layout_.check_message), r);
       }
       TellAtCell(grid_, r, c, *problem);
       return {};
@@ -202,7 +203,7 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
     }
     if (layout_.check == MultiCheck::LayerNumber) {
       const Value key = context_.Get(layout_.cells[0], r);
-      if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, layout_.check_message);
+      if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, OfLine(std::string(layout_.check_message), r));
     }
   }
   if (nodes_) nodes_->Commit(context_);

@@ -1,5 +1,6 @@
 #include "grids/single_catalogue.h"
 
+#include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_kinds.h"
 #include "layered_editor/layered_unit_defaults.h"
 #include "shell/window_makers.h"
@@ -195,7 +196,8 @@ const SingleLayout* SingleLayoutFor(const TableContext& context) {
       return FindSingleLayout(107, single_wheel ? V::Radial : V::Points);
     }
     case 112: {
-      const bool granular = context.Get(Entry("gLayeredNonseasonal", kLayer, At(3))).Number() == 0;
+      // NCLAY 1 is a clay layer, any other code a granular one, as the file is read.
+      const bool granular = !ClayCode(context.Get(Entry("gLayeredNonseasonal", kLayer, At(3))));
       return FindSingleLayout(112, granular ? V::Granular : V::ClayType);
     }
     case 210:

@@ -207,7 +207,7 @@ OkOutcome SingleTable::Ok(CellEngine& engine) {
             CellTextProblem(kind, text, i, layout_.headers[static_cast<std::size_t>(c)]);
         if (!problem) continue;
         // K1 of a granular layer reports a blank the way its check reports a 0.
-        if (layout_.variant == SingleVariant::Granular && c == 2 && !IsNumberText(text)) problem = "K1 should not be 0";
+        if (layout_.variant == SingleVariant::Granular && c == 2 && !IsNumberText(text)) problem = OfLine("K1 should not be 0", i);
         TellAtCell(grid_, i, c, *problem);
         return {};
       }
@@ -233,7 +233,7 @@ OkOutcome SingleTable::Ok(CellEngine& engine) {
       if (layout_.variant == SingleVariant::Granular) {
         const Value k1 = context_.Get(layout_.cells[1], i, 2);
         if (!ShownValue(k1) || k1.Number() == 0) {
-          TellAtCell(grid_, i, 2, "K1 should not be 0");
+          TellAtCell(grid_, i, 2, OfLine("K1 should not be 0", i));
           return {};
         }
       }

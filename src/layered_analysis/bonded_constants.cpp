@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layered_analysis/band_lu.h"
-#include "layered_analysis/layer_equations.h"
+#include "layered_analysis/whole_system.h"
 
 namespace pave::layered {
 
 namespace {
 
-// Constants this far below those of the top layer contribute nothing a single-precision result
-// shows, wherever they are used (and double precision holds them only in part).
-constexpr double kNegligible = 1e-100;
 // The rounding of double precision.
 constexpr double kRounding = 1.1e-16;
 // The product's estimate falls short of its error by up to about 30 (measured against the whole
@@ -21,40 +17,22 @@ constexpr double kRounding = 1.1e-16;
 constexpr double kEstimateMargin = 100;
 constexpr double kSingular = INFINITY;
 
-// The relative error of the constants of each layer from the refinement d of the solution x, measured
-// against the size the constants of a layer have when the load's influence reaches its top without
-// loss, e^(-RM * depth of the top) times those of the top layer: constants far below that (deep
-// layers at a large RM) carry nothing of the responses.
-double RelativeError(const LayerSystem& m, float RM, const double* x, const double* d) {
-  const int nl = m.NL;
-  const int N = LayerUnknowns(nl);
-  double top = 0, worst = 0;
-  for (int L = 1; L <= nl; ++L) {
-    const int first = L < nl ? 4 * (L - 1) + 1 : N - 1, last = L < nl ? 4 * L : N;
-    double size = 0, error = 0;
-    for (int k = first; k <= last; ++k) {
-      size = std::max(size, std::fabs(x[k]));
-      error = std::max(error, std::fabs(d[k]));
-    }
-    if (!std::isfinite(size) || !std::isfinite(error)) return INFINITY;
-    if (L == 1) top = size;
-    const double reach = L == 1 ? size : top * std::exp(-static_cast<double>(RM) * m.DN[L - 1]);
-    const double scale = std::max({size, reach, kNegligible * top});
-    if (scale > 0) worst = std::max(worst, error / scale);
-  }
-  return worst;
+// e^(-RM t) of the normalised thickness t of each layer i = 1..NL-1 above the lowest, and 0 for the
+// lowest layer, which has no bottom.
+void ThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
+  for (int i = 1; i < m.NL; ++i) e[i] = std::exp(-rm * (m.DN[i] - (i > 1 ? static_cast<double>(m.DN[i - 1]) : 0.0)));
+  e[m.NL] = 0.0;
 }
 
 // The interface matrix of interface i maps the constants of layer i+1 to those of layer i; its
-// exponentials are those of the layers' own thicknesses, so that none exceeds 1.
-void InterfaceMatrix(const LayerSystem& m, int i, double rm, double M[5][5]) {
-  const int nl = m.NL;
+// exponentials are those of the layers' own thicknesses (e), so that none exceeds 1.
+void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMaxLayers + 1], double M[5][5]) {
   const double nu = m.PR[i], nu1 = m.PR[i + 1];
   const double r = (static_cast<double>(m.E[i]) / m.E[i + 1]) * (1.0 + nu1) / (1.0 + nu);
   const double f = 1.0 / (4.0 * (1.0 - nu));
   const double mu = rm * m.DN[i];
-  const double e1 = std::exp(-rm * (m.DN[i] - (i > 1 ? static_cast<double>(m.DN[i - 1]) : 0.0)));
-  const double e2 = i < nl - 1 ? std::exp(-rm * (m.DN[i + 1] - static_cast<double>(m.DN[i]))) : 0.0;
+  const double e1 = e[i];
+  const double e2 = e[i + 1];
   const double mu2 = mu * mu;
   const double c = 8.0 * nu * nu1;
   const double P = 2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
@@ -92,10 +70,12 @@ void InterfaceMatrix(const LayerSystem& m, int i, double rm, double M[5][5]) {
 double BondedConstants::Products(const LayerSystem& m, float RM) {
   const int nl = m.NL;
   const double rm = RM;
+  double e[kMaxLayers + 1];
+  ThicknessExponentials(m, rm, e);
   double cancels = 1;
   for (int i = nl - 1; i >= 1; --i) {
     double M[5][5];
-    InterfaceMatrix(m, i, rm, M);
+    InterfaceMatrix(m, i, rm, e, M);
     if (i == nl - 1) {
       for (int K = 1; K <= 4; ++K) {
         FMAT[i][K][0] = M[K][2];
@@ -121,7 +101,7 @@ double BondedConstants::Products(const LayerSystem& m, float RM) {
 
   // Surface conditions: the normal stress term (row 1) and the shear term (row 2) of layer 1.
   const double nu1 = m.PR[1];
-  const double es = std::exp(-rm * m.DN[1]);
+  const double es = e[1];
   const double s1[5] = {0, es, 1.0, -(1.0 - 2.0 * nu1) * es, 1.0 - 2.0 * nu1};
   const double s2[5] = {0, es, -1.0, 2.0 * nu1 * es, 2.0 * nu1};
   double G[3][2];
@@ -152,42 +132,8 @@ double BondedConstants::Products(const LayerSystem& m, float RM) {
 }
 
 void BondedConstants::WholeSystem(const LayerSystem& m, float RM) {
-  const int nl = m.NL;
-  const int N = LayerUnknowns(nl);
-  BandLU a(N, kLayerEquationBand, kLayerEquationBand);
-  LayerEquations<double>(m, RM, [&](int row, int col, double v) { a.At(row, col) = v; });
-  // Rows of stresses and of displacements differ in size: each is scaled by its largest coefficient.
-  double b[kMaxEquations + 1] = {};
-  b[1] = 1;
-  for (int i = 1; i <= N; ++i) {
-    double big = 0;
-    for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) big = std::max(big, std::fabs(a.At(i, j)));
-    if (!(big > 0)) throw NumericFault("singular surface system");
-    for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) a.At(i, j) /= big;
-    b[i] /= big;
-  }
-  BandLU lu(a);
-  if (!lu.Factor()) throw NumericFault("singular surface system");
-  double x[kMaxEquations + 1];
-  std::copy(b, b + N + 1, x);
-  lu.Solve(x);
-  // One step of refinement: its correction measures the error of the solution.
-  double d[kMaxEquations + 1] = {};
-  for (int i = 1; i <= N; ++i) {
-    double r = b[i];
-    for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) r -= a.At(i, j) * x[j];
-    d[i] = r;
-  }
-  lu.Solve(d);
-  for (int i = 1; i <= N; ++i) x[i] += d[i];
-  errorEstimate = RelativeError(m, RM, x, d);
+  errorEstimate = WholeSystemConstants(m, RM, CW);
   if (!(errorEstimate <= m.constantsTolerance)) throw NumericFault("singular surface system");
-  for (int L = 1; L < nl; ++L)
-    for (int k = 1; k <= 4; ++k) CW[L][k] = x[4 * (L - 1) + k];
-  CW[nl][1] = 0;
-  CW[nl][2] = x[N - 1];
-  CW[nl][3] = 0;
-  CW[nl][4] = x[N];
 }
 
 void BondedConstants::SOL(const LayerSystem& m, float RM) {

@@ -39,10 +39,11 @@ class BondedConstants {
   double CW[kMaxLayers + 1][5] = {};
 };
 
-// Integrand factors of a depth with normalised depth lambda in layer L.
+// Integrand factors of a depth with normalised depth lambda in layer L (all set where they are
+// formed, so that stores of them need no clearing).
 struct IntegrandFactors {
-  double FW = 0, FZ = 0, FR = 0, FV = 0;
-  float FT = 0;
+  double FW, FZ, FR, FV;
+  float FT;
 };
 
 IntegrandFactors Integrands(const LayerSystem& m, int L, float lambda, float RM, const double CC[5]);

@@ -44,6 +44,7 @@ CycleIntegration::CycleIntegration(int maxPoints)
       active_(Room<std::uint8_t>(maxPoints)),
       open_(Room<std::uint8_t>(maxPoints)),
       unresolved_(Room<std::uint8_t>(maxPoints)),
+      pieces_(Room<int>(maxPoints)),
       G_(Room<float>(maxPoints * kMaxResponses)),
       tail_(maxPoints, kMaxResponses) {
   std::fill_n(active_.get(), maxPoints, 0);
@@ -117,10 +118,15 @@ void CycleIntegration::Pieces(Integrand& f, float A, float B, const std::vector<
   for (int p : points) active_[p] = 1;
   GaussKronrod(f, A, B);
   for (int p : points) active_[p] = 0;
-  ++pieces_;
-  if (depth == 0) {
-    for (int p : points)
-      for (int K = 1; K <= n_; ++K) firstSize_[Index(p, K)] = magnitude_[Index(p, K)];
+  // The size of the first interval's integral, which the tolerance of each piece is a share of: the
+  // whole interval's rule misses an integrand that lives in a small part of it (a point many
+  // radii down), which the pieces halved towards it find.
+  for (int p : points) {
+    ++pieces_[p];
+    for (int K = 1; K <= n_; ++K) {
+      double& size = firstSize_[Index(p, K)];
+      size = depth == 0 ? magnitude_[Index(p, K)] : std::max(size, magnitude_[Index(p, K)]);
+    }
   }
   const double share = std::max(kPieceShare * c.DEL, kLeastPieceTolerance);
   std::vector<int> open;
@@ -132,13 +138,16 @@ void CycleIntegration::Pieces(Integrand& f, float A, float B, const std::vector<
       const double size = K >= c.firstStress ? stresses : firstSize_[Index(p, K)];
       double tolerance = share * size;
       if (c.printed != nullptr) {
-        // A printed value far below the point's largest needs its share of the floor.
+        // A printed value far below the point's largest needs its share of the floor; one as large
+        // as its own integrand only its share of DEL of that, unless differences of the responses
+        // are printed too.
         const double floor = kPieceShare * c.printed->Floor(p, K);
-        tolerance = std::min(tolerance, std::max(floor, kLeastPieceTolerance * firstSize_[Index(p, K)]));
+        const double own = (c.printed->Differences(p) ? kLeastPieceTolerance : share) * firstSize_[Index(p, K)];
+        tolerance = std::min(tolerance, std::max(floor, own));
       }
       settled = PieceError(Index(p, K)) <= tolerance;
     }
-    if (!settled && depth < kDeepest && pieces_ < kMostPieces) {
+    if (!settled && depth < kDeepest && pieces_[p] < kMostPieces) {
       open.push_back(p);
       continue;
     }
@@ -158,7 +167,7 @@ void CycleIntegration::FirstInterval(Integrand& f, const CycleSettings& c) {
   std::fill_n(firstError_.get(), points_ * n_, 0.0);
   std::vector<int> all(points_);
   for (int p = 0; p < points_; ++p) all[p] = p;
-  pieces_ = 0;
+  std::fill_n(pieces_.get(), points_, 0);
   Pieces(f, 0.0f, Breakpoint(1), all, 0, c);
 }
 
@@ -174,14 +183,21 @@ bool CycleIntegration::Converged(int p, int IC, const CycleSettings& c) const {
   for (int K = 1; K <= n_; ++K) {
     S[K] = sums_[Index(p, K)];
     double swing = 0;
-    for (int k = 1; k <= window; ++k) {
-      moves.d[k - 1][K] = S[K] - tail_.Sum(IC - k, p, K);
+    const double* sums = tail_.Sums(p, K);
+    for (int k = 1, at = IntegrationTail::Place(IC - 1); k <= window; ++k) {
+      moves.d[k - 1][K] = S[K] - sums[at];
       swing = std::max(swing, std::fabs(moves.d[k - 1][K]));
+      at = at > 0 ? at - 1 : IntegrationTail::kKept - 1;
     }
     E[K] = firstError_[Index(p, K)] + Rounding(p, K);
     R[K] = swing + E[K];
+    // A response held to itself that misses settles the test at once.
+    if (K < c.firstStress && !(R[K] <= c.DEL * std::fabs(S[K]))) return false;
   }
-  return Within(p, S, R, c) && (c.printed == nullptr || c.printed->Accepts(p, moves, E));
+  if (!Within(p, S, R, c)) return false;
+  if (c.printed == nullptr) return true;
+  moves.NoneBeyond(n_);
+  return c.printed->Accepts(p, moves, E);
 }
 
 bool CycleIntegration::Within(int p, const double* S, const double* R, const CycleSettings& c) const {
@@ -251,7 +267,7 @@ int CycleIntegration::Run(Integrand& f, const CycleSettings& c) {
   std::fill_n(unresolved_.get(), points_, 0);
   FirstInterval(f, c);
   for (int p = 0; p < points_; ++p)
-    for (int K = 1; K <= n_; ++K) tail_.Record(1, p, K, sums_[Index(p, K)]);
+    for (int K = 1; K <= n_; ++K) tail_.Record(IntegrationTail::Place(1), p, K, sums_[Index(p, K)]);
   std::fill_n(open_.get(), points_, 1);
   int remaining = points_;
   int IC = 1;
@@ -263,12 +279,13 @@ int CycleIntegration::Run(Integrand& f, const CycleSettings& c) {
     for (int p = 0; p < points_; ++p) active_[p] = open_[p];
     Panel(f, A, B, sums_.get(), nullptr);
     if (c.printed != nullptr && IC >= kFirstTest) c.printed->Prepare(*this);
+    const int place = IntegrationTail::Place(IC);
     for (int p = 0; p < points_; ++p) {
       if (!open_[p]) continue;
       for (int K = 1; K <= n_; ++K) {
         const double v = sums_[Index(p, K)];
         if (!std::isfinite(v)) throw NumericFault("response is not finite");
-        tail_.Record(IC, p, K, v);
+        tail_.Record(place, p, K, v);
       }
       if (IC >= kFirstTest && !unresolved_[p] && Converged(p, IC, c)) {
         open_[p] = 0;

@@ -56,6 +56,9 @@ class PrintedAccuracy {
   // An error that response K of point p may carry whatever its size, and the values printed from it
   // whatever theirs: what the first interval may leave in it is held to a share of this.
   virtual double Floor(int p, int K) const = 0;
+  // Whether values formed as small differences of the responses of point p (strains from the
+  // stresses) are printed: then each response needs its share of the floor whatever its own size.
+  virtual bool Differences(int p) const = 0;
 };
 
 struct CycleSettings {
@@ -74,8 +77,8 @@ class CycleIntegration {
   // The cycle from which the points are tested, and the cycles a test looks back over.
   static constexpr int kFirstTest = 5;
   static constexpr int kWindow = 4;
-  // The halving of the first interval stops at this depth, or after this many pieces in all; points
-  // not settled by then have not converged.
+  // The halving of the first interval stops at this depth, or once a point has been taken over this
+  // many pieces; points not settled by then have not converged.
   static constexpr int kDeepest = 30;
   static constexpr int kMostPieces = 256;
 
@@ -116,7 +119,7 @@ class CycleIntegration {
   double Rounding(int p, int K) const;
   void EndOpenPoints(int IC, const CycleSettings& c);
 
-  int points_ = 0, n_ = 0, pieces_ = 0;
+  int points_ = 0, n_ = 0;
   float pressure_ = 0;
   // Room for the largest number of points, never cleared beyond what a call uses.
   std::unique_ptr<double[]> sums_, closed_, firstError_, firstSize_;
@@ -124,6 +127,8 @@ class CycleIntegration {
   // Where the estimate of the limit is tried: the partial sums it replaces.
   std::unique_ptr<double[]> partial_;
   std::unique_ptr<std::uint8_t[]> active_, open_, unresolved_;
+  // The pieces of the first interval each point has been taken over.
+  std::unique_ptr<int[]> pieces_;
   std::unique_ptr<float[]> G_;
   IntegrationTail tail_;
 };

@@ -42,7 +42,7 @@ void DAMINP(RunContext& c) {
   FreeFormatReader& in = c.in;
   LineWriter& rep = c.report;
   LineWriter& lay = c.graph;
-  in.BeginRecord(46);
+  in.BeginRecord(46, "NLBT NLTC");
   in.Read(s.NLBT);
   in.Read(s.NLTC);
   in.EndRecord(46);
@@ -69,7 +69,7 @@ void DAMINP(RunContext& c) {
 
   if (nlbt != 0) {
     rep.Text("LAYER NO. FOR BOTTOM TENSION (LNBT) ARE:");
-    in.BeginRecord(47);
+    in.BeginRecord(47, "* LNBT");
     for (int k = 1; k <= nlbt; ++k) {
       in.Read(s.LNBT(k));
       rep.Num(s.LNBT(k));
@@ -79,7 +79,7 @@ void DAMINP(RunContext& c) {
   }
   if (nltc != 0) {
     rep.Text("LAYER NO. FOR TOP COMPRESSION (LNTC) ARE:");
-    in.BeginRecord(48);
+    in.BeginRecord(48, "* LNTC");
     for (int i = 1; i <= nltc; ++i) {
       in.Read(s.LNTC(i));
       rep.Num(s.LNTC(i));
@@ -90,7 +90,7 @@ void DAMINP(RunContext& c) {
   rep.End();
   for (int p = 1; p <= s.NPY; ++p) {
     rep.Text("LOAD REPETITIONS (TNLR) IN PERIOD").Num(p).Text(" FOR EACH LOAD GROUP ARE :");
-    in.BeginRecord(49);
+    in.BeginRecord(49, "* TNLR");
     for (int g = 1; g <= s.NLG; ++g) {
       in.Read(s.TNLR(p, g));
       rep.Num(s.TNLR(p, g));
@@ -110,7 +110,7 @@ void DAMINP(RunContext& c) {
   if (nlbt != 0) {
     rep.End();
     for (int k = 1; k <= nlbt; ++k) {
-      in.BeginRecord(50);
+      in.BeginRecord(50, "FT1 FT2 FT3");
       for (int m = 1; m <= 3; ++m) in.Read(s.FT(m, k));
       in.EndRecord(50);
       rep.Text("DAMAGE COEF.'S (FT) FOR BOTTOM TENSION OF LAYER").Num(s.LNBT(k)).Text(" ARE:");
@@ -130,7 +130,7 @@ void DAMINP(RunContext& c) {
   if (nltc != 0) {
     rep.End();
     for (int i = 1; i <= nltc; ++i) {
-      in.BeginRecord(51);
+      in.BeginRecord(51, "FT4 FT5");
       in.Read(s.FT(4, i));
       in.Read(s.FT(5, i));
       in.EndRecord(51);

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/layered_limits.h"
+
 namespace pave::layered {
 
 std::vector<float> ChooseRetardationTimes(float dur, bool temperatures_differ, std::span<const float> tyme) {
   if (dur > 0.0f) return {0.01f, 0.03f, 0.1f, 1.0f, 10.0f, 30.0f, kInfiniteRetardation};
-  if (dur < 0.0f || temperatures_differ) {
+  if (CreepTimesServeAsRetardationTimes(dur, temperatures_differ)) {
     std::vector<float> delta(tyme.begin(), tyme.end());
     delta.push_back(kInfiniteRetardation);
     return delta;

@@ -1,6 +1,8 @@
 #include "layered_analysis/extended_analyses.h"
 
+#include "common/layered_limits.h"
 #include "common/number_format.h"
+#include "common/text_compare.h"
 #include "layered_analysis/collocation.h"
 #include "layered_analysis/damage_analysis.h"
 #include "layered_analysis/modulus_iteration.h"
@@ -22,7 +24,7 @@ bool CheckAnalysesAvailable(RunContext& c) {
     return false;
   }
   if (s.NDAMA < 0 || s.NDAMA > 2) {
-    ValueStop(c, "THE DAMAGE CODE (NDAMA)", s.NDAMA, "BE 0, 1 OR 2");
+    ValueStop(c, "THE DAMAGE CODE (NDAMA)", s.NDAMA, "BE " + UpperCase(kDamageCodeRule));
     return false;
   }
   return true;

@@ -38,6 +38,7 @@ bool IntegrationTail::Settled(int IC, int p, int n, int firstStress, float DEL, 
     if (K >= firstStress) largestStress = std::max(largestStress, std::fabs(mean[K]));
     for (int k = 0; k < kEstimates; ++k) moves.d[k][K] = mean[K] - Estimate(IC - k, p, K);
   }
+  moves.NoneBeyond(n);
   for (int K = 1; K <= n; ++K) {
     if (!tested[K]) continue;
     const double scale = K >= firstStress ? largestStress : std::fabs(mean[K]);

@@ -21,7 +21,13 @@ namespace pave::layered {
 struct ResponseMoves {
   static constexpr int kMost = 9;
   int count = 0;
-  double d[kMost][6] = {};
+  double d[kMost][6];  // rows 0..count-1 hold the moves; unset beyond
+
+  // Moves of 0 for the responses after the first n of each row in use.
+  void NoneBeyond(int n) {
+    for (int k = 0; k < count; ++k)
+      for (int K = n + 1; K <= 5; ++K) d[k][K] = 0;
+  }
 };
 
 class IntegrationTail {
@@ -37,9 +43,14 @@ class IntegrationTail {
   // only after it was recorded in the same integration.
   IntegrationTail(int pairs, int responses);
 
-  // The partial sum of response K (1-based) of pair p (0-based) after cycle IC.
-  void Record(int IC, int p, int K, double sum) { sums_[Slot(IC, p, K)] = sum; }
+  // The partial sum of response K (1-based) of pair p (0-based) after the cycle at `place`
+  // (Place(IC)).
+  void Record(int place, int p, int K, double sum) { sums_[Slot(0, p, K) + place] = sum; }
   double Sum(int IC, int p, int K) const { return sums_[Slot(IC, p, K)]; }
+  // The partial sums of response K of pair p, cycle IC at Place(IC): going back a cycle is going
+  // back a place, from place 0 to place kKept - 1.
+  const double* Sums(int p, int K) const { return &sums_[Slot(0, p, K)]; }
+  static int Place(int IC) { return IC % kKept; }
 
   // After the last cycle IC: true when the estimates of the responses K = 1..n of pair p have
   // settled. Responses from `firstStress` on are stresses, measured against the largest of them or

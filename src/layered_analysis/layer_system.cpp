@@ -55,4 +55,13 @@ int LayerSystem::LayerOf(float z) const {
   return NL;
 }
 
+bool LayerSystem::SameAs(const LayerSystem& o) const {
+  if (NL != o.NL || bonded != o.bonded || H != o.H || h != o.h || constantsTolerance != o.constantsTolerance) return false;
+  for (int i = 1; i <= NL; ++i)
+    if (PR[i] != o.PR[i] || E[i] != o.E[i]) return false;
+  for (int i = 1; i < NL; ++i)
+    if (TH[i] != o.TH[i] || INT[i] != o.INT[i] || DN[i] != o.DN[i] || D[i] != o.D[i]) return false;
+  return true;
+}
+
 }  // namespace pave::layered

@@ -41,6 +41,8 @@ struct LayerSystem {
 
   // Layer that holds depth z: the first interface i with z <= D(i) + 1e-5, else the lowest layer.
   int LayerOf(float z) const;
+  // Whether o is the same system: the same layers, moduli, interfaces and normalisation.
+  bool SameAs(const LayerSystem& o) const;
 };
 
 }  // namespace pave::layered

@@ -1,5 +1,6 @@
 #include "layered_analysis/layered_responses.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bessel.h"
@@ -9,29 +10,9 @@ namespace pave::layered {
 
 namespace {
 
-constexpr int kSlots = kMaxPoints + 1;
-
 float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
 
 }  // namespace
-
-// Layer constants and integrand factors at one value of RM. Every radial point with the same RM
-// shares them (all points inside the loaded area share the Gauss point's RM).
-struct ResponseIntegrator::Slot {
-  float RM = 0;
-  BondedConstants bonded;
-  float CNF[4 * kMaxLayers + 1] = {};
-  bool haveCC[kMaxLayers + 1] = {};
-  double CC[kMaxLayers + 1][5] = {};
-  bool haveF[kMaxDepths + 1] = {};
-  IntegrandFactors F[kMaxDepths + 1];
-
-  void Reset(float rm) {
-    RM = rm;
-    for (bool& b : haveCC) b = false;
-    for (bool& b : haveF) b = false;
-  }
-};
 
 // The integrands of the pairs (radial point J, depth point I) of one call, pair (J, I) at the place
 // (J - 1) NZ + I - 1.
@@ -49,7 +30,8 @@ class ResponseIntegrator::Points : public Integrand {
     const LayerSystem& m = owner_.m_;
     const float J1x = J(1, x);
     const float J0x = J(0, x);
-    int used = 0;
+    ConstantsStore& store = owner_.store_;
+    int place = -1;
     for (int j = 1; j <= nr; ++j) {
       const int first = (j - 1) * nz;
       bool any = false;
@@ -59,29 +41,16 @@ class ResponseIntegrator::Points : public Integrand {
       const bool inside = r <= 1.0f;
       const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
       const float RM = inside ? x * m.h : x * m.h / r;
-      Slot& slot = owner_.ConstantsFor(RM, used);
+      if (place < 0 || store.RM(place) != RM) place = store.Place(RM);
       for (int i = 1; i <= nz; ++i) {
         const int p = first + i - 1;
         if (!active[p]) continue;
         const int L = lay[i];
-        if (!slot.haveF[i]) {
-          if (!slot.haveCC[L]) {
-            if (m.bonded) {
-              slot.bonded.COEF(m, L, slot.CC[L]);
-            } else {
-              for (int k = 1; k <= 4; ++k) slot.CC[L][k] = slot.CNF[4 * (L - 1) + k];
-            }
-            slot.haveCC[L] = true;
-          }
-          slot.F[i] = Integrands(m, L, lam[i], RM, slot.CC[L]);
-          if (surface[i]) LessHalfSpace(slot.F[i], m.PR[1]);
-          slot.haveF[i] = true;
-        }
         float g[6];
-        GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], slot.F[i], n, g);
+        GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], store.Factors(place, i), n, g);
         float* out = &G[p * n];
         out[0] = m.H * g[1];
-        for (int K = 2; K <= n; ++K) out[K - 1] = g[K];
+        if (n > 1) std::copy(g + 2, g + n + 1, out + 1);
       }
     }
   }
@@ -90,27 +59,8 @@ class ResponseIntegrator::Points : public Integrand {
   ResponseIntegrator& owner_;
 };
 
-ResponseIntegrator::ResponseIntegrator()
-    : slots_(new Slot[kSlots]),
-      frictionless_(std::make_unique<FrictionlessConstants>()),
-      points_(std::make_unique<Points>(*this)),
-      cycles_(kMaxPoints * kMaxDepths) {}
+ResponseIntegrator::ResponseIntegrator() : points_(std::make_unique<Points>(*this)), cycles_(kMaxPoints * kMaxDepths) {}
 ResponseIntegrator::~ResponseIntegrator() = default;
-
-ResponseIntegrator::Slot& ResponseIntegrator::ConstantsFor(float RM, int& used) {
-  for (int k = 0; k < used; ++k)
-    if (slots_[k].RM == RM) return slots_[k];
-  if (used >= kSlots) throw NumericFault("too many distinct integration variables");
-  Slot& slot = slots_[used++];
-  slot.Reset(RM);
-  if (m_.bonded) {
-    slot.bonded.SOL(m_, RM);
-  } else {
-    if (!frictionless_->NOFRIC(m_, RM)) throw SingularSolve("no result for the frictionless layer constants");
-    for (int k = 1; k <= 4 * m_.NL; ++k) slot.CNF[k] = frictionless_->CNF[k];
-  }
-  return slot;
-}
 
 TableAccuracy& ResponseIntegrator::HeldToTable(const ProblemState& s, int IptL, int NstdL) {
   const int LG = s.LG;
@@ -140,7 +90,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   const int LG = s.LG;
   const float a = s.CR(LG);
   const float p = s.CP(LG);
-  m_ = LayerSystem::From(s, a);
+  const LayerSystem m = LayerSystem::From(s, a);
   const int nr = s.NR(LG);
   const int nz = s.NZ;
   if (nr < 0 || nr > kMaxPoints || nz < 0 || nz > kMaxDepths) throw NumericFault("point count outside its table");
@@ -154,11 +104,13 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   for (int j = 1; j <= nr; ++j) pts.rho[j] = s.RC(j, IptL, LG) / a;
   for (int i = 1; i <= nz; ++i) {
     const float zc = s.ZC(i);
-    pts.lam[i] = (zc / a) / m_.h;
-    pts.lay[i] = m_.LayerOf(zc);
+    pts.lam[i] = (zc / a) / m.h;
+    pts.lay[i] = m.LayerOf(zc);
     pts.surface[i] = IsSurfacePoint(zc, pts.lay[i]);
     s.work.LAY(i) = static_cast<i16>(pts.lay[i] > s.NL ? s.NL : pts.lay[i]);  // the half-space model's 2nd layer is layer 1
   }
+  store_.Keep(m, nz, pts.lam, pts.lay, pts.surface);
+  m_ = m;
   for (int i = 1; i < m_.NL && i <= kMaxLayers - 1; ++i) {
     s.work.DN(i) = m_.DN[i];
   }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "layered_analysis/bonded_constants.h"
+#include "layered_analysis/constants_store.h"
 #include "layered_analysis/cycle_integration.h"
 #include "layered_analysis/frictionless_constants.h"
 #include "layered_analysis/problem_state.h"
@@ -35,13 +36,11 @@ class ResponseIntegrator {
   int LAYERS(ProblemState& s, int IptL, int NstdL);
 
  private:
-  struct Slot;
   class Points;
-  Slot& ConstantsFor(float RM, int& used);
   // The printed values the responses of the call are held to.
   TableAccuracy& HeldToTable(const ProblemState& s, int IptL, int NstdL);
-  std::unique_ptr<Slot[]> slots_;
-  std::unique_ptr<FrictionlessConstants> frictionless_;
+
+  ConstantsStore store_;
   std::unique_ptr<Points> points_;
   LayerSystem m_;
   CycleIntegration cycles_;

@@ -77,7 +77,7 @@ void NOLINP(RunContext& c) {
   LineWriter& rep = c.report;
   LineWriter& lay = c.graph;
   // (25) NOLAY ITENOL
-  in.BeginRecord(25);
+  in.BeginRecord(25, "NOLAY ITENOL");
   in.Read(s.NOLAY);
   // Any whole number: the analysis makes 20 iterations at most, and from 2 down one update.
   in.Read(s.ITENOL);
@@ -95,7 +95,7 @@ void NOLINP(RunContext& c) {
   RepeatCount(c, 31, "NOLAY", s.NOLAY);
   in.Counts().Repeat(33, "NOLAY x NPY", nolay * s.NPY, in.LineOf(&s.NOLAY));
   // (26) LAYNO NCLAY pairs, (27) ZCNOL: no record for an empty list.
-  in.BeginRecord(26);
+  in.BeginRecord(26, "* LAYNO NCLAY");
   for (int i = 1; i <= nolay; ++i) {
     in.Read(s.LAYNO(i));
     in.Read(s.NCLAY(i));
@@ -116,11 +116,11 @@ void NOLINP(RunContext& c) {
                      s.LAYNO(twice->second), NotTwice("NO." + Str(static_cast<i16>(twice->first)),
                                                        "A LAYER NAMED TWICE TAKES TWO LAWS AND LEAVES THE LAYER MEANT LINEAR"));
   if (nolay > 0) in.EndRecord(26);
-  in.BeginRecord(27);
+  in.BeginRecord(27, "* ZCNOL");
   for (int i = 1; i <= nolay; ++i) in.Read(s.ZCNOL(i));
   if (nolay > 0) in.EndRecord(27);
   // (28)
-  in.BeginRecord(28);
+  in.BeginRecord(28, "RCNOL XCNOL YCNOL SLD DELNOL");
   in.Read(s.RCNOL);
   in.Read(s.XPTNOL);
   in.Read(s.YPTNOL);
@@ -141,14 +141,14 @@ void NOLINP(RunContext& c) {
     if (RangeStop(c, item(), s.ZCNOL(i), range::kDepth) || ReachStop(c, item(), s.ZCNOL(i), s.ZCNOL(i), kDepthReach)) return;
   }
   // (29) RELAX, (30) GAM
-  in.BeginRecord(29);
+  in.BeginRecord(29, "* RELAX");
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));
   if (s.NPY > 0) in.EndRecord(29);
   for (int p = 1; p <= s.NPY; ++p)
     if (RangeStop(c, StopLine().Text("THE RELAXATION FACTOR (RELAX) OF PERIOD").Num(static_cast<i16>(p)), s.RELAX(p),
                   range::kRelaxation))
       return;
-  in.BeginRecord(30);
+  in.BeginRecord(30, "* GAM");
   for (int l = 1; l <= s.NL; ++l) {
     in.Read(s.GAM(l));
     s.GAMRead(l) = s.GAM(l);
@@ -214,7 +214,7 @@ void NOLINP(RunContext& c) {
   // (31) nonseasonal constants, echoed line by line.
   for (int i = 1; i <= nolay; ++i) {
     const bool clay = s.NCLAY(i) == 1;
-    in.BeginRecord(31);
+    in.BeginRecord(31, clay ? "K2 K3 K4 K0" : "K2 K0");
     in.Read(s.K2(i));
     if (clay) {
       in.Read(s.K3(i));
@@ -265,7 +265,7 @@ void NOLINP(RunContext& c) {
   for (int p = 1; p <= s.NPY; ++p) {
     for (int i = 1; i <= nolay; ++i) {
       const bool clay = s.NCLAY(i) == 1;
-      in.BeginRecord(33);
+      in.BeginRecord(33, clay ? "EMIN EMAX K1" : "PHI K1");
       if (clay) {
         in.Read(s.EMIN(i, p));
         in.Read(s.EMAX(i, p));

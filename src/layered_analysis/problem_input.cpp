@@ -84,11 +84,13 @@ void GraphList(LineWriter& g, const std::vector<float>& v) {
 }
 
 // Stops when the modulus of layer i in period p lies outside its range: 0 is taken besides it where
-// the layer may take its modulus from elsewhere (CheckGivenModuli decides); true when it stopped.
+// the layer may take its modulus from elsewhere, a nonlinear or viscoelastic analysis
+// (CheckGivenModuli decides); true when it stopped.
 bool ModulusStop(RunContext& c, int i, int p) {
   const ProblemState& s = c.s;
+  const bool elsewhere = s.MATL >= 2 && s.MATL <= 4;
   return RangeStop(c, StopLine().Text("THE MODULUS (E) OF LAYER").Num(static_cast<i16>(i)).Text("IN PERIOD").Num(static_cast<i16>(p)),
-                   s.EPY(i, p), s.MATL == 1 ? range::kModulus : range::kModulusOrZero);
+                   s.EPY(i, p), elsewhere ? range::kModulusOrZero : range::kModulus);
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ ContactRadius SmallestContactRadius(const ProblemState& s) {
 
 bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, double radii, const std::string& rule) {
   const ContactRadius a = SmallestContactRadius(c.s);
-  if (static_cast<double>(depth) <= radii * a.cr) return false;
+  if (depth <= ReachLimit(radii, a.cr)) return false;
   const std::string unit = UnitName(range::kDepth, c.s.NUNIT != 0);
   what.Is(c.in.LineOf(&value)).Num(value).Text(unit).Stop(
       c, "WHICH SHOULD " + rule + " AT MOST " + BareStr(static_cast<float>(radii)) +
@@ -121,16 +123,16 @@ std::string ReadGeneralRecords(RunContext& c) {
   const TitleRecord title = ReadTitleRecord(c.in);
   s.TITLE = title.title;
   if (!title.refusal.empty()) return title.refusal;
-  c.in.BeginRecord(3);
+  c.in.BeginRecord(3, "MATL NDAMA NPY NLG");
   c.in.Read(s.MATL);
   c.in.Read(s.NDAMA);
   c.in.Read(s.NPY);
   c.in.Read(s.NLG);
   c.in.EndRecord(3);
-  c.in.BeginRecord(4);
+  c.in.BeginRecord(4, "DEL");
   c.in.Read(s.DEL);
   c.in.EndRecord(4);
-  c.in.BeginRecord(5);
+  c.in.BeginRecord(5, "NL NZ ICL NSTD NUNIT");
   c.in.Read(s.NL);
   c.in.Read(s.NZ);
   s.NZRead = s.NZ;
@@ -162,7 +164,12 @@ void EchoGeneralRecords(RunContext& c) {
     case 1: r.Text("MATL = 1 FOR LINEAR ELASTIC LAYERED SYSTEM").End(); break;
     case 2: r.Text("MATL = 2 FOR NONLINEAR ELASTIC LAYERED SYSTEM").End(); break;
     case 3: r.Text("MATL = 3 FOR VISCOELASTIC LAYERED SYSTEM").End(); break;
-    default: r.Text("MATL = 4 FOR VISCOELASTIC AND NONLINEAR ELASTIC LAYERED SYSTEMS").End(); break;
+    case 4: r.Text("MATL = 4 FOR VISCOELASTIC AND NONLINEAR ELASTIC LAYERED SYSTEMS").End(); break;
+    // Any other code reads no layer records and computes nothing: the code as typed, and so.
+    default:
+      r.Text("MATL = " + BareStr(static_cast<long>(s.MATL)) + ", NONE OF 1 TO 4, SO THE LAYERED SYSTEM WILL NOT BE ANALYSED")
+          .End();
+      break;
   }
   if (s.NDAMA == 0)
     r.Text("NDAMA = 0, SO DAMAGE ANALYSIS WILL NOT BE PERFORMED").End();
@@ -240,7 +247,7 @@ void ELAINP(RunContext& c) {
 
   // Thicknesses; a list with no entry has no record (and no identifier) in the file.
   std::vector<float> th;
-  in.BeginRecord(6);
+  in.BeginRecord(6, "* TH");
   for (int i = 1; i <= s.NL - 1; ++i) {
     in.Read(s.TH(i));
     th.push_back(s.TH(i));
@@ -250,7 +257,7 @@ void ELAINP(RunContext& c) {
   GraphList(g, th);
 
   std::vector<float> pr;
-  in.BeginRecord(7);
+  in.BeginRecord(7, "* PR");
   for (int i = 1; i <= s.NL; ++i) {
     in.Read(s.PR(i));
     pr.push_back(s.PR(i));
@@ -261,7 +268,7 @@ void ELAINP(RunContext& c) {
 
   if (s.NDAMA == 0) {
     std::vector<float> zc;
-    in.BeginRecord(8);
+    in.BeginRecord(8, "* ZC");
     for (int i = 1; i <= s.NZ; ++i) {
       in.Read(s.ZC(i));
       zc.push_back(s.ZC(i));
@@ -271,13 +278,13 @@ void ELAINP(RunContext& c) {
     GraphList(g, zc);
   }
 
-  in.BeginRecord(9);
+  in.BeginRecord(9, "NBOND");
   in.Read(s.NBOND);
   in.EndRecord(9);
   if (FractionStop(c, StopLine().Text("THE INTERFACE CODE (NBOND)"), s.NBOND)) return;
   if (s.NBOND == 0) {
     std::vector<i16> ints;
-    in.BeginRecord(10);
+    in.BeginRecord(10, "* INT");
     for (int i = 1; i <= s.NL - 1; ++i) {
       in.Read(s.INT(i));
       ints.push_back(s.INT(i));
@@ -295,7 +302,7 @@ void ELAINP(RunContext& c) {
     r.End();
     r.Text("FOR PERIOD NO.").Num(static_cast<i16>(p)).Text("LAYER NO. AND MODULUS ARE : ");
     std::vector<float> e;
-    in.BeginRecord(11);
+    in.BeginRecord(11, "* E");
     for (int i = 1; i <= s.NL; ++i) {
       in.Read(s.EPY(i, p));
       e.push_back(s.EPY(i, p));
@@ -308,10 +315,10 @@ void ELAINP(RunContext& c) {
   r.End();
 
   for (int LG = 1; LG <= s.NLG; ++LG) {
-    in.BeginRecord(13);
+    in.BeginRecord(13, "LOAD");
     in.Read(s.LOAD(LG));
     in.EndRecord(13);
-    in.BeginRecord(14);
+    in.BeginRecord(14, "CR CP");
     in.Read(s.CR(LG));
     in.Read(s.CP(LG));
     in.EndRecord(14);
@@ -329,7 +336,7 @@ void ELAINP(RunContext& c) {
       r.Text("LOAD GROUP NO.").Num(lg).Text("HAS").Num(static_cast<i16>(1)).Text("CONTACT AREA").End();
       r.Text("CONTACT RADIUS (CR)--------------- = ").Num(s.CR(LG)).End();
       r.Text("CONTACT PRESSURE (CP)------------- = ").Num(s.CP(LG)).End();
-      in.BeginRecord(16);
+      in.BeginRecord(16, "NR");
       in.Read(s.NR(LG));
       in.EndRecord(16);
       r.Text("RADIAL COORDINATES OF ").Num(s.NR(LG)).Text(" POINT(S) (RC) ARE : ");
@@ -343,7 +350,7 @@ void ELAINP(RunContext& c) {
       }
       std::vector<float> rc;
       ListCount(c, 17, "NR", s.NR(LG));
-      in.BeginRecord(17);
+      in.BeginRecord(17, "* RC");
       for (int J = 1; J <= s.NR(LG); ++J) {
         in.Read(s.RC(J, 1, LG));
         rc.push_back(s.RC(J, 1, LG));
@@ -354,7 +361,7 @@ void ELAINP(RunContext& c) {
       continue;
     }
 
-    in.BeginRecord(19);
+    in.BeginRecord(19, "NPT");
     in.Read(s.NPT(LG));
     in.EndRecord(19);
     g.Num(s.NPT(LG)).End();
@@ -368,7 +375,7 @@ void ELAINP(RunContext& c) {
       return;
     }
     ListCount(c, 20, "NPT", s.NPT(LG), 2, 2);  // XW, YW, then the points' pairs
-    in.BeginRecord(20);
+    in.BeginRecord(20, "XW YW * XPT YPT");
     in.Read(s.XW(LG));
     in.Read(s.YW(LG));
     for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) {

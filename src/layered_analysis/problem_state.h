@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/layered_limits.h"
 #include "layered_analysis/fixed_table.h"
 
 namespace pave::layered {
@@ -23,9 +24,9 @@ inline constexpr int kMaxLoadGroups = 12;      // NLG
 inline constexpr int kMaxPoints = 25;          // NR (single wheel) and NPT
 inline constexpr int kMaxWheels = 10;          // wheel positions, halfway wheels included
 inline constexpr int kMaxNonlinear = 12;       // NOLAY
-inline constexpr int kMaxVisco = 12;           // NVL, viscoelastic layer numbers (temperatures by layer)
+inline constexpr int kMaxVisco = kMostViscoelasticLayerNumber;  // NVL, viscoelastic layer numbers (temperatures by layer)
 inline constexpr int kMaxTimes = 15;           // NTYME, NDIR
-inline constexpr int kMaxDamageAllowable = 12; // NLBT + NLTC (allowable repetitions)
+inline constexpr int kMaxDamageAllowable = kMostDamageDepths;  // NLBT + NLTC (allowable repetitions)
 inline constexpr int kMaxModulusWheels = 6;    // wheels at the modulus points
 inline constexpr int kSolverElements = 5476;   // coefficient matrix of the equation solver (74 x 74)
 inline constexpr int kMaxEquations = 74;

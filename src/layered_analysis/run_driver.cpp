@@ -229,7 +229,7 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
   try {
     FreeFormatReader& in = reader.emplace(FreeFormatReader::FromFile(dataName));
     RunContext c{s, in, report, graph, log, host, integrator};
-    in.BeginRecord(1);
+    in.BeginRecord(1, "NPROB");
     in.Read(s.NPROB);
     in.EndRecord(1);
     in.Counts().Repeat(2, "NPROB", s.NPROB, in.LineOf(&s.NPROB));

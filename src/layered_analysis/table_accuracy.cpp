@@ -50,18 +50,24 @@ void TableAccuracy::Prepare(const CycleIntegration& sums) {
       for (int J = 1; J <= nr_; ++J) largest = std::max(largest, std::fabs(S(J, I, 1)));
       continue;
     }
-    double* V = values_[I];
-    StressState& t = states_[I];
-    t = StressState();
-    V[1] = 0;
-    for (int J = 1; J <= nr_; ++J) {
-      V[1] += S(J, I, 1);
-      if (printed_ > 1) AddWheel(t, places_[J], S(J, I, 2), S(J, I, 3), S(J, I, 4), S(J, I, 5));
-    }
-    if (printed_ > 1) SeveralWheelValues(t, nu_[I], E_[I], printed_, V);
-    largest = std::max(largest, std::fabs(V[1]));
+    double deflection = 0;
+    for (int J = 1; J <= nr_; ++J) deflection += S(J, I, 1);
+    values_[I][1] = deflection;
+    stated_[I] = false;
+    largest = std::max(largest, std::fabs(deflection));
   }
   deflectionFloor_ = kFloorShare * DEL_ * largest;
+}
+
+void TableAccuracy::StateOf(int I) const {
+  if (stated_[I]) return;
+  stated_[I] = true;
+  if (printed_ == 1) return;
+  auto S = [&](int J, int K) { return sums_->Sum((J - 1) * nz_ + I - 1, K); };
+  StressState& t = states_[I];
+  t = StressState();
+  for (int J = 1; J <= nr_; ++J) AddWheel(t, places_[J], S(J, 2), S(J, 3), S(J, 4), S(J, 5));
+  SeveralWheelValues(t, nu_[I], E_[I], printed_, values_[I]);
 }
 
 bool TableAccuracy::Within(const double* V, const double* e, int last, double strainFloor, double share) const {
@@ -123,6 +129,7 @@ bool TableAccuracy::AcceptsSeveral(int p, const ResponseMoves& moves, const doub
   const int I = p % nz_ + 1, J = p / nz_ + 1;
   const int last = Last();
   const double nu = nu_[I], E = E_[I], share = 1.0 / nr_;
+  StateOf(I);
   const double* V = values_[I];
   // What each value may still spend on the wheel's moves after what R leaves in it. The wheels'
   // deflections add with one sign: each may spend DEL of its own.

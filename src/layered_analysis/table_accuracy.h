@@ -41,6 +41,8 @@ class TableAccuracy : public PrintedAccuracy {
   // The stresses' floor, each wheel's share of it under several wheels; none for the deflection,
   // which is held to DEL of itself, nor where only the deflection is printed.
   double Floor(int p, int K) const override;
+  // The strains, where they are printed.
+  bool Differences(int) const override { return Last() == 9; }
 
  private:
   // The last value printed: 1, 5 or 9.
@@ -59,9 +61,13 @@ class TableAccuracy : public PrintedAccuracy {
   double nu_[kMaxDepths + 1] = {}, E_[kMaxDepths + 1] = {};
   WheelPlace places_[kMaxPoints + 1];
   const CycleIntegration* sums_ = nullptr;
-  // Under several wheels: the stress state and the values each depth prints as the sums stand.
-  StressState states_[kMaxDepths + 1];
-  double values_[kMaxDepths + 1][10] = {};
+  // Under several wheels: the stress state and the values each depth prints as the sums stand,
+  // formed for a depth when a point of it is first tested after Prepare (the summed deflections by
+  // Prepare itself).
+  void StateOf(int I) const;
+  mutable bool stated_[kMaxDepths + 1] = {};
+  mutable StressState states_[kMaxDepths + 1];
+  mutable double values_[kMaxDepths + 1][10] = {};
 };
 
 }  // namespace pave::layered

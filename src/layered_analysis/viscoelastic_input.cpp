@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
@@ -106,7 +107,7 @@ void VISINP(RunContext& c) {
   LineWriter& rep = c.report;
   LineWriter& lay = c.graph;
   // (36) DUR
-  in.BeginRecord(36);
+  in.BeginRecord(36, "DUR");
   in.Read(s.DUR);
   in.EndRecord(36);
   rep.End();
@@ -119,7 +120,7 @@ void VISINP(RunContext& c) {
                     "BE " + LoadDurationRule() + ": A SHORTER MOVING LOAD GIVES NO RESPONSES");
 
   // (37) NVL LNV: the line ends after NVL when there is no viscoelastic layer.
-  in.BeginRecord(37);
+  in.BeginRecord(37, "NVL * LNV");
   in.Read(s.NVL);
   lay.Num(s.NVL).End();
   if (FractionStop(c, StopLine().Text("THE NUMBER OF VISCOELASTIC LAYERS (NVL)"), s.NVL)) return;
@@ -160,7 +161,7 @@ void VISINP(RunContext& c) {
                               "A LAYER NAMED TWICE TAKES TWO CREEP CURVES AND LEAVES THE LAYER MEANT ELASTIC"));
 
   // (38) NTYME, (39) TYME
-  in.BeginRecord(38);
+  in.BeginRecord(38, "NTYME");
   in.Read(s.NTYME);
   in.EndRecord(38);
   lay.Num(s.NTYME).End();
@@ -171,7 +172,7 @@ void VISINP(RunContext& c) {
   if (s.NTYME < 1) return ValueStop(c, "THE NUMBER OF CREEP TIMES (NTYME)", s.NTYME, "BE AT LEAST 1");
   const int nt = s.NTYME;
   for (const int record : {39, 42}) ListCount(c, record, "NTYME", s.NTYME);
-  in.BeginRecord(39);
+  in.BeginRecord(39, "* TYME");
   for (int i = 1; i <= nt; ++i) in.Read(s.TYME(i));
   if (nt > 0) in.EndRecord(39);
   rep.Text("CREEP TIMES (TYME) ARE:");
@@ -192,11 +193,11 @@ void VISINP(RunContext& c) {
 
   // (41) BETA TEMREF and (42) CREEP of each viscoelastic layer.
   for (int j = 1; j <= nvl; ++j) {
-    in.BeginRecord(41);
+    in.BeginRecord(41, "BETA TEMPREF");
     in.Read(s.BETA(j));
     in.Read(s.TEMREF(j));
     in.EndRecord(41);
-    in.BeginRecord(42);
+    in.BeginRecord(42, "* CREEP");
     for (int i = 1; i <= nt; ++i) in.Read(s.CREEP(j, i, 1));
     if (nt > 0) in.EndRecord(42);
     rep.End();
@@ -225,7 +226,7 @@ void VISINP(RunContext& c) {
 
   // (44) temperatures of each period, stored by layer number.
   for (int p = 1; p <= s.NPY; ++p) {
-    in.BeginRecord(44);
+    in.BeginRecord(44, "* TEMP");
     for (int j = 1; j <= nvl; ++j) in.Read(s.TEMP(p, s.LNV(j)));
     if (nvl > 0) in.EndRecord(44);
     for (int j = 1; j <= nvl; ++j) lay.Num(s.TEMP(p, s.LNV(j)));
@@ -258,7 +259,7 @@ void VISINP(RunContext& c) {
     return;
   }
   if (static_cast<int>(delta.size()) > kMaxTimes) {
-    return LimitStop(c, "THE NUMBER OF CREEP TIMES (NTYME) USED AS RETARDATION TIMES", s.NTYME, kMaxTimes - 1,
+    return LimitStop(c, "THE NUMBER OF CREEP TIMES (NTYME) USED AS RETARDATION TIMES", s.NTYME, kMostCreepTimesAsRetardationTimes,
                      c.in.LineOf(&s.NTYME));
   }
   const int ndir = static_cast<int>(delta.size());

@@ -8,19 +8,24 @@
 
 #include "common/axle_spacing.h"
 #include "common/count_entry.h"
+#include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_editor/layered_data_set.h"
+#include "layered_editor/layered_unit_defaults.h"
 #include "shell/program_state.h"
 
 namespace pave {
 
 std::optional<std::string> LayeredCompletenessProblem() {
   const float MATL = gLayeredGeneral(1, gen::MATL);
-  const bool nonlinear = MATL == 2 || MATL == 4;
-  const bool visco = MATL == 3 || MATL == 4;
-  if (gLayeredLayer(1, 1, 1).Number() == 0)
+  // A data set of MATL 2, 3 or 4 may have no nonlinear or no viscoelastic layer: then there is
+  // nothing of them to forget.
+  const bool nonlinear = (MATL == 2 || MATL == 4) && LayeredCount(gLayeredNonlinGeneral(1, nlg::NOLAY), kLayeredSequences) != 0;
+  const bool visco = (MATL == 3 || MATL == 4) && LayeredCount(gLayeredViscoGeneral(1, vsg::NVL), kLayeredSequences) != 0;
+  // A single layer has no thickness to forget.
+  if (gLayeredGeneral(1, gen::NL) > 1 && gLayeredLayer(1, 1, 1).Number() == 0)
     return "You forgot to enter the layer thickness by clicking the Layer menu.";
   if (MATL < 3 && gLayeredE(1, 1, 1).Number() == 0)
     return "You forgot to enter the elastic modulus by clicking the moduli menu.";
@@ -31,7 +36,7 @@ std::optional<std::string> LayeredCompletenessProblem() {
     return "You forgot to enter the seasonal input parameters by clicking the Nonlinear\\Seasonal\\Layer No. menu.";
   if (visco && gLayeredViscoLayer(1, 1, 1).Number() == 0)
     return "You forgot to enter the Viscoelastic Layer Information by clicking the Viscoelastic\\layer menu.";
-  if (visco && gLayeredCREEP(1, 1, 1) == 0)
+  if (visco && LayeredCount(gLayeredViscoGeneral(1, vsg::NTYME), kLayeredTimes) != 0 && gLayeredCREEP(1, 1, 1) == 0)
     return "You forgot to enter the creep compliances by clicking the Viscoelastic\\Creep\\Layer No. menu.";
   return std::nullopt;
 }
@@ -89,7 +94,7 @@ class DepthReach {
   void Need(const ValueCheck& c, const T& value, float depth, const std::string& item, double radii,
             const std::string& rule = "be") const {
     if (group_ == 0) return;
-    const bool within = static_cast<double>(depth) <= radii * cr_;
+    const bool within = depth <= ReachLimit(radii, cr_);
     const std::string unit = UnitName(range::kDepth, si_, false);
     c.Need(value, item, [within](double) { return within; },
            rule + " at most " + BareStr(radii) + " times CR of load group " + std::to_string(group_) + ", " +
@@ -108,7 +113,9 @@ bool NotNegative(double v) { return v >= 0; }
 bool AtLeastOne(double v) { return v >= 1; }
 bool Poisson(double v) { return v >= 0 && v <= 0.5; }
 bool ZeroOrOne(double v) { return v == 0 || v == 1; }
-bool Whole(double v) { return !HasFraction(v); }
+// A code or count the analysis program reads as a 16-bit whole number.
+bool Whole16(double v) { return !HasFraction(v) && v >= -32768 && v <= 32767; }
+constexpr const char* kWhole16 = "be a whole number from -32768 to 32767";
 
 constexpr const char* kPositive = "be greater than 0";
 constexpr const char* kNotNegative = "not be negative";
@@ -141,6 +148,24 @@ bool Viscoelastic(int s, int layer) {
   return false;
 }
 
+// Whether a viscoelastic layer's temperature in a period differs from its reference temperature, as
+// the analysis program compares them (in single precision).
+bool TemperaturesDiffer(int s, int NVL, int NPY) {
+  for (int j = 1; j <= NVL; ++j) {
+    const float reference = static_cast<float>(gLayeredViscoLayer(s, j, 3).AsNumber().value_or(0));
+    for (int p = 1; p <= NPY; ++p)
+      if (static_cast<float>(LayeredTemperature(s, p, j).AsNumber().value_or(0)) != reference) return true;
+  }
+  return false;
+}
+
+// Why the creep times serve as retardation times, as the limit's message says it.
+std::string RetardationReason(float dur) {
+  return std::string(": the creep times serve as retardation times of the fitted series, which holds ") +
+         std::to_string(kMostCreepTimesAsRetardationTimes + 1) + " terms at most, " +
+         (dur < 0 ? "since DUR is below 0" : "since a temperature (TEMP) differs from its TEMPREF under a stationary load");
+}
+
 void CheckSet(int s) {
   auto G = [s](int k) { return gLayeredGeneral(s, k); };
   const auto refuse = [s](const std::optional<ListProblem>& problem) {
@@ -151,22 +176,28 @@ void CheckSet(int s) {
   const float MATL = G(gen::MATL), NDAMA = G(gen::NDAMA);
   const int NL = CountOf(G(gen::NL), kLayeredLayers), NPY = CountOf(G(gen::NPY), kLayeredPeriods);
   const int NLG = CountOf(G(gen::NLG), kLayeredLoadGroups), NZ = CountOf(G(gen::NZ), kLayeredDepths);
+  // The analysis analyses every period and load group: a data set has one of each at least.
+  c.Need(G(gen::NPY), "NPY", AtLeastOne, kAtLeastOne);
+  c.Need(G(gen::NLG), "NLG", AtLeastOne, kAtLeastOne);
   // Any DEL and any whole ICL: the integration makes two cycles at least.
-  c.Need(G(gen::ICL), "ICL", Whole, "be a whole number");
+  c.Need(G(gen::ICL), "ICL", Whole16, kWhole16);
   // Outside 1 to 4 nothing is computed: no strain for a damage analysis to count.
   if (NDAMA != 0)
     c.Need(MATL, "MATL", [](double m) { return m >= 1 && m <= 4; }, "be 1, 2, 3 or 4 for a damage analysis");
   // The codes the analysis program reads as whole numbers: a fraction would be rounded there (a
   // NUNIT of .5 to English units, which this editor takes as SI).
   c.Need(G(gen::NSTD), "NSTD", [](double v) { return v == 1 || v == 5 || v == 9; }, "be 1, 5 or 9");
-  c.Need(G(gen::NUNIT), "NUNIT", Whole, "be a whole number");
-  // MATL 3 and 4 have viscoelastic layers: without one, no layer may take its modulus from creep.
+  c.Need(G(gen::NUNIT), "NUNIT", Whole16, kWhole16);
+  // Before the moduli, which a viscoelastic layer may leave at 0: which layers are viscoelastic (none
+  // at all is taken: every layer then needs its modulus).
   if (MATL == 3 || MATL == 4) {
-    c.Need(gLayeredViscoGeneral(s, vsg::NVL), "NVL", AtLeastOne,
-           "be at least 1 while MATL is " + BareStr(MATL) +
-               " (set NVL in Viscoelastic\\General, or MATL in General if no layer is viscoelastic)");
-    // Before the moduli, which a viscoelastic layer may leave at 0: which layers are viscoelastic.
     refuse(ViscoelasticLayersProblem(s));
+    const int NVL = CountOf(gLayeredViscoGeneral(s, vsg::NVL), kLayeredSequences);
+    for (int j = 1; j <= NVL; ++j)
+      c.Need(gLayeredViscoLayer(s, j, 1), "LNV" + Of("viscoelastic layer", j),
+             [](double l) { return l <= kMostViscoelasticLayerNumber; },
+             "be at most " + std::to_string(kMostViscoelasticLayerNumber) +
+                 ": the analysis keeps the temperatures of layers 1 to 12 only");
   }
   for (int i = 1; i <= NL - 1; ++i) {
     c.Need(gLayeredLayer(s, i, 1), "TH" + Of("layer", i), Positive, kPositive);
@@ -227,7 +258,7 @@ void CheckSet(int s) {
   if (MATL == 2 || MATL == 4) {
     for (int i = 1; i <= NL; ++i) c.Within(gLayeredLayer(s, i, 3), "GAM" + Of("layer", i), range::kLayerUnitWeight);
     // Any whole ITENOL and any DELNOL; RCNOL where a load group without dual wheels uses it.
-    c.Need(gLayeredNonlinGeneral(s, nlg::ITENOL), "ITENOL", Whole, "be a whole number");
+    c.Need(gLayeredNonlinGeneral(s, nlg::ITENOL), "ITENOL", Whole16, kWhole16);
     if (UsesRadialModulusPoint(s, NLG))
       c.Within(gLayeredNonlinGeneral(s, nlg::RCNOL), "RCNOL", range::kDepth);
     c.Within(gLayeredNonlinGeneral(s, nlg::SLD), "SLD", range::kLoadSpread);
@@ -264,6 +295,13 @@ void CheckSet(int s) {
     c.Need(gLayeredViscoGeneral(s, vsg::NTYME), "NTYME", AtLeastOne, kAtLeastOne);
     const int NTYME = CountOf(gLayeredViscoGeneral(s, vsg::NTYME), kLayeredTimes);
     const int NVL = CountOf(gLayeredViscoGeneral(s, vsg::NVL), kLayeredSequences);
+    // The creep times serving as retardation times take a term of the series each, and one term
+    // more stands besides: the series holds 15 at most.
+    const float dur = static_cast<float>(gLayeredViscoGeneral(s, vsg::DUR).AsNumber().value_or(0));
+    if (CreepTimesServeAsRetardationTimes(dur, TemperaturesDiffer(s, NVL, NPY)))
+      c.Need(gLayeredViscoGeneral(s, vsg::NTYME), "NTYME",
+             [](double n) { return n <= kMostCreepTimesAsRetardationTimes; },
+             "be at most " + std::to_string(kMostCreepTimesAsRetardationTimes) + RetardationReason(dur));
     for (int i = 1; i <= NTYME; ++i) c.Within(gLayeredTYME(s, i), "TYME " + std::to_string(i), range::kCreepTime);
     refuse(CreepTimesProblem(s));
     for (int j = 1; j <= NVL; ++j) {
@@ -283,9 +321,8 @@ void CheckSet(int s) {
     for (int p = 1; p <= NPY; ++p)
       for (int g = 1; g <= NLG; ++g) {
         const std::string item = "TNLR" + Of("load group", g) + Of("period", p);
+        // 0 too: a load group that does no damage in a period.
         c.Need(gLayeredTNLR(s, p, g), item, NotNegative, kNotNegative);
-        c.Need(gLayeredTNLR(s, p, g), item, Positive,
-               "be entered for the damage analysis: the repetitions of every load group in every period");
         c.Within(gLayeredTNLR(s, p, g), item, range::kRepetitions);
       }
     // A bottom-tension layer has a bottom: the last layer, which has none, is not one.
@@ -296,6 +333,9 @@ void CheckSet(int s) {
              (NL - 1 > 1 ? "be a layer from 1 to " + std::to_string(NL - 1) : std::string("be 1")) +
                  ": the last layer has no bottom");
     const int NLTC = CountOf(G(gen::NLTC), kLayeredDamageLayers);
+    c.Need(NLBT + NLTC, "NLBT + NLTC", [](double n) { return n <= kMostDamageDepths; },
+           "be at most " + std::to_string(kMostDamageDepths) +
+               ": the damage analysis counts the allowable repetitions at 12 damage depths at most");
     for (int i = 1; i <= NLBT; ++i) {
       const std::string of = " of " + DamageLayerName(s, true, i);
       c.Within(gLayeredBottom(s, i, 2), "FT1" + of, range::kFatigueCoefficient);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/layered_limits.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_editor/layered_checks.h"
@@ -27,13 +28,17 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   const float nlg = r.ReadSingle();
   const std::string id3 = r.ReadIdentifier();
   const bool old_format = id3.size() < 7;
-  const int NPY = r.CheckCount("NPY", npy, 0, kLayeredPeriods, 3);
-  const int NLG = r.CheckCount("NLG", nlg, 0, kLayeredLoadGroups, 4);
+  // The damage code decides which records follow; a data set has a period and a load group at least.
+  const float ndama = G(gen::NDAMA);
+  if (!(ndama == 0 || ndama == 1 || ndama == 2))
+    r.FailAt(2, "NDAMA is " + BareStr(ndama) + ", which should be " + kDamageCodeRule);
+  const int NPY = r.CheckCount("NPY", npy, 1, kLayeredPeriods, 3);
+  const int NLG = r.CheckCount("NLG", nlg, 1, kLayeredLoadGroups, 4);
   G(gen::NPY) = npy;
   G(gen::NLG) = nlg;
   const float MATL = G(gen::MATL);
   const float NDAMA = G(gen::NDAMA);
-  r.Record("(4) DEL");
+  r.Record("(4) DEL", "DEL");
   G(gen::DEL) = r.ReadSingle();
   r.ReadIdentifier();
   if (old_format && (MATL == 2 || MATL == 4) && hooks.old_format_nonlinear) hooks.old_format_nonlinear();
@@ -41,7 +46,8 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   const float nl = r.ReadSingle();
   const float nz = r.ReadSingle();
   const int NL = r.CheckCount("NL", nl, 1, kLayeredLayers, 1);
-  const int NZ = r.CheckCount("NZ", nz, 0, kLayeredDepths, 2);
+  // A damage analysis takes its depths from its damage layers: NZ is then any whole number.
+  const int NZ = NDAMA == 0 ? r.CheckCount("NZ", nz, 0, kLayeredDepths, 2) : r.CheckCount("NZ", nz, -32768, 32767, 2);
   G(gen::NL) = nl;
   G(gen::NZ) = nz;
   G(gen::ICL) = r.ReadSingle();
@@ -49,12 +55,13 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   G(gen::NUNIT) = old_format ? 0.0f : r.ReadSingle();
   r.ReadIdentifier();
 
-  auto list = [&](const std::string& record, int n, auto item) {
+  auto listNamed = [&](const std::string& record, int n, const std::string& names, auto item) {
     if (n < 1) return;
-    r.Record(record);
+    r.Record(record, names);
     for (int i = 1; i <= n; ++i) item(i);
     r.ReadIdentifier();
   };
+  auto list = [&](const std::string& record, int n, auto item) { listNamed(record, n, std::string(), item); };
   list("(6) TH", NL - 1, [&](int i) { gLayeredLayer(s, i, 1) = r.ReadNumberValue(); });
   list("(7) PR", NL, [&](int i) { gLayeredLayer(s, i, 2) = r.ReadNumberValue(); });
   // A rule of a list that no single value shows fails the read at the value where it is broken.
@@ -65,7 +72,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     list("(8) ZC", NZ, [&](int i) { gLayeredZC(s, i) = r.ReadNumberValue(); });
     check(DepthPointsProblem(s));
   }
-  r.Record("(9) NBOND");
+  r.Record("(9) NBOND", "NBOND");
   G(gen::NBOND) = r.ReadSingle();
   const std::string id9 = r.ReadAnyIdentifier();
   if (id9.substr(0, 3) != "(9)") throw FileRejected(kWrongFileMessage);
@@ -75,7 +82,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
 
   for (int g = 1; g <= NLG; ++g) {
     const std::string group = " of load group" + N(g);
-    r.Record("(13) LOAD" + group);
+    r.Record("(13) LOAD" + group, "LOAD");
     gLayeredLoad(s, g, ld::LOAD) = r.ReadNumberValue();
     r.ReadIdentifier();
     r.Record("(14) CR CP" + group);
@@ -87,7 +94,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
                                                                  G(gen::NUNIT) != 0))
       r.FailAt(2, *pressure);
     if (gLayeredLoad(s, g, ld::LOAD).Number() == 0) {
-      r.Record("(16) NR" + group);
+      r.Record("(16) NR" + group, "NR");
       const double nr = r.ReadNumber();
       const int NR = r.CheckCount("NR", nr, 0, kLayeredPoints, 1);
       gLayeredLoad(s, g, ld::NRNPT) = Value(nr);
@@ -95,12 +102,12 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       list("(17) RC" + group, NR, [&](int i) { gLayeredRC(s, g, i) = r.ReadNumberValue(); });
       check(RadialPointsProblem(s, g));
     } else {
-      r.Record("(19) NPT" + group);
+      r.Record("(19) NPT" + group, "NPT");
       const double npt = r.ReadNumber();
       const int NPT = r.CheckCount("NPT", npt, 0, kLayeredPoints, 1);
       gLayeredLoad(s, g, ld::NRNPT) = Value(npt);
       r.ReadIdentifier();
-      r.Record("(20) XW YW XPT" + group);
+      r.Record("(20) XW YW XPT" + group, "XW YW * XPT YPT");
       gLayeredLoad(s, g, ld::XW) = r.ReadNumberValue();
       gLayeredLoad(s, g, ld::YW) = r.ReadNumberValue();
       for (int i = 1; i <= NPT; ++i) {
@@ -119,7 +126,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
     gLayeredNonlinGeneral(s, nlg::NOLAY) = Value(nolay);
     gLayeredNonlinGeneral(s, nlg::ITENOL) = r.ReadNumberValue();
     r.ReadIdentifier();
-    list("(26) LAYNO NCLAY", NOLAY, [&](int i) {
+    listNamed("(26) LAYNO NCLAY", NOLAY, "* LAYNO NCLAY", [&](int i) {
       gLayeredNonseasonal(s, i, 1) = r.ReadNumberValue();
       gLayeredNonseasonal(s, i, 3) = r.ReadNumberValue();
     });
@@ -161,10 +168,10 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
   }
 
   if (MATL == 3 || MATL == 4) {
-    r.Record("(36) DUR");
+    r.Record("(36) DUR", "DUR");
     gLayeredViscoGeneral(s, vsg::DUR) = r.ReadNumberValue();
     r.ReadIdentifier();
-    r.Record("(37) NVL LNV");
+    r.Record("(37) NVL LNV", "NVL * LNV");
     const double nvl = r.ReadNumber();
     const int NVL = r.CheckCount("NVL", nvl, 0, kLayeredSequences, 1);
     gLayeredViscoGeneral(s, vsg::NVL) = Value(nvl);
@@ -173,7 +180,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
       r.ReadIdentifier();
     }
     check(ViscoelasticLayersProblem(s));
-    r.Record("(38) NTYME");
+    r.Record("(38) NTYME", "NTYME");
     const double ntyme = r.ReadNumber();
     const int NTYME = r.CheckCount("NTYME", ntyme, 0, kLayeredTimes, 1);
     gLayeredViscoGeneral(s, vsg::NTYME) = Value(ntyme);
@@ -223,7 +230,7 @@ void ReadSet(RecordReader& r, int s, const LayeredReadHooks& hooks) {
 
 void ReadLayeredFile(FreeFormatReader& in, const LayeredReadHooks& hooks) {
   RecordReader r(in);
-  r.Record("(1) NPROB");
+  r.Record("(1) NPROB", "NPROB");
   const double nprob = r.ReadNumber();
   if (!(nprob >= 1 && nprob <= kLayeredSets) || static_cast<int>(nprob) != nprob) {
     throw FileRejected("NPROB in the file is" + Str(nprob) +

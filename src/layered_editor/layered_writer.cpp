@@ -1,6 +1,8 @@
 #include "layered_editor/layered_writer.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "common/data_set_title.h"
 #include "common/number_format.h"
@@ -27,15 +29,20 @@ class Writer {
     throw Problem{where + item + " " + what + "."};
   }
 
-  // A value of a record: a number, or a text that spells one.
+  // A value of a record: a number, or a text that spells one, which the analysis reads in single
+  // precision.
   const Value& Num(const Value& v, const std::string& item) const {
     if (v.IsEmpty() || (v.IsText() && v.Text().empty())) Fail(item, "is empty");
-    if (v.IsText() && !ParseNumber(v.Text())) Fail(item, "is \"" + v.Text() + "\", which is not a number");
+    const std::optional<double> n = v.IsText() ? ParseNumber(v.Text()) : std::optional<double>(v.Number());
+    if (!n) Fail(item, "is \"" + v.Text() + "\", which is not a number");
+    if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
+      Fail(item, "is " + BareStr(*n) + ", which is too large for single precision");
     return v;
   }
   int Count(double v, const std::string& name, int low, int high) const {
     if (!(v >= low && v <= high) || std::floor(v) != v)
-      Fail(name, "is" + Str(v) + "; it should be a whole number from" + Str(low) + " to" + Str(high));
+      Fail(name, "is " + BareStr(v) + "; it should be a whole number from " + BareStr(static_cast<long>(low)) + " to " +
+                     BareStr(static_cast<long>(high)));
     return static_cast<int>(v);
   }
   int Count(const Value& v, const std::string& name, int low, int high) const {
@@ -74,8 +81,10 @@ void WriteSet(Writer& o, int s) {
   const int NPY = o.Count(G(gen::NPY), "NPY", 0, kLayeredPeriods);
   const int NLG = o.Count(G(gen::NLG), "NLG", 0, kLayeredLoadGroups);
   const int NL = o.Count(G(gen::NL), "NL", 1, kLayeredLayers);
-  const int NZ = o.Count(G(gen::NZ), "NZ", 0, kLayeredDepths);
-  const int NBOND = o.Count(G(gen::NBOND), "NBOND", 0, 1);
+  // NZ sizes the depths of record (8), which a damage analysis leaves out for its own.
+  const int NZ = NDAMA == 0 ? o.Count(G(gen::NZ), "NZ", 0, kLayeredDepths) : o.Count(G(gen::NZ), "NZ", -32768, 32767);
+  // Any whole NBOND: 0 has the interfaces' record (10), any other code bonds them all.
+  const int NBOND = o.Count(G(gen::NBOND), "NBOND", -32768, 32767);
   const int NLBT = NDAMA > 0 ? o.Count(G(gen::NLBT), "NLBT", 0, kLayeredDamageLayers) : 0;
   const int NLTC = NDAMA > 0 ? o.Count(G(gen::NLTC), "NLTC", 0, kLayeredDamageLayers) : 0;
 
@@ -103,7 +112,8 @@ void WriteSet(Writer& o, int s) {
 
   for (int g = 1; g <= NLG; ++g) {
     const std::string group = " of load group" + N(g);
-    const int LOAD = o.Count(gLayeredLoad(s, g, ld::LOAD), "LOAD" + group, 0, 3);
+    // Any whole LOAD: 0 a single wheel, 1 dual wheels, 3 tridem axles, any other code tandem axles.
+    const int LOAD = o.Count(gLayeredLoad(s, g, ld::LOAD), "LOAD" + group, -32768, 32767);
     o.Spaced(gLayeredLoad(s, g, ld::LOAD), "LOAD" + group);
     o.End(" (13) LOAD");
     o.Spaced(gLayeredLoad(s, g, ld::CR), "CR" + group);

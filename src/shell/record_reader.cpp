@@ -25,12 +25,27 @@ auto RecordReader::Guard(F f) -> decltype(f()) {
     Fail("line " + std::to_string(e.line()) + ": empty item where " + ValueName(static_cast<int>(lines_.size()) + 1) +
          " was expected");
   } catch (const DataEndError&) {
+    // After values of the record (a value's own end is told by GuardValue): its identifier.
+    if (!lines_.empty()) Fail("the file ends where the record's identifier should stand");
     Fail("the file ends before this record");
   } catch (const DataError& e) {
     Fail(e.what());
   } catch (const TableIndexError& e) {
     Fail(e.what());
   }
+}
+
+template <class F>
+auto RecordReader::GuardValue(F f) -> decltype(f()) {
+  return Guard([&] {
+    try {
+      return f();
+    } catch (const DataEndError&) {
+      // Within the record: the value that is missing.
+      if (!lines_.empty()) Fail("the file ends where " + ValueName(static_cast<int>(lines_.size()) + 1) + " was expected");
+      throw;
+    }
+  });
 }
 
 namespace {
@@ -48,8 +63,9 @@ int NumberOfRecord(const std::string& record) {
 }
 
 // The names of the values of a record as its name gives them ("(5) NL NZ ICL NSTD NUNIT" gives NL,
-// NZ, ICL, NSTD and NUNIT; "(17) RC of load group 1" gives RC): the words after its mark, up to "of".
-std::vector<std::string> ValueNames(const std::string& record) {
+// NZ, ICL, NSTD and NUNIT; "(17) RC of load group 1" gives RC, the name of every item of its list):
+// the words after its mark, up to "of".
+std::string ValueNames(const std::string& record) {
   std::vector<std::string> names;
   std::size_t at = record.find(')');
   while (at != std::string::npos) {
@@ -60,32 +76,34 @@ std::vector<std::string> ValueNames(const std::string& record) {
     if (word == "of") break;
     names.push_back(word);
   }
-  return names;
+  if (names.size() == 1) return "* " + names.front();
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+  return joined;
 }
 
 }  // namespace
 
 std::string RecordReader::ValueName(int item) const {
-  const std::vector<std::string> names = ValueNames(record_);
+  const std::string name = RecordValueName(names_, item);
   const std::string of = " of record " + record_.substr(0, record_.find(')') + 1);
-  // A list names one value for all its items: its item numbered.
-  if (names.size() == 1) return names.front() + " " + std::to_string(item) + of;
-  if (item >= 1 && item <= static_cast<int>(names.size())) return names[static_cast<std::size_t>(item - 1)] + of;
-  return "value " + std::to_string(item) + of;
+  return (name.empty() ? "value " + std::to_string(item) : name) + of;
 }
 
-void RecordReader::Record(std::string record) {
+void RecordReader::Record(std::string record, std::string names) {
   record_ = std::move(record);
+  names_ = names.empty() ? ValueNames(record_) : std::move(names);
   lines_.clear();
-  // A record's identifier met where a value of it should stand is told as the record ending early.
-  in_.BeginRecord(NumberOfRecord(record_));
+  // A record's identifier met where a value of it should stand is told as the record ending early,
+  // naming the value that is missing.
+  in_.BeginRecord(NumberOfRecord(record_), names_);
 }
 
 Value RecordReader::ReadNumberValue() { return Value(ReadNumber()); }
-Value RecordReader::ReadValue() { return Noted(Guard([&] { return in_.ReadValue(); })); }
-double RecordReader::ReadNumber() { return Noted(Guard([&] { return in_.ReadNumber(); })); }
-float RecordReader::ReadSingle() { return Noted(Guard([&] { return in_.ReadSingle(); })); }
-std::int16_t RecordReader::ReadInt16() { return Noted(Guard([&] { return in_.ReadWhole(); })); }
+Value RecordReader::ReadValue() { return Noted(GuardValue([&] { return in_.ReadValue(); })); }
+double RecordReader::ReadNumber() { return Noted(GuardValue([&] { return in_.ReadNumber(); })); }
+float RecordReader::ReadSingle() { return Noted(GuardValue([&] { return in_.ReadSingle(); })); }
+std::int16_t RecordReader::ReadInt16() { return Noted(GuardValue([&] { return in_.ReadWhole(); })); }
 std::string RecordReader::ReadText() { return Guard([&] { return in_.ReadText(); }); }
 std::string RecordReader::ReadIdentifier() {
   return Guard([&] { return in_.ReadIdentifierOf(NumberOfRecord(record_)); });
@@ -118,7 +136,8 @@ std::string RecordReader::ReadTitle() {
 
 int RecordReader::CheckCount(const std::string& name, double value, int low, int high, int item) const {
   if (!(value >= low && value <= high) || std::floor(value) != value) {
-    const std::string reason = name + " is" + Str(value) + ", which is not a whole number from" + Str(low) + " to" + Str(high);
+    const std::string reason = name + " is " + BareStr(value) + ", which is not a whole number from " +
+                               BareStr(static_cast<long>(low)) + " to " + BareStr(static_cast<long>(high));
     if (item > 0) FailAt(item, reason);
     Fail(reason);
   }

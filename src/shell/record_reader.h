@@ -45,7 +45,10 @@ class RecordReader {
 
   // The data set now read (0 before the first) and the record now read ("(11) E").
   void DataSet(int set) { set_ = set; }
-  void Record(std::string record);
+  // `names` names the record's values as RecordValueName takes them ("XW YW * XPT YPT"); when empty
+  // they are the words of `record` after its mark, up to "of": one word names every item of a list
+  // ("(6) TH": TH 1, TH 2 ...), several the record's own values ("(14) CR CP").
+  void Record(std::string record, std::string names = {});
   std::string Where() const;
 
   Value ReadNumberValue();      // a number as read; an item that is no number fails the read
@@ -92,6 +95,9 @@ class RecordReader {
   std::string ValueName(int item) const;
   template <class F>
   auto Guard(F f) -> decltype(f());
+  // The same for the read of a value of the record: where the file ends there, the value is named.
+  template <class F>
+  auto GuardValue(F f) -> decltype(f());
 
   template <class T>
   T Noted(T value) {
@@ -102,6 +108,7 @@ class RecordReader {
   FreeFormatReader& in_;
   int set_ = 0;
   std::string record_;
+  std::string names_;       // the names of its values (RecordValueName)
   std::vector<int> lines_;  // the lines of the values of the record being read
 };
 

@@ -68,10 +68,7 @@ bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std
     const bool was = before[i] == 0, is = s.NCON(n) == 0;
     solved.pulled[i] = pulls[i];
     if (was && !is && c.back[i]) c.refused[i] = 1;
-    if (!was && is) {
-      c.returned[i] = 1;
-      if (secondChance[i]) c.back[i] = 1;
-    }
+    if (!was && is) c.returned[i] = 1;
   }
   c.solved.push_back(std::move(solved));
   if (changed) return false;
@@ -105,14 +102,22 @@ bool TrialUndone(SlabRun& r, const std::vector<char>& pulls) {
       pulled = true;
     }
   if (!pulled) return false;
-  // The cycles of the period go on counting; the rest of the run is as the settled contact left it.
+  // The cycles of the period go on counting, and a solution gone over to double precision stays
+  // there; the rest of the run is as the settled contact left it.
   ContactWatch watch = std::move(r.check.contact);
   const auto ncy = r.s.NCY;
+  const bool precise = r.check.precise;
   r.s = settled->state;
   r.check = settled->check;
   r.check.contact = std::move(watch);
+  r.check.precise = r.check.precise || precise;
   r.s.NCY = ncy;
   return true;
+}
+
+bool ComesBack(const SlabRun& r) {
+  const std::vector<std::vector<std::int16_t>>& solved = r.check.contact.solved;
+  return std::find(solved.begin(), solved.end(), ContactFlags(r)) != solved.end();
 }
 
 bool ContactChanged(SlabRun& r, const std::vector<std::int16_t>& before) {

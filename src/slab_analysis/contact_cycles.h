@@ -21,12 +21,18 @@
 // a node of it that leaves later is refused too. Between refusals the cycles are plain contact steps,
 // which the one-node-a-cycle changes end once a state comes back.
 //
+// A node that comes back because its slab lies below the subgrade is not refused when it leaves
+// again: it left with the other changes of its cycle, and may be right to come back once they are
+// done. What makes such a node come back and leave over and over is the rounding of single precision
+// where the contact hangs on a force or a gap too small for it, and a slab free to move: the contact
+// steps solve the problem in double precision once their cycles would go round (free_slabs.h says
+// how a free slab is kept from moving).
+//
 // A node that came back into contact in the load group (it lay below the subgrade, or was taken back
-// on trial) and then pulls by less than the tables can show (released, the pull would move the
-// subgrade's surface under it by less than half the last digit of the deflections) touches the
-// subgrade and carries nothing: it stays. Where a slab rests on a line alone (no weight, the load on
-// the line), its turning about the line is free, and such a node's pull is the rounding of a
-// reaction that is nil; out of contact the node would lie below the subgrade again.
+// on trial) and then pulls by less than the tables can show touches the subgrade and carries nothing:
+// it stays. Where a slab rests on a line alone (no weight, the load on the line), its turning about
+// the line is free, and such a node's pull is the rounding of a reaction that is nil; out of contact
+// the node would lie below the subgrade again.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +53,7 @@ struct SolvedContact {
 
 // The second chances of one load group (index 1..NNODE).
 struct SecondChances {
-  std::vector<char> back;     // taken back into contact as a node that only its leaving kept out
+  std::vector<char> back;     // taken back on trial, as a node that only its leaving kept out
   std::vector<char> refused;  // taken back and then pulled: stays out
   std::vector<char> returned;  // came back into contact, whatever brought it
   std::vector<SolvedContact> solved;
@@ -67,10 +73,9 @@ SecondChances& ChancesOf(SlabRun& r);
 
 // After the contact step of a solid or layered foundation has set NCON from `before` (the flags the
 // cycle was solved with) and ContactChanged has judged it; `pulls` marks the nodes in contact that the
-// step found pulling (index 1..NNODE): a node taken back that left again is refused, a node that came
-// back counts as returned, and as taken back too while `secondChance` held for it. When nothing
-// changed, every node out of contact for which `secondChance` holds and that is not refused is taken
-// back on trial; returns whether any was.
+// step found pulling (index 1..NNODE): a node taken back on trial that left again is refused, a node
+// that came back counts as returned. When nothing changed, every node out of contact for which
+// `secondChance` holds and that is not refused is taken back on trial; returns whether any was.
 bool SecondChance(SlabRun& r, const std::vector<std::int16_t>& before, const std::vector<char>& secondChance,
                   const std::vector<char>& pulls, bool changed);
 
@@ -84,6 +89,10 @@ bool TrialUndone(SlabRun& r, const std::vector<char>& pulls);
 // 1..NNODE): counts the nodes that changed, keeps only the lowest-numbered change once a state has come
 // back, and returns whether any node changed.
 bool ContactChanged(SlabRun& r, const std::vector<std::int16_t>& before);
+
+// Whether the contact flags NCON, as a contact step has set them, are those that a cycle of the period
+// was solved with before and left: the cycles would go round.
+bool ComesBack(const SlabRun& r);
 
 // The contact flags NCON(0..NNODE) as they are now.
 std::vector<std::int16_t> ContactFlags(const SlabRun& r);

@@ -1,5 +1,6 @@
 // Stiffness and contact of a solid or layered foundation: the foundation stiffness of a contact
 // cycle, the right-hand side of a solution pass and the contact step of a load group.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/foundation_steps.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/report_helpers.h"
@@ -93,9 +95,15 @@ double Penetration(const SlabState& s, int n) {
   return static_cast<double>(s.F(3 * (n - 1) + 1)) - curl - s.SUBD(n);
 }
 
-// Whether node n, in contact, touches the subgrade without a pull that the tables could show: released,
-// its pull would move the subgrade's surface under it by less than half their last digit.
-bool Touches(SlabState& s, Packed Fl, int n) {
+// Whether the pull of node n, in contact, shows in the table of SUMP: beyond half its last digit.
+bool PullShows(const SlabState& s, int n) { return s.SUMP(n) <= -kShownForce; }
+
+// Whether node n, in contact, touches the subgrade without a pull that the tables could show. In
+// double precision its pull does not show in the table of SUMP; in single precision, where the
+// rounding may well show there, its pull released would move the subgrade's surface under it by less
+// than half the last digit of the deflections.
+bool Touches(SlabState& s, Packed Fl, int n, bool precise) {
+  if (precise) return !PullShows(s, n);
   const int a = s.NDTY(n) != 0 ? n : s.NPOP(n);
   return -static_cast<double>(s.SUMP(n)) * Fl(a, a) <= kUnseenDeflection;
 }
@@ -310,14 +318,45 @@ void SolCon(SlabRun& r) {
     // more than the tables can show, unless it came back before and pulled.
     const SecondChances& chances = ChancesOf(r);
     std::vector<char> pulls(static_cast<std::size_t>(nnode) + 1, 0);
+    // A node kept in contact whose pull shows may owe it to the rounding of single precision.
+    bool doubt = false;
     for (int n = 1; n <= nnode; ++n) {
       const auto i = static_cast<std::size_t>(n);
       if (s.NCON(n) == 0) {
-        pulls[i] = s.SUMP(n) > 0 || (chances.returned[i] && Touches(s, Fl, n)) ? 0 : 1;
+        const bool touches = s.SUMP(n) <= 0 && chances.returned[i] && Touches(s, Fl, n, r.check.precise);
+        doubt = doubt || (touches && PullShows(s, n));
+        pulls[i] = s.SUMP(n) > 0 || touches ? 0 : 1;
         s.NCON(n) = pulls[i];
       } else {
         s.NCON(n) = !chances.refused[i] && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
       }
+    }
+    // A node whose leaving would free a slab stays in contact: it touches.
+    for (const int n : NodesThatHold(s, before)) {
+      s.NCON(n) = 0;
+      pulls[static_cast<std::size_t>(n)] = 0;
+      doubt = doubt || PullShows(s, n);
+    }
+    // A node taken back on trial that pulls is refused for good: not on a pull that the rounding of
+    // the solution may make, as far as its reactions miss the loads.
+    const double rounding = std::max(kShownForce, std::fabs(static_cast<double>(s.FOSUM) - s.SUBSUM));
+    for (std::size_t i = 1; i < chances.trial.size(); ++i)
+      doubt = doubt || (chances.trial[i] && pulls[i] && -static_cast<double>(s.SUMP(static_cast<int>(i))) <= rounding);
+    // Cycles that would go round may owe it to the rounding as well, and so may a contact that
+    // settles on a node that alone holds a slab: it carries what the loads do along the slab's free
+    // motion, often nothing.
+    if (chances.trial.empty() && !r.check.precise) {
+      doubt = doubt || ComesBack(r);
+      if (!doubt && ContactFlags(r) == before)
+        for (const Pin& pin : NodesHoldingAlone(s))
+          doubt = doubt || (std::fabs(pin.reaction) < kShownForce && std::fabs(s.SUBR(pin.node)) >= kShownForce);
+    }
+    if (doubt && !r.check.precise) {
+      // The step is judged again on the solution in double precision, or after the passes that
+      // bring the cut band's iteration there; the system is that of the contact it was solved with.
+      for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+      if (ContactInDoublePrecision(r) == Precision::Refined) SolCon(r);
+      return;
     }
     if (TrialUndone(r, pulls)) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are

@@ -4,6 +4,8 @@
 
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/free_slabs.h"
+#include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/solution_check.h"
@@ -13,6 +15,26 @@ namespace pave::slab {
 namespace {
 
 long Eq(const SlabState& s, int n, int d) { return 3L * (s.NEWNO(n) - 1) + d; }
+
+// The largest change, since the last comparison, of the relative deflection of a pair of nodes
+// across a joint whose dowels bear only beyond a gap (GDC), which the iteration of the solution passes
+// carries; 0 without such a joint. Read before the solution becomes the one compared with next.
+float DowelGapChange(const SlabRun& r) {
+  const SlabState& s = r.s;
+  const std::vector<double>& before = r.check.compared;
+  double change = 0;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
+    if (s.GDC(J) == 0) continue;
+    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+    for (int K = 1; K <= line.pairs; ++K) {
+      const long p = Eq(s, s.ISNN(1, J) + (K - 1) * line.step1, 1), q = Eq(s, s.ISNN(2, J) + (K - 1) * line.step2, 1);
+      const double now = static_cast<double>(s.F(p)) - s.F(q);
+      const double then = before[static_cast<std::size_t>(p)] - before[static_cast<std::size_t>(q)];
+      if (std::fabs(now - then) > std::fabs(change)) change = now - then;
+    }
+  }
+  return static_cast<float>(change);
+}
 
 // Whether the initial gap or precompression of node n acts in this load group.
 bool GapActs(const SlabState& s, int n) { return s.NTEMP != 0 || s.NUDL(s.LG) == 0 || s.CURL(n) > 0; }
@@ -102,10 +124,14 @@ void DisChe(SlabRun& r) {
     r.Rep().Text("ITERATION NO. (IC) =").Text(LnUpFirst(s.IC, 2, "#0")).Text(" DIFFERENCE IN DEFLECTION = ")
         .Text(LnUp(s.DIFF, 12, "##0.00000000")).End();
   // An iteration carried on by extrapolation is judged by the change of every deflection: the check
-  // node alone may have arrived where others have not.
+  // node alone may have arrived where others have not. One that carries the gap of a joint's dowels
+  // is judged by the change of the joints' relative deflections as well: the edges of a joint move
+  // apart slowly where the check node may not see it.
+  const float gapChange = DowelGapChange(r);
   const ComparedChange compared = CompareSolution(r);
-  const float change = r.check.extrapolated ? compared.change : s.DIFF;
+  float change = r.check.extrapolated ? compared.change : s.DIFF;
   const float scale = r.check.extrapolated ? compared.scale : w;
+  if (std::fabs(gapChange) > std::fabs(change)) change = gapChange;
   // The test of the change: absolute, or relative to the deflection (the absolute change decides at a
   // check node that does not move).
   const bool small = std::fabs(change) < 0.00001f ||
@@ -171,6 +197,29 @@ void LiqCon(SlabRun& r) {
       for (int n = 1; n <= nnode; ++n) {
         s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
         s.NCON(n) = s.GAP(n) > 0.00001f ? 1 : 0;
+      }
+      // A node whose leaving would free a slab stays in contact: it touches. Its gap, which shows
+      // in the table, is then the rounding of single precision.
+      bool doubt = false;
+      for (const int n : NodesThatHold(s, before)) {
+        s.NCON(n) = 0;
+        doubt = doubt || s.GAP(n) >= kUnseenDeflection;
+      }
+      // Cycles that would go round may owe it to the rounding as well, and so may a contact that
+      // settles on a node that alone holds a slab: it carries what the loads do along the slab's
+      // free motion, often nothing.
+      if (!r.check.precise) {
+        doubt = doubt || ComesBack(r);
+        if (!doubt && ContactFlags(r) == before)
+          for (const Pin& pin : NodesHoldingAlone(s))
+            doubt = doubt || (std::fabs(pin.reaction) < kShownForce && std::fabs(s.SUBR(pin.node)) >= kShownForce);
+      }
+      if (doubt && !r.check.precise) {
+        // The step is judged again on the solution in double precision, or after the passes that
+        // bring the cut band's iteration there; the system is that of the contact it was solved with.
+        for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+        if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+        return;
       }
       changed = ContactChanged(r, before);
       if (changed) s.CHG = 1;

@@ -8,6 +8,7 @@
 #include "common/data_set_title.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
+#include "common/slab_codes.h"
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/fatigue.h"
@@ -312,14 +313,23 @@ void Problem(SlabRun& r, int iprob) {
   title(r.Gra()).End();
   r.Gra().Num(s.NFOUND).Num(s.NDAMA).Num(s.NPY).Num(s.NLG).End();
   r.Rep().Text("TYPE OF FOUNDATION (NFOUND)             = ").Zone().Num(s.NFOUND).End();
-  r.Rep().Text("TYPE OF DAMAGE ANALYSIS (NDAMA)         = ").Zone().Num(s.NDAMA).End();
+  // A damage code other than 0, 1, 2 and 3 is echoed as typed and taken as 2.
+  LineWriter& ndama = r.Rep().Text("TYPE OF DAMAGE ANALYSIS (NDAMA)         = ").Zone().Num(s.NDAMA);
+  if (slab_code::HeldWhole(s.NDAMA) && slab_code::DamageAnalysis(s.NDAMA) != s.NDAMA) ndama.Text("(TAKEN AS" + Str(slab_code::DamageAnalysis(s.NDAMA)) + ")");
+  ndama.End();
   r.Rep().Text("NUMBER OF PERIODS PER YEAR (NPY)        = ").Zone().Num(s.NPY).End();
   r.Rep().Text("NUMBER OF LOAD GROUPS (NLG)             = ").Zone().Num(s.NLG).End();
   // The codes of records (3) and (4).
   if (s.NFOUND != 0 && s.NFOUND != 1 && s.NFOUND != 2)
     r.LimitStop(ValueMessage(PlacedItem(r, "THE TYPE OF FOUNDATION (NFOUND)", &s.NFOUND), s.NFOUND, "BE 0, 1 OR 2"));
-  if (s.NDAMA != 0 && s.NDAMA != 1 && s.NDAMA != 2 && s.NDAMA != 3)
-    r.LimitStop(ValueMessage(PlacedItem(r, "THE TYPE OF DAMAGE ANALYSIS (NDAMA)", &s.NDAMA), s.NDAMA, "BE 0, 1, 2 OR 3"));
+  // Any whole number the editor holds is a damage code: from here on the run knows it by the code it
+  // stands for.
+  if (!slab_code::HeldWhole(s.NDAMA))
+    r.LimitStop(ValueMessage(PlacedItem(r, "THE TYPE OF DAMAGE ANALYSIS (NDAMA)", &s.NDAMA), s.NDAMA,
+                             "BE A WHOLE NUMBER FROM -32768 TO 32767 (0 NONE, 1 OR 3 THE PCA CRITERIA, ANY OTHER "
+                             "THE FATIGUE COEFFICIENTS F1 AND F2)"));
+  s.NDAMATYPED = s.NDAMA;
+  s.NDAMA = slab_code::DamageAnalysis(s.NDAMA);
   if (!(s.NPY >= 1 && s.NPY == std::floor(s.NPY)))
     r.LimitStop(ValueMessage(PlacedItem(r, "THE NUMBER OF PERIODS PER YEAR (NPY)", &s.NPY), s.NPY, "BE A WHOLE NUMBER OF AT LEAST 1"));
   if (!(s.NLG >= 0 && s.NLG == std::floor(s.NLG)))
@@ -445,10 +455,6 @@ void Problem(SlabRun& r, int iprob) {
   }
   // 19. Storage plan.
   PlanStorage(r);
-  // The deflection iteration stops once the check node moves beyond FMAX: a limit of 0 would stop it
-  // at its first pass, blaming the number of nodes. A direct solution does not use FMAX.
-  if (s.ISOLVE == 0)
-    CheckRange(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", s.FMAX, range::kDisplacementLimit);
   // 20, 21, 22.
   for (int L = 1; L <= Count(s.NLAYER); ++L) s.SUMCI(L) = 0;
   try {

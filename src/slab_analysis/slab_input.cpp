@@ -7,12 +7,15 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "common/element_shape.h"
 #include "common/joint_coordinates.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
+#include "common/slab_codes.h"
+#include "common/text_compare.h"
 #include "slab_analysis/report_helpers.h"
 
 namespace pave::slab {
@@ -111,6 +114,12 @@ std::string LimitTail(int limit) {
 }
 
 void Label(SlabRun& r, const char* label, double v) { r.Rep().Text(label).Num(v).End(); }
+// The echo of a yes-or-no code: a code but 0 and 1 as typed, and that it is taken as 1 (yes).
+void YesLabel(SlabRun& r, const char* label, double v) {
+  LineWriter& w = r.Rep().Text(label).Num(v);
+  if (v != 0 && v != 1) w.Text("(TAKEN AS 1)");
+  w.End();
+}
 
 // Reads a node list of count n into NLIST (or the given array), checking every node.
 template <class A>
@@ -327,9 +336,11 @@ void SlaInp(SlabRun& r) {
   if (s.NSY > 50)
     Stop(r, PlacedItem(r, "THE TOTAL NUMBER OF NODES ON THE Y AXIS OF SYMMETRY (NSY)", &s.NSY) + " IS " + Str(s.NSY) +
                 " WHICH IS GREATER THAN THE LIMIT OF 50, SO COMPUTATION STOPS.");
-  if ((s.NDAMA == 2 || s.NDAMA == 3) && s.NPRINT != 3)
-    Stop(r, "WHEN NDAMA = 2 or 3, NPRINT MUST BE EQUAL TO 3.  " + PlacedItem(r, "YOUR NPRINT", &s.NPRINT) + " IS " +
-                Str(s.NPRINT) + " SO THE PROGRAM IS STOPPED.");
+  if ((s.NDAMA == 2 || s.NDAMA == 3) && s.NPRINT != 3) {
+    const std::string taken = s.NDAMATYPED == s.NDAMA ? "" : " (NDAMA" + Str(s.NDAMATYPED) + " IS TAKEN AS 2)";
+    Stop(r, "WHEN NDAMA = 2 or 3" + taken + ", NPRINT MUST BE EQUAL TO 3.  " + PlacedItem(r, "YOUR NPRINT", &s.NPRINT) +
+                " IS " + Str(s.NPRINT) + " SO THE PROGRAM IS STOPPED.");
+  }
   if (s.NLAYER != 1 && s.NLAYER != 2)
     Stop(r, PlacedItem(r, "THE NUMBER OF LAYERS (NLAYER) OF RECORD (6)", &s.NLAYER) + " IS" + Str(s.NLAYER) + "; IT MUST BE 1 OR 2, SO COMPUTATION STOPS.");
   if (s.NNCK != std::floor(s.NNCK))
@@ -344,16 +355,24 @@ void SlaInp(SlabRun& r) {
   CheckWhole(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2)", s.NAT(2));
   CheckCount(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 1 (NAT1)", s.NAT(1), 0, kMaxNodes);
   CheckCount(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2)", s.NAT(2), 0, kMaxNodes);
+  // A single layer has no thicknesses of a second one: the editor writes a list of NAT2 entries
+  // whatever NLAYER, which the analysis of one layer would not read.
+  if (s.NLAYER == 1 && s.NAT(2) != 0)
+    RefuseValue(r, "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2)", s.NAT(2),
+                "BE 0 WHEN NLAYER = 1: A SINGLE LAYER HAS NO SECOND ONE");
   // NCYCLE = 0 sets no limit on the contact cycles.
   CheckCount(r, "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE)", s.NCYCLE, 0, 32767);
-  // Codes that the analysis takes as 0 in one place and as 1 in another have no other value.
-  for (auto [item, v] : {std::pair<const char*, const double*>{"THE CODE FOR INPUT OF GAPS OR PRECOMPRESSIONS (INPUT)", &s.INPUT},
-                         {"THE BOND BETWEEN TWO LAYERS (NBOND)", &s.NBOND},
-                         {"THE CONDITION OF WARPING (NTEMP)", &s.NTEMP},
-                         {"THE CODE INDICATING WHETHER SLAB WEIGHT IS CONSIDERED (NWT)", &s.NWT},
-                         {"THE MORE DETAILED PRINTOUT CODE (MDPO)", &s.MDPO},
-                         {"THE SYSTEM OF UNITS (NUNIT)", &s.NUNIT}})
-    if (*v != 0 && *v != 1) RefuseValue(r, item, *v, "BE 0 OR 1");
+  // Codes that the analysis takes as 0 in one place and as 1 in another have no other value; the
+  // message says where the analysis would part.
+  for (auto [item, v, why] : {std::tuple<const char*, const double*, const char*>{
+                                  "THE CODE FOR INPUT OF GAPS OR PRECOMPRESSIONS (INPUT)", &s.INPUT, slab_code::kInputParts},
+                              {"THE BOND BETWEEN TWO LAYERS (NBOND)", &s.NBOND, slab_code::kBondParts},
+                              {"THE SYSTEM OF UNITS (NUNIT)", &s.NUNIT, slab_code::kUnitsPart}})
+    if (*v != 0 && *v != 1) RefuseValue(r, item, *v, "BE 0 OR 1: " + UpperCase(why));
+  // Curling and the slab weight: any code but 0 says yes. More detailed printout: any code but 0
+  // prints it, 1 with the types of the nodes. MDPO is a whole number, as the editor holds it.
+  if (!slab_code::HeldWhole(s.MDPO))
+    RefuseValue(r, "THE MORE DETAILED PRINTOUT CODE (MDPO)", s.MDPO, "BE A WHOLE NUMBER FROM -32768 TO 32767");
   const int nlayer = Count(s.NLAYER);
 
   // 9. One layer has no bond.
@@ -368,8 +387,8 @@ void SlaInp(SlabRun& r) {
   Label(r, "NUMBER OF POINTS FOR PRINTOUT (NPRINT)------------------------= ", s.NPRINT);
   Label(r, "CODE FOR INPUT OF GAPS OR PRECOMPRESSIONS (INPUT)- -----------= ", s.INPUT);
   Label(r, "BOND BETWEEN TWO LAYERS (NBOND)-------------------------------= ", s.NBOND);
-  Label(r, "CONDITION OF WARPING (NTEMP)----------------------------------= ", s.NTEMP);
-  Label(r, "CODE INDICATING WHETHER SLAB WEIGHT IS CONSIDERED (NWT)-------= ", s.NWT);
+  YesLabel(r, "CONDITION OF WARPING (NTEMP)----------------------------------= ", s.NTEMP);
+  YesLabel(r, "CODE INDICATING WHETHER SLAB WEIGHT IS CONSIDERED (NWT)-------= ", s.NWT);
   Label(r, "MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE)---------------= ", s.NCYCLE);
   w.Text("NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 1 (NAT1)------= ").Num(s.NAT(1)).End();
   w.Text("NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2)------= ").Num(s.NAT(2)).End();
@@ -395,10 +414,10 @@ void SlaInp(SlabRun& r) {
   r.ReadSingle(s.F2(2));
   r.EndRecord(8);
   // The values of record (7) are checked whatever the codes that use them, so that both builds take a
-  // file alike: FMAX too, which only the deflection iteration uses (a limit of 0, none given, is
-  // refused where it does; see the driver).
+  // file alike: DEL and FMAX too, which only the deflection iteration uses, and which build iterates
+  // depends on the size of its work array.
   CheckRange(r, "THE TOLERANCE FOR ITERATIONS (DEL)", s.DEL, range::kTolerance);
-  CheckRange(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", s.FMAX, range::kDisplacementLimitOrZero);
+  CheckRange(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", s.FMAX, range::kDisplacementLimit);
   // Any TEMP and CT; the unit weight and the modulus of rupture of a second layer that a single
   // layer does not have, any value.
   for (int L = 1; L <= nlayer; ++L) {
@@ -580,8 +599,8 @@ void SlaInp(SlabRun& r) {
                   " WHICH IS GREATER THAN THE MAXIMUM OF 24, SO COMPUTATION STOPS.");
   }
   for (auto [item, c] : {std::pair<const char*, const double*>{"THE NUMBER OF NODAL FORCES (NCNF)", &s.NCNF},
-                         {"THE NUMBER OF NODAL MOMENTS ABOUT THE X AXIS (NCMX)", &s.NCMX},
-                         {"THE NUMBER OF NODAL MOMENTS ABOUT THE Y AXIS (NCMY)", &s.NCMY}}) {
+                         {"THE NUMBER OF NODAL MOMENTS ABOUT THE X AXIS (NNMX)", &s.NCMX},
+                         {"THE NUMBER OF NODAL MOMENTS ABOUT THE Y AXIS (NNMY)", &s.NCMY}}) {
     if (*c < 0 || *c != std::floor(*c)) RefuseValue(r, item, *c, "BE A WHOLE NUMBER OF AT LEAST 0");
     if (*c > kMaxNodalLoads) Stop(r, PlacedItem(r, item, c) + " IS" + Str(*c) + LimitTail(kMaxNodalLoads));
   }

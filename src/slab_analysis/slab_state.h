@@ -40,6 +40,7 @@ struct SlabState {
   double NPROB = 0;
   std::string TITLE;
   double NFOUND = 0, NDAMA = 0, NPY = 0, NLG = 0;
+  double NDAMATYPED = 0;  // NDAMA as the data file has it; NDAMA holds the code it stands for
   double NSLAB = 0, NJOINT = 0;
   int IPER = 0, LG = 0, NCY = 0, IC = 0;
   int ITFLAG = 0, CHG = 0, ISTOP = 0, NSTAGE = 0;

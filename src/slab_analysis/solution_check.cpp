@@ -104,6 +104,17 @@ void GoPrecise(SlabRun& r) {
   r.Display();
 }
 
+// A cut band's iteration goes on in double precision: the changes start afresh from the
+// single-precision deflections, and so does the divergence test; the contraction stays.
+void IterateOnPrecisely(SlabRun& r) {
+  SolutionCheck& c = r.check;
+  c.iteration.started = false;
+  c.iteration.shortBy = 0;
+  c.restartDivergence = true;
+  c.extrapolation = Extrapolation{};
+  r.s.ITFLAG = 1;
+}
+
 }  // namespace
 
 double Displacement(const SlabRun& r, int n, int d, bool nodeOrder) {
@@ -143,14 +154,24 @@ bool IterationEnds(SlabRun& r) {
   // a converged one may still miss the balance.
   if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;
   GoPrecise(r);
-  // The changes start afresh from the single-precision deflections, and so does the divergence
-  // test; the contraction stays.
-  c.iteration.started = false;
-  c.iteration.shortBy = 0;
-  c.restartDivergence = true;
-  c.extrapolation = Extrapolation{};
-  r.s.ITFLAG = 1;
+  IterateOnPrecisely(r);
   return false;
+}
+
+Precision ContactInDoublePrecision(SlabRun& r) {
+  SolutionCheck& c = r.check;
+  if (c.precise) return Precision::AlreadyDouble;
+  c.precise = true;
+  r.log.Line("THE CONTACT OF A NODE HANGS ON THE ROUNDING OF SINGLE PRECISION, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.");
+  r.Display();
+  if (r.s.ISOLVE != 0) {
+    // The factor of the pass is still in SK: the solution is corrected against the double band.
+    SolvePrecisely(r);
+    c.last.assign(r.s.F.data(), r.s.F.data() + static_cast<long>(r.s.NEQ) + 1);
+    return Precision::Refined;
+  }
+  IterateOnPrecisely(r);
+  return Precision::PassesAgain;
 }
 
 void CheckLoadGroup(SlabRun& r) {

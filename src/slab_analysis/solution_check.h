@@ -22,6 +22,8 @@ struct SlabState;
 inline constexpr double kBalanceTolerance = 0.005;
 // Half a unit of the last decimal of the deflection tables: a change below it cannot show.
 inline constexpr double kUnseenDeflection = 0.000005;
+// Half a unit of the last decimal of the table of reactions (SUMP): a force below it cannot show.
+inline constexpr double kShownForce = 0.05;
 
 // The end of the deflection iteration, judged from the change of the check-node deflection between
 // the passes that are compared: a change that shrinks by the ratio q per comparison leaves about
@@ -105,6 +107,13 @@ void SolvePass(SlabRun& r);
 // At the end of the deflection iteration: an iteration that stopped short or misses the balance in
 // single precision goes on in double precision. Returns false when it goes on.
 bool IterationEnds(SlabRun& r);
+// The contact step of a load group found a node whose contact hangs on the rounding of single
+// precision (it stays in contact and pulls by what the tables can show): the problem is solved in
+// double precision from here on. Refined: the solution of the pass in F is corrected at once (direct
+// solutions); PassesAgain: the cut band's iteration goes on in double precision (ITFLAG = 1);
+// AlreadyDouble: nothing to do.
+enum class Precision { AlreadyDouble, Refined, PassesAgain };
+Precision ContactInDoublePrecision(SlabRun& r);
 // At the end of a load group: a message and a note for the report for each doubt about its results.
 void CheckLoadGroup(SlabRun& r);
 // The notes of the load group, after its sums in the report.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/slab_columns.h"
 #include "slab_analysis/numbering.h"
 
 namespace pave::slab {
@@ -30,27 +31,20 @@ namespace {
 // Returns the largest column band; refuses an arrangement it cannot number.
 long NumberColumns(SlabRun& r) {
   SlabState& s = r.s;
-  const int nslab = Count(s.NSLAB);
-  long nb = 0;
-  int sl = 1;
-  while (sl <= nslab) {
-    std::vector<int> col{sl};
-    while (col.back() < nslab && s.JONO(4, col.back()) != 0) {
-      const int below = col.back(), above = below + 1;
-      if (s.JONO(3, above) != s.JONO(4, below)) break;
-      col.push_back(above);
-    }
-    const int top = col.back();
-    if (s.JONO(4, top) != 0 && (top == nslab || s.JONO(3, top + 1) != s.JONO(4, top)))
-      r.LimitStop("THE SLAB ON TOP OF SLAB NO." + Str(top) + " (JOINT NO." + Str(s.JONO(4, top)) +
+  const SlabColumns stacked = StackedColumns(
+      Count(s.NSLAB), [&s](int side, int slab) { return static_cast<int>(s.JONO(side, slab)); },
+      [&s](int slab) { return static_cast<int>(s.NX(slab)); });
+  if (const std::optional<ColumnFault>& f = stacked.fault) {
+    if (f->kind == ColumnFault::Kind::NotNext)
+      r.LimitStop("THE SLAB ON TOP OF SLAB NO." + Str(f->slab) + " (JOINT NO." + Str(f->other) +
                   ") IS NOT THE NEXT SLAB IN ORDER; NUMBER THE SLABS OF A COLUMN FROM THE BOTTOM UP, SO COMPUTATION STOPS.");
+    r.LimitStop("THE STACKED SLABS NO." + Str(f->slab) + " AND" + Str(f->other) +
+                " HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION STOPS.");
+  }
+  long nb = 0;
+  for (const std::vector<int>& col : stacked.columns) {
     int nyc = 0;
-    for (int t : col) {
-      if (s.NX(t) != s.NX(col.front()))
-        r.LimitStop("THE STACKED SLABS NO." + Str(col.front()) + " AND" + Str(t) +
-                    " HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION STOPS.");
-      nyc += s.NY(t);
-    }
+    for (int t : col) nyc += s.NY(t);
     nb = std::max(nb, 3L * (nyc + 2));
     if (col.size() > 1) {
       const int ns = s.INITNP(col.front());
@@ -63,7 +57,6 @@ long NumberColumns(SlabRun& r) {
         below += s.NY(t);
       }
     }
-    sl = top + 1;
   }
   return nb;
 }

@@ -1,12 +1,16 @@
 #include "slab_editor/slab_entry_checks.h"
 
 #include "common/count_entry.h"
+#include "common/slab_codes.h"
 #include "slab_editor/slab_data_set.h"
 #include "slab_editor/slab_limits.h"
 
 namespace pave {
 
 namespace {
+// A code that the analysis tests both as "not 0" and as "= 1": `why` no other value stands.
+std::string ZeroOrOne(const char* item, const char* why) { return std::string(item) + " should be 0 or 1: " + why; }
+
 constexpr const char* kGeneralFields[] = {"",     "NFOUND", "NDAMA", "NPY",  "NLG", "NLAYER",
                                           "NBOND", "NSLAB", "NJOINT", "NNCK", "NPRINT", "NSX",
                                           "NSY",  "MDPO",   "NUNIT", "NAT1", "NAT2"};
@@ -33,7 +37,8 @@ std::optional<std::string> GeneralRefusal(const std::string& title, const std::a
     // What the analysis program cannot take.
     if ((at = gen::kNFOUND), n(gen::kNFOUND) < 0 || n(gen::kNFOUND) > 2) return "NFOUND should be 0, 1 or 2";
     if ((at = gen::kNLAYER), n(gen::kNLAYER) < 1 || n(gen::kNLAYER) > 2) return "NLAYER should be 1 or 2";
-    if ((at = gen::kNUNIT), n(gen::kNUNIT) != 0 && n(gen::kNUNIT) != 1) return "NUNIT should be 0 or 1";
+    if ((at = gen::kNUNIT), n(gen::kNUNIT) != 0 && n(gen::kNUNIT) != 1) return ZeroOrOne("NUNIT", slab_code::kUnitsPart);
+    if ((at = gen::kNBOND), n(gen::kNBOND) != 0 && n(gen::kNBOND) != 1) return ZeroOrOne("NBOND", slab_code::kBondParts);
     if (auto r = count(gen::kNPY, 1, limit::kPeriods)) return r;
     if (auto r = count(gen::kNLG, 0, limit::kLoadGroups)) return r;
     if (auto r = count(gen::kNSLAB, 1, limit::kSlabs)) return r;
@@ -57,18 +62,19 @@ std::optional<std::string> GeneralRefusal(const std::string& title, const std::a
 }
 
 std::optional<std::string> CurlingRefusal(const std::array<double, 11>& v, int* field) {
-  // The counts and codes of the form's first six rows, in their order: the codes INPUT, NTEMP and
-  // NWT are whole numbers too (the programs take 0 or 1, which the save checks tell).
+  // The counts of the form's rows, in their order, and the code INPUT, which the programs take as 0
+  // or 1. NTEMP and NWT take any value: a code but 0 says yes.
   struct Count {
     int k;
     const char* name;
     int low, high;
   };
   constexpr Count counts[] = {{curl::kNOTCON, "NOTCON", 0, limit::kNodeList}, {curl::kNGAP, "NGAP", 0, limit::kNodeList},
-                              {curl::kINPUT, "INPUT", -32768, 32767},         {curl::kNTEMP, "NTEMP", -32768, 32767},
-                              {curl::kNWT, "NWT", -32768, 32767},             {curl::kNCYCLE, "NCYCLE", 0, 32767}};
+                              {curl::kINPUT, "INPUT", 0, 1},                  {curl::kNCYCLE, "NCYCLE", 0, 32767}};
   for (const Count& c : counts) {
-    if (auto r = CountRefusal(c.name, v[c.k], c.low, c.high, "")) {
+    std::optional<std::string> r = CountRefusal(c.name, v[c.k], c.low, c.high, "");
+    if (r && c.k == curl::kINPUT) r = ZeroOrOne(c.name, slab_code::kInputParts);
+    if (r) {
       if (field) *field = c.k;
       return r;
     }

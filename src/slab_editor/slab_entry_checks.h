@@ -18,7 +18,8 @@ std::optional<std::string> GeneralRefusal(const std::string& title, const std::a
                                           int* field = nullptr);
 
 // The Curling form's entries by field number (1 NOTCON ... 10 FMAX; element 0 unused): its counts
-// and codes whole numbers, the counts within their lists; the field number of a refusal in `field`.
+// whole numbers within their lists, INPUT 0 or 1 (NTEMP and NWT any value, a code but 0 saying yes);
+// the field number of a refusal in `field`.
 std::optional<std::string> CurlingRefusal(const std::array<double, 11>& values, int* field = nullptr);
 
 }  // namespace pave

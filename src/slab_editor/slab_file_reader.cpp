@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "common/slab_codes.h"
 #include "common/value_ranges.h"
 #include "shell/program_state.h"
 #include "shell/record_reader.h"
@@ -24,6 +25,9 @@ class SlabFileReading {
   void Record(int n, const char* identifier, const std::string& which = "");
   int set() const { return set_; }
   int record() const { return record_; }
+  // Whether the read failed at a value it names (a count or a code out of bounds), not at the file's
+  // structure.
+  bool named() const { return named_; }
 
  private:
   // Fails the read at a node that the list of the record just read (node(1) .. node(n), one in every
@@ -36,13 +40,27 @@ class SlabFileReading {
       in_.FailAt(stride * (twice->place - 1) + 1, twice->text);
   }
   // A list count: 0 or less is an empty list; otherwise a whole number up to the list's capacity.
-  int Count(const char* name, double value, int high) {
-    return value <= 0 && std::floor(value) == value ? 0 : in_.CheckCount(name, value, 0, high);
+  // Each count is checked once read, as value `item` of its record, so that a refusal names its line;
+  // where the list is read, the count is taken again.
+  int Count(const char* name, double value, int high, int item = 0) {
+    if (value <= 0 && std::floor(value) == value) return 0;
+    named_ = named_ || !(value <= high && std::floor(value) == value);
+    return in_.CheckCount(name, value, 0, high, item);
+  }
+  // A code or count of records (3) and (4), which the editor holds as a 16-bit whole number: one
+  // beyond that width, or with a fraction in record (3), fails the read naming it. A fraction in
+  // record (4) marks a file of another kind (a layered data file has its tolerance there).
+  std::int16_t Whole(const char* name, int item) {
+    const double v = in_.ReadNumber();
+    if (slab_code::HeldWhole(v)) return static_cast<std::int16_t>(v);
+    named_ = named_ || record_ == 3 || std::floor(v) == v;
+    in_.FailAt(item, std::string(name) + " is" + Str(v) + ", which is not a whole number from -32768 to 32767");
   }
 
   RecordReader& in_;
   int set_ = 0;
   int record_ = 1;
+  bool named_ = false;
 };
 
 void SlabFileReading::Record(int n, const char* identifier, const std::string& which) {
@@ -69,11 +87,16 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   Record(2, "(2) TITLE");
   gSlabTITLE(s) = r.ReadTitle();
   Record(3, rec::k3);
-  for (int k : {gen::kNFOUND, gen::kNDAMA, gen::kNPY, gen::kNLG}) G(s, k) = I();
+  static const char* const codes3[] = {"", "NFOUND", "NDAMA", "NPY", "NLG"};
+  for (int k : {gen::kNFOUND, gen::kNDAMA, gen::kNPY, gen::kNLG}) G(s, k) = Whole(codes3[k], k);
+  Count("NPY", G(s, gen::kNPY), slab_cap::kPeriods, 3);
+  Count("NLG", G(s, gen::kNLG), slab_cap::kLoadGroups, 4);
   ident();
   Record(4, rec::k4);
-  G(s, gen::kNSLAB) = I();
-  G(s, gen::kNJOINT) = I();
+  G(s, gen::kNSLAB) = Whole("NSLAB", 1);
+  G(s, gen::kNJOINT) = Whole("NJOINT", 2);
+  Count("NSLAB", G(s, gen::kNSLAB), slab_cap::kSlabs, 1);
+  Count("NJOINT", G(s, gen::kNJOINT), slab_cap::kJoints, 2);
   const std::string id4 = r.ReadIdentifier();
   const bool dos = id4.size() < 7;
   layout = dos ? SlabLayout::OldDos : SlabLayout::Current;
@@ -83,6 +106,8 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   for (int slab = 1; slab <= nslab; ++slab) {
     Record(5, rec::k5, " of slab" + Str(slab));
     for (int k = 1; k <= 6; ++k) gSlabArrangement(s, slab, k) = I();
+    Count("NX", gSlabArrangement(s, slab, 1), slab_cap::kCoordinates, 1);
+    Count("NY", gSlabArrangement(s, slab, 2), slab_cap::kCoordinates, 2);
     ident();
   }
   Record(6, rec::k6);
@@ -97,6 +122,14 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   gSlabCurling(s, curl::kNWT) = V();
   gSlabCurling(s, curl::kNCYCLE) = V();
   for (int k : {gen::kNAT1, gen::kNAT2, gen::kNSX, gen::kNSY, gen::kMDPO}) G(s, k) = I();
+  Count("NLAYER", G(s, gen::kNLAYER), slab_cap::kSlabLayers, 1);
+  Count("NOTCON", gSlabCurling(s, curl::kNOTCON).Number(), slab_cap::kNodeList, 3);
+  Count("NGAP", gSlabCurling(s, curl::kNGAP).Number(), slab_cap::kNodeList, 4);
+  Count("NPRINT", G(s, gen::kNPRINT), slab_cap::kNodeList, 5);
+  Count("NAT1", G(s, gen::kNAT1), slab_cap::kNodeList, 11);
+  Count("NAT2", G(s, gen::kNAT2), slab_cap::kNodeList, 12);
+  Count("NSX", G(s, gen::kNSX), slab_cap::kSymmetryList, 13);
+  Count("NSY", G(s, gen::kNSY), slab_cap::kSymmetryList, 14);
   // NUNIT, then the editor's codes UL TC CL or none of them: a part of them is a value of the record
   // lost (or one too many), which the codes would otherwise stand in for.
   if (const int rest = r.NumbersAhead(); !dos && rest != 4 && rest != 1)
@@ -108,8 +141,11 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   } else {
     G(s, gen::kNUNIT) = I();
     gSlabUL(s) = r.ReadValue();
-    if (gSlabUL(s).Text().size() < 4) {
-      gSlabTC(s) = I();
+    // A number is a code; a text is the identifier, which UL took in a file without the codes.
+    if (gSlabUL(s).IsNumber()) {
+      // TC is used only as 1 (with curling) or not: a value the integer does not hold is not 1.
+      const double tc = r.ReadNumber();
+      gSlabTC(s) = static_cast<std::int16_t>(slab_code::HeldWhole(tc) ? tc : 2);
       gSlabCL(s) = V();
       ident();
       flags = true;
@@ -117,7 +153,6 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
       layout = SlabLayout::NoFlags;   // UL took the identifier
     }
   }
-  if (flags && !gSlabUL(s).IsNumber()) r.Fail("UL \"" + gSlabUL(s).Text() + "\" is not a number");
   if (!flags) {
     if (dos) G(s, gen::kNUNIT) = 0;
     gSlabUL(s) = 1;
@@ -162,21 +197,28 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   }
   Record(12, rec::k12);
   const int nlg = Count("NLG", G(s, gen::kNLG), slab_cap::kLoadGroups);
-  for (int g = 1; g <= nlg; ++g) gSlabNUDL(s, g) = I();
+  for (int g = 1; g <= nlg; ++g) {
+    gSlabNUDL(s, g) = I();
+    Count("NUDL", gSlabNUDL(s, g), slab_cap::kAreasPerGroup, g);
+  }
   ident();
   Record(13, rec::k13);
   if (dos) {
     // The old layout holds one raft count per load group, and unit weights per cubic inch.
     if (nlg > 3) r.Fail("the old layout holds no more than 3 counts here, but NLG is" + Str(nlg));
     for (int g = 1; g <= nlg; ++g) gSlabRaftCounts(s, g) = I();
+    Count("NCNF", gSlabRaftCounts(s, 1), slab_cap::kNodeList, 1);
     ident();
     for (int L : {1, 2}) gSlabLayerProps(s, L, 4) = gSlabLayerProps(s, L, 4) * 1728;
   } else {
     gSlabRaftCounts(s, 1) = I();
+    Count("NCNF", gSlabRaftCounts(s, 1), slab_cap::kNodeList, 1);
     ident();
     Record(14, rec::k14);
     gSlabRaftCounts(s, 2) = I();
     gSlabRaftCounts(s, 3) = I();
+    Count("NNMX", gSlabRaftCounts(s, 2), slab_cap::kNodeList, 1);
+    Count("NNMY", gSlabRaftCounts(s, 3), slab_cap::kNodeList, 2);
     ident();
   }
   for (int g = 1; g <= nlg; ++g) {
@@ -227,6 +269,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
     Record(30, rec::k30);
     gSlabLayered(s, 2) = V();
     gSlabLayered(s, 1) = V();
+    Count("NL", gSlabLayered(s, 2).Number(), slab_cap::kFoundationLayers, 1);
     ident();
     const int nl = Count("NL", gSlabLayered(s, 2).Number(), slab_cap::kFoundationLayers);
     Record(31, rec::k31);
@@ -246,6 +289,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
     Record(24, rec::k24);
     gSlabLiquid(s, 2) = V();
     gSlabLiquid(s, 1) = V();
+    Count("NAS", gSlabLiquid(s, 2).Number(), slab_cap::kNodeList, 1);
     ident();
     Record(25, rec::k25);
     const int nas = Count("NAS", gSlabLiquid(s, 2).Number(), slab_cap::kNodeList);
@@ -264,6 +308,7 @@ bool SlabFileReading::DataSet(int s, SlabLayout& layout) {
   for (int j = 1; j <= njoint; ++j) {
     Record(35, rec::k35, " of joint" + Str(j));
     for (int k = 1; k <= 8; ++k) gSlabJoints(s, j, k) = V();
+    Count("NNAJ", gSlabJoints(s, j, 8).Number(), slab_cap::kJointNodes, 8);
     ident();
   }
   for (int j = 1; j <= njoint; ++j) {
@@ -292,22 +337,34 @@ SlabFileRead ReadSlabFile(FreeFormatReader& in, const std::function<void()>& npr
   RecordReader r(in);
   SlabFileReading reading(r);
   gSlabRecordsRead.Fill(0);
+  // NPROB is named when it declares no data set, or more than the editor holds (which the programs
+  // read); a file whose record (1) is not a count is no slab data file.
+  bool counted = true;
   try {
     r.Record("(1) NPROB");
     gSlabNPROB = r.ReadNumberValue();
     r.ReadIdentifier();
     if (nprob_read) nprob_read();
-    const int nprob = r.CheckCount("NPROB", gSlabNPROB.Number(), 1, kSlabSets);
-    for (int s = 1; s <= nprob; ++s) {
-      if (!reading.DataSet(s, read.layouts[static_cast<std::size_t>(s)])) throw FileRejected(kWrongFileMessage);
-      read.sets = s;
+    const double declared = gSlabNPROB.Number();
+    counted = declared >= 1 && declared <= kSlabSets && declared == std::floor(declared);
+    if (counted) {
+      const int nprob = static_cast<int>(declared);
+      for (int s = 1; s <= nprob; ++s) {
+        if (!reading.DataSet(s, read.layouts[static_cast<std::size_t>(s)])) throw FileRejected(kWrongFileMessage);
+        read.sets = s;
+      }
+      r.ExpectEnd("the last of the" + Str(nprob) + " data sets that NPROB declares");
     }
-    r.ExpectEnd("the last of the" + Str(nprob) + " data sets that NPROB declares");
   } catch (const RecordReadError&) {
     // A file that cannot be read as far as the first data set's slab records is no slab data file.
-    if (reading.set() <= 1 && reading.record() <= 4) throw FileRejected(kWrongFileMessage);
+    if (reading.set() <= 1 && reading.record() <= 4 && !reading.named()) throw FileRejected(kWrongFileMessage);
     throw;
   }
+  const double declared = gSlabNPROB.Number();
+  if (!counted && declared > kSlabSets && declared == std::floor(declared))
+    r.FailAt(1, "NPROB is" + Str(declared) + ", but the editor holds no more than" + Str(kSlabSets) +
+                    " data sets (the analysis programs read them all)");
+  if (!counted) r.CheckCount("NPROB", declared, 1, kSlabSets, 1);
   return read;
 }
 

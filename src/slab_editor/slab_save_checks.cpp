@@ -11,6 +11,8 @@
 #include "common/list_checks.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
+#include "common/slab_columns.h"
+#include "common/slab_codes.h"
 #include "common/value_ranges.h"
 #include "shell/program_state.h"
 #include "slab_editor/slab_data_set.h"
@@ -19,6 +21,8 @@
 namespace pave {
 
 std::vector<std::string> ErrCheckMessages() {
+  // A list is forgotten when its count asks for entries; a count below 0 is no list, which the checks
+  // of the data sets name.
   constexpr int s = 1;
   const auto G = [](int k) { return gSlabGeneral(s, k); };
   std::vector<std::string> shown;
@@ -29,21 +33,21 @@ std::vector<std::string> ErrCheckMessages() {
     first = "You forgot to enter slab thickness (T) by clicking Slab\\Properties menu.";
   else if (G(gen::kNJOINT) != 0 && gSlabJoints(s, 1, 1).Number() == 0 && gSlabJoints(s, 1, 4).Number() == 0)
     first = "You forgot to enter the Joint Information by clicking the Joint menu.";
-  else if (G(gen::kNPRINT) != 0 && gSlabNP(s, 1) == 0)
+  else if (G(gen::kNPRINT) > 0 && gSlabNP(s, 1) == 0)
     first = "You forgot to enter the nodal numbers for printout (NP) by clicking Optional\\Node Printout menu.";
-  else if (G(gen::kNSX) != 0 && gSlabNODSX(s, 1) == 0)
+  else if (G(gen::kNSX) > 0 && gSlabNODSX(s, 1) == 0)
     first = "You forgot to enter the nodal numbers on x axis of symmetry (NODSX) by clicking Optional\\Node X SYMMETRY "
             "menu.";
-  else if (G(gen::kNSY) != 0 && gSlabNODSY(s, 1) == 0)
+  else if (G(gen::kNSY) > 0 && gSlabNODSY(s, 1) == 0)
     first = "You forgot to enter the nodal numbers on y axis of symmetry (NODSY) by clicking Optional\\Node Y SYMMETRY "
             "menu.";
-  else if (gSlabCurling(s, curl::kNOTCON).Number() != 0 && gSlabNODNC(s, 1) == 0)
+  else if (gSlabCurling(s, curl::kNOTCON).Number() > 0 && gSlabNODNC(s, 1) == 0)
     first = "You forgot to enter the nodal numbers not in contact (NODNC) by clicking Optional\\Node Not Contact menu";
-  else if (gSlabCurling(s, curl::kNGAP).Number() != 0 && gSlabGaps(s, 1, 1).Number() == 0)
+  else if (gSlabCurling(s, curl::kNGAP).Number() > 0 && gSlabGaps(s, 1, 1).Number() == 0)
     first = "You forgot to enter the amount of gaps (GAP) by clicking Optional\\Gaps menu";
-  else if (G(gen::kNAT1) != 0 && gSlabAddT1(s, 1, 1).Number() == 0)
+  else if (G(gen::kNAT1) > 0 && gSlabAddT1(s, 1, 1).Number() == 0)
     first = "You forgot to enter the additional thicknesses (T1) by clicking Optional\\Add.T.Layer1 menu.";
-  else if (G(gen::kNAT2) != 0 && gSlabAddT2(s, 1, 1).Number() == 0)
+  else if (G(gen::kNAT2) > 0 && gSlabAddT2(s, 1, 1).Number() == 0)
     first = "You forgot to enter the additional thicknesses (T2) by clicking Optional\\Add.T.Layer2 menu.";
   if (first) return {first};
   if (gSlabRaftCounts(s, 1) != 0 || gSlabRaftCounts(s, 2) != 0 || gSlabRaftCounts(s, 3) != 0) {
@@ -90,6 +94,13 @@ constexpr const char* kNsy = "Optional\\Node Y SYMMETRY menu";
 constexpr const char* kGaps = "Optional\\Gaps menu";
 }  // namespace menu
 
+// "When NDAMA = 2 or 3", and for a code taken as 2 the code itself too.
+std::string DamageCodeName(int ndama) {
+  const std::string name = "When NDAMA = 2 or 3";
+  if (ndama == 2 || ndama == 3) return name;
+  return name + " (NDAMA " + std::to_string(ndama) + " is taken as 2)";
+}
+
 // How the analysis program reads a value.
 enum class Read { Number, Single, Integer };
 
@@ -103,6 +114,10 @@ class DataSetCheck {
   std::string Prefix() const { return "Data Set " + std::to_string(s_) + ": "; }
   [[noreturn]] void Refuse(const std::string& text, const char* where) const {
     throw Refusal{Prefix() + text + (where ? std::string(" Please correct it by clicking ") + where + "." : "")};
+  }
+  // What a table holds when it was never entered.
+  [[noreturn]] void Forgot(const std::string& what, const char* where) const {
+    throw Refusal{Prefix() + "You forgot to enter " + what + " by clicking " + where + "."};
   }
   [[noreturn]] void Limit(const std::string& what, double n, int limit, const char* where) const {
     Refuse(what + " is " + BareStr(n) + ", which is greater than the limit of " + std::to_string(limit) + ".", where);
@@ -179,8 +194,9 @@ class DataSetCheck {
              where);
     }
   }
-  void ZeroOrOne(double v, const std::string& item, const char* where) const {
-    if (v != 0 && v != 1) Refuse(item + " should be 0 or 1.", where);
+  // A code the analysis tests both as "not 0" and as "= 1": `why` no other value stands.
+  void ZeroOrOne(double v, const std::string& item, const char* where, const char* why) const {
+    if (v != 0 && v != 1) Refuse(item + " should be 0 or 1: " + why + ".", where);
   }
 
   // Refuses a node that a list names twice.
@@ -215,10 +231,9 @@ void DataSetCheck::Title() const {
 
 void DataSetCheck::General() {
   if (G(gen::kNFOUND) < 0 || G(gen::kNFOUND) > 2) Refuse("NFOUND should be 0, 1 or 2.", menu::kGeneral);
-  if (G(gen::kNUNIT) != 0 && G(gen::kNUNIT) != 1) Refuse("NUNIT should be 0 or 1.", menu::kGeneral);
-  if (G(gen::kNDAMA) < 0 || G(gen::kNDAMA) > 3) Refuse("NDAMA should be 0, 1, 2 or 3.", menu::kGeneral);
-  ZeroOrOne(G(gen::kNBOND), "NBOND", menu::kGeneral);
-  ZeroOrOne(G(gen::kMDPO), "MDPO", menu::kGeneral);
+  // Any NDAMA and MDPO the data set holds: NDAMA but 0, 1 and 3 is taken as 2, any MDPO but 0 prints.
+  ZeroOrOne(G(gen::kNUNIT), "NUNIT", menu::kGeneral, slab_code::kUnitsPart);
+  ZeroOrOne(G(gen::kNBOND), "NBOND", menu::kGeneral, slab_code::kBondParts);
   Count("NPY", G(gen::kNPY), limit::kPeriods, menu::kGeneral, 1);
   Count("NLG", G(gen::kNLG), limit::kLoadGroups, menu::kGeneral);
   Count("NLAYER", G(gen::kNLAYER), 2, menu::kGeneral, 1);
@@ -236,14 +251,15 @@ void DataSetCheck::General() {
   Count("NSY", G(gen::kNSY), limit::kSymmetryList, menu::kGeneral);
   Count("NAT1", G(gen::kNAT1), limit::kNodeList, menu::kGeneral);
   Count("NAT2", G(gen::kNAT2), limit::kNodeList, menu::kGeneral);
+  // The editor's own codes: numbers, which the programs pass over and File Old reads back as codes.
   for (const pave::Value* flag : {&gSlabUL(s_), &gSlabCL(s_)})
-    if (!flag->IsNumber() || flag->Text().size() >= 4)
-      Refuse("UL, TC and CL should be 1 or 2.", menu::kGeneral);
+    if (!flag->IsNumber()) Refuse("UL, TC and CL should be 1 or 2.", menu::kGeneral);
   Whole(C(curl::kNOTCON), "NOTCON", menu::kCurling, 0, limit::kNodeList);
   Whole(C(curl::kNGAP), "NGAP", menu::kCurling, 0, limit::kNodeList);
+  // Any NTEMP and NWT: a code but 0 says yes.
   for (auto [k, item] : {std::pair{curl::kINPUT, "INPUT"}, {curl::kNTEMP, "NTEMP"}, {curl::kNWT, "NWT"}})
     Value(C(k), item, menu::kCurling, Read::Number);
-  ZeroOrOne(C(curl::kINPUT).Number(), "INPUT", menu::kCurling);
+  ZeroOrOne(C(curl::kINPUT).Number(), "INPUT", menu::kCurling, slab_code::kInputParts);
   Whole(C(curl::kNCYCLE), "NCYCLE", menu::kCurling, 0, 32767);
   Value(C(curl::kTEMP), "TEMP", menu::kCurling);
   for (auto [k, item] : {std::pair{curl::kCT, "CT"}, {curl::kDEL, "DEL"}, {curl::kFMAX, "FMAX"}})
@@ -251,13 +267,12 @@ void DataSetCheck::General() {
   Positive(C(curl::kDEL).Number(), "DEL", menu::kCurling);
   Within(C(curl::kDEL).Number(), "DEL", range::kTolerance, menu::kCurling);
   // Both slab programs check these whatever the codes that use them.
-  NotNegative(C(curl::kFMAX).Number(), "FMAX", menu::kCurling);
-  Within(C(curl::kFMAX).Number(), "FMAX", range::kDisplacementLimitOrZero, menu::kCurling);
+  Within(C(curl::kFMAX).Number(), "FMAX", range::kDisplacementLimit, menu::kCurling);
   // Any TEMP and CT: their product curls the slab, up or down by its sign.
   if (C(curl::kNCYCLE).Number() != 1 && (npy_ != 1 || nlg_ != 1))
     Refuse("When NCYCLE is not 1, NPY and NLG should both be 1.", menu::kGeneral);
-  if (G(gen::kNDAMA) == 2 && G(gen::kNPRINT) != 3)
-    Refuse("When NDAMA = 2, NPRINT must be equal to 3.", menu::kGeneral);
+  if (slab_code::ComparesThreePoints(G(gen::kNDAMA)) && G(gen::kNPRINT) != 3)
+    Refuse(DamageCodeName(G(gen::kNDAMA)) + ", NPRINT must be equal to 3.", menu::kGeneral);
 }
 
 void DataSetCheck::Slabs() {
@@ -273,7 +288,15 @@ void DataSetCheck::Slabs() {
         Refuse("JONO" + std::to_string(k - 2) + which + " is " + std::to_string(gSlabArrangement(s_, slab, k)) +
                    ", which is not a joint 0 to " + std::to_string(njoint_) + ".",
                menu::kArrangement);
-    // Any coordinates, increasing from node to node.
+    // Any coordinates, increasing from node to node; none of them entered (all 0, as a new data set
+    // holds them) is told as forgotten.
+    const auto none = [&](auto& table, int n) {
+      for (int i = 1; i <= n; ++i)
+        if (table(s_, slab, i) != 0) return false;
+      return true;
+    };
+    if (none(gSlabX, nx)) Forgot("the x coordinates" + which, menu::kXcoord);
+    if (none(gSlabY, ny)) Forgot("the y coordinates" + which, menu::kYcoord);
     for (int n = 1; n < nx; ++n)
       if (!(gSlabX(s_, slab, n + 1) > gSlabX(s_, slab, n)))
         Refuse("the x coordinates" + which + " do not increase from node to node.", menu::kXcoord);
@@ -296,6 +319,8 @@ void DataSetCheck::Slabs() {
   // A slab layer without thickness or stiffness leaves the stiffness matrix singular.
   for (int L = 1; L <= nlayer_; ++L) {
     const std::string layer = " of slab layer " + std::to_string(L);
+    if (gSlabLayerProps(s_, L, 1) == 0 && gSlabLayerProps(s_, L, 2) == 0 && gSlabLayerProps(s_, L, 3) == 0)
+      Forgot("the properties (T, PR, YM)" + layer, menu::kProperties);
     if (gSlabLayerProps(s_, L, 1) == 0) Refuse("T" + layer + " should not be 0.", menu::kProperties);
     if (gSlabLayerProps(s_, L, 3) == 0) Refuse("YM" + layer + " should not be 0.", menu::kProperties);
     Positive(gSlabLayerProps(s_, L, 1), "T" + layer, menu::kProperties);
@@ -357,6 +382,9 @@ void DataSetCheck::Joints() const {
     if (nodes > limit::kNodesPerJoint)
       Limit("the number of nodes on " + joint, nodes, limit::kNodesPerJoint, menu::kArrangement);
     total += nodes;
+    bool entered = false;
+    for (int k = 1; k <= 8; ++k) entered = entered || gSlabJoints(s_, j, k).AsNumber().value_or(1) != 0;
+    if (!entered) Forgot("the information of " + joint, menu::kJoint);
     double v[8] = {};
     for (int k = 1; k <= 7; ++k) {
       static const char* const names[] = {"", "SPCON1", "SPCON2", "SCKV", "BD", "BS", "WJ", "GDC"};
@@ -395,6 +423,19 @@ void DataSetCheck::Joints() const {
   }
   if (total > limit::kJointNodesInAll)
     Limit("the total number of nodes on all joints", total, limit::kJointNodesInAll, menu::kArrangement);
+  // On a liquid foundation the programs number the equations by columns of stacked slabs (after the
+  // joints are read, as here after their checks).
+  if (G(gen::kNFOUND) == 0) {
+    const SlabColumns stacked = StackedColumns(
+        nslab_, [this](int side, int slab) { return static_cast<int>(gSlabArrangement(s_, slab, side + 2)); },
+        [this](int slab) { return static_cast<int>(gSlabArrangement(s_, slab, 1)); });
+    // (Stacked slabs of other widths have a joint whose coordinates differ, refused above.)
+    const std::optional<ColumnFault>& f = stacked.fault;
+    if (f && f->kind == ColumnFault::Kind::NotNext)
+      Refuse("the slab on top of slab " + std::to_string(f->slab) + " (joint " + std::to_string(f->other) +
+                 ") is not the next slab in order. Number the slabs of a column from the bottom up.",
+             menu::kArrangement);
+  }
   if (nslab_ > 1) {
     const double ymsb = Value(gSlabDowel(s_, 1), "YMSB", menu::kDowel);
     const double prsb = Value(gSlabDowel(s_, 2), "PRSB", menu::kDowel);

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE MAX NO. OF CYCLES FOR CHECKING CONTACT (NCYCLE) (LINE 6) IS -5 WHICH SHOULD BE A WHOLE NUMBER FROM 0 TO "
                   "32767, SO COMPUTATION STOPS."},
         ValueCase{"SlabDisplacementLimitNegative", Program::Bruntola, "SLA1", " .001  1  (7)", " .001  -1E+308  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1E+308 IN. WHICH SHOULD BE ABOVE 0 IN., SO COMPUTATION STOPS."},
         ValueCase{"SlabToleranceZero", Program::Bruntola, "SLA1", " .001  1  (7)", " 0  1  (7)",
                   "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         ValueCase{"SlabThicknessDenormal", Program::Bruntola, "SLA1", " 8   .15   4000000   (10)",
@@ -259,8 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE TYPE OF FOUNDATION (NFOUND) (LINE 3) IS -1 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
         CodeCase{"FoundationFraction", "TITLE\r\n .5  0  1  1  (3) NFOUND NDAMA NPY NLG",
                  "THE TYPE OF FOUNDATION (NFOUND) (LINE 3) IS .5 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
-        CodeCase{"DamageFive", "TITLE\r\n 0  5  1  1  (3) NFOUND NDAMA NPY NLG",
-                 "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 3) IS 5 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION STOPS."},
+        // Any whole number the editor holds is a damage code.
+        CodeCase{"DamageBeyondTheWholeNumbers", "TITLE\r\n 0  40000  1  1  (3) NFOUND NDAMA NPY NLG",
+                 "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 3) IS 40000 WHICH SHOULD BE A WHOLE NUMBER FROM -32768 TO "
+                 "32767 (0 NONE, 1 OR 3 THE PCA CRITERIA, ANY OTHER THE FATIGUE COEFFICIENTS F1 AND F2), SO COMPUTATION "
+                 "STOPS."},
         CodeCase{"NoPeriod", "TITLE\r\n 0  0  0  1  (3) NFOUND NDAMA NPY NLG",
                  "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS 0 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 1, SO "
                  "COMPUTATION STOPS."},
@@ -372,8 +375,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "FILE IS WRONG AND DOES NOT FIT WITH BRUNTOLA FORMAT (LINE 33)"},
         InputStopCase{"SlabFoundationCode", Program::Bruntola, " 2  0  1  1  (3)", " 3  0  1  1  (3)",
                       "THE TYPE OF FOUNDATION (NFOUND) (LINE 32) IS 3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
-        InputStopCase{"SlabDamageCode", Program::Bruntola, " 2  0  1  1  (3)", " 2  5  1  1  (3)",
-                      "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 32) IS 5 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION STOPS."},
+        InputStopCase{"SlabDamageCode", Program::Bruntola, " 2  0  1  1  (3)", " 2  .5  1  1  (3)",
+                      "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 32) IS .5 WHICH SHOULD BE A WHOLE NUMBER FROM -32768 TO "
+                      "32767 (0 NONE, 1 OR 3 THE PCA CRITERIA, ANY OTHER THE FATIGUE COEFFICIENTS F1 AND F2), SO "
+                      "COMPUTATION STOPS."},
         InputStopCase{"SlabNoPeriod", Program::Bruntola, " 2  0  1  1  (3)", " 2  0  0  1  (3)",
                       "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 32) IS 0 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 1, SO "
                       "COMPUTATION STOPS."},
@@ -809,7 +814,11 @@ TEST(OutputFiles, ADataErrorLeavesTheEarlierFilesAsTheyWere) {
     ASSERT_EQ(host.messages.size(), 1u) << Name(p);
     EXPECT_EQ(host.messages[0].rfind(ErrorText("In " + folder.File("CASE.DAT").string() + ", line "), 0), 0u)
         << host.messages[0];
-    EXPECT_NE(host.messages[0].find(", where more data were expected."), std::string::npos) << host.messages[0];
+    // Where the data end, and what more was expected there (MORVELIN names the value).
+    EXPECT_NE(host.messages[0].find(p == Program::Morvelin ? ", where XPT 3 of record (20) was expected."
+                                                           : ", where more data were expected."),
+              std::string::npos)
+        << host.messages[0];
     EXPECT_EQ(FileText(folder.File("CASE.TXT")), oldReport) << Name(p);
     EXPECT_EQ(FileText(folder.File(std::string("CASE") + GraphExtension(p))), oldGraph) << Name(p);
     EXPECT_EQ(folder.Names().size(), 3u) << Name(p);

@@ -230,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE MATERIAL CODE (MATL) (LINE 3) IS  5 WHICH SHOULD BE 1, 2, 3 OR 4 FOR A DAMAGE ANALYSIS, SO "
                  "COMPUTATION STOPS."},
         StopCase{"DamageCode", "LAY5", {{" 1  2  1  3  (3)", " 1  3  1  3  (3)"}},
-                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS  3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
+                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS  3 WHICH SHOULD BE 0, 1 OR 2 (NO DAMAGE ANALYSIS, OR ONE WITH A SUMMARY OR "
+                 "A DETAILED PRINTOUT): NO OTHER CODE HAS A MEANING, SO COMPUTATION STOPS."},
         StopCase{"NonlinearLayersNegative", "LAY2", {{" 7  15  (25) NOLAY ITENOL", " -1  15  (25) NOLAY ITENOL"}},
                  "THE NUMBER OF NONLINEAR LAYERS (NOLAY) (LINE 15) IS -1 WHICH SHOULD NOT BE NEGATIVE, SO COMPUTATION "
                  "STOPS."},
@@ -844,11 +845,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PeriodsBeyondTheirTable", "LAY1", {{" 1  0  1  1  (3)", " 1  0  13  1  (3)"}}, RunEnd::InputStop,
                     "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS  13 WHICH IS GREATER THAN THE LIMIT OF 12, SO "
                     "COMPUTATION STOPS.",
-                    "data set 1, record (3) MATL NDAMA NPY NLG: line 3: NPY is 13, which is not a whole number from 0 to "
+                    "data set 1, record (3) MATL NDAMA NPY NLG: line 3: NPY is 13, which is not a whole number from 1 to "
                     "12"},
         // An empty entry is named by what should stand there.
         RefusalCase{"EmptyEntry", "LAY1", {{" 3  3  80  1  0  (5)", " 3, ,80  1  0  (5)"}}, RunEnd::DataError,
-                    "line 5: empty item where value 2 of record (5) was expected.",
+                    "line 5: empty item where NZ of record (5) was expected.",
                     "data set 1, record (5) NL NZ ICL NSTD NUNIT: line 5: empty item where NZ of record (5) was "
                     "expected"},
         // A nonlinear layer is named by its layer, as the program names it: LAY6's first is layer 2.
@@ -871,9 +872,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "should: a line is missing, doubled, joined or out of place"},
         RefusalCase{"CountTooGreatNamedAtItsLine", "LAY2", {{kLay2NrLine, " 3   (16) NR\r\n"}}, RunEnd::DataError,
                     "line 13: NR (3) asks for 3 values of record (17), and line 14 holds 1: line 14: record "
-                    "(17) ends where more values should stand.",
-                    "data set 1, record (17) RC of load group 1: line 14: record (17) ends where more values "
-                    "should stand"},
+                    "(17) ends where RC 2 should stand.",
+                    "data set 1, record (17) RC of load group 1: line 14: record (17) ends where RC 2 should stand"},
         RefusalCase{"CountTooSmallNamedAtItsLine", "LAY1", {{" 12   (19) NPT", " 11   (19) NPT"}}, RunEnd::DataError,
                     "line 13: NPT (11) asks for 24 values of record (20), and line 14 holds more: line 14: "
                     "record (20) holds more values than it takes: \"24\" stands where its identifier should "

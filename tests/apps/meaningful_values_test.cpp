@@ -154,9 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCase{"GreatestClayModulusHuge", Program::Morvelin, "LAY2",
                     {{" 1827   7682   3020   (33)", " 1827   1E+15   3020   (33)"}},
                     {{" 1827   7682   3020   (33)", " 1827   1E+10   3020   (33)"}}, true, "EMAX ="},
-        // Any other material code reads no layer records and computes nothing.
+        // Any other material code reads no layer records and computes nothing; the report says the code as
+        // typed and so.
         MeaningCase{"MaterialCodeFiveComputesNothing", Program::Morvelin, "LAY1",
-                    {{" 1  0  1  1  (3)", " 5  0  1  1  (3)"}}},
+                    {{" 1  0  1  1  (3)", " 5  0  1  1  (3)"}}, {}, false, "",
+                    "\r\nMATL = 5, NONE OF 1 TO 4, SO THE LAYERED SYSTEM WILL NOT BE ANALYSED\r\n"},
+        MeaningCase{"MaterialCodeNegativeComputesNothing", Program::Morvelin, "LAY1",
+                    {{" 1  0  1  1  (3)", "-1  0  1  1  (3)"}}, {}, false, "",
+                    "\r\nMATL = -1, NONE OF 1 TO 4, SO THE LAYERED SYSTEM WILL NOT BE ANALYSED\r\n"},
         // The integration makes two cycles at least: ICL 0 and below as 1.
         MeaningCase{"CycleLimitZero", Program::Morvelin, "LAY1", {{" 3  3  80  1  0  (5)", " 3  3  0  1  0  (5)"}},
                     {{" 3  3  80  1  0  (5)", " 3  3  1  1  0  (5)"}}, true, "(ICL)", "", kTwoCycles},

@@ -115,11 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A loose tolerance ends the iterations early; none is 0 or below.
         RangeCase{"SlabToleranceHuge", false, "SLA4", " .001  1  (7)", " 1E+30  1  (7)", " 0  1  (7)",
                   "THE TOLERANCE FOR ITERATIONS (DEL)", "0 WHICH SHOULD BE ABOVE 0, SO"},
-        // Any larger limit of the displacement, as a raft foundation needs.
-        RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1E+30  (7)", " .001  -1  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO"},
+        // Any larger limit of the displacement, as a raft foundation needs; none of 0.
+        RangeCase{"DisplacementLimitEnglish", false, "SLA1", " .001  1  (7)", " .001  1E+30  (7)", " .001  0  (7)",
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "0 IN. WHICH SHOULD BE ABOVE 0 IN., SO"},
         RangeCase{"DisplacementLimitSi", false, "SLA1SI", " .001  2.54  (7)", " .001  2540  (7)", " .001  -.002  (7)",
-                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-.002 CM WHICH SHOULD BE AT LEAST 0 CM, SO"},
+                  "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", "-.002 CM WHICH SHOULD BE ABOVE 0 CM, SO"},
         // Shear springs: psi, or kN/cm^2 in SI units; a spring as stiff as any.
         RangeCase{"ShearSpringEnglish", false, "SLA5", " 5000   0   0   0   0   0   0   0   (35)",
                   " 1E+12   0   0   0   0   0   0   0   (35)", " -1   0   0   0   0   0   0   0   (35)",

@@ -134,34 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"UnitWeightNegative", "SLA2", 7,
                  " 20  -150   0   0   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
                  "THE UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 7) IS -150 PCF WHICH SHOULD BE AT LEAST 0 PCF, SO COMPUTATION STOPS."},
-        // The codes of record (6) take only their codes.
-        StopCase{"WeightCodeHuge", "SLA2", 6,
-                 " 1  49  13  0  0  0  0  1  1E+39  10  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT "
-                 "NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
-                 "THE CODE INDICATING WHETHER SLAB WEIGHT IS CONSIDERED (NWT) (LINE 6) IS 1E+39 WHICH SHOULD BE 0 OR 1, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"WeightCodeHalf", "SLA2", 6,
-                 " 1  49  13  0  0  0  0  1  2.5  10  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT "
-                 "NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
-                 "THE CODE INDICATING WHETHER SLAB WEIGHT IS CONSIDERED (NWT) (LINE 6) IS 2.5 WHICH SHOULD BE 0 OR 1, SO "
-                 "COMPUTATION STOPS."},
-        StopCase{"WarpingCodeLarge", "SLA2", 6,
-                 " 1  49  13  0  0  0  0  70000  1  10  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT "
-                 "NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
-                 "THE CONDITION OF WARPING (NTEMP) (LINE 6) IS 70000 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+        // The codes of record (6): INPUT, NBOND and NUNIT 0 or 1, MDPO a whole number (NTEMP and NWT any).
         StopCase{"GapInputCode", "SLA1", 6,
                  " 1  49  0  0  0  2  0  1  0  1  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND "
                  "NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
-                 "THE CODE FOR INPUT OF GAPS OR PRECOMPRESSIONS (INPUT) (LINE 6) IS 2 WHICH SHOULD BE 0 OR 1, SO "
-                 "COMPUTATION STOPS."},
+                 "THE CODE FOR INPUT OF GAPS OR PRECOMPRESSIONS (INPUT) (LINE 6) IS 2 WHICH SHOULD BE 0 OR 1: ANY OTHER "
+                 "CODE WOULD TAKE THE GAPS OF THE PROBLEM BEFORE BUT NOT ITS PRECOMPRESSIONS, SO COMPUTATION STOPS."},
         StopCase{"UnitSystemCode", "SLA1", 6,
                  " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  0  3  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND "
                  "NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
-                 "THE SYSTEM OF UNITS (NUNIT) (LINE 6) IS 3 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+                 "THE SYSTEM OF UNITS (NUNIT) (LINE 6) IS 3 WHICH SHOULD BE 0 OR 1: ANY OTHER CODE WOULD CONVERT SOME "
+                 "VALUES TO SI UNITS AND LEAVE OTHERS, SO COMPUTATION STOPS."},
         StopCase{"BondCode", "SLA1", 6, Record(6, " 1  49  0  0  0  0  2  1  0  1  0  0  7  7  0  0  1  2  2"),
-                 "THE BOND BETWEEN TWO LAYERS (NBOND) (LINE 6) IS 2 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
-        StopCase{"DetailedPrintoutCode", "SLA1", 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  -1  0  1  2  2"),
-                 "THE MORE DETAILED PRINTOUT CODE (MDPO) (LINE 6) IS -1 WHICH SHOULD BE 0 OR 1, SO COMPUTATION STOPS."},
+                 "THE BOND BETWEEN TWO LAYERS (NBOND) (LINE 6) IS 2 WHICH SHOULD BE 0 OR 1: ANY OTHER CODE WOULD BOND THE "
+                 "LAYERS IN THE STIFFNESS BUT NOT IN THE STRESSES, SO COMPUTATION STOPS."},
+        StopCase{"DetailedPrintoutCode", "SLA1", 6, Record(6, " 1  49  0  0  0  0  0  1  0  1  0  0  7  7  1.5  0  1  2  2"),
+                 "THE MORE DETAILED PRINTOUT CODE (MDPO) (LINE 6) IS 1.5 WHICH SHOULD BE A WHOLE NUMBER FROM -32768 TO "
+                 "32767, SO COMPUTATION STOPS."},
+        // The editor writes a list of NAT2 entries whatever NLAYER, which one layer would not read.
+        StopCase{"SecondLayerThicknessesWithOneLayer", "SLA1", 6,
+                 Record(6, " 1  49  0  0  0  0  0  1  0  1  0  1  7  7  0  0  1  2  2"),
+                 "THE NUMBER OF ADDITIONAL THICKNESSES FOR SLAB LAYER 2 (NAT2) (LINE 6) IS 1 WHICH SHOULD BE 0 WHEN "
+                 "NLAYER = 1: A SINGLE LAYER HAS NO SECOND ONE, SO COMPUTATION STOPS."},
         StopCase{"DamageNeedsThreePrintPoints", "SLA4", 6,
                  " 1  1  0  0  2  0  0  0  0  1  0  0  0  9  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND "
                  "NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
@@ -172,10 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE NUMBER OF NODAL FORCES (NCNF) (LINE 12) IS 121 WHICH IS GREATER THAN THE LIMIT OF 120, SO "
                  "COMPUTATION STOPS."},
         StopCase{"NodalMomentCountNegative", "SLA1", 13, " 0   -1   (14) NNMX NNMY",
-                 "THE NUMBER OF NODAL MOMENTS ABOUT THE Y AXIS (NCMY) (LINE 13) IS -1 WHICH SHOULD BE A WHOLE NUMBER OF "
+                 "THE NUMBER OF NODAL MOMENTS ABOUT THE Y AXIS (NNMY) (LINE 13) IS -1 WHICH SHOULD BE A WHOLE NUMBER OF "
                  "AT LEAST 0, SO COMPUTATION STOPS."},
         StopCase{"NodalMomentCountAboutXFraction", "SLA1", 13, " .5   0   (14) NNMX NNMY",
-                 "THE NUMBER OF NODAL MOMENTS ABOUT THE X AXIS (NCMX) (LINE 13) IS .5 WHICH SHOULD BE A WHOLE NUMBER OF "
+                 "THE NUMBER OF NODAL MOMENTS ABOUT THE X AXIS (NNMX) (LINE 13) IS .5 WHICH SHOULD BE A WHOLE NUMBER OF "
                  "AT LEAST 0, SO COMPUTATION STOPS."},
         StopCase{"JointNumberBeyondJoints", "SLA3", 5, " 7   8   0   4   0   0   (5) NX NY JONO1 JONO2 JONO3 JONO4",
                  "JOINT NO. 4 OF SLAB 1 IN RECORD (5) (LINE 5) IS NOT A JOINT 0 TO 1: NJOINT (LINE 4) IS 1, SO COMPUTATION "
@@ -431,9 +425,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"FoundationCode", "SLA1", 3, Record(3, " 3   0   1   1"),
                  "THE TYPE OF FOUNDATION (NFOUND) (LINE 3) IS 3 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."},
-        StopCase{"DamageCode", "SLA1", 3, Record(3, " 0   4   1   1"),
-                 "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 3) IS 4 WHICH SHOULD BE 0, 1, 2 OR 3, SO COMPUTATION "
-                 "STOPS."},
+        StopCase{"DamageCode", "SLA1", 3, Record(3, " 0   2.5   1   1"),
+                 "THE TYPE OF DAMAGE ANALYSIS (NDAMA) (LINE 3) IS 2.5 WHICH SHOULD BE A WHOLE NUMBER FROM -32768 TO 32767 "
+                 "(0 NONE, 1 OR 3 THE PCA CRITERIA, ANY OTHER THE FATIGUE COEFFICIENTS F1 AND F2), SO COMPUTATION STOPS."},
+        // A damage code taken as 2 compares three points.
+        StopCase{"DamageCodeTakenAsTwo", "SLA1", 3, Record(3, " 0   4   1   1"),
+                 "WHEN NDAMA = 2 or 3 (NDAMA 4 IS TAKEN AS 2), NPRINT MUST BE EQUAL TO 3.  YOUR NPRINT (LINE 6) IS  0 SO "
+                 "THE PROGRAM IS STOPPED."},
         StopCase{"PeriodsFraction", "SLA1", 3, Record(3, " 0   0   1.5   1"),
                  "THE NUMBER OF PERIODS PER YEAR (NPY) (LINE 3) IS 1.5 WHICH SHOULD BE A WHOLE NUMBER OF AT LEAST 1, "
                  "SO COMPUTATION STOPS."},
@@ -521,7 +519,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"IterationToleranceZero", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   0   1"),
                  "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 0 WHICH SHOULD BE ABOVE 0, SO COMPUTATION STOPS."},
         StopCase{"DisplacementLimitBelowRange", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   -1"),
-                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1 IN. WHICH SHOULD BE AT LEAST 0 IN., SO COMPUTATION STOPS."},
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS -1 IN. WHICH SHOULD BE ABOVE 0 IN., SO COMPUTATION STOPS."},
+        // A limit of 0 would stop the deflection iteration at its first pass; which build iterates
+        // depends on its work array, so both refuse it.
+        StopCase{"DisplacementLimitZero", "SLA1", 7, Record(7, " 20   0   0   0   0   .000005   .001   0"),
+                 "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 0 IN. WHICH SHOULD BE ABOVE 0 IN., SO COMPUTATION STOPS."},
         StopCase{"RuptureModulusZero", "SLA4", 7, Record(7, " 0   150   0   0   0   .000005   .001   1"),
                  "THE MODULUS OF RUPTURE OF LAYER 1 (PMR) (LINE 7) IS 0 PSI WHICH SHOULD BE ABOVE 0 PSI, SO COMPUTATION STOPS."},
         StopCase{"SlabPoissonsRatio", "SLA1", 10, " 8   .6   4000000   (10) T PR YM",

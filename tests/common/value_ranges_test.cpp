@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ROW(kThickness), ROW(kLayerThickness), ROW(kLength), ROW(kDepth), ROW(kModulus), ROW(kSlabModulus),
                       ROW(kModulusOrZero), ROW(kCompliance), ROW(kCreepTime), ROW(kPressure), ROW(kAreaPressure), ROW(kStrength), ROW(kUnitWeight), ROW(kLayerUnitWeight), ROW(kSubgradeModulus),
                       ROW(kDowelSupport), ROW(kShearSpring), ROW(kMomentSpring),
-                      ROW(kDisplacementLimit), ROW(kDisplacementLimitOrZero), ROW(kFactor), ROW(kTolerance), ROW(kMovingLoadDuration), ROW(kLoadSpread),
+                      ROW(kDisplacementLimit), ROW(kFactor), ROW(kTolerance), ROW(kMovingLoadDuration), ROW(kLoadSpread),
                       ROW(kModulusCap), ROW(kModulusFloor), ROW(kLayerTemperature), ROW(kEarthPressureAtRest),
                       ROW(kLawModulus), ROW(kFrictionAngle), ROW(kGranularLeastModulus), ROW(kRelaxation),
                       ROW(kRepetitions), ROW(kDeformationCoefficient), ROW(kStrainExponent)),
@@ -74,7 +74,7 @@ TEST(RangeTable, OpenRangesQuoteTheirLeast) {
   EXPECT_EQ(RangeRule(range::kLayerUnitWeight, false), "AT LEAST 0 PCF");
   EXPECT_EQ(RangeRule(range::kLayerThickness, true, false), "at least .00254 cm");
   EXPECT_EQ(RangeRule(range::kLayerTemperature, true), "AT LEAST -273.15 C");
-  EXPECT_EQ(RangeRule(range::kDisplacementLimitOrZero, false), "AT LEAST 0 IN.");
+  EXPECT_EQ(RangeRule(range::kLength, false), "AT LEAST 0 IN.");
   EXPECT_EQ(RangeRule(range::kThickness, false), "AT LEAST .001 IN.");
   EXPECT_EQ(RangeRule(range::kStrength, false), "ABOVE 0 PSI");
   EXPECT_EQ(RangeRule(range::kSlabModulus, true, false), "above 0 kPa");

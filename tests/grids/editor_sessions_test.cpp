@@ -61,6 +61,11 @@ class EditorSessionsTest : public EditorsTest {
 
   // The current data set of CORVISTA filled with one 3 x 3 slab on a liquid foundation.
   void FillSlabSet() {
+    // The displacement limit, which a data set starts without (the General form's first OK gives
+    // one only to the data set it is opened for).
+    Menu(kSlab, "mnuCurling");
+    Fill(kind::kCurling, "txtFmax", "1");
+    Press(kind::kCurling, "cmdOk");
     Menu(kSlab, "mnuSlab");
     Menu(kind::kSlabData, "mnuArrangement");
     Cells(kind::kGridMulti, {"3", "3"});

@@ -18,6 +18,7 @@ struct FractionCase {
   const char* box;
   const char* field;
   const char* typed;   // a fraction inside the count's range, so that only its fraction is refused
+  const char* message = nullptr;   // the refusal, where it is not that the field be a whole number
 };
 void PrintTo(const FractionCase& c, std::ostream* os) { *os << c.name; }
 
@@ -62,9 +63,9 @@ const FractionCase kCases[] = {
     {"SlabNunit", kSlab, "SLA4", kind::kSlabGeneral, "txtNunit", "NUNIT", "0.5"},
     {"CurlingNotcon", kSlab, "SLA4", kind::kCurling, "txtNotCon", "NOTCON", "1.5"},
     {"CurlingNgap", kSlab, "SLA4", kind::kCurling, "txtNgap", "NGAP", "1.5"},
-    {"CurlingInput", kSlab, "SLA4", kind::kCurling, "txtInput", "INPUT", "0.5"},
-    {"CurlingNtemp", kSlab, "SLA4", kind::kCurling, "txtNtemp", "NTEMP", "0.5"},
-    {"CurlingNwt", kSlab, "SLA4", kind::kCurling, "txtNwt", "NWT", "0.5"},
+    // INPUT is 0 or 1 (NTEMP and NWT take any value: a code but 0 says yes).
+    {"CurlingInput", kSlab, "SLA4", kind::kCurling, "txtInput", "INPUT", "0.5",
+     "INPUT should be 0 or 1: any other code would take the gaps of the problem before but not its precompressions"},
     {"CurlingNcycle", kSlab, "SLA4", kind::kCurling, "txtNcycle", "NCYCLE", "9.5"},
 };
 
@@ -96,7 +97,7 @@ TEST_P(FormCountFractions, IsRefusedAndNothingIsLost) {
   Press(c.form, "cmdOk");
 
   ASSERT_FALSE(platform_.messages.Texts().empty());
-  EXPECT_EQ(platform_.messages.Texts().back(), std::string(c.field) + " should be a whole number.");
+  EXPECT_EQ(platform_.messages.Texts().back(), c.message ? c.message : std::string(c.field) + " should be a whole number.");
   ASSERT_TRUE(platform_.windows.IsLoaded(c.form));
   QWidget& form = Window(c.form);
   auto& box = Control<QLineEdit>(form, c.box);

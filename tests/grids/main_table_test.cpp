@@ -87,7 +87,7 @@ TEST_F(MainTableTest, ABlankCellOnTheLineRefusesTheOpening) {
   GridForm& f = Open(kind::kGridMain, 107, 1);
   EXPECT_EQ(Cell(f, 1, 4), "");
   DoubleClickCell(f, 1, 1);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"An entry is required to fill the blank"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"An entry is required to fill the blank in line 1, column YW."}));
   EXPECT_EQ(f.grid().Col(), 4);
   EXPECT_EQ(Grid(kind::kGridSingle), nullptr);
 }
@@ -113,7 +113,7 @@ TEST_F(MainTableTest, OkChecksTheCountsLineByLine) {
   ClickCell(f, 1, 2);
   Type(f, "4.5");
   ClickOk(f);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"NR or NPT should not be greater than 25."}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"NR or NPT should not be greater than 25 (line 2)."}));
   EXPECT_EQ(Grid(kind::kGridMain), &f);
   EXPECT_EQ(L->General(1, 4), 1.0f);   // a refused OK stores nothing
   EXPECT_EQ(L->Load(1, 1, 2), Value(5.0));
@@ -238,7 +238,12 @@ TEST_F(MainTableTest, AFullTableTakesNoMoreLinesAndTheOnlyLoadGroupStays) {
 
 TEST_F(MainTableTest, NonseasonalLinesOpenTheGranularOrTheClayForm) {
   int granular = 0, clay = 0;
-  SetWindowMaker("frmGranular", [&granular]() -> Window* { ++granular; return new OwnerWindow({}); });
+  Value owner_seen;   // the owning line as the form finds it when it loads
+  SetWindowMaker("frmGranular", [&granular, &owner_seen]() -> Window* {
+    ++granular;
+    owner_seen = gOwnerLine;
+    return new OwnerWindow({});
+  });
   SetWindowMaker("frmClay", [&clay]() -> Window* { ++clay; return new OwnerWindow({}); });
   L->Nonseasonal(1, 1, 1) = Value(2.0);
   L->Nonseasonal(1, 1, 2) = Value(3.0);
@@ -253,7 +258,7 @@ TEST_F(MainTableTest, NonseasonalLinesOpenTheGranularOrTheClayForm) {
   ClickCell(f, 1, 3);
   Enter(f, "0");   // Enter in the NCLAY column opens whatever its value
   EXPECT_EQ(granular, 1);
-  EXPECT_EQ(gOwnerLine, Value(1));
+  EXPECT_EQ(owner_seen, Value(1));
   EXPECT_EQ(gScreenCode, Value(111));
   EXPECT_EQ(L->NonlinGeneral(1, 1), Value(2));
   platform_.windows.Unload("frmGranular");
@@ -303,7 +308,7 @@ TEST_F(MainTableTest, NonseasonalOkRefusesAZeroLayerNumberButNotAZeroDepth) {
   L->Nonseasonal(1, 1, 1) = Value(0.0);
   GridForm& g = Open(kind::kGridMain, 111, 1);
   ClickOk(g);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (line 1)"}));
 }
 
 TEST_F(MainTableTest, UniformLoadsAreCheckedAndCounted) {

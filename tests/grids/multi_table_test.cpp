@@ -147,12 +147,12 @@ TEST_F(MultiTableTest, TheLayerNumberIsCheckedLineByLine) {
   ClickCell(f, 2, 1);
   Key(f, Qt::Key_Delete);
   ClickOk(f);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (line 2)"}));
   EXPECT_EQ(visco.Caption("lblLayer"), "input");
   EXPECT_EQ(L->ViscoLayer(1, 2, 1), Value(2));
   Type(f, "0");
   ClickOk(f);
-  EXPECT_EQ(Messages().back(), "LAYNO should not be 0");
+  EXPECT_EQ(Messages().back(), "LAYNO should not be 0 (line 2)");
   EXPECT_EQ(L->ViscoLayer(1, 2, 1), Value(2));   // a refused OK stores nothing
   EXPECT_EQ(L->ViscoGeneral(1, 2), nvl);
   EXPECT_EQ(Current(f), std::make_pair(2, 3));
@@ -176,7 +176,7 @@ TEST_F(MultiTableTest, TextInASingleEntryAndZeroLntcAreRefused) {
   L->Top(1, 1, 1) = 0;
   GridForm& g = Open(kind::kGridMulti, 122, 1);
   ClickOk(g);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LNTC should not be 0"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LNTC should not be 0 (line 1)"}));
 }
 
 TEST_F(MultiTableTest, SlabNodeCountsAreChecked) {

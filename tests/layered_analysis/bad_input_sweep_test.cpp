@@ -85,7 +85,7 @@ TEST(LayeredBadInput, HandmadeFilesEndSoundly) {
       {"NaN for a modulus", Lay1WithModuli(" NaN   23000   11000"), RunEnd::DataError,
        ", line 10: \"NaN\" is not a number."},
       {"a modulus beyond single precision", Lay1WithModuli(" 740000   1e39   11000"), RunEnd::DataError,
-       ", line 10: \"1e39\" is too large for single precision."},
+       ", line 10: E 2 \"1e39\" is too large for single precision."},
       {"the file cut after record (9)", lay1.substr(0, line10), RunEnd::DataError,
        ", line 3: NPY (1) asks for record (11), which is not there: "
        "line 9: the data end after record (9), where more data were expected."},

@@ -161,7 +161,7 @@ class TailOf : public ::testing::Test {
       for (int K = 1; K <= 3; ++K) {
         const double swing = (K == 3 ? 50 : limit[K]) * 0.3 * std::pow(0.98, n) * std::cos(M_PI * n / 2 + 0.4);
         const double flicker = K == 3 ? (n % 2 ? 1e-3 : -1e-3) : 0;
-        tail_.Record(n, 0, K, static_cast<float>(limit[K] + swing + flicker + drift * limit[K] * n));
+        tail_.Record(IntegrationTail::Place(n), 0, K, static_cast<float>(limit[K] + swing + flicker + drift * limit[K] * n));
       }
   }
 };

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "run_fixture.h"
 #include "support/file_text.h"
 #include "support/test_paths.h"
 
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using pave::layered::testing::NumberLines;
 using pave::testing::FileText;
 using pave::testing::TextLines;
 
@@ -170,7 +172,7 @@ TEST_F(MorvelinRunTest, ATruncatedFileIsADataErrorAndWritesNoFile) {
   EXPECT_EQ(Run((dir_ / "CUT").string()), RunEnd::DataError);
   EXPECT_THAT(host_.messages, ElementsAre(std::string(kDataErrorText) + "\nIn " + (dir_ / "CUT.DAT").string() +
                                           ", line 13: NR (2) asks for 2 values of record (17), and line 14 holds 1: line 14: the data end "
-                                          "after record (16), where more data were expected."));
+                                          "after record (16), where RC 2 of record (17) was expected."));
   EXPECT_FALSE(fs::exists(dir_ / "CUT.TXT"));
   EXPECT_FALSE(fs::exists(dir_ / "CUT.LAY"));
 }
@@ -249,8 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                  " 3  0  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 1  (9) NBOND\n 740000   23000   11000   (11) E",
                  {" 0   (13) LOAD", " 6   80   (14) CR CP", " 1   (16) NR", " 0   (17) RC"},
-                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS -1 WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS.",
-                 {"THE DAMAGE CODE (NDAMA) (LINE 3) IS-1 ", "WHICH SHOULD BE 0, 1 OR 2, SO COMPUTATION STOPS."}},
+                 "THE DAMAGE CODE (NDAMA) (LINE 3) IS -1 WHICH SHOULD BE 0, 1 OR 2 (NO DAMAGE ANALYSIS, OR ONE WITH A "
+                 "SUMMARY OR A DETAILED PRINTOUT): NO OTHER CODE HAS A MEANING, SO COMPUTATION STOPS.",
+                 {"THE DAMAGE CODE (NDAMA) (LINE 3) IS-1 ",
+                  "WHICH SHOULD BE 0, 1 OR 2 (NO DAMAGE ANALYSIS, OR ONE WITH A SUMMARY OR A DETAILED PRINTOUT): NO OTHER "
+                  "CODE HAS A MEANING, SO COMPUTATION STOPS."}},
         StopCase{"InterfaceConditionOutsideZeroAndOne", kLinear,
                  " 3  2  80  9  0  (5) NL NZ ICL NSTD NUNIT\n 6   8   (6) TH\n .4   .35   .45   (7) PR\n"
                  " 0   14   (8) ZC\n 0  (9) NBOND\n 1   2   (10) INT\n 740000   23000   11000   (11) E",
@@ -334,10 +339,11 @@ TEST_F(MorvelinRunTest, TheStopOfASecondProblemLeavesTheFirstComplete) {
   EXPECT_THAT(TextLines(Graph("TWO"))[0], " 2 ");
 }
 
-TEST_F(MorvelinRunTest, ANoResultSolveStopsItsProblemAndTheNextIsAnalysed) {
+TEST_F(MorvelinRunTest, AStiffFilmOnTheSoftestSubgradeDeflectsAsTheHalfSpaceAndTheNextProblemFollows) {
   // A stiff frictionless film, as thin as a layer may be, under the widest load on the softest
-  // subgrade: the interface system has no result at the first integration points. The second
-  // problem is an ordinary one: the surface displacement under a soft top layer.
+  // subgrade: the film carries nothing, and the surface deflects as the subgrade's half-space does,
+  // 2 (1 - nu^2) p a / E. (Single precision found no layer constants at the first integration
+  // points.) The second problem is an ordinary one: the surface displacement under a soft top layer.
   auto problem = [](const std::string& th, const std::string& cr, const std::string& e) {
     return std::vector<std::string>{"Frictionless film", kLinear, " .001  (4) DEL", " 2  1  80  1  0  (5) NL NZ ICL NSTD NUNIT",
                                     th + "   (6) TH", " 0   .25   (7) PR", " 0   (8) ZC", " 0  (9) NBOND", " 0   (10) INT",
@@ -348,18 +354,17 @@ TEST_F(MorvelinRunTest, ANoResultSolveStopsItsProblemAndTheNextIsAnalysed) {
   for (const auto& l : problem(" .001", " 1000", " 1E+10   1")) lines.push_back(l);
   for (const auto& l : problem(" 2", " 6", " 1   10000")) lines.push_back(l);
   Write("FILM.DAT", lines);
-  EXPECT_EQ(Run((dir_ / "FILM").string()), RunEnd::InputStop);
-  EXPECT_THAT(host_.messages, ElementsAre(HasSubstr("ERROR IN EQUATION SOLVING, IER=-1"), kExitText));
+  EXPECT_EQ(Run((dir_ / "FILM").string()), RunEnd::Normal);
+  EXPECT_THAT(host_.messages, ElementsAre(kExitText));
   const std::string report = Report("FILM");
-  const auto stop = report.find("SO THE COMPUTATION OF PROBLEM NO. 1 STOPS.\r\n");
-  ASSERT_NE(stop, std::string::npos);
   const auto second = report.find("PROBLRM NO. 2 ");
   ASSERT_NE(second, std::string::npos);
-  EXPECT_LT(stop, second);
-  // Only the second problem has a table.
-  const auto table = report.find("  COORDINATE       COORDINATE      DISPLACEMENT");
-  EXPECT_GT(table, second);
-  EXPECT_EQ(report.find("  COORDINATE       COORDINATE      DISPLACEMENT", table + 1), std::string::npos);
+  const std::string head = "  COORDINATE       COORDINATE      DISPLACEMENT";
+  const auto film = NumberLines(report.substr(0, second), head);
+  ASSERT_EQ(film.size(), 1u);
+  ASSERT_EQ(film[0].size(), 3u);
+  EXPECT_NEAR(film[0][2], 2 * (1 - 0.25 * 0.25) * 100 * 1000 / 1, 0.001 * 187500);
+  EXPECT_EQ(NumberLines(report, head, second).size(), 1u);
 }
 
 TEST_F(MorvelinRunTest, SingleWheelTableWithStrains) {

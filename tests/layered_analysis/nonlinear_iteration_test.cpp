@@ -80,5 +80,38 @@ TEST(NonlinearIteration, EndsWhereTheModuliSettle) {
   EXPECT_NEAR(last.at(7), kRelax * clay + (1 - kRelax) * before.at(7), 1e-3 * last.at(7));
 }
 
+// A nonlinear problem after another on the same layers, dual wheels then a single wheel: the second
+// problem keeps nothing of the first (moduli, constants, wheels), and its report is that of the
+// problem run alone.
+TEST(NonlinearIteration, TheSecondProblemOfAFileReportsAsItDoesAlone) {
+  const auto lines = pave::testing::TextLines(pave::testing::ExampleText("LAY2"));
+  std::string single, dual;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (l.empty()) continue;
+    single += l + "\r\n";
+    if (l.find("(13) LOAD") != std::string::npos) {
+      dual += " 1   (13) LOAD\r\n";
+    } else if (l.find("(16) NR") != std::string::npos) {
+      dual += " 2   (19) NPT\r\n";
+    } else if (l.find("(17) RC") != std::string::npos) {
+      dual += " 0   13.5   0   0   0   6.75   (20) XW YW XPT\r\n";
+    } else {
+      dual += l + "\r\n";
+    }
+  }
+  const auto both = testing::RunData("TWO", " 2  (1) NPROB\r\n" + dual + single);
+  const auto alone = testing::RunData("ONE", " 1  (1) NPROB\r\n" + single);
+  ASSERT_EQ(both.end, RunEnd::Normal) << both.report;
+  ASSERT_EQ(alone.end, RunEnd::Normal) << alone.report;
+  const auto second = both.report.find("PROBLRM NO. 2");
+  ASSERT_NE(second, std::string::npos);
+  // The first problem is under two wheels: its own report differs.
+  const auto first = both.report.substr(0, second);
+  EXPECT_NE(first.substr(first.find("TITLE")), alone.report.substr(alone.report.find("TITLE")));
+  const std::string rest = both.report.substr(both.report.find("TITLE", second));
+  EXPECT_EQ(rest, alone.report.substr(alone.report.find("TITLE")));
+}
+
 }  // namespace
 }  // namespace pave::layered

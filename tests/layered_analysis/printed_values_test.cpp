@@ -1,7 +1,7 @@
 // Every value the report's tables print, held against the independent solution on systems drawn at
 // random: 2 to 19 layers, moduli changing up to 1E4 times from one layer to the next either way,
 // Poisson's ratios from 0.15 to 0.5, bonded and frictionless interfaces, a single wheel, dual wheels
-// and dual tandem wheels, contact radii from 0.15 to 12 in., English and SI units, points from the
+// and dual tandem wheels (some in a damage analysis that prints the stresses), contact radii from 0.15 to 12 in., English and SI units, points from the
 // surface to 1500 radii down and out to 50 radii. Under several wheels the points include a wheel's
 // centre and the centres of the group, where principal stresses nearly coincide.
 //
@@ -48,6 +48,9 @@ struct TableCase {
   std::vector<Place> points;  // the response points of several wheels
   std::vector<float> depths;
   int ICL = 80;
+  // Several wheels in a damage analysis whose table prints the stresses (NSTD 5): the strains the
+  // damage takes are held as a table of strains would be.
+  bool damage = false;
   // The rows right but marked: see RightButMarked.
   std::vector<std::string> rightButMarked;
 };
@@ -127,6 +130,10 @@ std::vector<Row> SingleWheelRows(const TableCase& c) {
 std::vector<Row> SeveralWheelRows(const TableCase& c) {
   auto s = testing::LayerSystem(c.layers, c.depths, c.nbond);
   s->ICL = static_cast<i16>(c.ICL);
+  if (c.damage) {
+    s->NDAMA = 1;
+    s->NSTD = 5;
+  }
   const int nr = static_cast<int>(c.wheels.size()), npt = static_cast<int>(c.points.size());
   s->LOAD(1) = static_cast<i16>(nr == 2 ? 1 : 2);
   s->CR(1) = c.a;
@@ -204,11 +211,11 @@ std::vector<std::string> RightButMarked(const std::string& system) {
       {"System3Tandem19Layers",
        {"point (0.000000, 18.459999) z 0.440000", "point (18.809999, 54.750000) z 0.440000"}},
       {"System5Dual9Layers", {"point (0.000000, 0.000000) z 0.000000", "point (0.000000, 6.920000) z 0.000000"}},
-      {"System8Dual14Layers", {"point (0.000000, 1.645000) z 0.090000", "point (-1.290000, 3.850000) z 0.090000"}},
-      {"System18Tandem5LayersSi",
+      {"System8Dual14LayersDamage", {"point (0.000000, 1.645000) z 0.090000", "point (-1.290000, 3.850000) z 0.090000"}},
+      {"System18Tandem5LayersSiDamage",
        {"point (0.000000, 0.000000) z 0.000000", "point (0.000000, 12.380000) z 0.000000",
         "point (12.815000, 12.380000) z 0.000000", "point (2.360000, 36.750000) z 0.000000"}},
-      {"System24Tandem2Layers", {"point (0.000000, 0.000000) z 0.930000", "point (0.000000, 13.310000) z 0.930000"}},
+      {"System24Tandem2LayersDamage", {"point (0.000000, 0.000000) z 0.930000", "point (0.000000, 13.310000) z 0.930000"}},
   };
   for (const auto& [name, rows] : kRows)
     if (name == system) return rows;
@@ -274,7 +281,9 @@ std::vector<TableCase> RandomTables() {
                   {round2(cx + between(10, 50) * a), yw / 2}};
       if (load == 1) c.points.erase(c.points.begin() + 2);
     }
-    c.name = "System" + std::to_string(k + 1) + loads[load] + std::to_string(n) + "Layers" + (si ? "Si" : "");
+    c.damage = load != 0 && k % 2 == 1;
+    c.name = "System" + std::to_string(k + 1) + loads[load] + std::to_string(n) + "Layers" + (si ? "Si" : "") +
+             (c.damage ? "Damage" : "");
     c.rightButMarked = RightButMarked(c.name);
     cases.push_back(c);
   }

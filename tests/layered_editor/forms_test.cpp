@@ -47,8 +47,8 @@ TEST_F(FormsTest, GeneralRefusesCountsOutsideTheirRangesBeforeStoringThem) {
       {"txtNl", "20", "NL should not be greater than 19."},
       {"txtNz", "20", "NZ should not be greater than 19."},
       {"txtNlbt", "1.5", "NLBT should be a whole number."},
-      {"txtMatl", "5", "MATL should not be greater than 4."},
-      {"txtNbond", "2", "NBOND should not be greater than 1."},
+      {"txtMatl", "32768", "MATL should not be greater than 32767."},
+      {"txtNbond", "-32769", "NBOND should not be less than -32768."},
   };
   for (const Refusal& r : refusals) {
     Type(f, "txtNl", "3");

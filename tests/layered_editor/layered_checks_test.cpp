@@ -160,18 +160,45 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NonlinearLayerModulusZero", "LAY2", [] { gLayeredE(1, 1, 3) = Value(0); },
              "Data Set 1: E of layer 3 of period 1 is 0, which should be greater than 0 for a layer that is not "
              "viscoelastic."},
+        // Without a viscoelastic layer under MATL 3, every layer needs its modulus.
         Case{"NoViscoelasticLayerUnderAViscoelasticMatl", "LAY3", [] { gLayeredViscoGeneral(1, vsg::NVL) = Value(0); },
-             "Data Set 1: NVL is 0, which should be at least 1 while MATL is 3 (set NVL in Viscoelastic\\General, or "
-             "MATL in General if no layer is viscoelastic)."},
-        // A damage analysis has no default traffic.
-        Case{"LoadGroupAddedWithoutTraffic", "LAY6", [] {
-               gLayeredGeneral(1, gen::NLG) = 3;
-               for (int k = 1; k <= 6; ++k) gLayeredLoad(1, 3, k) = gLayeredLoad(1, 2, k);
-               for (int p = 1; p <= 3; ++p)
-                 for (int k = 1; k <= 2; ++k) gLayeredPoints(1, 3, p, k) = gLayeredPoints(1, 2, p, k);
+             "Data Set 1: E of layer 1 of period 1 is 0, which should be greater than 0 for a layer that is not "
+             "viscoelastic."},
+        // The temperatures are kept by layer number for layers 1 to 12.
+        Case{"ViscoelasticLayerBeyondTwelve", "LAY3",
+             [] {
+               gLayeredGeneral(1, gen::NL) = 13;
+               for (int i = 1; i <= 13; ++i) gLayeredLayer(1, i, 2) = Value(0.35);
+               for (int i = 1; i <= 12; ++i) gLayeredLayer(1, i, 1) = Value(2);
+               for (int i = 1; i <= 13; ++i) gLayeredE(1, 1, i) = Value(20000);
+               gLayeredViscoLayer(1, 2, 1) = Value(13);
              },
-             "Data Set 1: TNLR of load group 3 of period 1 is 0, which should be entered for the damage analysis: the "
-             "repetitions of every load group in every period."},
+             "Data Set 1: LNV of viscoelastic layer 2 is 13, which should be at most 12: the analysis keeps the "
+             "temperatures of layers 1 to 12 only."},
+        // The creep times serving as retardation times take a term of the series each.
+        Case{"CreepTimesAsRetardationTimesBeyondFourteen", "LAY3",
+             [] {
+               gLayeredViscoGeneral(1, vsg::DUR) = Value(-1);
+               gLayeredViscoGeneral(1, vsg::NTYME) = Value(15);
+               for (int i = 1; i <= 15; ++i) gLayeredTYME(1, i) = Value(0.01 * i);
+               for (int j = 1; j <= 2; ++j)
+                 for (int i = 1; i <= 15; ++i) gLayeredCREEP(1, j, i) = 1e-6f * static_cast<float>(i);
+             },
+             "Data Set 1: NTYME is 15, which should be at most 14: the creep times serve as retardation times of the "
+             "fitted series, which holds 15 terms at most, since DUR is below 0."},
+        // A data set has a period and a load group at least.
+        Case{"NoPeriod", "LAY1", [] { gLayeredGeneral(1, gen::NPY) = 0; }, "Data Set 1: NPY is 0, which should be at least 1."},
+        Case{"NoLoadGroup", "LAY1", [] { gLayeredGeneral(1, gen::NLG) = 0; }, "Data Set 1: NLG is 0, which should be at least 1."},
+        // The damage analysis counts the allowable repetitions at 12 damage depths at most.
+        Case{"DamageDepthsBeyondTwelve", "LAY5",
+             [] {
+               gLayeredGeneral(1, gen::NLBT) = 7;
+               gLayeredGeneral(1, gen::NLTC) = 6;
+               for (int i = 1; i <= 7; ++i) gLayeredBottom(1, i, 1) = Value(1);
+               for (int i = 1; i <= 6; ++i) gLayeredTop(1, i, 1) = 2;
+             },
+             "Data Set 1: NLBT + NLTC is 13, which should be at most 12: the damage analysis counts the allowable "
+             "repetitions at 12 damage depths at most."},
         // The physical ranges of the moving load and of the nonlinear layers' modulus points.
         // Between 0 and .0001 sec the responses are never turned into a moving load's.
         Case{"LoadDurationTooShort", "LAY4", [] { gLayeredViscoGeneral(1, vsg::DUR) = Value(0.00005); },
@@ -182,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ModulusPointRadiusNegativeSi", "LAY6SI", [] { gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(-5); },
              "Data Set 1: RCNOL is -5 cm, which should be at least 0 cm."},
         Case{"IterationLimitFraction", "LAY2", [] { gLayeredNonlinGeneral(1, nlg::ITENOL) = Value(2.5); },
-             "Data Set 1: ITENOL is 2.5, which should be a whole number."},
+             "Data Set 1: ITENOL is 2.5, which should be a whole number from -32768 to 32767."},
         // A number typed into a grid is held as its text, and checked as the number it spells.
         Case{"ThicknessTyped", "LAY1", [] { gLayeredLayer(1, 1, 1) = Value("-5"); },
              "Data Set 1: TH of layer 1 is -5, which should be greater than 0."},
@@ -262,13 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoCreepTime", "LAY3", [] { gLayeredViscoGeneral(1, vsg::NTYME) = Value(0); },
              "Data Set 1: NTYME is 0, which should be at least 1."},
         Case{"CycleLimitFraction", "LAY1", [] { gLayeredGeneral(1, gen::ICL) = 80.5f; },
-             "Data Set 1: ICL is 80.5, which should be a whole number."},
+             "Data Set 1: ICL is 80.5, which should be a whole number from -32768 to 32767."},
         Case{"ComputingCodeFraction", "LAY1", [] { gLayeredGeneral(1, gen::NSTD) = 5.5f; },
              "Data Set 1: NSTD is 5.5, which should be 1, 5 or 9."},
         Case{"ComputingCodeOther", "LAY1", [] { gLayeredGeneral(1, gen::NSTD) = 3; },
              "Data Set 1: NSTD is 3, which should be 1, 5 or 9."},
         Case{"UnitSystemFraction", "LAY1", [] { gLayeredGeneral(1, gen::NUNIT) = 0.5f; },
-             "Data Set 1: NUNIT is .5, which should be a whole number."},
+             "Data Set 1: NUNIT is .5, which should be a whole number from -32768 to 32767."},
         // The nonlinear iteration and laws, in the limits of the analysis program.
         // Any load code but 0, 1 and 3 is laid out as tandem axles, which need their spacing.
         Case{"AxleSpacingOfALoadCodeFour", "LAY1",
@@ -373,7 +400,19 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"EarthPressureTwenty", "LAY2", [] { gLayeredGranular(1, 1, 2) = Value(20); }},
         TakenCase{"ClaySlopeNegative", "LAY2", [] { gLayeredClay(1, 7, 2) = Value(-1); }},
         TakenCase{"UnitWeightHuge", "LAY2", [] { gLayeredLayer(1, 1, 3) = Value(1e6); }},
-        TakenCase{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; }}),
+        TakenCase{"RepetitionsHuge", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 1e38f; }},
+        // A load group without traffic in a period does no damage there.
+        TakenCase{"RepetitionsZero", "LAY5", [] { gLayeredTNLR(1, 1, 2) = 0; }},
+        // Any NBOND but 0 bonds every interface.
+        TakenCase{"InterfaceCodeTwo", "LAY1", [] { gLayeredGeneral(1, gen::NBOND) = 2; }},
+        TakenCase{"InterfaceCodeNegative", "LAY1", [] { gLayeredGeneral(1, gen::NBOND) = -3; }},
+        // No viscoelastic layer under MATL 3: every layer has its modulus.
+        TakenCase{"NoViscoelasticLayerUnderAViscoelasticMatl", "LAY3",
+                  [] {
+                    gLayeredViscoGeneral(1, vsg::NVL) = Value(0);
+                    gLayeredE(1, 1, 1) = Value(400000);
+                    gLayeredE(1, 1, 2) = Value(10000);
+                  }}),
     [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
 
 TEST(LayeredValueRefusalRows, EveryCheckOfANamedItemHasARowForEachOfItsRules) {

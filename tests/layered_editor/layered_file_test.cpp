@@ -231,8 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "In data set 2, NPT of load group 1 is 0; it should be a whole number from 1 to 25."},
         Unwritable{"EmptyListValue", [] { gLayeredLayer(1, 2, 2) = Value(); },
                    "In data set 1, PR of layer 2 is empty."},
-        Unwritable{"NbondTwo", [] { gLayeredGeneral(2, gen::NBOND) = 2; },
-                   "In data set 2, NBOND is 2; it should be a whole number from 0 to 1."},
+        Unwritable{"NbondFraction", [] { gLayeredGeneral(2, gen::NBOND) = 0.5f; },
+                   "In data set 2, NBOND is .5; it should be a whole number from -32768 to 32767."},
+        Unwritable{"LoadCodeBeyondAWholeNumber", [] { gLayeredLoad(2, 1, ld::LOAD) = Value(32768); },
+                   "In data set 2, LOAD of load group 1 is 32768; it should be a whole number from -32768 to 32767."},
         Unwritable{"NlgFraction", [] { gLayeredGeneral(1, gen::NLG) = 1.5f; },
                    "In data set 1, NLG is 1.5; it should be a whole number from 0 to 12."},
         // A damage coefficient is named by the layer its line names; a layer number by its line.
@@ -258,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // NBOND other than 0 bonds every interface, as the analysis program reads it: File Old reads no
-// interface record after it. The editor keeps NBOND to 0 and 1, so Save names it.
+// interface record after it, and Save writes the code back as it was read.
 TEST_F(LayeredFileTest, AnNbondOtherThanZeroBondsEveryInterface) {
   std::string text = testing::ExampleText("LAY1");
   const std::string from = " 1  (9) NBOND";
@@ -268,9 +270,8 @@ TEST_F(LayeredFileTest, AnNbondOtherThanZeroBondsEveryInterface) {
   EXPECT_EQ(gLayeredE(1, 1, 1), Value(740000.0));
   EXPECT_EQ(gLayeredE(1, 1, 3), Value(11000.0));
   std::string bytes;
-  const std::optional<std::string> problem = WriteLayeredFile(bytes);
-  ASSERT_TRUE(problem.has_value());
-  EXPECT_NE(problem->find("NBOND"), std::string::npos) << *problem;
+  EXPECT_EQ(WriteLayeredFile(bytes), std::nullopt);
+  EXPECT_EQ(bytes, text);
 }
 
 // NCLAY is 1 for a clay layer; any other number, 2 too, is a granular layer, as the analysis program

@@ -145,7 +145,7 @@ TEST_F(EditorTest, AFileReadOnlyInPartIsNotWrittenOverWithoutAsking) {
   Trigger(kMenu, "mnuOpen");
   const std::string message = platform_.messages.Texts().back();
   EXPECT_EQ(message, "The file " + path + " could not be read completely: data set 1, record (9) NBOND: the file ends "
-                     "before this record.  What was read before it is kept.  Please correct the file or check the "
+                     "where the record's identifier should stand.  What was read before it is kept.  Please correct the file or check the "
                      "data before saving.");
   EXPECT_EQ(gLayeredReadError.Number(), 1);
   EXPECT_EQ(LabelText(kMenu, "lblFile"), "CUT");

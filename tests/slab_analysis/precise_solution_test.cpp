@@ -287,5 +287,34 @@ TEST(DivergenceTest, StartsAfreshWithASwitchOfPrecision) {
   }
 }
 
+// The first change of the iteration is the whole deflection of the check node, not a step of the
+// iteration: an iteration whose changes grow steadily from the second pass on diverges, and the test
+// at the 11th pass stops it, however large that first change was.
+TEST(DivergenceTest, JudgesTheChangesAfterTheFirst) {
+  RecordingHost host;
+  SlabRun run(kBruntola, host);
+  SlabState& s = run.s;
+  std::ostringstream report;
+  run.rep = std::make_unique<LineWriter>(report);
+  s.NNCK = 1;
+  s.NEWNO(1) = 1;
+  s.NEQ = 3;
+  s.NDAMA = 1;
+  s.FMAX = 100;
+  s.DEL = s.DEL0 = 0.001;
+  // The check node at the odd passes 1, 3, ..., 11: changes of 0.001, 0.002, 0.004, 0.008, 0.016.
+  const float w[] = {1.0f, 1.001f, 1.003f, 1.007f, 1.015f, 1.031f};
+  int stopped = 0;
+  for (int pass = 1; pass <= 11 && stopped == 0; ++pass) {
+    s.IC = pass;
+    s.F(1) = w[(pass - 1) / 2];
+    DisChe(run);
+    if (s.ISTOP == 1) stopped = pass;
+  }
+  EXPECT_EQ(stopped, 11);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("ITERATION DOES NOT CONVERGE"), std::string::npos) << host.messages[0];
+}
+
 }  // namespace
 }  // namespace pave::slab::testing

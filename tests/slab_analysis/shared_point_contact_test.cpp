@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 // slab 2's nodes along the joint leave contact, and those over a point where slab 1 is in contact are
 // taken back on trial once the contact settles. In a trial some pull: it is undone and its other
 // nodes tried alone, until none is left. The contact settles in the cycles it takes without second
-// chances (3 on a solid, 4 on layers) and one for each trial (1 and 3), numbered on, and ends with
+// chances (3 on a solid, 4 on layers) and one for each trial (1 and 2), numbered on, and ends with
 // every node pushing or carrying nothing; carrying a pulled trial on came back to the settled contact
 // one node a cycle (9 and 11 cycles).
 struct GapPairCase {
@@ -271,7 +271,7 @@ TEST_P(GapPairTrialTest, EachTrialCostsOneCycleAndTheContactHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, GapPairTrialTest,
-                         ::testing::Values(GapPairCase{"OnASolid", false, 4}, GapPairCase{"OnLayers", true, 7}),
+                         ::testing::Values(GapPairCase{"OnASolid", false, 4}, GapPairCase{"OnLayers", true, 6}),
                          [](const ::testing::TestParamInfo<GapPairCase>& info) { return std::string(info.param.name); });
 
 // Two slabs of 5 x 5 nodes (120 x 120 in., 8 in. of 4,000,000 psi) joined by an aggregate joint

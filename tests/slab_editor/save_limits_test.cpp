@@ -15,8 +15,10 @@
 namespace pave::testing {
 namespace {
 
-// A data set the analysis program accepts: the defaults with one 3 x 3 slab of 8 in.
+// A data set the analysis program accepts: the defaults with one 3 x 3 slab of 8 in. and the
+// displacement limit the General form's first OK gives.
 void ValidSet() {
+  gSlabCurling(1, curl::kFMAX) = Value(1);
   gSlabArrangement(1, 1, 1) = 3;
   gSlabArrangement(1, 1, 2) = 3;
   for (int n = 1; n <= 3; ++n) {

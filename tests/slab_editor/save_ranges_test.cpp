@@ -208,7 +208,7 @@ const std::vector<RangeCase>& LayeredCases() {
 const std::vector<RangeCase>& SlabCases() {
   static const std::vector<RangeCase> cases = {
       {"SlabTolerance", Editor::Slab, "SLA1", RANGE(kTolerance), "DEL", Into(gSlabCurling(1, curl::kDEL))},
-      {"DisplacementLimit", Editor::Slab, "SLA1", RANGE(kDisplacementLimitOrZero), "FMAX",
+      {"DisplacementLimit", Editor::Slab, "SLA1", RANGE(kDisplacementLimit), "FMAX",
        Into(gSlabCurling(1, curl::kFMAX))},
       {"SlabThickness", Editor::Slab, "SLA1", RANGE(kThickness), "T of slab layer 1", Into(gSlabLayerProps(1, 1, 1))},
       {"SlabModulus", Editor::Slab, "SLA1", RANGE(kSlabModulus), "YM of slab layer 1", Into(gSlabLayerProps(1, 1, 3))},
@@ -296,11 +296,9 @@ TEST(SaveRanges, EveryRangeCheckOfTheSlabEditorHasACase) {
 }
 
 TEST(SaveRanges, EveryRangeOfTheSharedTableIsTried) {
-  // The slab programs' own limit of the displacement where their deflection iteration uses it: the
-  // editor takes FMAX 0 as well, since whether the iteration uses it depends on the whole problem.
   // The analysis program's own check of a modulus where 0 stands for one taken from elsewhere: the
   // editor refuses 0 for every layer that is not viscoelastic, and takes any value for one that is.
-  const std::set<std::string> noEditorHolds = {"kDisplacementLimit", "kModulusOrZero"};
+  const std::set<std::string> noEditorHolds = {"kModulusOrZero"};
   const std::string table = SourceText("src/common/value_ranges.h");
   std::set<std::string> tried;
   for (const auto* cases : {&LayeredCases(), &SlabCases()})

@@ -11,8 +11,10 @@
 namespace pave::testing {
 namespace {
 
-// A data set the analysis program accepts: the defaults with one 3 x 3 slab of 8 in.
+// A data set the analysis program accepts: the defaults with one 3 x 3 slab of 8 in. and the
+// displacement limit the General form's first OK gives.
 void ValidSet(int s) {
+  gSlabCurling(s, curl::kFMAX) = Value(1);
   gSlabArrangement(s, 1, 1) = 3;
   gSlabArrangement(s, 1, 2) = 3;
   for (int n = 1; n <= 3; ++n) {
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoPeriod", [] { gSlabGeneral(1, gen::kNPY) = 0; },
                     "Data Set 1: NPY is 0, which is less than 1. Please correct it by clicking the General menu."},
         RefusalCase{"UnitsOtherThanZeroOrOne", [] { gSlabGeneral(1, gen::kNUNIT) = 2; },
-                    "Data Set 1: NUNIT should be 0 or 1. Please correct it by clicking the General menu."},
+                    "Data Set 1: NUNIT should be 0 or 1: any other code would convert some values to SI units and "
+                    "leave others. Please correct it by clicking the General menu."},
         RefusalCase{"JointsWithOneSlab", [] { gSlabGeneral(1, gen::kNJOINT) = 1; },
                     "Data Set 1: When NSLAB = 1, NJOINT should always be 0. Please correct it by clicking the General "
                     "menu."},
@@ -141,8 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: When NCYCLE is not 1, NPY and NLG should both be 1. Please correct it by clicking "
                     "the General menu."},
         RefusalCase{"UserFatigueWithoutThreePrintNodes", [] { gSlabGeneral(1, gen::kNDAMA) = 2; },
-                    "Data Set 1: When NDAMA = 2, NPRINT must be equal to 3. Please correct it by clicking the General "
-                    "menu."},
+                    "Data Set 1: When NDAMA = 2 or 3, NPRINT must be equal to 3. Please correct it by clicking the "
+                    "General menu."},
+        // A table never entered (all its values 0, as a new data set holds them) is told as forgotten.
+        RefusalCase{"CoordinatesNeverEntered", [] {
+                      for (int n = 1; n <= 3; ++n) gSlabX(1, 1, n) = 0;
+                    },
+                    "Data Set 1: You forgot to enter the x coordinates of slab 1 by clicking Slab\\X-coordinate menu."},
+        RefusalCase{"YCoordinatesNeverEntered", [] {
+                      for (int n = 1; n <= 3; ++n) gSlabY(1, 1, n) = 0;
+                    },
+                    "Data Set 1: You forgot to enter the y coordinates of slab 1 by clicking Slab\\Y-coordinate menu."},
+        RefusalCase{"SecondLayerNeverEntered", [] {
+                      gSlabGeneral(1, gen::kNLAYER) = 2;
+                      for (int k = 1; k <= 4; ++k) gSlabLayerProps(1, 2, k) = 0;
+                    },
+                    "Data Set 1: You forgot to enter the properties (T, PR, YM) of slab layer 2 by clicking "
+                    "Slab\\Properties menu."},
         RefusalCase{"CoordinatesNotIncreasing", [] { gSlabX(1, 1, 3) = 10; },
                     "Data Set 1: the x coordinates of slab 1 do not increase from node to node. Please correct it by "
                     "clicking Slab\\X-coordinate menu."},
@@ -185,12 +203,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: DEL is 0, which should be greater than 0. Please correct it by clicking the Curling "
                     "menu."},
         RefusalCase{"NegativeDisplacementLimit", [] { gSlabCurling(1, curl::kFMAX) = -1E+308; },
-                    "Data Set 1: FMAX is -1E+308, which should not be negative. Please correct it by clicking the "
+                    "Data Set 1: FMAX is -1E+308 in., which should be above 0 in. Please correct it by clicking the "
                     "Curling menu."},
-        RefusalCase{"DamageCodeFive", [] { gSlabGeneral(1, gen::kNDAMA) = 5; },
-                    "Data Set 1: NDAMA should be 0, 1, 2 or 3. Please correct it by clicking the General menu."},
+        // A limit of 0 stops the deflection iteration at its first pass, and which build iterates
+        // depends on its work array.
+        RefusalCase{"DisplacementLimitZero", [] { gSlabCurling(1, curl::kFMAX) = 0; },
+                    "Data Set 1: FMAX is 0 in., which should be above 0 in. Please correct it by clicking the "
+                    "Curling menu."},
+        // Any damage code: one other than 0, 1, 2 and 3 is taken as 2, which compares three points.
+        RefusalCase{"DamageCodeFiveWithoutThreePoints", [] { gSlabGeneral(1, gen::kNDAMA) = 5; },
+                    "Data Set 1: When NDAMA = 2 or 3 (NDAMA 5 is taken as 2), NPRINT must be equal to 3. Please "
+                    "correct it by clicking the General menu."},
+        RefusalCase{"DamageCodeThreeWithoutThreePoints", [] { gSlabGeneral(1, gen::kNDAMA) = 3; },
+                    "Data Set 1: When NDAMA = 2 or 3, NPRINT must be equal to 3. Please correct it by clicking the "
+                    "General menu."},
         RefusalCase{"GapInputCodeTwo", [] { gSlabCurling(1, curl::kINPUT) = 2; },
-                    "Data Set 1: INPUT should be 0 or 1. Please correct it by clicking the Curling menu."},
+                    "Data Set 1: INPUT should be 0 or 1: any other code would take the gaps of the problem before but "
+                    "not its precompressions. Please correct it by clicking the Curling menu."},
+        RefusalCase{"BondCodeTwo", [] { gSlabGeneral(1, gen::kNBOND) = 2; },
+                    "Data Set 1: NBOND should be 0 or 1: any other code would bond the layers in the stiffness but not "
+                    "in the stresses. Please correct it by clicking the General menu."},
+        // Curling, the slab weight and the printout: any code but 0 says yes.
+        RefusalCase{"CodesBeyondOne", [] {
+                      gSlabCurling(1, curl::kNTEMP) = 2;
+                      gSlabCurling(1, curl::kNWT) = -1;
+                      gSlabGeneral(1, gen::kMDPO) = 2;
+                    },
+                    nullptr},
         RefusalCase{"NegativeSubgradeModulus", [] { gSlabLiquid(1, 1) = -200; },
                     "Data Set 1: SUBMOD is -200, which should not be negative. Please correct it by clicking the "
                     "Foundation menu."},
@@ -256,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         // Beyond single precision: no limit the analysis could read.
         RefusalCase{"DisplacementLimitHuge", [] { gSlabCurling(1, curl::kFMAX) = 1e39; },
-                    "Data Set 1: FMAX is 1E+39 in., which should be at least 0 in. Please correct it by clicking the Curling menu."},
+                    "Data Set 1: FMAX is 1E+39 in., which should be above 0 in. Please correct it by clicking the Curling menu."},
         RefusalCase{"DisplacementLimitDenormal", [] { gSlabCurling(1, curl::kFMAX) = 1e-45; },
                     nullptr},
         // Any CT; the unit weight of a second layer that a single layer does not have is not used.
@@ -386,6 +425,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Data Set 1: YMSB has no value. Please correct it by clicking Optional\\Dowel menu."},
         RefusalCase{"TwoSlabsWithAJoint", [] { TwoSlabs(); }, nullptr},
+        RefusalCase{"JointNeverEntered", [] {
+                      TwoSlabs();
+                      for (int k = 1; k <= 8; ++k) gSlabJoints(1, 1, k) = Value(0);
+                    },
+                    "Data Set 1: You forgot to enter the information of joint 1 by clicking the Joint menu."},
         // Without a joint the second slab has no place on a solid foundation; on a liquid one each
         // node rests on its own spring.
         RefusalCase{"SlabWithoutAJointOnASolidFoundation", [] {
@@ -459,6 +503,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "20 on slab 1 but 25 on slab 2. The two sides of a joint must have the same coordinates along it. "
                     "Please correct it by clicking Slab\\X-coordinate menu."},
         RefusalCase{"JointAlongXWhoseSidesAgree", [] { TwoSlabsStacked(); }, nullptr},
+        // On a liquid foundation the slab on top of another is the next one in order.
+        RefusalCase{"StackedSlabsOutOfOrder", [] {
+                      TwoSlabs();
+                      gSlabGeneral(1, gen::kNSLAB) = 3;
+                      gSlabGeneral(1, gen::kNJOINT) = 2;
+                      gSlabArrangement(1, 1, 6) = 2;   // top side of slab 1
+                      gSlabArrangement(1, 3, 1) = 3;
+                      gSlabArrangement(1, 3, 2) = 3;
+                      gSlabArrangement(1, 3, 5) = 2;   // bottom side of slab 3
+                      for (int n = 1; n <= 3; ++n) {
+                        gSlabX(1, 3, n) = 10.0f * (n - 1);
+                        gSlabY(1, 3, n) = 10.0f * (n - 1);
+                      }
+                      for (int k = 3; k <= 5; ++k) gSlabJoints(1, 2, k) = gSlabJoints(1, 1, k);
+                    },
+                    "Data Set 1: the slab on top of slab 1 (joint 2) is not the next slab in order. Number the slabs "
+                    "of a column from the bottom up. Please correct it by clicking Slab\\Arrangement menu."},
         // A spring joint only shows its dowel values: any value stands there.
         RefusalCase{"SpringJointWidthHuge", [] {
                       TwoSlabs();
@@ -549,7 +610,13 @@ TEST(SlabEntryChecksTest, GeneralRefusesBeforeAnythingIsStored) {
       {{0, 0, 0, 1, 1, 2, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
       {{0, 0, 0, 1, 1, 1, 0, 1, 8, 1, 0, 0, 0, 0, 0, 0, 0}, "NJOINT should not be greater than 7", gen::kNJOINT},
       {{0, 3, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NFOUND should be 0, 1 or 2", gen::kNFOUND},
-      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 2, 0, 0}, "NUNIT should be 0 or 1", gen::kNUNIT},
+      {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 2, 0, 0},
+       "NUNIT should be 0 or 1: any other code would convert some values to SI units and leave others", gen::kNUNIT},
+      {{0, 0, 0, 1, 1, 2, 2, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+       "NBOND should be 0 or 1: any other code would bond the layers in the stiffness but not in the stresses",
+       gen::kNBOND},
+      // Any damage code and printout code: NDAMA other than 0, 1, 2 and 3 is taken as 2.
+      {{0, 0, -1, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 2, 0, 0, 0}, nullptr, 0},
       {{0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, "NSLAB should not be less than 1", gen::kNSLAB},
       {{0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, "When NSLAB = 1, NJOINT should always be 0", gen::kNJOINT},
       {{0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}, "When NLAYER = 1, NAT2 should always be 0", gen::kNAT2},
@@ -584,15 +651,23 @@ TEST(SlabEntryChecksTest, CurlingCountsAreWholeAndWithinTheirLists) {
   v[curl::kNGAP] = 0;
   v[curl::kNCYCLE] = 1.5;
   EXPECT_EQ(CurlingRefusal(v), "NCYCLE should be a whole number.");
-  // The codes are whole numbers too.
+  // INPUT is 0 or 1; NTEMP and NWT take any value, a code but 0 saying yes.
   v[curl::kNCYCLE] = 10;
-  for (const auto& [k, name] : {std::pair{curl::kINPUT, "INPUT"}, {curl::kNTEMP, "NTEMP"}, {curl::kNWT, "NWT"}}) {
+  for (double input : {0.5, 2.0, -1.0}) {
     std::array<double, 11> code = v;
-    code[k] = 0.5;
+    code[curl::kINPUT] = input;
     int field = 0;
-    EXPECT_EQ(CurlingRefusal(code, &field), std::string(name) + " should be a whole number.");
-    EXPECT_EQ(field, k);
+    EXPECT_EQ(CurlingRefusal(code, &field),
+              "INPUT should be 0 or 1: any other code would take the gaps of the problem before but not its "
+              "precompressions");
+    EXPECT_EQ(field, curl::kINPUT);
   }
+  for (int k : {curl::kNTEMP, curl::kNWT})
+    for (double yes : {0.5, 2.0, -1.0, 1e30}) {
+      std::array<double, 11> code = v;
+      code[k] = yes;
+      EXPECT_EQ(CurlingRefusal(code), std::nullopt) << k << " " << yes;
+    }
 }
 
 }  // namespace

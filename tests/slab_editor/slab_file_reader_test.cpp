@@ -35,17 +35,21 @@ TEST_F(SlabFileReaderTest, AFailedReadingSaysWhereAndWhyAndKeepsWhatItRead) {
     const char* to;
     const char* reason;        // the start of the reason
     int records_read;          // of data set 1
+    bool record6_read = true;  // NLAYER, the first value of record (6), was read
   };
   const Case cases[] = {
       {"ValueNotANumber", " 8   .15", " 8   x15", "data set 1, record (10) T PR YM: line 10: \"x15\" is not a number",
        9},
-      {"CountBeyondItsTable", " 1  0  (4)", " 7  0  (4)",
-       "data set 1, record (5) NX NY JONO1 JONO2 JONO3 JONO4: NSLAB is 7, which is not a whole number from 0 to 6", 4},
+      // A count beyond its table is named at its own record and line.
+      {"CountBeyondItsTable", " 1  0  (4)", " 9  0  (4)",
+       "data set 1, record (4) NSLAB NJOINT: line 4: NSLAB is 9, which is not a whole number from 0 to 6", 3, false},
       {"NonWholeCount", " 1  1  0  0  0", " 1  1  1.5  0  0",
-       "data set 1, record (17) NODNC: NOTCON is 1.5, which is not a whole number from 0 to 120", 16},
+       "data set 1, record (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO "
+       "NUNIT UL TC CL: line 6: NOTCON is 1.5, which is not a whole number from 0 to 120",
+       5},
       // A whole number typed with a fraction is not rounded: the programs refuse it.
       {"FractionInAWholeNumber", " 2   2   0   0   0   0   (5)", " 2   2.5   0   0   0   0   (5)",
-       "data set 1, record (5) NX NY JONO1 JONO2 JONO3 JONO4 of slab 1: line 5: \"2.5\" is not a whole number", 5},
+       "data set 1, record (5) NX NY JONO1 JONO2 JONO3 JONO4 of slab 1: line 5: \"2.5\" is not a whole number", 5, false},
       {"DecimalComma", " 8   .15", " 8,5   .15",
        "data set 1, record (10) T PR YM: line 10: record (10) holds more values than it takes: \"0\" stands where its "
        "identifier should begin; a comma separates two values, so \"8,5\" is read as two numbers",
@@ -65,7 +69,7 @@ TEST_F(SlabFileReaderTest, AFailedReadingSaysWhereAndWhyAndKeepsWhatItRead) {
     EXPECT_EQ(gSlabRecordsRead(1), c.records_read);
     // What was read stays.
     EXPECT_EQ(gSlabTITLE(1), "");
-    EXPECT_EQ(gSlabGeneral(1, gen::kNLAYER), c.records_read >= 6 ? 1 : 9);
+    EXPECT_EQ(gSlabGeneral(1, gen::kNLAYER), c.record6_read ? 1 : 9);
   }
 }
 
@@ -91,8 +95,22 @@ TEST_F(SlabFileReaderTest, OtherFilesAreNotSlabDataFiles) {
   // NSLAB 0: the identifier read last is that of record (8).
   const std::string no_slab = SlabFileText();
   for (const std::string& other :
-       {ExampleText("LAY1"), std::string("not a data file\r\n"), Replace(file, " 1  (1)", " 3  (1)"), no_slab})
+       {ExampleText("LAY1"), std::string("not a data file\r\n"), no_slab})
     EXPECT_EQ(ReadSlabData(other).outcome, SlabReadResult::Outcome::WrongFile) << other.substr(0, 40);
+}
+
+// A file of more data sets than the editor holds is a file the programs run: File Old says why it
+// cannot take it.
+TEST_F(SlabFileReaderTest, NoDataSetOrMoreThanTheEditorHoldsAreNamed) {
+  const std::string file = SmallFile();
+  const SlabReadResult more = ReadSlabData(Replace(file, " 1  (1)", " 3  (1)"));
+  EXPECT_EQ(more.outcome, SlabReadResult::Outcome::Failed);
+  EXPECT_EQ(more.reason,
+            "the start of the file, record (1) NPROB: line 1: NPROB is 3, but the editor holds no more than 2 data sets "
+            "(the analysis programs read them all)");
+  const SlabReadResult none = ReadSlabData(Replace(file, " 1  (1)", " 0  (1)"));
+  EXPECT_EQ(none.outcome, SlabReadResult::Outcome::Failed);
+  EXPECT_EQ(none.reason, "the start of the file, record (1) NPROB: line 1: NPROB is 0, which is not a whole number from 1 to 2");
 }
 
 TEST_F(SlabFileReaderTest, EntriesTheFileDoesNotHoldKeepTheirValues) {

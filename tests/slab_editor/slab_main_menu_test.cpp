@@ -180,8 +180,10 @@ TEST_F(SlabEditorTest, DataSetTwoIsFilledFromDataSetOneOnceAndSaveMakesDataSetOn
   EXPECT_FALSE(std::filesystem::exists(data_dir + "UNTITLE.DAT"));
 }
 
-// A data set that can be saved: one 3 x 3 slab of 8 in.
+// A data set that can be saved: one 3 x 3 slab of 8 in., with the displacement limit the General
+// form's first OK gives.
 void CompleteSet(int s) {
+  gSlabCurling(s, curl::kFMAX) = Value(1);
   gSlabArrangement(s, 1, 1) = 3;
   gSlabArrangement(s, 1, 2) = 3;
   for (int n = 1; n <= 3; ++n) {

@@ -14,8 +14,14 @@
 // Contact: a node in contact stays while the subgrade pushes it; a node out of contact comes back
 // where its slab lies below the deflected surface, or where the other node of its point is in contact
 // and it would push if it were in contact too (solved on trial, one node at a time).
+//
+// The same slabs on a dense liquid (Winkler): each node in contact on a spring of the modulus times
+// its area, the subgrade's surface undeflected elsewhere, no point shared. The joint's springs may
+// bear only beyond a gap: a pair of facing nodes then transmits the spring's force on what their
+// relative deflection exceeds the gap by, and nothing within it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -29,8 +35,29 @@ struct SharedPointPair {
   double thick = 8, E = 4e6, nu = 0.15;
   double soilE = 15000, soilNu = 0.4;
   double spring = 5000;                     // shear spring of the joint per unit length
+  double gap = 0;                           // the joint's springs bear beyond this relative deflection
+  double subgrade = 0;                      // modulus of a dense liquid; 0: the half-space
   double weight = 0;                        // the slabs' weight per unit area
   std::vector<std::pair<int, double>> forces;  // node (numbered as the slab programs do), downward force
+
+  // A pressure q over x1..x2, y1..y2 of a slab (0, 1) in its own coordinates, as forces at the corners of
+  // the elements it covers: over each element's part the pressure times the part's area shared by the
+  // element's bilinear shape functions, at the part's centre.
+  void AddPressure(int slab, double x1, double x2, double y1, double y2, double q) {
+    for (int i = 0; i + 1 < nx(); ++i)
+      for (int j = 0; j + 1 < ny(); ++j) {
+        const double ax = xs[static_cast<std::size_t>(i)], bx = xs[static_cast<std::size_t>(i + 1)];
+        const double ay = ys[static_cast<std::size_t>(j)], by = ys[static_cast<std::size_t>(j + 1)];
+        const double lx = std::max(x1, ax), hx = std::min(x2, bx), ly = std::max(y1, ay), hy = std::min(y2, by);
+        if (!(hx > lx && hy > ly)) continue;
+        const double u = ((lx + hx) / 2 - ax) / (bx - ax), v = ((ly + hy) / 2 - ay) / (by - ay);
+        const double load = q * (hx - lx) * (hy - ly);
+        forces.push_back({Node(slab, i, j), load * (1 - u) * (1 - v)});
+        forces.push_back({Node(slab, i, j + 1), load * (1 - u) * v});
+        forces.push_back({Node(slab, i + 1, j), load * u * (1 - v)});
+        forces.push_back({Node(slab, i + 1, j + 1), load * u * v});
+      }
+  }
 
   int nx() const { return static_cast<int>(xs.size()); }
   int ny() const { return static_cast<int>(ys.size()); }
@@ -53,9 +80,22 @@ struct SharedPointAnswer {
   std::vector<double> dof;       // every degree of freedom: 3 (node - 1) + 0 w, + 1 dw/dy, + 2 -dw/dx
   std::vector<double> reaction;  // subgrade reaction by node
   std::vector<double> surface;   // deflection of the subgrade surface by node
+  std::vector<double> shear;     // force of the joint on each pair, by the pair's row (0 ..)
   std::vector<char> contact;
   bool settled = false;
 };
+
+// The shear spring per unit length of dowels (diameter bd, spacing bs, across a joint of width wj,
+// in concrete of support modulus sckv, of modulus e and Poisson's ratio nu): each dowel a beam on an
+// elastic foundation in the concrete on either side, bent and sheared across the joint (the moment of
+// inertia and the area of its section with the model's constants, pi/64 as .049 and pi as 3.1416).
+inline double DowelSpring(double bd, double bs, double wj, double sckv, double e, double nu) {
+  const double ei = e * 0.049 * bd * bd * bd * bd;
+  const double beta = std::pow(sckv * bd / (4 * ei), 0.25);
+  const double bending = (2 + beta * wj) / (4 * beta * beta * beta * ei);
+  const double shear = 2 * (1 + nu) * wj / (e * 3.1416 * bd * bd / 4);
+  return 1 / ((2 * bending + shear) * bs);
+}
 
 namespace shared_point_detail {
 
@@ -134,12 +174,19 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
                     K[static_cast<std::size_t>(3 * ci + di + 12 * (3 * cj + dj))];
       }
   // Joint springs on the deflections of facing nodes, each over its share of the joint's length.
+  struct Pair {
+    std::size_t p, q;  // the pair's vertical degrees of freedom
+    double k;
+  };
+  std::vector<Pair> pairs;
   for (int j = 0; j < ny; ++j) {
     const double lo = j == 0 ? 0 : m.ys[static_cast<std::size_t>(j - 1)], hi = j + 1 == ny ? m.ys.back() : m.ys[static_cast<std::size_t>(j + 1)];
-    const double k = m.spring * (hi - lo) / 2;
-    const auto p = static_cast<std::size_t>(3 * (m.Node(0, nx - 1, j) - 1)), q = static_cast<std::size_t>(3 * (m.Node(1, 0, j) - 1));
-    plate[p + N * p] += k, plate[q + N * q] += k, plate[p + N * q] -= k, plate[q + N * p] -= k;
+    pairs.push_back({static_cast<std::size_t>(3 * (m.Node(0, nx - 1, j) - 1)), static_cast<std::size_t>(3 * (m.Node(1, 0, j) - 1)),
+                     m.spring * (hi - lo) / 2});
   }
+  // Which way each pair bears (+1 the first node below the second by more than the gap, -1 above it,
+  // 0 within it); without a gap every pair bears.
+  std::vector<int> bearing(pairs.size(), 1);
   // Flexibility between nodes' points (index by node; a secondary node reads its point's).
   std::vector<double> fd(static_cast<std::size_t>(nn) + 1, 0);
   for (int n = 1; n <= nn; ++n) {
@@ -155,6 +202,7 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
     fd[static_cast<std::size_t>(n)] *= corner ? 4 : edge ? 2 : 1;
   }
   auto flex = [&](int a, int b) {
+    if (m.subgrade > 0) return 0.0;
     const int p = m.Point(a), q = m.Point(b);
     if (p == q) return m.Other(p) != 0 ? (fd[static_cast<std::size_t>(p)] + fd[static_cast<std::size_t>(m.Other(p))]) / 2 : fd[static_cast<std::size_t>(p)];
     return (1 - m.soilNu * m.soilNu) / (M_PI * m.soilE * std::hypot(m.X(p) - m.X(q), m.Y(p) - m.Y(q)));
@@ -171,16 +219,23 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
       Kp[i + np * i] = 1;
       for (std::size_t j = 0; j < np; ++j) F[i + np * j] = flex(points[i], points[j]);
     }
-    SolveDense(F, Kp, np, np);
+    if (m.subgrade == 0) SolveDense(F, Kp, np, np);
     std::vector<std::size_t> at(static_cast<std::size_t>(nn) + 1, 0);
     for (std::size_t i = 0; i < np; ++i) at[static_cast<std::size_t>(points[i])] = i;
     auto kf = [&](int a, int b) {
+      if (m.subgrade > 0) return a == b ? m.subgrade * area[static_cast<std::size_t>(a)] : 0.0;
       const int p = m.Point(a), q = m.Point(b);
       if (p == q && a != b) return 0.0;
       return Kp[at[static_cast<std::size_t>(p)] + np * at[static_cast<std::size_t>(q)]] /
              (count[static_cast<std::size_t>(p)] * (p == q ? 1 : count[static_cast<std::size_t>(q)]));
     };
     std::vector<double> A = plate, f(N, 0);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      if (bearing[k] == 0) continue;
+      const Pair& j = pairs[k];
+      A[j.p + N * j.p] += j.k, A[j.q + N * j.q] += j.k, A[j.p + N * j.q] -= j.k, A[j.q + N * j.p] -= j.k;
+      f[j.p] += j.k * bearing[k] * m.gap, f[j.q] -= j.k * bearing[k] * m.gap;
+    }
     for (int a = 1; a <= nn; ++a)
       for (int b = 1; b <= nn; ++b)
         if (in[static_cast<std::size_t>(a)] && in[static_cast<std::size_t>(b)])
@@ -199,30 +254,44 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
           ans.reaction[static_cast<std::size_t>(a)] += kf(a, b) * ans.w[static_cast<std::size_t>(b)];
     for (int a = 1; a <= nn; ++a)
       for (int b = 1; b <= nn; ++b) ans.surface[static_cast<std::size_t>(a)] += ans.reaction[static_cast<std::size_t>(b)] * flex(a, b);
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+      ans.shear.push_back(bearing[k] == 0 ? 0.0 : -pairs[k].k * (f[pairs[k].p] - f[pairs[k].q] - bearing[k] * m.gap));
     ans.contact = in;
     return ans;
   };
 
+  // A reaction below the rounding of the solution is none: the node touches.
+  double load = 0;
+  for (const auto& force : m.forces) load += std::fabs(force.second);
+  for (int n = 1; n <= nn; ++n) load += m.weight * area[static_cast<std::size_t>(n)];
+  const double touch = 1e-9 * load;
+  if (m.gap > 0) bearing.assign(pairs.size(), 0);
   SharedPointAnswer ans = solve(contact);
   for (int round = 0; settle && round < 100; ++round) {
     std::vector<char> next = contact;
     for (int n = 1; n <= nn; ++n) {
       const auto i = static_cast<std::size_t>(n);
       if (contact[i]) {
-        next[i] = ans.reaction[i] > 0;
+        next[i] = ans.reaction[i] > -touch;
       } else if (ans.w[i] - ans.surface[i] > 1e-9) {
         next[i] = 1;
-      } else if (m.Other(n) != 0 && contact[static_cast<std::size_t>(m.Other(n))]) {
+      } else if (m.subgrade == 0 && m.Other(n) != 0 && contact[static_cast<std::size_t>(m.Other(n))]) {
         std::vector<char> trial = contact;
         trial[i] = 1;
         next[i] = solve(trial).reaction[i] > 0;
       }
     }
-    if (next == contact) {
+    std::vector<int> bears = bearing;
+    for (std::size_t k = 0; k < pairs.size() && m.gap > 0; ++k) {
+      const double d = ans.dof[pairs[k].p] - ans.dof[pairs[k].q];
+      bears[k] = d > m.gap ? 1 : d < -m.gap ? -1 : 0;
+    }
+    if (next == contact && bears == bearing) {
       ans.settled = true;
       break;
     }
     contact = next;
+    bearing = bears;
     ans = solve(contact);
   }
   return ans;

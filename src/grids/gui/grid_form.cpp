@@ -208,6 +208,7 @@ void GridForm::AuxiliaryEnded(bool confirmed) {
     return;
   }
   if (SessionCurrent()) stored.Undo();
+  gOwnerLine = Value(0);   // the line of an auxiliary window closed without its OK (a form, not a table)
   if (reshow_) Guarded(reshow_);
   setEnabled(true);
   Show();

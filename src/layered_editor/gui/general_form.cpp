@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "common/count_entry.h"
 #include "common/data_set_title.h"
+#include "common/layered_limits.h"
 #include "common/number_format.h"
 #include "layered_editor/gui/layered_form_support.h"
 #include "layered_editor/layered_data_set.h"
@@ -75,17 +77,31 @@ void GeneralForm::Ok() {
     if (v) values[k] = *v;
     return v.has_value();
   };
-  if (!count(gen::MATL, 1, 4) || !count(gen::NDAMA, 0, 2) || !count(gen::NPY, 0, kLayeredPeriods) ||
-      !count(gen::NLG, 0, kLayeredLoadGroups) || !single(gen::DEL))
-    return;
+  // Any whole MATL: 1 to 4 analyse the layered system, any other code reads no layer records and
+  // computes nothing, which leaves no strain for a damage analysis to count.
+  if (!count(gen::MATL, -32768, 32767)) return;
+  if (const std::optional<double> ndama = BoxValue("txtNdama");
+      ndama && !HasFraction(*ndama) && *ndama != 0 && *ndama != 1 && *ndama != 2)
+    return RefuseAt("txtNdama", "NDAMA should be " + std::string(kDamageCodeRule) + ".");
+  if (!count(gen::NDAMA, 0, 2)) return;
+  if (values[gen::NDAMA] != 0 && (values[gen::MATL] < 1 || values[gen::MATL] > 4))
+    return RefuseAt("txtMatl", "MATL should be 1, 2, 3 or 4 for a damage analysis: with any other MATL nothing is computed.");
+  if (!count(gen::NPY, 0, kLayeredPeriods) || !count(gen::NLG, 0, kLayeredLoadGroups) || !single(gen::DEL)) return;
   const std::optional<double> nl = BoxValue("txtNl");
   if (!nl) return;
   if (*nl == 0) return RefuseAt("txtNl", "NL cannot be zero and should be specified.");
-  // ICL, NSTD and NUNIT are whole numbers too, which the analysis reads as 16-bit integers.
-  if (!count(gen::NL, 1, kLayeredLayers) || !count(gen::NZ, 0, kLayeredDepths) || !count(gen::ICL, -32768, 32767) ||
-      !count(gen::NSTD, -32768, 32767) || !count(gen::NBOND, 0, 1) || !count(gen::NLBT, 0, kLayeredDamageLayers) ||
+  // ICL, NSTD, NBOND and NUNIT are whole numbers too, which the analysis reads as 16-bit integers;
+  // any NBOND but 0 bonds every interface, and the code stays as typed.
+  // A damage analysis takes its depths from its damage layers, whatever NZ holds.
+  const bool damage = values[gen::NDAMA] != 0;
+  if (!count(gen::NL, 1, kLayeredLayers) || !count(gen::NZ, damage ? -32768 : 0, damage ? 32767 : kLayeredDepths) ||
+      !count(gen::ICL, -32768, 32767) ||
+      !count(gen::NSTD, -32768, 32767) || !count(gen::NBOND, -32768, 32767) || !count(gen::NLBT, 0, kLayeredDamageLayers) ||
       !count(gen::NLTC, 0, kLayeredDamageLayers) || !count(gen::NUNIT, -32768, 32767))
     return;
+  if (damage && values[gen::NLBT] + values[gen::NLTC] > kMostDamageDepths)
+    return RefuseAt("txtNltc", "NLBT + NLTC should not be greater than " + std::to_string(kMostDamageDepths) +
+                                   ": the damage analysis counts the allowable repetitions at 12 damage depths at most.");
 
   const bool was_si = gLayeredGeneral(s, gen::NUNIT) != 0;
   gLayeredTITLE(s) = title;

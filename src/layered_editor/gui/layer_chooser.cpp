@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "common/count_entry.h"
 #include "common/number_format.h"
 #include "layered_editor/gui/layered_form_support.h"
 #include "layered_editor/layered_data_set.h"
@@ -89,14 +90,14 @@ void LayerChooser::cmdLayer_Click(int n) {
   gScreenCode = Value(code_);
   if (code_ == 112) {
     gGridLines = Value(CountOrZero(gLayeredGeneral(set_, gen::NPY)));
-    const Value nclay = gLayeredNonseasonal(set_, n, 3);
-    const int type = LayeredCount(nclay, 1);
-    if (type < 0) {
+    // NCLAY 1 is a clay layer, any other whole number a granular one, as the file is read.
+    const std::optional<double> nclay = gLayeredNonseasonal(set_, n, 3).AsNumber();
+    if (!nclay || HasFraction(*nclay)) {
       platform().messages().Tell(
-          "NCLAY of this layer is not 0 or 1.  Please enter it in the Nonseasonal table first.", "ROVANTE");
+          "NCLAY of this layer is not a whole number.  Please enter it in the Nonseasonal table first.", "ROVANTE");
       return;
     }
-    if (type == 0) {
+    if (!ClayCode(Value(*nclay))) {
       gGridCols = 3;
       LoadWindow(kind::kGridSingle);
     } else if (gClayDefaults == 1) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/line_writer.h"
+#include "common/number_format.h"
 #include "layered_editor/gui/layered_form_support.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
@@ -195,8 +196,10 @@ void LayeredMainMenu::mnuLayer_Click() {
 
 void LayeredMainMenu::mnuInterface_Click() {
   if (!session_->MenuAllowed()) return;
-  if (G(gen::NBOND) == 1) {
-    Tell("You don't have to click this menu because NBOND = 1");
+  // Any code but 0 bonds every interface: the file then holds no interface conditions.
+  if (AllBonded(G(gen::NBOND))) {
+    Tell("You don't have to click this menu because NBOND = " + BareStr(G(gen::NBOND)) +
+         (G(gen::NBOND) == 1 ? "" : ", which bonds every interface as 1 does"));
     return;
   }
   gScreenCode = Value(105);

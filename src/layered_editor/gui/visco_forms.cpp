@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/layered_limits.h"
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_editor/gui/layered_form_support.h"
@@ -136,6 +137,13 @@ void ViscoGeneralForm::Ok() {
   if (!nvl) return;
   const std::optional<int> ntyme = BoxCount("txtNtyme", 0, kLayeredTimes);
   if (!ntyme) return;
+  // Below 0 the creep times serve as the retardation times of the fitted series (so do they under a
+  // stationary load whose temperatures differ from TEMPREF, which Save checks).
+  if (*dur < 0 && *ntyme > kMostCreepTimesAsRetardationTimes)
+    return RefuseAt("txtNtyme", "NTYME should not be greater than " + std::to_string(kMostCreepTimesAsRetardationTimes) +
+                                    " while DUR is below 0: the creep times serve as retardation times of the "
+                                    "fitted series, which holds " +
+                                    std::to_string(kMostCreepTimesAsRetardationTimes + 1) + " terms at most.");
   gLayeredViscoGeneral(set_, vsg::DUR) = Value(*dur);
   gLayeredViscoGeneral(set_, vsg::NVL) = Value(*nvl);
   gLayeredViscoGeneral(set_, vsg::NTYME) = Value(*ntyme);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/slab_codes.h"
 #include "shell/gui/status_label.h"
 #include "shell/gui/status_menu.h"
 #include "shell/program_state.h"
@@ -48,7 +49,7 @@ void SlabDamageForm::Load() {
     const int s = CurrentSlabSet();
     gScreenCode = Value(205);
     gGridLines = Value(gSlabGeneral(s, gen::kNLAYER) == 1 ? 1 : 2);
-    gGridCols = static_cast<std::int16_t>(gSlabGeneral(s, gen::kNDAMA) == 2 ? 4 : 2);
+    gGridCols = static_cast<std::int16_t>(slab_code::UsesFatigueCoefficients(gSlabGeneral(s, gen::kNDAMA)) ? 4 : 2);
     LoadWindow(kind::kGridSlabLayer);
   });
   connect(&MenuAction(*this, "mnuVolume"), &QAction::triggered, this, [] {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/slab_codes.h"
 #include "platform/platform.h"
 #include "shell/gui/parameter_form.h"
 #include "shell/gui/status_label.h"
@@ -91,7 +92,7 @@ void SlabDataForm::Load() {
   connect(&MenuAction(*this, "mnuProperties"), &QAction::triggered, this, [] {
     gScreenCode = Value(208);
     gGridLines = Value(G(gen::kNLAYER) == 1 ? 1 : 2);
-    gGridCols = static_cast<std::int16_t>(gSlabCurling(CurrentSlabSet(), curl::kNWT).Number() == 1 ? 5 : 4);
+    gGridCols = static_cast<std::int16_t>(slab_code::Yes(gSlabCurling(CurrentSlabSet(), curl::kNWT).Number()) ? 5 : 4);
     LoadWindow(kind::kGridSlabLayer);
   });
   connect(&MenuAction(*this, "mnuXcoordinate"), &QAction::triggered, this, [] {

@@ -1,0 +1,70 @@
+// The layer constants and the integrand factors of the depths of a call at each value of RM = m*H
+// met, kept while the layers and the depths stay the same: the radial points inside the loaded area
+// share the Gauss point's RM, and the wheels of a group, its response points and the groups of the
+// same contact radius meet the same values of RM again and again, call after call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "layered_analysis/bonded_constants.h"
+#include "layered_analysis/frictionless_constants.h"
+
+namespace pave::layered {
+
+class ConstantsStore {
+ public:
+  // The most values of RM kept; beyond, the store starts again.
+  static constexpr int kMost = 4096;
+
+  ConstantsStore();
+  ~ConstantsStore();
+
+  // Keeps what is stored where the layers m and the depths (normalised depth, layer and whether a
+  // surface point, each from 1) are those it was filled for; empties it otherwise.
+  void Keep(const LayerSystem& m, int nz, const float* lam, const int* lay, const bool* surface);
+  // The place of RM: the layer constants solved (SOL or NOFRIC) where it is new. Throws
+  // NumericFault, or SingularSolve for frictionless constants without a result.
+  int Place(float RM);
+  float RM(int place) const { return meta_[place].RM; }
+  // The factors of depth i at the place, formed from the constants of its layer when first asked
+  // for. Valid until the next Place.
+  const IntegrandFactors& Factors(int place, int i) {
+    const IntegrandFactors& f = F_[static_cast<std::size_t>(place) * nz_ + i - 1];
+    return (meta_[place].haveF & (std::uint32_t{1} << i)) != 0 ? f : Form(place, i);
+  }
+
+ private:
+  struct Meta {
+    float RM;
+    std::uint32_t haveCC, haveF;  // bit h: the constants of held layer h; bit i: the factors of depth i
+  };
+  class Index;
+  void Solve(float RM);
+  void Forget();
+  const IntegrandFactors& Form(int place, int i);
+
+  LayerSystem m_;
+  int nz_ = 0, held_ = 0;
+  float lam_[kMaxDepths + 1] = {};
+  int lay_[kMaxDepths + 1] = {};
+  bool surface_[kMaxDepths + 1] = {};
+  // The layers that hold a depth, numbered 0..held_-1, and each depth's number.
+  int heldLayer_[kMaxDepths] = {};
+  int heldOf_[kMaxDepths + 1] = {};
+
+  // Room for kMost places, taken from the system only as the places are used (nothing is cleared).
+  int count_ = 0, roomHeld_ = 0, roomDepths_ = 0;
+  std::unique_ptr<Meta[]> meta_;
+  std::unique_ptr<std::array<double, 5>[]> CC_;  // held_ a place, A..D from index 1
+  std::unique_ptr<IntegrandFactors[]> F_;        // nz_ a place
+  std::unique_ptr<Index> index_;
+  BondedConstants bonded_;
+  FrictionlessConstants frictionless_;
+  // The RM the solvers' constants stand at.
+  bool solved_ = false;
+  float solvedRM_ = 0;
+};
+
+}  // namespace pave::layered

@@ -1,0 +1,215 @@
+#include "slab_analysis/free_slabs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/slab_run.h"
+
+namespace pave::slab {
+
+namespace {
+
+// The rigid motions of the slabs: for slab k (0-based) its lift, its turn about the y axis (a
+// deflection growing with x) and about the x axis, in the slab's coordinates scaled to -1 .. 1.
+class RigidMotions {
+ public:
+  explicit RigidMotions(const SlabState& s) : slabs_(Count(s.NSLAB)) {
+    for (int k = 0; k < slabs_; ++k) {
+      const int first = s.INITNP(k + 1), last = s.LASTNP(k + 1);
+      float x0 = s.XN(first), x1 = x0, y0 = s.YN(first), y1 = y0;
+      for (int n = first; n <= last; ++n) {
+        x0 = std::min(x0, s.XN(n)), x1 = std::max(x1, s.XN(n));
+        y0 = std::min(y0, s.YN(n)), y1 = std::max(y1, s.YN(n));
+      }
+      Frame f;
+      f.first = first, f.last = last;
+      f.xc = 0.5 * (static_cast<double>(x0) + x1), f.yc = 0.5 * (static_cast<double>(y0) + y1);
+      f.hx = x1 > x0 ? 0.5 * (static_cast<double>(x1) - x0) : 1.0;
+      f.hy = y1 > y0 ? 0.5 * (static_cast<double>(y1) - y0) : 1.0;
+      frames_.push_back(f);
+    }
+  }
+  int Size() const { return 3 * slabs_; }
+
+  // The deflection (d = 1), -dw/dy (d = 2) or dw/dx (d = 3) of node n in each motion, added into row
+  // with the factor sign.
+  void Add(const SlabState& s, int n, int d, double sign, std::vector<double>& row) const {
+    for (int k = 0; k < slabs_; ++k) {
+      const Frame& f = frames_[static_cast<std::size_t>(k)];
+      if (n < f.first || n > f.last) continue;
+      double* m = row.data() + 3 * k;
+      if (d == 1) {
+        m[0] += sign;
+        m[1] += sign * (s.XN(n) - f.xc) / f.hx;
+        m[2] += sign * (s.YN(n) - f.yc) / f.hy;
+      } else if (d == 3) {
+        m[1] += sign / f.hx;
+      } else {
+        m[2] -= sign / f.hy;
+      }
+      return;
+    }
+  }
+
+ private:
+  struct Frame {
+    int first = 0, last = 0;
+    double xc = 0, yc = 0, hx = 1, hy = 1;
+  };
+  int slabs_;
+  std::vector<Frame> frames_;
+};
+
+// The motions held so far: an orthonormal basis of the constraints met.
+class Held {
+ public:
+  // Whether the constraint `row` holds a motion the ones before it left free; it joins them.
+  bool Add(std::vector<double> row) {
+    double size = 0;
+    for (const double v : row) size = std::max(size, std::fabs(v));
+    if (!(size > 0)) return false;
+    for (const std::vector<double>& q : basis_) {
+      double dot = 0;
+      for (std::size_t i = 0; i < row.size(); ++i) dot += q[i] * row[i];
+      for (std::size_t i = 0; i < row.size(); ++i) row[i] -= dot * q[i];
+    }
+    double norm = 0;
+    for (const double v : row) norm += v * v;
+    norm = std::sqrt(norm);
+    // What is left of a constraint that the others imply is the rounding of the coordinates.
+    if (!(norm > 1e-6 * size)) return false;
+    for (double& v : row) v /= norm;
+    basis_.push_back(std::move(row));
+    return true;
+  }
+  std::size_t Rank() const { return basis_.size(); }
+
+ private:
+  std::vector<std::vector<double>> basis_;
+};
+
+// Whether the foundation under node n resists its deflection when it is in contact.
+bool Supported(const SlabState& s, int n) {
+  return s.NFOUND != 0 || static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER) > 0;
+}
+
+// The constraints that the joints' springs put on the rigid motions, each row joined to `add`.
+template <class Add>
+void JointConstraints(const SlabState& s, const RigidMotions& motions, Add add) {
+  const auto size = static_cast<std::size_t>(motions.Size());
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
+    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+    for (int K = 1; K <= line.pairs; ++K) {
+      const int p = s.ISNN(1, J) + (K - 1) * line.step1;
+      const int q = s.ISNN(2, J) + (K - 1) * line.step2;
+      const int m = s.NJN(J) + K;
+      for (const int M : {1, line.momentDegree}) {
+        if (M == 1 && s.GDC(J) != 0) continue;
+        if (!(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m) != 0)) continue;
+        std::vector<double> row(size, 0.0);
+        motions.Add(s, p, M, 1.0, row);
+        motions.Add(s, q, M, -1.0, row);
+        add(std::move(row));
+      }
+    }
+  }
+}
+
+// The constraint that node n in contact puts on the rigid motions: it does not deflect.
+std::vector<double> NodeConstraint(const SlabState& s, const RigidMotions& motions, int n) {
+  std::vector<double> row(static_cast<std::size_t>(motions.Size()), 0.0);
+  motions.Add(s, n, 1, 1.0, row);
+  return row;
+}
+
+}  // namespace
+
+std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_t>& before) {
+  std::vector<int> hold, leaving;
+  const int nnode = Count(s.NNODE);
+  for (int n = 1; n <= nnode; ++n)
+    if (before[static_cast<std::size_t>(n)] == 0 && s.NCON(n) != 0) leaving.push_back(n);
+  if (leaving.empty()) return hold;
+  const RigidMotions motions(s);
+  const auto size = static_cast<std::size_t>(motions.Size());
+  Held held;
+  JointConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  for (int n = 1; n <= nnode && held.Rank() < size; ++n)
+    if (before[static_cast<std::size_t>(n)] == 0 && s.NCON(n) == 0 && Supported(s, n)) held.Add(NodeConstraint(s, motions, n));
+  for (const int n : leaving) {
+    if (held.Rank() == size) break;
+    if (Supported(s, n) && held.Add(NodeConstraint(s, motions, n))) hold.push_back(n);
+  }
+  return hold;
+}
+
+std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
+  const RigidMotions motions(s);
+  const auto size = static_cast<std::size_t>(motions.Size());
+  // The sum of g g' over the constraints g, and its Cholesky factor L.
+  std::vector<double> L(size * size, 0.0);
+  auto add = [&](const std::vector<double>& row) {
+    for (std::size_t i = 0; i < size; ++i)
+      for (std::size_t j = 0; j < size; ++j) L[i * size + j] += row[i] * row[j];
+  };
+  JointConstraints(s, motions, [&](std::vector<double> row) { add(row); });
+  const int nnode = Count(s.NNODE);
+  std::vector<int> inContact;
+  for (int n = 1; n <= nnode; ++n)
+    if (s.NCON(n) == 0 && Supported(s, n)) {
+      inContact.push_back(n);
+      add(NodeConstraint(s, motions, n));
+    }
+  double largest = 0;
+  for (std::size_t i = 0; i < size; ++i) largest = std::max(largest, L[i * size + i]);
+  for (std::size_t k = 0; k < size; ++k) {
+    for (std::size_t j = 0; j < k; ++j) L[k * size + k] -= L[k * size + j] * L[k * size + j];
+    // A pivot lost to rounding: a slab is free already.
+    if (!(L[k * size + k] > 1e-12 * largest)) return {};
+    L[k * size + k] = std::sqrt(L[k * size + k]);
+    for (std::size_t i = k + 1; i < size; ++i) {
+      for (std::size_t j = 0; j < k; ++j) L[i * size + k] -= L[i * size + j] * L[k * size + j];
+      L[i * size + k] /= L[k * size + k];
+    }
+  }
+  // The bearing dowels of a joint with a gap do work along a motion they do not hold.
+  bool gap = false;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) gap = gap || s.GDC(J) != 0;
+  std::vector<Pin> pins;
+  for (const int n : inContact) {
+    // A constraint g that no other implies has the leverage g' (sum g g')^-1 g = 1, and the motion
+    // that the others leave free is (sum g g')^-1 g.
+    std::vector<double> z = NodeConstraint(s, motions, n);
+    double leverage = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+      for (std::size_t j = 0; j < i; ++j) z[i] -= L[i * size + j] * z[j];
+      z[i] /= L[i * size + i];
+      leverage += z[i] * z[i];
+    }
+    if (!(leverage > 1 - 1e-6)) continue;
+    Pin pin{n, std::numeric_limits<double>::quiet_NaN()};
+    if (!gap) {
+      for (std::size_t i = size; i-- > 0;) {
+        for (std::size_t j = i + 1; j < size; ++j) z[i] -= L[j * size + i] * z[j];
+        z[i] /= L[i * size + i];
+      }
+      // The work of the loads along the free motion, per unit of its deflection at the node.
+      double work = 0;
+      for (int m = 1; m <= nnode; ++m)
+        for (int d = 1; d <= 3; ++d) {
+          std::vector<double> row(size, 0.0);
+          motions.Add(s, m, d, 1.0, row);
+          double moved = 0;
+          for (std::size_t i = 0; i < size; ++i) moved += row[i] * z[i];
+          work += static_cast<double>(s.RLOAD(3 * (m - 1) + d)) * moved;
+        }
+      pin.reaction = work / leverage;
+    }
+    pins.push_back(pin);
+  }
+  return pins;
+}
+
+}  // namespace pave::slab

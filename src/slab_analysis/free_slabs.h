@@ -1,0 +1,36 @@
+// Whether the contact and the joints hold the slabs: a slab moves as a rigid plate (it lifts, and
+// turns about either axis) where nothing resists it, and the foundation resists such a motion only
+// at its nodes in contact, a joint only through its springs. A slab that rests on a line alone, free
+// to turn about it, or that hangs on a joint's dowels with nothing under it, can so move: its
+// equations are singular, and their solution along the free motion is the rounding of the arithmetic.
+//
+// A node whose leaving would free a slab so carries, in the exact solution, what the loads do along
+// the free motion, which is no pull where the loads press down: it stays in contact, and touches.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pave::slab {
+
+struct SlabState;
+
+// The nodes that leave contact in a contact step (in contact in `before`, index 1..NNODE, and out of
+// it in NCON) and must stay for no slab to be freed that the nodes in contact and the joints held
+// before: in node order, each one that holds a motion those before it and the nodes that stay leave
+// free. The dowels of a joint with a gap (GDC) hold nothing: they may bear or not; nor does a node
+// that comes back in the step, which may not stay.
+std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_t>& before);
+
+// A node in contact (NCON) that alone holds a motion of a slab: without it the nodes in contact and
+// the joints would leave a slab free. Its reaction in the exact solution is what the loads (RLOAD) do
+// along that motion, per unit of the motion at the node, whatever the arithmetic: NaN where the
+// dowels of a joint with a gap may bear and do work along the motion as well.
+struct Pin {
+  int node;
+  double reaction;
+};
+// The nodes that alone hold a motion of a slab; none where a slab is free already.
+std::vector<Pin> NodesHoldingAlone(const SlabState& s);
+
+}  // namespace pave::slab

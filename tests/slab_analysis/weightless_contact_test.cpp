@@ -1,0 +1,299 @@
+// Slabs without their weight: the wheel alone holds them down, and a slab that carries no wheel rests on
+// what its joint hands it, often on little more than its joint line, about which it is free to turn.
+// The contact settles from every first guess (NOTCON) with one answer, in both builds, on every
+// foundation; the slab that rests on a line settles with one node touching at no reaction, as the
+// independent solution of the same model does. A joint whose dowels bear only beyond a gap ends with
+// one answer in both builds whatever node checks the deflection iteration.
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "slab_run_support.h"
+#include "support/jointed_slabs.h"
+#include "support/shared_point_reference.h"
+
+namespace pave::slab::testing {
+namespace {
+
+using pave::testing::JointedPair;
+
+// The graded grid of a slab of 180 x 144 in. that the tests use: finer at its edges, so that a slab
+// without weight rests on a joint line with room to turn about it.
+const std::vector<double> kGradedX5 = {0, 20, 90, 160, 180}, kGradedY5 = {0, 24, 72, 120, 144};
+const std::vector<double> kGradedX7 = {0, 20, 50, 90, 130, 160, 180}, kGradedY7 = {0, 24, 48, 72, 96, 120, 144};
+
+// The shear (FAJ1) of every joint node in the last tables of the joints, by node.
+std::map<int, double> JointShears(const std::string& report, int joints) {
+  std::map<int, double> shears;
+  for (int joint = 1; joint <= joints; ++joint) {
+    const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
+    const std::size_t at = report.rfind(heading);
+    if (at == std::string::npos) continue;
+    std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
+    int node = 0;
+    double shear = 0, moment = 0;
+    while (rows >> node >> shear >> moment) shears[node] = shear;
+  }
+  return shears;
+}
+
+// What a report says of the answer it ended in.
+struct Outcome {
+  double smax = 0, deflection = 0, shear = 0;
+  std::map<int, double> w, sump, gap, shears;
+  std::set<int> contact;  // nodes that push (solid, layered) or that the gap table shows on the subgrade (liquid)
+};
+
+Outcome OutcomeOf(const std::string& report, const JointedPair& p) {
+  Outcome o;
+  const auto smax = MaxStresses(report);
+  if (!smax.empty()) o.smax = smax.back().first;
+  o.w = NodeTable(report, "DEFLECTIONS OF SLABS (F) ARE:");
+  for (const auto& [n, w] : o.w) o.deflection = std::max(o.deflection, std::fabs(w));
+  o.shears = JointShears(report, p.slabs - 1);
+  for (const auto& [n, shear] : o.shears) o.shear = std::max(o.shear, std::fabs(shear));
+  if (p.liquid) {
+    o.gap = NodeTable(report, "THE GAP (GAP) AT EACH NODE IS:");
+    for (const auto& [n, gap] : o.gap)
+      if (gap <= 0.00001) o.contact.insert(n);
+  } else {
+    o.sump = NodeTable(report, "SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:");
+    for (const auto& [n, sump] : o.sump)
+      if (sump > 0) o.contact.insert(n);
+  }
+  return o;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// From every start, in both builds: a normal end with nothing to doubt, no node in contact pulling by
+// what the table shows, and one answer.
+
+struct WeightlessCase {
+  const char* name;
+  JointedPair pair;
+};
+void PrintTo(const WeightlessCase& c, std::ostream* os) { *os << c.name; }
+
+JointedPair Weightless(JointedPair::Joint joint, bool layered, bool liquid, bool away, bool si, int slabs = 2,
+                       int nodes = 5) {
+  JointedPair p;
+  p.joint = joint;
+  p.layered = layered;
+  p.liquid = liquid;
+  p.away = away;
+  p.si = si;
+  p.slabs = slabs;
+  p.weight = false;
+  p.xs = nodes == 5 ? kGradedX5 : kGradedX7;
+  p.ys = nodes == 5 ? kGradedY5 : kGradedY7;
+  p.nx = p.ny = nodes;
+  return p;
+}
+
+// The first guesses: none out; each slab's nodes along its joints; the loaded node, and with the node
+// of slab 2 at the joint's middle; slab 2's far side; the corners of slab 1.
+std::vector<std::vector<int>> Starts(const JointedPair& p) {
+  const int per = p.nx * p.ny;
+  std::vector<std::vector<int>> starts = {{}, p.Slab2Joint(), p.Slab1Joint(), {p.Loaded()}, {p.Loaded(), p.Partner()}};
+  std::vector<int> far, corners = {1, p.ny, per - p.ny + 1, per};
+  for (int k = 1; k <= p.ny; ++k) far.push_back(2 * per - p.ny + k);
+  starts.push_back(far);
+  starts.push_back(corners);
+  if (p.slabs == 3) {
+    std::vector<int> third;
+    for (int k = 1; k <= p.ny; ++k) third.push_back(2 * per + k);
+    starts.push_back(third);
+  }
+  return starts;
+}
+
+class WeightlessSlabsTest : public ::testing::TestWithParam<WeightlessCase> {};
+
+TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
+  const JointedPair& p = GetParam().pair;
+  std::vector<Outcome> outcomes;
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    for (const std::vector<int>& notcon : Starts(p)) {
+      std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+      for (int n : notcon) what += " " + std::to_string(n);
+      const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
+      const Outcome o = OutcomeOf(run.report, p);
+      ASSERT_EQ(o.w.size(), static_cast<std::size_t>(p.Nodes())) << what;
+      for (const auto& [n, sump] : o.sump) EXPECT_GE(sump, 0.0) << what << ": node " << n << " pulls";
+      if (!outcomes.empty()) {
+        const Outcome& first = outcomes.front();
+        EXPECT_NEAR(o.smax, first.smax, 0.005 * std::fabs(first.smax)) << what;
+        EXPECT_NEAR(o.deflection, first.deflection, 0.005 * first.deflection) << what;
+        EXPECT_NEAR(o.shear, first.shear, 0.01 * first.shear + 0.05) << what;
+        EXPECT_EQ(o.contact, first.contact) << what;
+      }
+      outcomes.push_back(o);
+    }
+  }
+}
+
+using Joint = JointedPair::Joint;
+INSTANTIATE_TEST_SUITE_P(
+    Slabs, WeightlessSlabsTest,
+    ::testing::Values(WeightlessCase{"DoweledOnASolidSI", Weightless(Joint::kDoweled, false, false, false, true)},
+                      WeightlessCase{"DoweledOnASolid7x7", Weightless(Joint::kDoweled, false, false, false, false, 2, 7)},
+                      WeightlessCase{"DoweledOnASolidSI7x7", Weightless(Joint::kDoweled, false, false, false, true, 2, 7)},
+                      WeightlessCase{"DoweledOnASolidAway", Weightless(Joint::kDoweled, false, false, true, false)},
+                      WeightlessCase{"AggregateOnASolid", Weightless(Joint::kSpring, false, false, false, false)},
+                      WeightlessCase{"DoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false)},
+                      WeightlessCase{"DoweledOnLayersAway", Weightless(Joint::kDoweled, true, false, true, false)},
+                      WeightlessCase{"DoweledOnLayers7x7", Weightless(Joint::kDoweled, true, false, false, false, 2, 7)},
+                      WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
+                      WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
+                      WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
+                      WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
+                      WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
+                      WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
+    [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
+
+// A slab that rests on a line alone is free to turn about it: its equations are singular, and what a
+// solution makes of the turn is the rounding of the arithmetic. So no contact cycle is solved with such
+// a contact: slab 2 of the pair, without weight and held at its joint by dowels alone, keeps a node in
+// contact off its joint line in every cycle, from full contact and from its joint nodes out, on a
+// solid (the contact each cycle is solved with) and on a liquid (the contact each gap table leaves for
+// the next cycle).
+TEST(WeightlessSlabsTest, NoCycleSolvesASlabFreeToTurnAboutItsJointLine) {
+  for (const bool liquid : {false, true}) {
+    JointedPair p = Weightless(Joint::kDoweled, false, liquid, false, false, 2, 7);
+    const int first = p.nx * p.ny + p.ny + 1, last = p.Nodes();
+    for (const SlabVariant& variant : {kBruntola, kLarge})
+      for (const std::vector<int>& notcon : {std::vector<int>{}, p.Slab2Joint()}) {
+        const std::string what = std::string(liquid ? "liquid, " : "solid, ") + (variant.large ? "large" : "BRUNTOLA") +
+                                 (notcon.empty() ? "" : ", slab 2's joint out");
+        SlabExtensions ext = DefaultSlabExtensions();
+        const SlabExtensions::Step contact = ext.SolCon;
+        int free = 0, steps = 0;
+        ext.SolCon = [&](SlabRun& r) {
+          bool held = false;
+          for (int n = first; n <= last; ++n) held = held || r.s.NCON(n) == 0;
+          free += held ? 0 : 1;
+          ++steps;
+          contact(r);
+        };
+        const RunResult run = RunText(p.Text(notcon), "FREE", variant, "CASE.DAT", ext);
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+        if (liquid) {
+          const std::string heading = "THE GAP (GAP) AT EACH NODE IS:";
+          for (std::size_t at = run.report.find(heading); at != std::string::npos; at = run.report.find(heading, at + 1)) {
+            const std::map<int, double> gaps = NodeTable(run.report.substr(0, run.report.find("\r\n\r\n", at)), heading);
+            bool held = false;
+            for (int n = first; n <= last; ++n) held = held || gaps.at(n) <= 0.00001;
+            free += held ? 0 : 1;
+            ++steps;
+          }
+        }
+        EXPECT_GT(steps, 1) << what;
+        EXPECT_EQ(free, 0) << what;
+      }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Against the independent solution of the same model: the plates, the dowels as the spring of a beam
+// on an elastic foundation, the foundation, contact by an active set in double precision.
+
+// The model of a pair of slabs as the reference solves it.
+pave::testing::SharedPointPair ModelOf(const JointedPair& p) {
+  pave::testing::SharedPointPair m;
+  m.xs = p.X();
+  m.ys = p.Y();
+  m.thick = p.thick;
+  if (p.liquid) m.subgrade = 200;
+  const double bd = p.joint == Joint::kDoweled ? 1 : .875;
+  m.spring = pave::testing::DowelSpring(bd, 12, .25, 1.5e6, 29e6, .3);
+  if (p.joint == Joint::kGap) m.gap = .02;
+  if (p.weight) m.weight = 150.0 / 1728 * p.thick;
+  m.AddPressure(0, 170, 180, 67, 77, 90);
+  return m;
+}
+
+// Every node's deflection and contact, and every joint node's shear, as the reference has them.
+void ExpectReference(const Outcome& o, const pave::testing::SharedPointAnswer& ref, const JointedPair& p,
+                     const std::string& what) {
+  double largest = 0, shear = 0;
+  for (std::size_t n = 1; n < ref.w.size(); ++n) largest = std::max(largest, std::fabs(ref.w[n]));
+  for (const double v : ref.shear) shear = std::max(shear, std::fabs(v));
+  for (int n = 1; n <= p.Nodes(); ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    EXPECT_NEAR(o.w.at(n), ref.w[i], 1e-5 + 0.001 * largest) << what << ": node " << n;
+    EXPECT_EQ(o.contact.count(n) == 1, ref.contact[i] != 0) << what << ": contact of node " << n;
+  }
+  const std::vector<int> joint = p.Slab1Joint();
+  for (std::size_t k = 0; k < joint.size(); ++k)
+    EXPECT_NEAR(o.shears.at(joint[k]), ref.shear[k], 0.5 + 0.005 * shear) << what << ": shear at node " << joint[k];
+}
+
+// Slab 2, without weight, on a liquid, rests on its joint line where slab 1's wheel presses the joint
+// down: it turns about that line until one node of its second column touches, at no reaction. The
+// independent solution settles there, and so does each build from full contact and from slab 2's
+// joint nodes out.
+TEST(WeightlessSlabsTest, LiquidPairOnItsJointLineIsTheWinklerSolution) {
+  JointedPair p;
+  p.liquid = true;
+  p.weight = false;
+  p.xs = kGradedX7;
+  p.ys = kGradedY7;
+  p.nx = p.ny = 7;
+  const pave::testing::SharedPointAnswer ref =
+      pave::testing::SolveSharedPointPair(ModelOf(p), std::vector<char>(static_cast<std::size_t>(p.Nodes()) + 1, 1), true);
+  ASSERT_TRUE(ref.settled);
+  // Slab 2 on its joint line and one node beside it, which carries nothing.
+  std::vector<int> slab2;
+  for (int n = 50; n <= 98; ++n)
+    if (ref.contact[static_cast<std::size_t>(n)]) slab2.push_back(n);
+  ASSERT_EQ(slab2.size(), 8u);
+  EXPECT_EQ(std::vector<int>(slab2.begin(), slab2.begin() + 7), p.Slab2Joint());
+  EXPECT_NEAR(ref.reaction[static_cast<std::size_t>(slab2.back())], 0.0, 1e-6);
+  for (const SlabVariant& variant : {kBruntola, kLarge})
+    for (const std::vector<int>& notcon : {std::vector<int>{}, p.Slab2Joint()}) {
+      const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + (notcon.empty() ? "" : ", slab 2's joint out");
+      const SlabReportRun run = RunSlabText("WINKLER", p.Text(notcon), variant);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
+      ExpectReference(OutcomeOf(run.report, p), ref, p, what);
+    }
+}
+
+// Two slabs with their weight on a solid, joined by dowels that bear only beyond a gap of .02 in.,
+// which the wheel at the joint does not close: the joint carries nothing. The deflection iteration
+// that carries the gap ends at the independent solution whether its check node (NNCK) lies at the
+// wheel or in the middle of slab 1, which the gap's slow iteration hardly moves; both builds alike.
+TEST(WeightlessSlabsTest, DowelGapOfAPairWithWeightEndsAtItsSolutionWhateverTheCheckNode) {
+  JointedPair p;
+  p.joint = Joint::kGap;
+  p.xs = kGradedX7;
+  p.ys = kGradedY7;
+  p.nx = p.ny = 7;
+  const pave::testing::SharedPointAnswer ref =
+      pave::testing::SolveSharedPointPair(ModelOf(p), std::vector<char>(static_cast<std::size_t>(p.Nodes()) + 1, 1), true);
+  ASSERT_TRUE(ref.settled);
+  for (const double v : ref.shear) ASSERT_EQ(v, 0.0);
+  double smax = 0;
+  for (const SlabVariant& variant : {kBruntola, kLarge})
+    for (const int nnck : {p.Loaded(), 25}) {
+      const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NNCK " + std::to_string(nnck);
+      const std::string data = Replace(p.Text({}), " 1 " + std::to_string(p.Loaded()) + " 0 ", " 1 " + std::to_string(nnck) + " 0 ");
+      const SlabReportRun run = RunSlabText("GAPPAIR", data, variant);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
+      const Outcome o = OutcomeOf(run.report, p);
+      ExpectReference(o, ref, p, what);
+      if (smax == 0) smax = o.smax;
+      EXPECT_NEAR(o.smax, smax, 0.001 * std::fabs(smax)) << what;
+    }
+}
+
+}  // namespace
+}  // namespace pave::slab::testing
