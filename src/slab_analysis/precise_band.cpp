@@ -148,7 +148,7 @@ void PreciseBand::Multiply(const double* x, double* y) const {
   }
 }
 
-void PreciseBand::Residual(const double* x, const float* b, double* res) const {
+void PreciseBand::Residual(const double* x, const double* b, double* res) const {
   Multiply(x, res);
   for (long r = 1; r <= neq_; ++r) res[r] = b[r] - res[r];
 }
@@ -175,11 +175,12 @@ void PreciseBand::Factor() {
 
 void PreciseBand::Solve(float* f) {
   std::vector<double> x;
-  Solve(f, x);
+  const std::vector<double> b(f, f + neq_ + 1);
+  Solve(b.data(), x);
   for (long N = 1; N <= neq_; ++N) f[N] = Single(x[Index(N)]);
 }
 
-void PreciseBand::Solve(const float* b, std::vector<double>& x) {
+void PreciseBand::Solve(const double* b, std::vector<double>& x) {
   if (neq_ < 1) throw CapacityError("no double-precision band");
   if (!factored_) Factor();
   const long A = nb_ - 1;

@@ -88,15 +88,30 @@ double Imbalance(const SlabState& s) {
   return std::fabs(fosum - subsum) / scale;
 }
 
+const std::vector<double>& ReactionSolution(const SolutionCheck& c) {
+  static const std::vector<double> none;
+  return c.wholeRhs ? c.solution : none;
+}
+
 bool BalanceHolds(SlabRun& r) {
   if (r.s.NFOUND == 0)
-    LiquidReactions(r.s);
+    LiquidReactions(r.s, ReactionSolution(r.check));
   else
-    SolidReactions(r.s);
+    SolidReactions(r.s, ReactionSolution(r.check));
   return Imbalance(r.s) <= kBalanceTolerance;
 }
 
 namespace {
+
+// Whether the rounding of the foundation terms of the right-hand side took anything.
+bool RoundingTook(const SolutionCheck& c) {
+  return std::any_of(c.rhsRounding.begin(), c.rhsRounding.end(), [](double d) { return d != 0; });
+}
+
+// Adds to the right-hand side what the rounding of its foundation terms took.
+void TakeRoundingBack(SolutionCheck& c) {
+  for (std::size_t i = 1; i < c.rhsRounding.size() && i < c.rhs.size(); ++i) c.rhs[i] += c.rhsRounding[i];
+}
 
 void GoPrecise(SlabRun& r) {
   r.check.precise = true;
@@ -130,6 +145,7 @@ void SolvePass(SlabRun& r) {
   SolutionCheck& c = r.check;
   const long neq = static_cast<long>(s.NEQ);
   c.rhs.assign(s.F.data(), s.F.data() + neq + 1);
+  if (c.wholeRhs) TakeRoundingBack(c);
   c.solution.clear();
   const bool factored = c.precise && c.bandCycle == c.cycle && c.band.Factored();
   if (c.precise && (s.ISOLVE == 0 || factored || c.resolve)) {
@@ -143,6 +159,13 @@ void SolvePass(SlabRun& r) {
     // A pass of the iteration is judged once the iteration has converged.
     if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
     if (c.precise) SolvePrecisely(r);
+  }
+  // Where the double-precision solution misses the balance on the rounded right-hand side, the
+  // terms the rounding took are given back, for this pass and the rest of the problem.
+  if (c.precise && !c.wholeRhs && RoundingTook(c) && !BalanceHolds(r)) {
+    c.wholeRhs = true;
+    TakeRoundingBack(c);
+    SolvePrecisely(r);
   }
   c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }

@@ -69,6 +69,11 @@ struct SolutionCheck {
   BandTarget target;             // where the assembly steps of the cycle add their terms
   bool precise = false;          // single precision lost the balance: correct in double from now on
   std::vector<double> last;      // the solution of the last pass (equation order, 1-based)
+  // What the foundation's terms of the right-hand side in F lost to single precision (equation
+  // order, 1-based; empty where none): under a stiff foundation the gap forces are large beside the
+  // reactions they leave, and a double-precision solution takes them whole.
+  std::vector<double> rhsRounding;
+  bool wholeRhs = false;         // the double-precision solutions take those terms whole from now on
   std::vector<double> solution;  // the same in double precision where the pass solved in double; else empty
   bool resolve = false;          // solved in double precision only, the joint forces and stresses
                                  // taken from that solution
@@ -80,7 +85,7 @@ struct SolutionCheck {
   bool largeSolvesWhole = false; // the large build would solve this problem without iteration
   bool indefiniteFoundation = false;  // the flexibility over the nodes in contact of the cycle is not
                                       // positive definite
-  std::vector<float> rhs;        // right-hand side of the solution under way
+  std::vector<double> rhs;       // right-hand side of the solution under way
   IterationWatch iteration;      // the deflection iteration of the load group
   std::vector<float> changes;    // its check node's changes since it started or changed precision
   ContactWatch contact;          // the contact cycles of the period
@@ -93,6 +98,9 @@ bool JudgedAgainstLoads(const SlabState& s);
 // The share of the loads (or, without loads, of the sum of the reactions' magnitudes) by which SUBSUM
 // misses FOSUM; 0 when there is no force to speak of. SUBR holds forces.
 double Imbalance(const SlabState& s);
+// The double-precision solution the reactions are taken from: the pass's own once the right-hand
+// side is taken whole, else none (the reactions of F).
+const std::vector<double>& ReactionSolution(const SolutionCheck& c);
 // Reactions and sums of the deflections in F (the contact step's own), and whether they balance.
 bool BalanceHolds(SlabRun& r);
 

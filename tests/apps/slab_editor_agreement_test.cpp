@@ -513,6 +513,11 @@ const std::vector<FieldCase>& Cases() {
                    V::Refused));
     c.push_back(In("SubgradeModulusNegative", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   -1   (24)"}}, V::Refused));
     c.push_back(In("SubgradeModulusHuge", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   200000   (24)"}}, V::Taken));
+    // A foundation that bears something under one node only holds the slab; one that bears nothing does not.
+    c.push_back(In("SubgradeModulusZeroBesideAnAddedOne", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   0   (24)"}},
+                   V::Taken));
+    c.push_back(In("SubgradeModulusZeroEverywhere", "SUBMOD", Liquid,
+                   {{" 1   200   (24)", " 1   0   (24)"}, {" 6   300   (25)", " 6   0   (25)"}}, V::Refused));
     c.push_back(In("AddedModulusAtNoNode", "NS", Liquid, {{" 6   300   (25)", " 17   300   (25)"}}, V::Refused));
     c.push_back(In("AddedModulusNegative", "SUBMOD", Liquid, {{" 6   300   (25)", " 6   -1   (25)"}}, V::Refused));
     // Record (28).
