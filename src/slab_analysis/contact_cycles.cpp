@@ -1,10 +1,13 @@
 #include "slab_analysis/contact_cycles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
 
@@ -113,6 +116,14 @@ bool TrialUndone(SlabRun& r, const std::vector<char>& pulls) {
   r.check.precise = r.check.precise || precise;
   r.s.NCY = ncy;
   return true;
+}
+
+bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before) {
+  if (ComesBack(r)) return true;
+  if (ContactFlags(r) != before) return false;
+  for (const Pin& pin : NodesHoldingAlone(r.s))
+    if (std::fabs(pin.reaction) < kShownForce && std::fabs(r.s.SUBR(pin.node)) >= kShownForce) return true;
+  return false;
 }
 
 bool ComesBack(const SlabRun& r) {

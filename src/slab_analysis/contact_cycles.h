@@ -94,6 +94,12 @@ bool ContactChanged(SlabRun& r, const std::vector<std::int16_t>& before);
 // was solved with before and left: the cycles would go round.
 bool ComesBack(const SlabRun& r);
 
+// Whether a contact step that has set NCON from `before` may owe its result to the rounding of
+// single precision: its cycles would go round, or it settles on a node that alone holds a slab, which
+// carries what the loads do along the slab's free motion (often nothing), with a reaction the tables
+// would show.
+bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before);
+
 // The contact flags NCON(0..NNODE) as they are now.
 std::vector<std::int16_t> ContactFlags(const SlabRun& r);
 

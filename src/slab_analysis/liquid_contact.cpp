@@ -213,12 +213,7 @@ void LiqCon(SlabRun& r) {
       // Cycles that would go round may owe it to the rounding as well, and so may a contact that
       // settles on a node that alone holds a slab: it carries what the loads do along the slab's
       // free motion, often nothing.
-      if (!r.check.precise) {
-        doubt = doubt || ComesBack(r);
-        if (!doubt && ContactFlags(r) == before)
-          for (const Pin& pin : NodesHoldingAlone(s))
-            doubt = doubt || (std::fabs(pin.reaction) < kShownForce && std::fabs(s.SUBR(pin.node)) >= kShownForce);
-      }
+      if (!r.check.precise) doubt = doubt || RoundingMayDecide(r, before);
       if (doubt && !r.check.precise) {
         // The step is judged again on the solution in double precision, or after the passes that
         // bring the cut band's iteration there; the system is that of the contact it was solved with.

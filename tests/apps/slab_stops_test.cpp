@@ -738,6 +738,8 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"THE DEFLECTION ITERATION OF ", "a note that the iteration stopped short of its limit"},
       {"THE REACTIONS DO NOT BALANCE THE LOADS OF ", "a note that a load group's results are not reliable"},
       {"THE CONTACT OF ", "a note that a load group's contact had not settled when the contact cycles ran out"},
+      {"THE CONTACT OF A NODE HANGS ON THE ROUNDING OF SINGLE PRECISION, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
+       "a note: the contact step is judged again in double precision"},
       {"THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, ",
        "a note that the foundation leaves a load group's contact open"},
       {"THE MATRIX IS QUITE LARGE AND IT MAY TAKE SOME TIME TO SOLVE THE SIMULTANEOUS EQUATIONS.",
