@@ -236,9 +236,14 @@ enum class Verdict {
   Taken,              // the programs take the file; the editor reads and saves it unchanged in meaning
   Refused,            // the programs refuse it; so does the editor
   EditorHoldsFewer,   // the programs take it; the editor's table holds fewer, and File Old says so
+  ResultOutOfRange,   // a value both take whose result lies beyond the arithmetic: the run stops naming that
+                      // result, and the editor saves the value as typed, as no field rule can foresee a result
 };
 const char* VerdictName(Verdict v) {
-  return v == Verdict::Taken ? "taken" : v == Verdict::Refused ? "refused" : "taken by the programs only";
+  return v == Verdict::Taken              ? "taken"
+         : v == Verdict::Refused          ? "refused"
+         : v == Verdict::ResultOutOfRange ? "taken, and stopped at the result beyond the arithmetic"
+                                          : "taken by the programs only";
 }
 
 struct FieldCase {
@@ -427,10 +432,10 @@ const std::vector<FieldCase>& Cases() {
     const std::string damage7 = " 0  150   0   650   0   .000005  .001  1 ";
     c.push_back(In("PmrZero", "PMR", [] { return Damage(); }, {{damage7, " 0  150   0   0   0   .000005  .001  1 "}}, V::Refused));
     c.push_back(In("PmrTiny", "PMR", [] { return Damage(); }, {{damage7, " 0  150   0   1E-30   0   .000005  .001  1 "}},
-                   V::Taken));
+                   V::ResultOutOfRange, "CRACKING INDEX (CI)"));
     // Record (8).
     c.push_back(In("F1Least", "F1", [] { return Damage(2, 1, "2"); }, {{" 10   0   12   0   (8)", " -3.4E+38   0   12   0   (8)"}},
-                   V::Taken));
+                   V::ResultOutOfRange, "CRACKING INDEX (CI)"));
     c.push_back(In("F1BeyondSinglePrecision", "F1", [] { return Damage(2, 1, "2"); },
                    {{" 10   0   12   0   (8)", " 3.5E+38   0   12   0   (8)"}}, V::Refused));
     c.push_back(In("F2Zero", "F2", [] { return Damage(2, 1, "2"); }, {{" 10   0   12   0   (8)", " 10   0   0   0   (8)"}},
@@ -642,14 +647,20 @@ TEST_P(SlabFieldAgreement, TheEditorTakesWhatTheProgramsTakeAndRefusesWhatTheyRe
   const EditorRun editor = FileOldAndSave(text);
   SCOPED_TRACE(c.field + ": program " + (taken ? "takes" : "refuses: " + DataErrorPlace(small.message)) + "; editor " +
                (editor.taken ? "takes" : "refuses at " + editor.where + ": " + editor.message));
-  const bool programTakes = c.verdict != Verdict::Refused;
+  const bool programTakes = c.verdict == Verdict::Taken || c.verdict == Verdict::EditorHoldsFewer;
   EXPECT_EQ(taken, programTakes) << "the programs should have " << VerdictName(c.verdict);
-  EXPECT_EQ(editor.taken, c.verdict == Verdict::Taken) << "the editor should have " << VerdictName(c.verdict);
+  const bool editorTakes = c.verdict == Verdict::Taken || c.verdict == Verdict::ResultOutOfRange;
+  EXPECT_EQ(editor.taken, editorTakes) << "the editor should have " << VerdictName(c.verdict);
   const std::string programWords = c.programWords.empty() ? c.field : c.programWords;
   const std::string editorWords = c.editorWords.empty() ? c.field : c.editorWords;
   if (c.verdict == Verdict::Refused) {
     EXPECT_TRUE(Names(small.message, programWords)) << small.message;
     EXPECT_TRUE(Names(editor.message, editorWords)) << editor.message;
+  }
+  if (c.verdict == Verdict::ResultOutOfRange && editor.taken) {
+    EXPECT_TRUE(Names(small.message, c.programWords)) << small.message;
+    const ProgramRun again = RunBuild(c.name, editor.saved, slab::kBruntola);
+    EXPECT_EQ(again.message, small.message);
   }
   if (c.verdict == Verdict::EditorHoldsFewer) {
     EXPECT_EQ(editor.where, "File Old");
