@@ -98,7 +98,9 @@ void SolvePrecisely(SlabRun& r) {
   const long neq = static_cast<long>(s.NEQ), nb = static_cast<long>(s.NB);
   float* F = s.F.data();
   std::vector<double>& x = c.solution;
-  if (c.band.Factored() || c.resolve) {
+  // A right-hand side taken whole stands for reactions that are small differences of large gap forces:
+  // they need the solution to double precision, not to the single precision a correction stops at.
+  if (c.band.Factored() || c.resolve || c.wholeRhs) {
     c.band.Solve(c.rhs.data(), x);
     for (long i = 1; i <= neq; ++i) F[i] = Single(x[static_cast<std::size_t>(i)]);
     return;

@@ -30,14 +30,6 @@ double Packed(SlabState& s, long offset, long i, long j) {
   return s.sk(offset + j * (j - 1) / 2 + i);
 }
 
-// The foundation's own stiffness on node n's deflection in the cycle under way.
-double FoundationDiagonal(SlabRun& r, int n) {
-  SlabState& s = r.s;
-  if (s.NCON(n) != 0) return 0;
-  if (s.NFOUND == 0) return static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
-  return Packed(s, static_cast<long>(s.AVAIL), n, n);
-}
-
 [[noreturn]] void SlabBeyondReach(SlabRun& r, const StiffnessRatio& found) {
   SlabState& s = r.s;
   if (found.contact == 0)
@@ -115,6 +107,13 @@ void CheckStiffnessScale(SlabRun& r) {
 }
 
 }  // namespace
+
+double FoundationDiagonal(SlabRun& r, int n) {
+  SlabState& s = r.s;
+  if (s.NCON(n) != 0) return 0;
+  if (s.NFOUND == 0) return static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
+  return Packed(s, static_cast<long>(s.AVAIL), n, n);
+}
 
 PlateDiagonals PlateDiagonalsOf(const SlabState& s) {
   const int nslab = static_cast<int>(s.NSLAB);

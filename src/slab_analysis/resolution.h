@@ -36,6 +36,8 @@ struct PlateDiagonals {
   std::vector<int> element, layer;
 };
 PlateDiagonals PlateDiagonalsOf(const SlabState& s);
+// The foundation's own stiffness on node n's deflection in the cycle under way (0 out of contact).
+double FoundationDiagonal(SlabRun& r, int n);
 
 // A ratio of stiffnesses and where it is largest.
 struct StiffnessRatio {

@@ -12,6 +12,7 @@
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/fatigue.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/plate_element.h"
@@ -104,6 +105,9 @@ bool LoadGroup(SlabRun& r, bool joints) {
   const int nnode = Count(s.NNODE);
   s.ISTOP = 0;
   LoadVector(r);
+  // A slab free to move where its loads do work has no answer in balance.
+  const FreeSlab free = FirstFreeSlab(s, true);
+  if (free.slab != 0) FreeSlabStop(r, free);
   r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   const bool changed = SolveLoadGroup(r);
   if (changed && s.NCY != s.NCYCLE) return true;
@@ -144,6 +148,9 @@ bool LoadGroup(SlabRun& r, bool joints) {
 // A pivot of the equations that is 0 or overflows: the slab and the foundation at its node.
 [[noreturn]] void PivotBeyondReach(SlabRun& r, const PivotError& e) {
   SlabState& s = r.s;
+  // A slab free to move has no pivot for its free motion.
+  const FreeSlab free = FirstFreeSlab(s, false);
+  if (free.slab != 0) FreeSlabStop(r, free);
   const int position = static_cast<int>((e.equation - 1) / 3 + 1);
   int node = 1;
   for (int n = 1; n <= Count(s.NNODE); ++n)

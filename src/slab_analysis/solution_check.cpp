@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/number_format.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/foundation_steps.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_run.h"
@@ -197,6 +199,41 @@ Precision ContactInDoublePrecision(SlabRun& r) {
   return Precision::PassesAgain;
 }
 
+[[noreturn]] void FreeSlabStop(SlabRun& r, const FreeSlab& free) {
+  r.LimitStop(FreeSlabItems(r, free) + " AND THE LOADS OF " + LoadGroupName(r.s) +
+              " FIND NO BALANCE, SO COMPUTATION STOPS.");
+}
+
+namespace {
+
+// Solved in double precision, the reactions miss the loads where a slab is free to move, or where the
+// loads (and the reactions they stand against) are too far apart for the solution to carry the
+// smaller beside the larger: a load far beyond the others, or the foundation's forces on the curling
+// of a slab that follows it so closely that its reactions are their small differences.
+[[noreturn]] void UnbalancedEvenInDouble(SlabRun& r) {
+  SlabState& s = r.s;
+  const FreeSlab free = FirstFreeSlab(s, true);
+  if (free.slab != 0) FreeSlabStop(r, free);
+  const std::string sums = "THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
+                           " EVEN IN DOUBLE PRECISION: SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
+                           ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ". ";
+  const LargestLoad load = LargestLoadOf(r);
+  if (load.gapNode == 0)
+    r.LimitStop(sums + load.item +
+                ", TOO LARGE FOR THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS.");
+  const int n = load.gapNode;
+  const double plate = r.check.plate.degree[1].at(static_cast<std::size_t>(n));
+  const double ratio = plate > 0 ? FoundationDiagonal(r, n) / plate : std::numeric_limits<double>::infinity();
+  r.LimitStop(sums + "AT NODE" + Str(n) + " THE FOUNDATION IS " + FormatMask(ratio, "0.0E+00") +
+              " TIMES AS STIFF AS THE SLAB (" + FoundationItems(r) + "; " +
+              SlabLayerItems(r, std::max(r.check.plate.layer.at(static_cast<std::size_t>(n)), 1), n) + "; " +
+              SlabSpanItem(r, n) + "), SO THE SLAB FOLLOWS ITS CURLING AND GAPS (" + load.item +
+              ") SO CLOSELY THAT ITS REACTIONS ARE TOO SMALL BESIDE THE FOUNDATION'S FORCES ON THEM FOR THE SOLUTION "
+              "TO RESOLVE, SO COMPUTATION STOPS.");
+}
+
+}  // namespace
+
 void CheckLoadGroup(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
@@ -230,11 +267,7 @@ void CheckLoadGroup(SlabRun& r) {
   const double imbalance = Imbalance(s);
   // Solved in double precision, the reactions miss the loads only where the loads (and the reactions
   // they stand against) are too far apart for the solution to carry the smaller beside the larger.
-  if (imbalance > kBalanceTolerance && c.precise && c.iteration.shortBy == 0)
-    r.LimitStop("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
-                " EVEN IN DOUBLE PRECISION: SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
-                ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ". " + LargestLoadItem(r) +
-                ", TOO LARGE FOR THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS.");
+  if (imbalance > kBalanceTolerance && c.precise && c.iteration.shortBy == 0) UnbalancedEvenInDouble(r);
   if (imbalance > kBalanceTolerance) {
     c.notes.push_back("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                       ": SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +

@@ -109,6 +109,10 @@ bool BalanceHolds(SlabRun& r);
 // stresses need it and the solution was solved so, else as F holds it.
 double Displacement(const SlabRun& r, int n, int d, bool nodeOrder);
 
+// Stops the run at a slab that nothing holds (see FirstFreeSlab), naming what holds it as far as it is held.
+struct FreeSlab;
+[[noreturn]] void FreeSlabStop(SlabRun& r, const FreeSlab& free);
+
 // Solves the system for the right-hand side in F: single precision as long as it balances the loads
 // (a cut band's iteration is judged once it has converged), double precision after.
 void SolvePass(SlabRun& r);

@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "common/value_ranges.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/slab_input.h"
 #include "slab_analysis/slab_run.h"
 
@@ -52,9 +53,17 @@ std::string FoundationItems(SlabRun& r) {
   const bool si = s.NUNIT != 0;
   std::string found;
   if (s.NFOUND == 0) {
-    found = PlacedItem(r, "THE SUBGRADE MODULUS (SUBMOD)", &s.SUBMOD(1)) + " OF " +
-            Typed(s.SUBMOD(1), s.NUNIT == 1 ? 1000 : 1, range::kSubgradeModulus, si);
-    if (s.NAS != 0) found += " (AND THOSE AT THE NODES OF RECORD (25))";
+    const double factor = s.NUNIT == 1 ? 1000 : 1;
+    if (s.NAS == 0) {
+      found = PlacedItem(r, "THE SUBGRADE MODULUS (SUBMOD)", &s.SUBMOD(1)) + " OF " +
+              Typed(s.SUBMOD(1), factor, range::kSubgradeModulus, si);
+    } else {
+      // The uniform modulus of a node of record (25) is that node's own.
+      float least = s.SUBMOD(1), most = least;
+      for (int n = 2; n <= Count(s.NNODE); ++n) least = std::min(least, s.SUBMOD(n)), most = std::max(most, s.SUBMOD(n));
+      found = "THE SUBGRADE MODULI (SUBMOD) OF RECORDS (24) AND (25) FROM " + BareStr(static_cast<float>(least * factor)) +
+              " TO " + Typed(most, factor, range::kSubgradeModulus, si);
+    }
   } else if (s.NFOUND == 1) {
     found = PlacedItem(r, "THE YOUNG'S MODULUS OF FOUNDATION (YMS)", &s.YMS) + " OF " +
             Typed(s.YMS, si ? 10000 : 1, range::kSlabModulus, si);
@@ -130,7 +139,9 @@ std::string AreaLoadItem(SlabRun& r, int g) {
          Typed(s.QQ(k), s.NUNIT == 1 ? 10000 : 1, range::kAreaPressure, s.NUNIT != 0);
 }
 
-std::string LargestLoadItem(SlabRun& r) {
+std::string LargestLoadItem(SlabRun& r) { return LargestLoadOf(r).item; }
+
+LargestLoad LargestLoadOf(SlabRun& r) {
   SlabState& s = r.s;
   const bool si = s.NUNIT != 0;
   const int nnode = Count(s.NNODE);
@@ -170,17 +181,56 @@ std::string LargestLoadItem(SlabRun& r) {
       largest.Offer(std::fabs(w * s.AREA(n)), [&] { return WeightItems(r); });
     }
   // Curling and initial gaps, against the foundation under the node.
+  int gapNode = 0;
   for (int n = 1; n <= nnode; ++n) {
     const double k = s.NFOUND == 0 ? static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(std::max(s.IPER, 1))
                                    : s.sk(static_cast<long>(s.AVAIL) + static_cast<long>(n) * (n + 1) / 2);
     largest.Offer(std::fabs(k * s.CURL(n)), [&] {
+      gapNode = n;
       // A node of record (21) is named by its gap, any other by the curling.
       if (r.In().LineOf(&s.CURL(n)) == 0) return CurlingItems(r);
       return PlacedItem(r, "THE INITIAL GAP (CURL) AT NODE" + Str(n), &s.CURL(n)) + " IS " +
              Typed(s.CURL(n), 1, range::kLength, si);
     });
   }
-  return largest.item.empty() ? "THE LOADS OF LOAD GROUP" + Str(s.LG) : largest.item;
+  if (largest.item.empty()) return {"THE LOADS OF LOAD GROUP" + Str(s.LG), 0};
+  return {largest.item, gapNode};
+}
+
+std::string SlabSpanItem(SlabRun& r, int n) {
+  SlabState& s = r.s;
+  int k = 1;
+  while (k < Count(s.NSLAB) && n > s.LASTNP(k)) ++k;
+  const int x0 = s.NXX(k) + 1, x1 = s.NXX(k) + s.NX(k), y0 = s.NYY(k) + 1, y1 = s.NYY(k) + s.NY(k);
+  const std::string unit = s.NUNIT != 0 ? " CM" : " IN.";
+  return "THE COORDINATES OF SLAB" + Str(k) + " (RECORD (9), LINE " + std::to_string(r.In().LineOf(&s.X(x1))) +
+         ") SPAN " + BareStr(static_cast<float>(static_cast<double>(s.X(x1)) - s.X(x0))) + unit + " BY " +
+         BareStr(static_cast<float>(static_cast<double>(s.Y(y1)) - s.Y(y0))) + unit;
+}
+
+std::string FreeSlabItems(SlabRun& r, const FreeSlab& free) {
+  constexpr std::size_t kListed = 8;
+  const std::vector<int>& nodes = free.holding;
+  std::string where;
+  if (nodes.empty()) {
+    where = "AT NO NODE";
+  } else {
+    where = nodes.size() == 1 ? "ONLY AT NODE" : "ONLY AT NODES";
+    const std::size_t shown = std::min(nodes.size(), kListed);
+    for (std::size_t i = 0; i < shown; ++i) {
+      if (i > 0) where += i + 1 == nodes.size() ? " AND" : ",";
+      where += Str(nodes[i]);
+    }
+    if (nodes.size() > shown) where += " AND" + Str(static_cast<int>(nodes.size() - shown)) + " MORE";
+  }
+  const SlabState& s = r.s;
+  const bool joints = s.NSLAB != 1 && s.NJOINT != 0, axes = s.NSX > 1 || s.NSY > 1;
+  const std::string others = joints && axes ? ", AND BY ITS JOINTS AND AXES OF SYMMETRY"
+                             : joints       ? ", AND BY ITS JOINTS"
+                             : axes         ? ", AND BY ITS AXES OF SYMMETRY"
+                                            : "";
+  return "SLAB" + Str(free.slab) + " IS HELD " + where + ", WHERE ITS FOUNDATION BEARS (" + FoundationItems(r) + ")" +
+         others + ", SO IT IS FREE TO LIFT OR TURN AS A RIGID PLATE";
 }
 
 }  // namespace pave::slab

@@ -33,5 +33,18 @@ ElongatedElement MostElongatedElement(SlabRun& r);
 // The load of the load group under way that pushes hardest: a loaded area's intensity, a nodal force
 // or moment, the slab's weight, its curling or an initial gap.
 std::string LargestLoadItem(SlabRun& r);
+// The same, and the node whose curling or initial gap it is, against the foundation under it (0 for
+// any other load).
+struct LargestLoad {
+  std::string item;
+  int gapNode = 0;
+};
+LargestLoad LargestLoadOf(SlabRun& r);
+// "THE COORDINATES OF SLAB 1 (RECORD (9), LINE 9) SPAN 20000 IN. BY 20000 IN.": the slab of node n.
+std::string SlabSpanItem(SlabRun& r, int n);
+// "SLAB 1 IS HELD ONLY AT NODE 6, WHERE ITS FOUNDATION BEARS (...), SO IT IS FREE TO LIFT OR TURN AS
+// A RIGID PLATE".
+struct FreeSlab;
+std::string FreeSlabItems(SlabRun& r, const FreeSlab& free);
 
 }  // namespace pave::slab

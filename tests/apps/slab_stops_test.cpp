@@ -351,13 +351,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "THE FLEXIBILITY OF THE FOUNDATION UNDER THE NODES IN CONTACT CANNOT BE INVERTED IN SINGLE "
                  "PRECISION: ELEMENT 71 OF SLAB 2 IS 1E+15 BY 16 IN. (RECORD (9), LINE 11), ON THE YOUNG'S MODULUS "
                  "OF FOUNDATION (YMS) (LINE 21) OF 5000 PSI, SO COMPUTATION STOPS."},
+        // A slab that follows its curling so closely that its reactions are small differences of the
+        // foundation's forces on it: a slab 10,000 times as wide, or a foundation 1E+16 times as stiff.
         StopCase{"SlabFollowsItsCurlingBeyondTheReactions", "SLA1", 9,
-                 " 0   1200   2400   4800   7200   11100   15000   0   1200   2400   3600   4800   6000   7200   (9) "
-                 "X's and then Y's",
+                 " 0   120000   240000   480000   720000   1110000   1500000   0   120000   240000   360000   480000   "
+                 "600000   720000   (9) X's and then Y's",
                  "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
-                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -46699.3. THE TEMPERATURE DIFFERENCE (TEMP) "
-                 "(LINE 7) IS 20 F AND THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 7) IS .000005, TOO LARGE FOR "
-                 "THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS."},
+                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = 9275.6. AT NODE 41 THE FOUNDATION IS 1.4E+13 "
+                 "TIMES AS STIFF AS THE SLAB (THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 200 PCI; THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 8 IN.; THE "
+                 "COORDINATES OF SLAB 1 (RECORD (9), LINE 9) SPAN 1500000 IN. BY 720000 IN.), SO THE SLAB FOLLOWS "
+                 "ITS CURLING AND GAPS (THE TEMPERATURE DIFFERENCE (TEMP) (LINE 7) IS 20 F AND THE COEFFICIENT OF "
+                 "THERMAL EXPANSION (CT) (LINE 7) IS .000005) SO CLOSELY THAT ITS REACTIONS ARE TOO SMALL BESIDE THE "
+                 "FOUNDATION'S FORCES ON THEM FOR THE SOLUTION TO RESOLVE, SO COMPUTATION STOPS."},
+        StopCase{"FoundationFactorBeyondTheReactions", "SLA1", 16, " 1E+16   (22) FSAF",
+                 "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
+                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -33824.1. AT NODE 41 THE FOUNDATION IS 1.4E+13 "
+                 "TIMES AS STIFF AS THE SLAB (THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 200 PCI TIMES THE FOUNDATION "
+                 "ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) OF 1E+16; THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 "
+                 "(LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 8 IN.; THE COORDINATES OF SLAB 1 "
+                 "(RECORD (9), LINE 9) SPAN 150 IN. BY 72 IN.), SO THE SLAB FOLLOWS ITS CURLING AND GAPS (THE "
+                 "TEMPERATURE DIFFERENCE (TEMP) (LINE 7) IS 20 F AND THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE "
+                 "7) IS .000005) SO CLOSELY THAT ITS REACTIONS ARE TOO SMALL BESIDE THE FOUNDATION'S FORCES ON THEM "
+                 "FOR THE SOLUTION TO RESOLVE, SO COMPUTATION STOPS."},
+        // A foundation that bears under one node only, with one axis of symmetry: the slab's weight
+        // turns it about the other.
+        StopCase{"SlabHeldAtOneNodeOnly", "SLA2", 18, " 1   0   (24) NAS SUBMOD\r\n 25   200   (25) NS SUBMOD",
+                 "SLAB 1 IS HELD ONLY AT NODE 25, WHERE ITS FOUNDATION BEARS (THE SUBGRADE MODULI (SUBMOD) OF "
+                 "RECORDS (24) AND (25) FROM 0 TO 200 PCI), AND BY ITS AXES OF SYMMETRY, SO IT IS FREE TO LIFT OR "
+                 "TURN AS A RIGID PLATE AND THE LOADS OF LOAD GROUP 1 OF PERIOD 1 FIND NO BALANCE, SO COMPUTATION "
+                 "STOPS.",
+                 6, " 1  49  13  0  0  0  0  1  1  10  0  0  7  0  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT "
+                 "INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
+                 {{16, ""}}},
         StopCase{"GapBeyondSinglePrecision", "SLA5", 20,
                  " 1   3E+38   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
                  "30   .05   33   .05   36   .05   (21) NG CURL",
@@ -366,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "STIFFNESS OF THE SLAB (THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 16) IS 4000000 PSI AND ITS "
                  "THICKNESS (T) (LINE 16) IS 10 IN.) AND OF ITS FOUNDATION (THE YOUNG MODULI (E) OF THE FOUNDATION "
                  "LAYERS (LINE 24) FROM 20000 PSI), SO COMPUTATION STOPS."},
-        // Loads too far apart for the reactions to carry the smaller beside the larger; a slab that
-        // follows its curling, whose reactions are small differences of it.
+        // Loads too far apart for the reactions to carry the smaller beside the larger.
         StopCase{"MomentTooLargeBesideTheForces", "SLA6", 7,
                  " 0  150   0   650   0   .000005  .001  1E+30  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
                  "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
@@ -725,6 +750,7 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {" CONTACT CYCLES, SO COMPUTATION STOPS.", "the same cap"},
       {" DF= ", "the liquid foundation's deflection iteration diverging; no data file was found to make it"},
       {"0.0000E+00", "the format of the same message's number"},
+      {"0.0E+00", "the format of a ratio of stiffnesses in the balance's stop"},
       {"THE STACKED SLABS NO.",
        "stacked slabs of different widths are joined by a joint whose sides differ, where the input stops"},
       {" HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION STOPS.", "the same stop"},
