@@ -348,6 +348,7 @@ void Problem(SlabRun& r, int iprob) {
     r.LimitStop(PlacedItem(r, "THE NUMBER OF LOAD GROUPS (NLG)", &s.NLG) + " IS" + Str(s.NLG) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
   r.check.precise = r.variant.precise;
   r.check.resolve = false;
+  r.check.wholeRhs = false;
   r.check.indefiniteFoundation = false;
   r.check.band.Release();
   r.check.cycle = 0;

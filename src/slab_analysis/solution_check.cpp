@@ -115,6 +115,31 @@ void TakeRoundingBack(SolutionCheck& c) {
   for (std::size_t i = 1; i < c.rhsRounding.size() && i < c.rhs.size(); ++i) c.rhs[i] += c.rhsRounding[i];
 }
 
+// The share of the reactions' magnitudes that the rounding of the gap forces may take before they
+// are taken whole; the examples' rounding takes at most 2E-06 of it.
+constexpr double kRoundingShare = 1e-5;
+
+// Whether the rounding of the foundation terms of the right-hand side took more than kRoundingShare
+// of the reactions' magnitudes (SUBR, as the balance check left them).
+bool RoundingShows(const SlabRun& r) {
+  const SlabState& s = r.s;
+  double lost = 0, reactions = 0;
+  for (const double d : r.check.rhsRounding) lost += std::fabs(d);
+  if (lost == 0) return false;
+  for (int n = 1; n <= Count(s.NNODE); ++n) reactions += std::fabs(static_cast<double>(s.SUBR(n)));
+  return lost > kRoundingShare * reactions;
+}
+
+void TakeWholeRhs(SlabRun& r) {
+  SolutionCheck& c = r.check;
+  c.precise = true;
+  c.wholeRhs = true;
+  TakeRoundingBack(c);
+  r.log.Line("THE FOUNDATION'S FORCES ON THE CURLING AND GAPS LOSE TOO MUCH TO THE ROUNDING OF SINGLE PRECISION, SO "
+             "THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.");
+  r.Display();
+}
+
 void GoPrecise(SlabRun& r) {
   r.check.precise = true;
   r.log.Line("THE SINGLE-PRECISION SOLUTION DOES NOT BALANCE THE LOADS, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.");
@@ -159,12 +184,18 @@ void SolvePass(SlabRun& r) {
     else
       LoadMa(r);
     // A pass of the iteration is judged once the iteration has converged.
-    if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
+    if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r)))
+      GoPrecise(r);
+    else if (!c.precise && s.ISOLVE == 1 && RoundingShows(r))
+      // Under a stiff foundation the rounding of the gap forces shows in the reactions before it
+      // shows in their balance: they are taken whole at once.
+      TakeWholeRhs(r);
     if (c.precise) SolvePrecisely(r);
   }
-  // Where the double-precision solution misses the balance on the rounded right-hand side, the
-  // terms the rounding took are given back, for this pass and the rest of the problem.
-  if (c.precise && !c.wholeRhs && RoundingTook(c) && !BalanceHolds(r)) {
+  // Where the double-precision solution misses the balance on the rounded right-hand side, or the
+  // rounding shows in its reactions, the terms the rounding took are given back, for this pass and
+  // the rest of the problem.
+  if (c.precise && !c.wholeRhs && RoundingTook(c) && (!BalanceHolds(r) || RoundingShows(r))) {
     c.wholeRhs = true;
     TakeRoundingBack(c);
     SolvePrecisely(r);

@@ -5,6 +5,7 @@
 // proportion). The values beyond, where the solution cannot resolve them, stop by name (the stop
 // tables of the slab programs).
 #include <cmath>
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,9 +48,37 @@ std::string Edited(const std::string& example, const std::vector<Edit>& edits) {
   return out;
 }
 
-// The figures a case compares: the largest stress of every load group and layer; or the shears along
-// SLA5's joint 2 (nodes 16, 17, 18) and along its mirror, joint 4 (nodes 9, 8, 7), in the second step.
-enum class Figure { Stresses, MirrorShears };
+// The figures a case compares: the largest stress of every load group and layer; the reactive
+// pressure of every node in every table of them; or the shears along SLA5's joint 2 (nodes 16, 17, 18)
+// and along its mirror, joint 4 (nodes 9, 8, 7), in the second step.
+enum class Figure { Stresses, Reactions, MirrorShears };
+
+std::vector<double> Reactions(const std::string& report) {
+  std::vector<double> v;
+  const std::string heading = "NODAL NUMBER AND REACTIVE PRESSURE (SUBR) ARE:";
+  for (std::size_t at = report.find(heading); at != std::string::npos; at = report.find(heading, at + 1)) {
+    std::istringstream lines(report.substr(at + heading.size()));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.find_first_not_of(" \r") != std::string::npos) {
+      std::istringstream pairs(line);
+      for (double node, pressure; pairs >> node >> pressure;) v.push_back(pressure);
+    }
+  }
+  return v;
+}
+
+// Edits of record (9) that set every coordinate of SLA1's slab (both problems) to `factor` times its own.
+std::vector<Edit> GridTimes(int factor) {
+  static std::deque<std::string> held;  // the values' texts, which the edits point into
+  const int sla1[14] = {0, 12, 24, 48, 72, 111, 150, 0, 12, 24, 36, 48, 60, 72};
+  std::vector<Edit> edits;
+  for (int i = 0; i < 14; ++i) {
+    held.push_back(std::to_string(sla1[i] * factor));
+    edits.push_back({"(9) X's", i, held.back().c_str()});
+  }
+  return edits;
+}
 
 std::vector<double> Figures(const std::string& report, Figure figure) {
   std::vector<double> v;
@@ -57,6 +86,7 @@ std::vector<double> Figures(const std::string& report, Figure figure) {
     for (const auto& [value, node] : MaxStresses(report)) v.push_back(value);
     return v;
   }
+  if (figure == Figure::Reactions) return Reactions(report);
   for (const auto& [joint, node] : {std::pair{2, 16}, {2, 17}, {2, 18}, {4, 9}, {4, 8}, {4, 7}})
     v.push_back(JointShear(report, joint, node));
   return v;
@@ -115,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"DamageSlabModulus4E12", "SLA4", {{kSlab, 2, "4E+12"}}, {{kSlab, 2, "4E+13"}}, 1, 5e-5},
         // SLA1's curled quarter slabs held by their symmetry restraints, on a liquid and a solid foundation.
         EdgeCase{"SymmetricSlabModulus4E15", "SLA1", {{kSlab, 2, "4E+15"}}, {{kSlab, 2, "4E+14"}}},
+        // SLA1's curled slabs on a foundation far stiffer than the slab: the reactions, small
+        // differences of the foundation's forces on the curling, as the stiffer foundation's; a slab
+        // 100 times as wide (the solid's reactions grow with it); the liquid's factor at 1E+8.
+        EdgeCase{"StiffSolidFoundation3E9", "SLA1", {{"(28) YMS", 0, "3E+9"}}, {{"(28) YMS", 0, "1E+10"}}, 1, 2e-3,
+                 0.02, Figure::Reactions},
+        EdgeCase{"CurledSlabsAHundredTimesAsWide", "SLA1", GridTimes(100), GridTimes(300), 1, 1e-5},
+        EdgeCase{"LiquidFoundationFactor1E8", "SLA1", {{"(22) FSAF", 0, "1E+8"}}, {{"(22) FSAF", 0, "1E+10"}}, 1, 1e-5},
         // Thick slabs: the rigid plate's moments over the section's modulus, T^2 / 6.
         EdgeCase{"SlabThickness1000", "SLA3", {{kSlab, 0, "1000"}}, {{kSlab, 0, "400"}}, 1000.0 * 1000 / (400 * 400), 0,
                  0.0006 * 6.25},
