@@ -250,9 +250,15 @@ void SolMod(SlabRun& r) {
 void SolidReactions(SlabState& s, const std::vector<double>& solution) {
   const int nnode = static_cast<int>(s.NNODE);
   Packed K = FoundationMatrix(s);
+  // The nodes in contact and the compression of the foundation under each.
   std::vector<int> inContact;
-  for (int J = 1; J <= nnode; ++J)
-    if (s.NCON(J) == 0) inContact.push_back(J);
+  std::vector<float> pressed;
+  for (int J = 1; J <= nnode; ++J) {
+    if (s.NCON(J) != 0) continue;
+    inContact.push_back(J);
+    const double w = SolvedDeflection(s, solution, 3L * (J - 1) + 1);
+    pressed.push_back(static_cast<float>(GapCounts(s, J) ? w - s.CURL(J) : w));
+  }
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int I = 1; I <= nnode; ++I) {
@@ -264,11 +270,7 @@ void SolidReactions(SlabState& s, const std::vector<double>& solution) {
       continue;
     }
     double sub = 0;
-    for (int J : inContact) {
-      const double w = SolvedDeflection(s, solution, 3L * (J - 1) + 1);
-      const double wj = GapCounts(s, J) ? w - s.CURL(J) : w;
-      sub += static_cast<double>(K(I, J)) * static_cast<float>(wj);
-    }
+    for (std::size_t j = 0; j < inContact.size(); ++j) sub += static_cast<double>(K(I, inContact[j])) * pressed[j];
     s.SUBR(I) = static_cast<float>(Finite(sub));
     s.SUBSUM = static_cast<float>(static_cast<double>(s.SUBSUM) + s.SUBR(I));
   }
