@@ -526,6 +526,10 @@ const std::vector<FieldCase>& Cases() {
                    V::Taken));
     c.push_back(In("SubgradeModulusZeroBesideAnAddedOne", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   0   (24)"}},
                    V::StopsAtTheResult, "FREE TO LIFT OR TURN"));
+    // Under two nodes the loads balance the reactions and still turn the slab about the line through them.
+    c.push_back(In("SubgradeModulusZeroBesideTwoAddedOnes", "SUBMOD", Liquid,
+                   {{" 1   200   (24)", " 2   0   (24)"}, {" 6   300   (25)", " 1   300   6   300   (25)"}},
+                   V::StopsAtTheResult, "FREE TO LIFT OR TURN"));
     c.push_back(In("SubgradeModulusZeroEverywhere", "SUBMOD", Liquid,
                    {{" 1   200   (24)", " 1   0   (24)"}, {" 6   300   (25)", " 6   0   (25)"}}, V::Refused));
     c.push_back(In("AddedModulusAtNoNode", "NS", Liquid, {{" 6   300   (25)", " 17   300   (25)"}}, V::Refused));
