@@ -178,5 +178,27 @@ INSTANTIATE_TEST_SUITE_P(
                  Figure::MirrorShears}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
+// SLA1's first slab held by its foundation under one node only, without its axes of symmetry, and with
+// no load but its curling: it lifts off the rest of its foundation free of stress, in balance, and the
+// run ends normally; a free slab stops only where its loads do work along the motion it is free to make.
+TEST(FreeSlab, WithoutLoadsLiftsOffFreeOfStress) {
+  std::string data = ExampleText("SLA1");
+  const auto replace = [&data](const std::string& from, const std::string& to) {
+    data.replace(data.find(from), from.size(), to);
+  };
+  replace(" 0   200   (24) NAS SUBMOD", " 1   0   (24) NAS SUBMOD\r\n 25   300   (25) NS SUBMOD");
+  replace("  7  7  0  0  1  2  2 (6)", "  0  0  0  0  1  2  2 (6)");
+  replace(" 1   8   15   22   29   36   43   (19) NODSX\r\n", "");
+  replace(" 1   2   3   4   5   6   7   (20) NODSY\r\n", "");
+  for (const SlabVariant* v : {&kBruntola, &kLarge}) {
+    SCOPED_TRACE(v->large ? "large" : "BRUNTOLA");
+    const SlabReportRun run = RunSlabText("FREE", data, *v);
+    ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
+    const std::vector<std::pair<double, int>> stresses = MaxStresses(run.report);
+    ASSERT_FALSE(stresses.empty());
+    EXPECT_EQ(stresses.front().first, 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace pave::slab::testing
