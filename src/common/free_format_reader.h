@@ -143,6 +143,8 @@ class FreeFormatReader {
   void Keep(const T& value) { lines_[&value] = LastLine(); }
   // The line a value was read from by Read (or kept by Keep); 0 for a value not read so.
   int LineOf(const void* value) const;
+  // Keeps the line of `from`, read by Read, as that of `to`, where the value was moved after reading.
+  void KeepMoved(const void* from, const void* to) { lines_[to] = LineOf(from); }
   // A 16-bit whole number read by Read holds the typed number rounded; the number as typed when it
   // was not whole ("12.5", "1E-45"), for a check to refuse; nothing for a whole number.
   std::optional<double> FractionOf(const std::int16_t& value) const;

@@ -9,8 +9,8 @@ namespace pave::slab {
 
 namespace {
 
-void CheckPivot(float p) {
-  if (p == 0.0f || !std::isfinite(p)) throw ArithmeticError("zero or overflowing pivot");
+void CheckPivot(float p, long equation) {
+  if (p == 0.0f || !std::isfinite(p)) throw PivotError(equation);
 }
 
 void CheckSizes(SlabRun& r, bool copy) {
@@ -60,7 +60,7 @@ void TriangKernel(float* sk, long neq, long nb, long nsk2, const std::function<v
     const bool full = N <= B;
     const long D = neq - N;
     const float piv = sk[KK];
-    CheckPivot(piv);
+    CheckPivot(piv, N);
     cp[KK] = piv;
     const long ncopy = full ? A : D;
     for (long L = 1; L <= ncopy; ++L) cp[KK + L] = sk[KK + L];
@@ -110,7 +110,7 @@ void GESBKernel(float* sk, float* f, float* buf, long neq, long nb, const std::f
     const bool full = N <= B;
     const long D = neq - N;
     const float piv = sk[KK];
-    CheckPivot(piv);
+    CheckPivot(piv, N);
     const long nbuf = full ? A : D;
     for (long L = 1; L <= nbuf; ++L) buf[L] = sk[KK + L];
     for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;

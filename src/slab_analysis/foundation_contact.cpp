@@ -184,22 +184,30 @@ void SolMod(SlabRun& r) {
   const long bandNodes = static_cast<long>(s.NB) / 3;
   std::vector<char> gapCounts(static_cast<std::size_t>(nnode) + 1);
   for (int J = 1; J <= nnode; ++J) gapCounts[static_cast<std::size_t>(J)] = GapCounts(s, J);
+  std::vector<double>& rounding = r.check.rhsRounding;
+  rounding.assign(static_cast<std::size_t>(neq) + 1, 0.0);
   for (int I = 1; I <= nnode; ++I) {
     if (s.NCON(I) != 0) continue;
     double f = s.F(3 * (I - 1) + 1);
+    double whole = f;  // the same sum in double precision
     for (int J = 1; J <= nnode; ++J) {
       if (s.NCON(J) != 0) continue;
       const float k = K(I, J);
       const bool gc = gapCounts[static_cast<std::size_t>(J)];
       if (std::labs(J - I) < bandNodes) {
-        if (gc) f = static_cast<float>(f + static_cast<double>(k) * s.CURL(J));
+        if (gc) {
+          f = static_cast<float>(f + static_cast<double>(k) * s.CURL(J));
+          whole += static_cast<double>(k) * s.CURL(J);
+        }
       } else {
         const float wprev = s.FPREV(3 * (J - 1) + 1);
         const double w = gc ? static_cast<double>(wprev) - s.CURL(J) : wprev;
         f = static_cast<float>(f - static_cast<double>(k) * static_cast<float>(w));
+        whole -= static_cast<double>(k) * w;
       }
     }
     s.F(3 * (I - 1) + 1) = static_cast<float>(f);
+    rounding[static_cast<std::size_t>(3 * (I - 1) + 1)] = whole - static_cast<double>(s.F(3 * (I - 1) + 1));
   }
 
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
@@ -239,12 +247,18 @@ void SolMod(SlabRun& r) {
   }
 }
 
-void SolidReactions(SlabState& s) {
+void SolidReactions(SlabState& s, const std::vector<double>& solution) {
   const int nnode = static_cast<int>(s.NNODE);
   Packed K = FoundationMatrix(s);
+  // The nodes in contact and the compression of the foundation under each.
   std::vector<int> inContact;
-  for (int J = 1; J <= nnode; ++J)
-    if (s.NCON(J) == 0) inContact.push_back(J);
+  std::vector<float> pressed;
+  for (int J = 1; J <= nnode; ++J) {
+    if (s.NCON(J) != 0) continue;
+    inContact.push_back(J);
+    const double w = SolvedDeflection(s, solution, 3L * (J - 1) + 1);
+    pressed.push_back(static_cast<float>(GapCounts(s, J) ? w - s.CURL(J) : w));
+  }
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int I = 1; I <= nnode; ++I) {
@@ -256,10 +270,7 @@ void SolidReactions(SlabState& s) {
       continue;
     }
     double sub = 0;
-    for (int J : inContact) {
-      const double wj = GapCounts(s, J) ? static_cast<double>(s.F(3 * (J - 1) + 1)) - s.CURL(J) : s.F(3 * (J - 1) + 1);
-      sub += static_cast<double>(K(I, J)) * static_cast<float>(wj);
-    }
+    for (std::size_t j = 0; j < inContact.size(); ++j) sub += static_cast<double>(K(I, inContact[j])) * pressed[j];
     s.SUBR(I) = static_cast<float>(Finite(sub));
     s.SUBSUM = static_cast<float>(static_cast<double>(s.SUBSUM) + s.SUBR(I));
   }
@@ -271,7 +282,7 @@ void SolCon(SlabRun& r) {
   Packed Fl = FlexibilityCopy(s);
   auto w = [&](int n) { return s.F(3 * (n - 1) + 1); };
 
-  SolidReactions(s);
+  SolidReactions(s, ReactionSolution(r.check));
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);

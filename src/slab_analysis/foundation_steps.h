@@ -19,8 +19,9 @@ void SolCon(SlabRun& r);  // contact step of a load group
 // Whether the initial gap or precompression of node J counts in this load group: always with
 // curling or without loaded areas, else a gap only.
 bool GapCounts(const SlabState& s, int J);
-// The reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F.
-void SolidReactions(SlabState& s);
+// The reaction of every node (SUBR, a force), FOSUM and SUBSUM for the deflections in F, taken in
+// double precision from `solution` where the pass solved so (see SolvedDeflection).
+void SolidReactions(SlabState& s, const std::vector<double>& solution);
 
 // Joints (several slabs).
 void DowGeo(SlabRun& r);  // joint-node shares and dowel springs, once per problem

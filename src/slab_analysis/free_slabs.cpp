@@ -85,10 +85,15 @@ class Held {
     return true;
   }
   std::size_t Rank() const { return basis_.size(); }
+  const std::vector<std::vector<double>>& Basis() const { return basis_; }
 
  private:
   std::vector<std::vector<double>> basis_;
 };
+
+// The share of the loads' work, taken by their sizes, that the rounding of the loads and coordinates
+// may leave along a motion they do no work along.
+constexpr double kFreeWorkShare = 1e-5;
 
 // Whether the foundation under node n resists its deflection when it is in contact.
 bool Supported(const SlabState& s, int n) {
@@ -124,7 +129,76 @@ std::vector<double> NodeConstraint(const SlabState& s, const RigidMotions& motio
   return row;
 }
 
+// The constraints of the axes of symmetry: the turn about the axis at each node on it is held.
+template <class Add>
+void SymmetryConstraints(const SlabState& s, const RigidMotions& motions, Add add) {
+  const auto size = static_cast<std::size_t>(motions.Size());
+  for (const int d : {2, 3}) {
+    const int count = Count(d == 2 ? s.NSX : s.NSY);
+    // An axis of a single node runs along a joint, and holds nothing.
+    if (count <= 1) continue;
+    for (int i = 1; i <= count; ++i) {
+      std::vector<double> row(size, 0.0);
+      motions.Add(s, d == 2 ? s.NODSX(i) : s.NODSY(i), d, 1.0, row);
+      add(std::move(row));
+    }
+  }
+}
+
 }  // namespace
+
+FreeSlab FirstFreeSlab(const SlabState& s, bool loaded) {
+  const RigidMotions motions(s);
+  const auto size = static_cast<std::size_t>(motions.Size());
+  Held held;
+  JointConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  SymmetryConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  const int nnode = Count(s.NNODE);
+  for (int n = 1; n <= nnode && held.Rank() < size; ++n)
+    if (s.NCON(n) == 0 && Supported(s, n)) held.Add(NodeConstraint(s, motions, n));
+  FreeSlab free;
+  if (held.Rank() == size) return free;
+  // The free motions: what the constraints leave of each slab's own motions.
+  const std::size_t constraints = held.Rank();
+  for (std::size_t m = 0; m < size; ++m) {
+    std::vector<double> unit(size, 0.0);
+    unit[m] = 1.0;
+    held.Add(unit);
+  }
+  // The loads' work along each motion, and the work of their sizes that rounding may leave of it.
+  std::vector<double> work(size, 0.0), scale(size, 0.0);
+  if (loaded)
+    for (int n = 1; n <= nnode; ++n)
+      for (int d = 1; d <= 3; ++d) {
+        const double load = s.RLOAD(3 * (n - 1) + d);
+        if (load == 0) continue;
+        std::vector<double> row(size, 0.0);
+        motions.Add(s, n, d, 1.0, row);
+        for (std::size_t i = 0; i < size; ++i) {
+          work[i] += load * row[i];
+          scale[i] += std::fabs(load * row[i]);
+        }
+      }
+  double most = 0, largest = 0;
+  for (std::size_t i = 0; i < size; ++i) largest = std::max(largest, scale[i]);
+  for (std::size_t f = constraints; f < held.Rank(); ++f) {
+    const std::vector<double>& q = held.Basis()[f];
+    double along = 0;
+    for (std::size_t i = 0; i < size; ++i) along += q[i] * work[i];
+    // A slab free to move where the loads do no work along the motion is in balance all the same.
+    if (loaded && !(std::fabs(along) > kFreeWorkShare * largest)) continue;
+    for (std::size_t i = 0; i < size; ++i)
+      if (std::fabs(q[i]) > most) {
+        most = std::fabs(q[i]);
+        free.slab = static_cast<int>(i / 3) + 1;
+      }
+    break;
+  }
+  if (free.slab == 0) return free;
+  for (int n = s.INITNP(free.slab); n <= s.LASTNP(free.slab); ++n)
+    if (s.NCON(n) == 0 && Supported(s, n)) free.holding.push_back(n);
+  return free;
+}
 
 std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_t>& before) {
   std::vector<int> hold, leaving;

@@ -49,4 +49,14 @@ struct LooseSlab {
 // `F` is the solution in equation order (NEWNO), `RLOAD` the loads by node.
 LooseSlab SlabHeldByNothing(const SlabState& s);
 
+// A slab that the nodes in contact on a foundation that bears under them, the joints and the axes of
+// symmetry leave free to move as a rigid plate, and the nodes that hold it as far as they do. With
+// `loaded`, only a motion that the loads (RLOAD) do work along counts: along any other the slab is in
+// balance all the same, and its stresses are those of a held slab.
+struct FreeSlab {
+  int slab = 0;              // 0: none
+  std::vector<int> holding;  // its nodes in contact whose foundation bears
+};
+FreeSlab FirstFreeSlab(const SlabState& s, bool loaded);
+
 }  // namespace pave::slab

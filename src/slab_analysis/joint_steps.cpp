@@ -9,6 +9,7 @@
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/joint_stiffness.h"
+#include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
 
@@ -55,8 +56,10 @@ void DowGeo(SlabRun& r) {
         s.CDOW(J) = d.CDOW;
         s.BS(J) = d.BS;
         s.SPCON(1, J) = d.SPCON1;
-      } catch (const std::domain_error& e) {
-        throw ArithmeticError(e.what());
+      } catch (const std::domain_error&) {
+        r.LimitStop("THE DOWEL BARS OF JOINT" + Str(J) +
+                    " GIVE NO EQUIVALENT SPRING CONSTANT WITHIN THE RANGE OF SINGLE PRECISION: " + DowelItems(r, J) +
+                    ", SO COMPUTATION STOPS.");
       }
     }
     for (int K = 1; K <= N; ++K) {
@@ -114,18 +117,17 @@ void DowOut(SlabRun& r) {
       const int m2 = s.ISNN(2, J) + (K - 1) * line.step2;
       NODE1[static_cast<std::size_t>(K)] = m1;
       // The solution is still in equation order here.
-      const long e1 = 3L * (s.NEWNO(m1) - 1), e2 = 3L * (s.NEWNO(m2) - 1);
-      const float dw = static_cast<float>(static_cast<double>(s.F(e1 + 1)) - s.F(e2 + 1));
+      const float dw = static_cast<float>(Displacement(r, m1, 1, false) - Displacement(r, m2, 1, false));
       const float gdc = s.GDC(J);
       if (static_cast<float>(std::fabs(dw) - gdc) <= 0) {
         s.FAJ(1, row) = 0;
       } else {
         // The dowel bears on what exceeds the gap, in the direction of the relative deflection.
         const double bearing = dw >= 0 ? static_cast<double>(dw) - gdc : static_cast<double>(dw) + gdc;
-        s.FAJ(1, row) = static_cast<float>(-static_cast<double>(s.JNT(1, row)) * s.SPCON(1, J) * bearing);
+        s.FAJ(1, row) = Single(-static_cast<double>(s.JNT(1, row)) * s.SPCON(1, J) * bearing);
       }
-      const double rot = static_cast<double>(s.F(e1 + MDOF)) - s.F(e2 + MDOF);
-      s.FAJ(MDOF, row) = static_cast<float>(-static_cast<double>(s.JNT(MDOF, row)) * s.SPCON(MDOF, J) * rot);
+      const double rot = Displacement(r, m1, MDOF, false) - Displacement(r, m2, MDOF, false);
+      s.FAJ(MDOF, row) = Single(-static_cast<double>(s.JNT(MDOF, row)) * s.SPCON(MDOF, J) * rot);
     }
     w.End();
     w.Text("FOR JOINT NO.").Num(J).Text("SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:").End();

@@ -60,10 +60,15 @@ void LiqMod(SlabRun& r) {
     }
   // 2. Gap forces.
   const float fsaf = s.FSAF(s.IPER);
+  std::vector<double>& rounding = r.check.rhsRounding;
+  rounding.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   for (int n = 1; n <= nnode; ++n)
-    if (s.NCON(n) == 0 && GapActs(s, n))
-      s.F(Eq(s, n, 1)) = static_cast<float>(s.F(Eq(s, n, 1)) +
-                                             static_cast<double>(s.AREA(n)) * s.CURL(n) * s.SUBMOD(n) * fsaf);
+    if (s.NCON(n) == 0 && GapActs(s, n)) {
+      const long eq = Eq(s, n, 1);
+      const double whole = s.F(eq) + static_cast<double>(s.AREA(n)) * s.CURL(n) * s.SUBMOD(n) * fsaf;
+      s.F(eq) = static_cast<float>(whole);
+      rounding[static_cast<std::size_t>(eq)] = whole - static_cast<double>(s.F(eq));
+    }
   // 3. Joint terms of a cut band.
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   const int njoint = Count(s.NJOINT);
@@ -154,18 +159,18 @@ void DisChe(SlabRun& r) {
   if (JudgeIteration(watch, change, true, scale, s.DEL, s.DEL0, s.IC) == IterationEnd::Continue) s.ITFLAG = 1;
 }
 
-void LiquidReactions(SlabState& s) {
+void LiquidReactions(SlabState& s, const std::vector<double>& solution) {
   const int nnode = Count(s.NNODE);
   const float fsaf = s.FSAF(s.IPER);
   s.FOSUM = 0;
   s.SUBSUM = 0;
   for (int n = 1; n <= nnode; ++n) {
     s.FOSUM += s.RLOAD(3 * (n - 1) + 1);
-    const float w = s.F(Eq(s, n, 1));
+    const double w = SolvedDeflection(s, solution, Eq(s, n, 1));
     if (s.NCON(n) != 0)
       s.SUBR(n) = 0;
     else if (GapActs(s, n))
-      s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * (static_cast<double>(w) - s.CURL(n)) * s.AREA(n));
+      s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * (w - s.CURL(n)) * s.AREA(n));
     else
       s.SUBR(n) = static_cast<float>(static_cast<double>(s.SUBMOD(n)) * fsaf * w * s.AREA(n));
     s.SUBSUM += s.SUBR(n);
@@ -176,7 +181,7 @@ void LiqCon(SlabRun& r) {
   SlabState& s = r.s;
   const int nnode = Count(s.NNODE);
   // 1. Reactions.
-  LiquidReactions(s);
+  LiquidReactions(s, ReactionSolution(r.check));
   const bool updates = s.NCYCLE != 1 || s.NWT != 0;
   bool skipUpdate = false;
   // 2. Force balance.

@@ -1,10 +1,13 @@
 #include "slab_analysis/loads.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/number_format.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
+#include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
 
@@ -46,7 +49,11 @@ void Curling(SlabRun& r) {
   int I = 1;
   for (int N = 1; N <= nnode; ++N) {
     const double dx = static_cast<double>(s.XN(N)) - XC(I), dy = static_cast<double>(s.YN(N)) - YC(I);
-    s.CURL(N) = Single(s.CURL(N) + Div(0.5 * s.CT * s.TEMP * (dx * dx + dy * dy), h));
+    const double lift = s.CURL(N) + 0.5 * s.CT * s.TEMP * (dx * dx + dy * dy) / h;
+    if (!(std::fabs(lift) <= std::numeric_limits<float>::max()))
+      r.LimitStop("THE CURLING OF THE SLAB AT NODE" + Str(N) + " LEAVES THE RANGE OF SINGLE PRECISION: " +
+                  CurlingItems(r) + ", SO COMPUTATION STOPS.");
+    s.CURL(N) = static_cast<float>(lift);
     if (N == s.LASTNP(I)) ++I;
   }
   // 4. Report.
@@ -227,7 +234,11 @@ void LoadedAreas(SlabRun& r, int g) {
     static const int xiJ[5] = {0, -1, -1, 1, 1}, etaJ[5] = {0, -1, 1, -1, 1};
     for (int J = 1; J <= 4; ++J) {
       float& fl = s.FL((g - 1) * nnode + c.nod[J]);
-      fl = static_cast<float>(fl + (1 + xiJ[J] * um) * (P * 0.25) * (1 + etaJ[J] * vm) * du * dv);
+      const double v = fl + (1 + xiJ[J] * um) * (P * 0.25) * (1 + etaJ[J] * vm) * du * dv;
+      if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+        r.LimitStop("THE LOAD OF LOAD GROUP" + Str(g) + " AT NODE" + Str(c.nod[J]) +
+                    " LEAVES THE RANGE OF SINGLE PRECISION: " + AreaLoadItem(r, g) + ", SO COMPUTATION STOPS.");
+      fl = static_cast<float>(v);
     }
   }
 }

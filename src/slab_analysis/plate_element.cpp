@@ -1,8 +1,12 @@
 #include "slab_analysis/plate_element.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "common/number_format.h"
 #include "slab_analysis/numbering.h"
+#include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
 
@@ -122,11 +126,14 @@ void PlateTerms(SlabRun& r) {
     }
     if (e == s.LASTEN(sl)) ++sl;
   }
-  // 3. Symmetry restraints.
+  // 3. Symmetry restraints: a rotation held by a spring of 1E+20, or, on a plate so stiff that this
+  // would not hold it, by one kRestraintMargin times the plate's own.
   auto restrain = [&](long eq) {
     const long pos = (eq - 1) * nb + 1;
-    if (to.single) s.SK[static_cast<std::size_t>(pos)] = 1e20f;
-    if (to.precise) to.precise->Set(pos, 1e20f);
+    const double plate = to.precise ? to.precise->Entry(pos) : s.SK[static_cast<std::size_t>(pos)];
+    const double spring = std::max(1e20, kRestraintMargin * plate);
+    if (to.single) s.SK[static_cast<std::size_t>(pos)] = static_cast<float>(spring);
+    if (to.precise) to.precise->Set(pos, spring);
   };
   if (s.NSX > 1)
     for (int i = 1; i <= Count(s.NSX); ++i) restrain(3L * s.NEWNO(s.NODSX(i)) - 1);
@@ -160,7 +167,11 @@ void Stiffn(SlabRun& r) {
     for (int n = 1; n <= nnode; ++n)
       for (int g = 1; g <= nlg; ++g) {
         float& fl = s.FL((g - 1) * nnode + n);
-        fl = static_cast<float>(fl + W * s.AREA(n));
+        const double v = fl + W * s.AREA(n);
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+          r.LimitStop("THE WEIGHT OF THE SLAB AT NODE" + Str(n) + " LEAVES THE RANGE OF SINGLE PRECISION: " +
+                      WeightItems(r) + ", SO COMPUTATION STOPS.");
+        fl = static_cast<float>(v);
       }
   }
 }

@@ -14,6 +14,10 @@ void ElementStiffness(double a, double b, const double* D, const double* nu, int
 // Flexural rigidity RIGID(L, e) of every element and layer.
 void Rigidities(SlabState& s);
 
+// How many times the plate's own stiffness a symmetry restraint holds at least: its rotation is then
+// 0 to ten digits, beyond what single precision shows.
+inline constexpr double kRestraintMargin = 1e10;
+
 // Clears and assembles the band matrix of the slabs, the nodal areas, the symmetry restraints and
 // (first cycle of the first period) the slab weight.
 void Stiffn(SlabRun& r);

@@ -148,7 +148,7 @@ void PreciseBand::Multiply(const double* x, double* y) const {
   }
 }
 
-void PreciseBand::Residual(const double* x, const float* b, double* res) const {
+void PreciseBand::Residual(const double* x, const double* b, double* res) const {
   Multiply(x, res);
   for (long r = 1; r <= neq_; ++r) res[r] = b[r] - res[r];
 }
@@ -161,7 +161,7 @@ void PreciseBand::Factor() {
   for (long N = 1; N <= neq_; ++N) {
     const long KK = (N - 1) * nb_ + 1;
     const double piv = near_[Index(KK)];
-    if (piv == 0.0 || !std::isfinite(piv)) throw ArithmeticError("zero or overflowing pivot");
+    if (piv == 0.0 || !std::isfinite(piv)) throw PivotError(N);
     const long last = std::min(A, neq_ - N);
     for (long I = 1; I <= last; ++I) {
       const double m = near_[Index(KK + I)] / piv;
@@ -174,10 +174,17 @@ void PreciseBand::Factor() {
 }
 
 void PreciseBand::Solve(float* f) {
+  std::vector<double> x;
+  const std::vector<double> b(f, f + neq_ + 1);
+  Solve(b.data(), x);
+  for (long N = 1; N <= neq_; ++N) f[N] = Single(x[Index(N)]);
+}
+
+void PreciseBand::Solve(const double* b, std::vector<double>& x) {
   if (neq_ < 1) throw CapacityError("no double-precision band");
   if (!factored_) Factor();
   const long A = nb_ - 1;
-  std::vector<double> x(f, f + neq_ + 1);
+  x.assign(b, b + neq_ + 1);
   for (long N = 1; N <= neq_; ++N) {
     const long KK = (N - 1) * nb_ + 1;
     const long last = std::min(A, neq_ - N);
@@ -191,7 +198,7 @@ void PreciseBand::Solve(float* f) {
     for (long J = 1; J <= last; ++J) v -= near_[Index(KK + J)] * x[Index(N + J)];
     x[Index(N)] = v;
   }
-  for (long N = 1; N <= neq_; ++N) f[N] = Single(Finite(x[Index(N)], "the nodal displacements are out of range"));
+  for (long N = 1; N <= neq_; ++N) Finite(x[Index(N)], "the nodal displacements are out of range");
 }
 
 }  // namespace pave::slab

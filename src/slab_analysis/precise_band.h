@@ -44,11 +44,13 @@ class PreciseBand {
   // y[1 .. neq] = A x, in double precision, with the band not yet factored.
   void Multiply(const double* x, double* y) const;
   // res[1 .. neq] = b - A x, the same way.
-  void Residual(const double* x, const float* b, double* res) const;
+  void Residual(const double* x, const double* b, double* res) const;
   // Solves the kept system for f[1 .. neq] in place (the factor is formed at the first solution,
   // after which the band no longer holds the matrix). A zero or overflowing pivot is an
   // ArithmeticError.
   void Solve(float* f);
+  // The same into x[1 .. neq] in double precision, b left as it is.
+  void Solve(const double* b, std::vector<double>& x);
 
  private:
   // Row r (1-based) and column offset j = c - r of a position; a CapacityError beyond the band.

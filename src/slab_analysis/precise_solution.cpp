@@ -39,7 +39,7 @@ bool Shows(const std::vector<double>& z, const std::vector<double>& x) {
 }
 
 // d = the correction of x by the factor: the residual of b in double precision, solved with it.
-void Correct(const PreciseBand& band, const float* sk, const float* b, const std::vector<double>& x,
+void Correct(const PreciseBand& band, const float* sk, const double* b, const std::vector<double>& x,
              std::vector<double>& d, long neq, long nb) {
   band.Residual(x.data(), b, d.data());
   Precondition(sk, d, d, neq, nb);
@@ -50,6 +50,12 @@ void Correct(const PreciseBand& band, const float* sk, const float* b, const std
 long CorrectionsForAFactor(long nb) { return std::max(2L, nb / kCorrectionShare); }
 
 Correction RefineSolution(PreciseBand& band, const float* sk, const float* b, std::vector<double>& x, long neq,
+                          long nb) {
+  const std::vector<double> whole(b, b + neq + 1);
+  return RefineSolution(band, sk, whole.data(), x, neq, nb);
+}
+
+Correction RefineSolution(PreciseBand& band, const float* sk, const double* b, std::vector<double>& x, long neq,
                           long nb) {
   // Conjugate gradients on the double-precision system, the single-precision factor as the
   // preconditioner: its corrections converge in a few steps where that factor is near the system.
@@ -67,9 +73,9 @@ Correction RefineSolution(PreciseBand& band, const float* sk, const float* b, st
       pq = Dot(p, q);
     }
     if (!(pq > 0) || !std::isfinite(pq)) {
-      std::vector<float> f(b, b + neq + 1);
-      band.Solve(f.data());
-      x.assign(f.begin(), f.end());
+      // Rounded as the single-precision solution it stands for.
+      band.Solve(b, x);
+      for (std::size_t i = 1; i < n; ++i) x[i] = Single(x[i]);
       return Correction::Factored;
     }
     const double alpha = rz / pq;
@@ -91,12 +97,15 @@ void SolvePrecisely(SlabRun& r) {
   AssemblePreciseBand(r);
   const long neq = static_cast<long>(s.NEQ), nb = static_cast<long>(s.NB);
   float* F = s.F.data();
-  if (c.band.Factored()) {
-    std::copy(c.rhs.begin(), c.rhs.end(), F);
-    c.band.Solve(F);
+  std::vector<double>& x = c.solution;
+  // A right-hand side taken whole stands for reactions that are small differences of large gap forces:
+  // they need the solution to double precision, not to the single precision a correction stops at.
+  if (c.band.Factored() || c.resolve || c.wholeRhs) {
+    c.band.Solve(c.rhs.data(), x);
+    for (long i = 1; i <= neq; ++i) F[i] = Single(x[static_cast<std::size_t>(i)]);
     return;
   }
-  std::vector<double> x(F, F + neq + 1);
+  x.assign(F, F + neq + 1);
   if (s.ISOLVE == 0) {
     // One correction of the last pass's solution: the iteration of the cut band carries it on.
     x.assign(c.last.begin(), c.last.end());

@@ -25,6 +25,9 @@ long CorrectionsForAFactor(long nb);
 // (below half the last digit of the largest displacement). Where the factor or the band is not
 // positive definite along a correction, or the corrections would cost more than a factorization, the
 // double band is factorized and solved instead.
+Correction RefineSolution(PreciseBand& band, const float* sk, const double* b, std::vector<double>& x, long neq,
+                          long nb);
+// The same for a right-hand side held in single precision.
 Correction RefineSolution(PreciseBand& band, const float* sk, const float* b, std::vector<double>& x, long neq,
                           long nb);
 

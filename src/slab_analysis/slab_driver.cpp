@@ -12,11 +12,14 @@
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
 #include "slab_analysis/fatigue.h"
+#include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/plate_element.h"
+#include "slab_analysis/resolution.h"
 #include "slab_analysis/slab_input.h"
 #include "slab_analysis/solution_check.h"
+#include "slab_analysis/stop_items.h"
 #include "slab_analysis/storage_plan.h"
 #include "slab_analysis/stress_output.h"
 
@@ -95,6 +98,69 @@ bool SolveLoadGroup(SlabRun& r) {
   }
 }
 
+// One load group of a contact cycle, from its load vector to its stresses and damage. Returns true
+// when its contact changed and another contact cycle is due.
+bool LoadGroup(SlabRun& r, bool joints) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  s.ISTOP = 0;
+  LoadVector(r);
+  // A slab free to move where its loads do work has no answer in balance.
+  const FreeSlab free = FirstFreeSlab(s, true);
+  if (free.slab != 0) FreeSlabStop(r, free);
+  r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
+  const bool changed = SolveLoadGroup(r);
+  if (changed && s.NCY != s.NCYCLE) return true;
+  if (joints) StopWhereASlabIsHeldByNothing(r);
+  CheckLoadGroup(r);
+  if (joints) r.ext.DowOut(r);
+  if (s.NFOUND == 0) {
+    const long neq = static_cast<long>(s.NEQ);
+    for (long i = 1; i <= neq; ++i) s.RLOAD(i) = s.F(i);
+    for (int n = 1; n <= nnode; ++n)
+      for (int d = 1; d <= 3; ++d) s.F(3 * (n - 1) + d) = s.RLOAD(3L * (s.NEWNO(n) - 1) + d);
+  }
+  StrOut(r);
+  if (s.NDAMA != 0) FatigueStep(r);
+  return false;
+}
+
+// A load group whose deflections, reactions or stresses leave the range of single precision: its
+// largest load is too large against the stiffness that carries it.
+[[noreturn]] void LoadsBeyondReach(SlabRun& r) {
+  SlabState& s = r.s;
+  r.LimitStop("THE DEFLECTIONS, REACTIONS OR STRESSES OF LOAD GROUP" + Str(s.LG) + " OF PERIOD" + Str(s.IPER) +
+              " LEAVE THE RANGE OF SINGLE PRECISION: " + LargestLoadItem(r) +
+              ", TOO LARGE AGAINST THE STIFFNESS OF THE SLAB (" + SlabLayerItems(r, 1, 1) + ") AND OF ITS FOUNDATION (" +
+              FoundationItems(r) + "), SO COMPUTATION STOPS.");
+}
+
+// A flexibility of a solid or layered foundation that single precision cannot invert: the element
+// farthest from a square, whose own flexibility falls below its couplings.
+[[noreturn]] void FoundationBeyondReach(SlabRun& r) {
+  SlabState& s = r.s;
+  const ElongatedElement e = MostElongatedElement(r);
+  r.LimitStop("THE FLEXIBILITY OF THE FOUNDATION UNDER THE NODES IN CONTACT CANNOT BE INVERTED IN SINGLE PRECISION: "
+              "ELEMENT" + Str(e.element) + " OF SLAB" + Str(e.slab) + " IS " + BareStr(e.width) + " BY " +
+              BareStr(e.height) + (s.NUNIT != 0 ? " CM" : " IN.") + " (RECORD (9), LINE " + std::to_string(e.line) +
+              "), ON " + FoundationItems(r) + ", SO COMPUTATION STOPS.");
+}
+
+// A pivot of the equations that is 0 or overflows: the slab and the foundation at its node.
+[[noreturn]] void PivotBeyondReach(SlabRun& r, const PivotError& e) {
+  SlabState& s = r.s;
+  // A slab free to move has no pivot for its free motion.
+  const FreeSlab free = FirstFreeSlab(s, false);
+  if (free.slab != 0) FreeSlabStop(r, free);
+  const int position = static_cast<int>((e.equation - 1) / 3 + 1);
+  int node = 1;
+  for (int n = 1; n <= Count(s.NNODE); ++n)
+    if (s.NEWNO(n) == position) node = n;
+  r.LimitStop("THE EQUATIONS OF THE SLABS AND THEIR FOUNDATION CANNOT BE SOLVED: THEIR PIVOT AT NODE" + Str(node) +
+              " IS 0 OR OVERFLOWS, WHERE " + SlabLayerItems(r, 1, node) + ", ON " + FoundationItems(r) +
+              ", SO COMPUTATION STOPS.");
+}
+
 void Periods(SlabRun& r) {
   SlabState& s = r.s;
   const int npy = Count(s.NPY), nlg = Count(s.NLG);
@@ -103,6 +169,7 @@ void Periods(SlabRun& r) {
   // NCYCLE = 0 sets no limit on the contact cycles; the cap stops a contact state that keeps flipping.
   constexpr int kMaxCycles = 200;
   for (s.IPER = 1; s.IPER <= npy; ++s.IPER) {
+    CheckFoundationScale(r);
     s.NSTAGE = 0;
     s.NCY = 0;
     r.check.contact = ContactWatch{};
@@ -124,10 +191,15 @@ void Periods(SlabRun& r) {
         c.bandCycle = c.cycle;
       }
       if (s.NFOUND != 0) {
-        r.ext.SolSti(r);
+        try {
+          r.ext.SolSti(r);
+        } catch (const ArithmeticError&) {
+          FoundationBeyondReach(r);
+        }
         r.log.Line("COMPLETE STIFFNESS MATRIX OF FOUNDATION");
       }
       Stiffn(r);
+      ChooseResolution(r);
       r.log.Line("COMPLETE STIFFNESS MATRIX OF SLAB AND FOUNDATION");
       r.Display();
       FoundationTerms(r);
@@ -139,7 +211,7 @@ void Periods(SlabRun& r) {
         r.log.Line("PLEASE BE PATIENT AND WAIT!");
         r.Display();
       }
-      if (s.ISOLVE != 1) {
+      if (s.ISOLVE != 1 && !c.resolve) {
         Triang(r);
         r.log.Line("COMPLETE UPPER TRIANGULAR MATRIX");
         r.Display();
@@ -153,25 +225,18 @@ void Periods(SlabRun& r) {
         r.Display();
         r.Rep().End();
         r.Rep().Text("PERIOD").Num(s.IPER).Text("LOAD GROUP").Num(s.LG).Text("AND CYCLE NO.").Num(s.NCY).End();
-        s.ISTOP = 0;
-        LoadVector(r);
-        c.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
-        const bool changed = SolveLoadGroup(r);
-        if (changed && s.NCY != s.NCYCLE) {
+        bool changed = false;
+        try {
+          changed = LoadGroup(r, joints);
+        } catch (const PivotError&) {
+          throw;
+        } catch (const ArithmeticError&) {
+          LoadsBeyondReach(r);
+        }
+        if (changed) {
           nextCycle = true;
           break;
         }
-        if (joints) StopWhereASlabIsHeldByNothing(r);
-        CheckLoadGroup(r);
-        if (joints) r.ext.DowOut(r);
-        if (s.NFOUND == 0) {
-          const long neq = static_cast<long>(s.NEQ);
-          for (long i = 1; i <= neq; ++i) s.RLOAD(i) = s.F(i);
-          for (int n = 1; n <= nnode; ++n)
-            for (int d = 1; d <= 3; ++d) s.F(3 * (n - 1) + d) = s.RLOAD(3L * (s.NEWNO(n) - 1) + d);
-        }
-        StrOut(r);
-        if (s.NDAMA != 0) FatigueStep(r);
       }
     }
   }
@@ -283,6 +348,8 @@ void Problem(SlabRun& r, int iprob) {
   if (s.NLG > kMaxLoadGroups)
     r.LimitStop(PlacedItem(r, "THE NUMBER OF LOAD GROUPS (NLG)", &s.NLG) + " IS" + Str(s.NLG) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
   r.check.precise = r.variant.precise;
+  r.check.resolve = false;
+  r.check.wholeRhs = false;
   r.check.indefiniteFoundation = false;
   r.check.band.Release();
   r.check.cycle = 0;
@@ -339,6 +406,7 @@ void Problem(SlabRun& r, int iprob) {
   // 12. Numbering, curling, loads, rigidities.
   Identi(r);
   if (s.ISTOP == 1) throw EndPath{};
+  r.check.plate = PlateDiagonalsOf(s);
   // 13. Joint input.
   if (s.NSLAB != 1) DowInp(r);
   // 14. Load repetitions.
@@ -398,7 +466,11 @@ void Problem(SlabRun& r, int iprob) {
   PlanStorage(r);
   // 20, 21, 22.
   for (int L = 1; L <= Count(s.NLAYER); ++L) s.SUMCI(L) = 0;
-  Periods(r);
+  try {
+    Periods(r);
+  } catch (const PivotError& e) {
+    PivotBeyondReach(r, e);
+  }
   if (s.NDAMA != 0) DesignLife(r);
 }
 

@@ -100,7 +100,11 @@ void ReadNodeValues(SlabRun& r, int n, int number, const std::string& record, co
     if (range) CheckRange(r, item(s.NLIST(i)), read[static_cast<std::size_t>(i - 1)], *range);
   }
   CheckNodesOnce(r, n, [&s](int i) -> const std::int16_t& { return s.NLIST(i); }, record);
-  for (int i = 1; i <= n; ++i) value(s.NLIST(i)) = read[static_cast<std::size_t>(i - 1)];
+  for (int i = 1; i <= n; ++i) {
+    float& to = value(s.NLIST(i));
+    to = read[static_cast<std::size_t>(i - 1)];
+    r.In().KeepMoved(&read[static_cast<std::size_t>(i - 1)], &to);
+  }
 }
 
 namespace {

@@ -72,6 +72,13 @@ float Single(double v) {
   return static_cast<float>(v);
 }
 
+double SolvedDeflection(const SlabState& s, const std::vector<double>& solution, long i) {
+  const float f = s.F(i);
+  if (i < 0 || static_cast<std::size_t>(i) >= solution.size()) return f;
+  const double x = solution[static_cast<std::size_t>(i)];
+  return static_cast<float>(x) == f ? x : f;
+}
+
 int Count(double v) {
   if (!std::isfinite(v)) throw CountError("a count is not a finite number");
   if (v < -32768.5 || v > 32767.5) throw CountError("a count of" + Str(v) + " lies outside -32768..32767");

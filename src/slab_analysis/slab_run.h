@@ -37,6 +37,13 @@ class ArithmeticError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A zero or overflowing pivot of the band's equation `equation` (1-based).
+class PivotError : public ArithmeticError {
+ public:
+  explicit PivotError(long eq) : ArithmeticError("zero or overflowing pivot"), equation(eq) {}
+  long equation;
+};
+
 // A count that no 16-bit whole number holds, met where its place in the file is no longer known (the
 // counts are checked where they are read): ends the run through the error path.
 class CountError : public std::runtime_error {
@@ -150,6 +157,12 @@ double Div(double a, double b);
 double Finite(double v, const char* what = "overflow");
 // Rounds a value to single precision; one beyond its range overflows (the error path instead).
 float Single(double v);
+
+// Entry i of the deflections in F as the pass solved it: in double precision where `solution` holds
+// the pass's own double solution of which F is the rounding, else as F holds it. A reaction is the
+// foundation's stiffness times a deflection less the node's gap, two values close together under a
+// stiff foundation: the rounding of F alone would unbalance the reactions.
+double SolvedDeflection(const SlabState& s, const std::vector<double>& solution, long i);
 
 // Whole-number conversion of a count read as a number; outside the 16-bit range is a CountError.
 int Count(double v);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/number_format.h"
 #include "slab_analysis/band_solver.h"
@@ -12,6 +13,7 @@
 #include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_input.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
 
@@ -90,15 +92,55 @@ double Imbalance(const SlabState& s) {
   return std::fabs(fosum - subsum) / scale;
 }
 
+const std::vector<double>& ReactionSolution(const SolutionCheck& c) {
+  static const std::vector<double> none;
+  return c.wholeRhs ? c.solution : none;
+}
+
 bool BalanceHolds(SlabRun& r) {
   if (r.s.NFOUND == 0)
-    LiquidReactions(r.s);
+    LiquidReactions(r.s, ReactionSolution(r.check));
   else
-    SolidReactions(r.s);
+    SolidReactions(r.s, ReactionSolution(r.check));
   return Imbalance(r.s) <= kBalanceTolerance;
 }
 
 namespace {
+
+// Whether the rounding of the foundation terms of the right-hand side took anything.
+bool RoundingTook(const SolutionCheck& c) {
+  return std::any_of(c.rhsRounding.begin(), c.rhsRounding.end(), [](double d) { return d != 0; });
+}
+
+// Adds to the right-hand side what the rounding of its foundation terms took.
+void TakeRoundingBack(SolutionCheck& c) {
+  for (std::size_t i = 1; i < c.rhsRounding.size() && i < c.rhs.size(); ++i) c.rhs[i] += c.rhsRounding[i];
+}
+
+// The share of the reactions' magnitudes that the rounding of the gap forces may take before they
+// are taken whole; the examples' rounding takes at most 2E-06 of it.
+constexpr double kRoundingShare = 1e-5;
+
+// Whether the rounding of the foundation terms of the right-hand side took more than kRoundingShare
+// of the reactions' magnitudes (SUBR, as the balance check left them).
+bool RoundingShows(const SlabRun& r) {
+  const SlabState& s = r.s;
+  double lost = 0, reactions = 0;
+  for (const double d : r.check.rhsRounding) lost += std::fabs(d);
+  if (lost == 0) return false;
+  for (int n = 1; n <= Count(s.NNODE); ++n) reactions += std::fabs(static_cast<double>(s.SUBR(n)));
+  return lost > kRoundingShare * reactions;
+}
+
+void TakeWholeRhs(SlabRun& r) {
+  SolutionCheck& c = r.check;
+  c.precise = true;
+  c.wholeRhs = true;
+  TakeRoundingBack(c);
+  r.log.Line("THE FOUNDATION'S FORCES ON THE CURLING AND GAPS LOSE TOO MUCH TO THE ROUNDING OF SINGLE PRECISION, SO "
+             "THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.");
+  r.Display();
+}
 
 void GoPrecise(SlabRun& r) {
   r.check.precise = true;
@@ -119,13 +161,23 @@ void IterateOnPrecisely(SlabRun& r) {
 
 }  // namespace
 
+double Displacement(const SlabRun& r, int n, int d, bool nodeOrder) {
+  const SlabState& s = r.s;
+  const SolutionCheck& c = r.check;
+  const long eq = 3L * (s.NEWNO(n) - 1) + d;
+  if (c.resolve && !c.solution.empty()) return c.solution.at(static_cast<std::size_t>(eq));
+  return s.F(nodeOrder ? 3L * (n - 1) + d : eq);
+}
+
 void SolvePass(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
   const long neq = static_cast<long>(s.NEQ);
   c.rhs.assign(s.F.data(), s.F.data() + neq + 1);
+  if (c.wholeRhs) TakeRoundingBack(c);
+  c.solution.clear();
   const bool factored = c.precise && c.bandCycle == c.cycle && c.band.Factored();
-  if (c.precise && (s.ISOLVE == 0 || factored)) {
+  if (c.precise && (s.ISOLVE == 0 || factored || c.resolve)) {
     SolvePrecisely(r);
   } else {
     // The single-precision routines show their progress in either case.
@@ -134,8 +186,21 @@ void SolvePass(SlabRun& r) {
     else
       LoadMa(r);
     // A pass of the iteration is judged once the iteration has converged.
-    if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r))) GoPrecise(r);
+    if (!c.precise && !(s.ISOLVE == 0 || BalanceHolds(r)))
+      GoPrecise(r);
+    else if (!c.precise && s.ISOLVE == 1 && RoundingShows(r))
+      // Under a stiff foundation the rounding of the gap forces shows in the reactions before it
+      // shows in their balance: they are taken whole at once.
+      TakeWholeRhs(r);
     if (c.precise) SolvePrecisely(r);
+  }
+  // Where the double-precision solution misses the balance on the rounded right-hand side, or the
+  // rounding shows in its reactions, the terms the rounding took are given back, for this pass and
+  // the rest of the problem.
+  if (c.precise && !c.wholeRhs && RoundingTook(c) && (!BalanceHolds(r) || RoundingShows(r))) {
+    c.wholeRhs = true;
+    TakeRoundingBack(c);
+    SolvePrecisely(r);
   }
   c.last.assign(s.F.data(), s.F.data() + neq + 1);
 }
@@ -183,10 +248,49 @@ void StopWhereASlabIsHeldByNothing(SlabRun& r) {
               "SO COMPUTATION STOPS.");
 }
 
+
+[[noreturn]] void FreeSlabStop(SlabRun& r, const FreeSlab& free) {
+  r.LimitStop(FreeSlabItems(r, free) + " AND THE LOADS OF " + LoadGroupName(r.s) +
+              " FIND NO BALANCE, SO COMPUTATION STOPS.");
+}
+
+namespace {
+
+// Solved in double precision, the reactions miss the loads where a slab is free to move, or where the
+// loads (and the reactions they stand against) are too far apart for the solution to carry the
+// smaller beside the larger: a load far beyond the others, or the foundation's forces on the curling
+// of a slab that follows it so closely that its reactions are their small differences.
+[[noreturn]] void UnbalancedEvenInDouble(SlabRun& r) {
+  SlabState& s = r.s;
+  const FreeSlab free = FirstFreeSlab(s, true);
+  if (free.slab != 0) FreeSlabStop(r, free);
+  const std::string sums = "THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
+                           " EVEN IN DOUBLE PRECISION: SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +
+                           ", SUM OF REACTIONS (SUBSUM) = " + FormatMask(s.SUBSUM, "#########0.0") + ". ";
+  const LargestLoad load = LargestLoadOf(r);
+  if (load.gapNode == 0)
+    r.LimitStop(sums + load.item +
+                ", TOO LARGE FOR THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS.");
+  const int n = load.gapNode;
+  const double plate = r.check.plate.degree[1].at(static_cast<std::size_t>(n));
+  const double ratio = plate > 0 ? FoundationDiagonal(r, n) / plate : std::numeric_limits<double>::infinity();
+  r.LimitStop(sums + "AT NODE" + Str(n) + " THE FOUNDATION IS " + FormatMask(ratio, "0.0E+00") +
+              " TIMES AS STIFF AS THE SLAB (" + FoundationItems(r) + "; " +
+              SlabLayerItems(r, std::max(r.check.plate.layer.at(static_cast<std::size_t>(n)), 1), n) + "; " +
+              SlabSpanItem(r, n) + "), SO THE SLAB FOLLOWS ITS CURLING AND GAPS (" + load.item +
+              ") SO CLOSELY THAT ITS REACTIONS ARE TOO SMALL BESIDE THE FOUNDATION'S FORCES ON THEM FOR THE SOLUTION "
+              "TO RESOLVE, SO COMPUTATION STOPS.");
+}
+
+}  // namespace
+
 void CheckLoadGroup(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
   c.notes.clear();
+  // Sums beyond single precision: the load group's loads leave its range (the driver names them).
+  Finite(s.FOSUM);
+  Finite(s.SUBSUM);
   const std::string large = c.largeSolvesWhole ? kLargeSolvesWhole : "";
   if (c.iteration.shortBy > 0) {
     const float w = CheckNodeDeflection(s);
@@ -211,6 +315,9 @@ void CheckLoadGroup(SlabRun& r) {
                       " MAY DEPEND ON THE NODES FIRST OUT OF CONTACT (NOTCON) AND ITS RESULTS ARE NOT RELIABLE. "
                       "NODES FARTHER APART MAY AVOID IT.");
   const double imbalance = Imbalance(s);
+  // Solved in double precision, the reactions miss the loads only where the loads (and the reactions
+  // they stand against) are too far apart for the solution to carry the smaller beside the larger.
+  if (imbalance > kBalanceTolerance && c.precise && c.iteration.shortBy == 0) UnbalancedEvenInDouble(r);
   if (imbalance > kBalanceTolerance) {
     c.notes.push_back("THE REACTIONS DO NOT BALANCE THE LOADS OF " + LoadGroupName(s) +
                       ": SUM OF FORCES (FOSUM) = " + FormatMask(s.FOSUM, "#########0.0") +

@@ -9,6 +9,7 @@
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/iteration_extrapolation.h"
 #include "slab_analysis/precise_band.h"
+#include "slab_analysis/resolution.h"
 
 namespace pave::slab {
 
@@ -68,6 +69,15 @@ struct SolutionCheck {
   BandTarget target;             // where the assembly steps of the cycle add their terms
   bool precise = false;          // single precision lost the balance: correct in double from now on
   std::vector<double> last;      // the solution of the last pass (equation order, 1-based)
+  // What the foundation's terms of the right-hand side in F lost to single precision (equation
+  // order, 1-based; empty where none): under a stiff foundation the gap forces are large beside the
+  // reactions they leave, and a double-precision solution takes them whole.
+  std::vector<double> rhsRounding;
+  bool wholeRhs = false;         // the double-precision solutions take those terms whole from now on
+  std::vector<double> solution;  // the same in double precision where the pass solved in double; else empty
+  bool resolve = false;          // solved in double precision only, the joint forces and stresses
+                                 // taken from that solution
+  PlateDiagonals plate;          // the plate's own stiffness at each node, for the resolution
   bool restartDivergence = false;  // the next comparison of the divergence test starts afresh
   Extrapolation extrapolation;   // of the deflection iteration of the load group
   bool extrapolated = false;     // the iteration of the load group has been carried on
@@ -75,7 +85,7 @@ struct SolutionCheck {
   bool largeSolvesWhole = false; // the large build would solve this problem without iteration
   bool indefiniteFoundation = false;  // the flexibility over the nodes in contact of the cycle is not
                                       // positive definite
-  std::vector<float> rhs;        // right-hand side of the solution under way
+  std::vector<double> rhs;       // right-hand side of the solution under way
   IterationWatch iteration;      // the deflection iteration of the load group
   std::vector<float> changes;    // its check node's changes since it started or changed precision
   ContactWatch contact;          // the contact cycles of the period
@@ -88,8 +98,20 @@ bool JudgedAgainstLoads(const SlabState& s);
 // The share of the loads (or, without loads, of the sum of the reactions' magnitudes) by which SUBSUM
 // misses FOSUM; 0 when there is no force to speak of. SUBR holds forces.
 double Imbalance(const SlabState& s);
+// The double-precision solution the reactions are taken from: the pass's own once the right-hand
+// side is taken whole, else none (the reactions of F).
+const std::vector<double>& ReactionSolution(const SolutionCheck& c);
 // Reactions and sums of the deflections in F (the contact step's own), and whether they balance.
 bool BalanceHolds(SlabRun& r);
+
+// Degree d of node n of the solution of the load group (equation order until the driver restores
+// the node order, after which `nodeOrder`): in double precision where the joint forces and the
+// stresses need it and the solution was solved so, else as F holds it.
+double Displacement(const SlabRun& r, int n, int d, bool nodeOrder);
+
+// Stops the run at a slab that nothing holds (see FirstFreeSlab), naming what holds it as far as it is held.
+struct FreeSlab;
+[[noreturn]] void FreeSlabStop(SlabRun& r, const FreeSlab& free);
 
 // Solves the system for the right-hand side in F: single precision as long as it balances the loads
 // (a cut band's iteration is judged once it has converged), double precision after.

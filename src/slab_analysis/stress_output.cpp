@@ -116,9 +116,9 @@ void StrOut(SlabRun& r) {
   for (int i = 1; i <= Count(s.NSX); ++i) ONSX(s.NODSX(i)) = 1;
   for (int i = 1; i <= Count(s.NSY); ++i) ONSY(s.NODSY(i)) = 1;
   Arr2<float, kMaxLayers, 3> STRD;
-  auto W = [&](int n) { return static_cast<double>(s.F(3 * (n - 1) + 1)); };
-  auto RAv = [&](int n) { return static_cast<double>(s.F(3 * (n - 1) + 2)); };
-  auto RBv = [&](int n) { return static_cast<double>(s.F(3 * (n - 1) + 3)); };
+  auto W = [&](int n) { return Displacement(r, n, 1, true); };
+  auto RAv = [&](int n) { return Displacement(r, n, 2, true); };
+  auto RBv = [&](int n) { return Displacement(r, n, 3, true); };
 
   for (int I = 1; I <= nprint; ++I) {
     const int n = s.NP(I);

@@ -588,14 +588,21 @@ void DataSetCheck::Foundation() const {
     NotNegative(Value(gSlabLiquid(s_, 1), "SUBMOD", menu::kFoundation), "SUBMOD", menu::kFoundation);
     Within(gSlabLiquid(s_, 1).Number(), "SUBMOD", range::kSubgradeModulus, menu::kFoundation);
     std::vector<double> listed;
+    bool holds = gSlabLiquid(s_, 1).Number() != 0;
     for (int i = 1; i <= nas; ++i) {
       NodeValue(gSlabAddSubmod(s_, i, 1), "NS " + std::to_string(i), menu::kFoundation);
       listed.push_back(gSlabAddSubmod(s_, i, 1).AsNumber().value_or(0));
       NotNegative(Value(gSlabAddSubmod(s_, i, 2), "SUBMOD " + std::to_string(i), menu::kFoundation),
                "SUBMOD " + std::to_string(i), menu::kFoundation);
       Within(gSlabAddSubmod(s_, i, 2).Number(), "SUBMOD " + std::to_string(i), range::kSubgradeModulus, menu::kFoundation);
+      holds = holds || gSlabAddSubmod(s_, i, 2).Number() != 0;
     }
     Once(listed, "NS", menu::kFoundation);
+    // The programs stop where the foundation bears nothing under the slabs.
+    if (!holds)
+      Refuse(std::string(nas == 0 ? "SUBMOD is 0" : "SUBMOD and every additional SUBMOD are 0") +
+                 ": a liquid foundation without a modulus of subgrade reaction holds nothing up.",
+             menu::kFoundation);
   }
 }
 

@@ -236,9 +236,15 @@ enum class Verdict {
   Taken,              // the programs take the file; the editor reads and saves it unchanged in meaning
   Refused,            // the programs refuse it; so does the editor
   EditorHoldsFewer,   // the programs take it; the editor's table holds fewer, and File Old says so
+  StopsAtTheResult,   // a value both take whose result the run cannot give (beyond the arithmetic, or a slab
+                      // nothing holds): the run stops naming why, and the editor saves the value as typed, as no
+                      // field rule can foresee a result
 };
 const char* VerdictName(Verdict v) {
-  return v == Verdict::Taken ? "taken" : v == Verdict::Refused ? "refused" : "taken by the programs only";
+  return v == Verdict::Taken              ? "taken"
+         : v == Verdict::Refused          ? "refused"
+         : v == Verdict::StopsAtTheResult ? "taken, and stopped at a result the run cannot give"
+                                          : "taken by the programs only";
 }
 
 struct FieldCase {
@@ -427,10 +433,10 @@ const std::vector<FieldCase>& Cases() {
     const std::string damage7 = " 0  150   0   650   0   .000005  .001  1 ";
     c.push_back(In("PmrZero", "PMR", [] { return Damage(); }, {{damage7, " 0  150   0   0   0   .000005  .001  1 "}}, V::Refused));
     c.push_back(In("PmrTiny", "PMR", [] { return Damage(); }, {{damage7, " 0  150   0   1E-30   0   .000005  .001  1 "}},
-                   V::Taken));
+                   V::StopsAtTheResult, "CRACKING INDEX (CI)"));
     // Record (8).
     c.push_back(In("F1Least", "F1", [] { return Damage(2, 1, "2"); }, {{" 10   0   12   0   (8)", " -3.4E+38   0   12   0   (8)"}},
-                   V::Taken));
+                   V::StopsAtTheResult, "CRACKING INDEX (CI)"));
     c.push_back(In("F1BeyondSinglePrecision", "F1", [] { return Damage(2, 1, "2"); },
                    {{" 10   0   12   0   (8)", " 3.5E+38   0   12   0   (8)"}}, V::Refused));
     c.push_back(In("F2Zero", "F2", [] { return Damage(2, 1, "2"); }, {{" 10   0   12   0   (8)", " 10   0   0   0   (8)"}},
@@ -513,6 +519,19 @@ const std::vector<FieldCase>& Cases() {
                    V::Refused));
     c.push_back(In("SubgradeModulusNegative", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   -1   (24)"}}, V::Refused));
     c.push_back(In("SubgradeModulusHuge", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   200000   (24)"}}, V::Taken));
+    // A foundation may bear under some nodes only: under three it holds the slab; under one, the loads
+    // turn the slab about it, which the run tells; one that bears nowhere is refused.
+    c.push_back(In("SubgradeModulusZeroBesideThreeAddedOnes", "SUBMOD", Liquid,
+                   {{" 1   200   (24)", " 3   0   (24)"}, {" 6   300   (25)", " 1   300   6   300   13   300   (25)"}},
+                   V::Taken));
+    c.push_back(In("SubgradeModulusZeroBesideAnAddedOne", "SUBMOD", Liquid, {{" 1   200   (24)", " 1   0   (24)"}},
+                   V::StopsAtTheResult, "FREE TO LIFT OR TURN"));
+    // Under two nodes the loads balance the reactions and still turn the slab about the line through them.
+    c.push_back(In("SubgradeModulusZeroBesideTwoAddedOnes", "SUBMOD", Liquid,
+                   {{" 1   200   (24)", " 2   0   (24)"}, {" 6   300   (25)", " 1   300   6   300   (25)"}},
+                   V::StopsAtTheResult, "FREE TO LIFT OR TURN"));
+    c.push_back(In("SubgradeModulusZeroEverywhere", "SUBMOD", Liquid,
+                   {{" 1   200   (24)", " 1   0   (24)"}, {" 6   300   (25)", " 6   0   (25)"}}, V::Refused));
     c.push_back(In("AddedModulusAtNoNode", "NS", Liquid, {{" 6   300   (25)", " 17   300   (25)"}}, V::Refused));
     c.push_back(In("AddedModulusNegative", "SUBMOD", Liquid, {{" 6   300   (25)", " 6   -1   (25)"}}, V::Refused));
     // Record (28).
@@ -637,14 +656,20 @@ TEST_P(SlabFieldAgreement, TheEditorTakesWhatTheProgramsTakeAndRefusesWhatTheyRe
   const EditorRun editor = FileOldAndSave(text);
   SCOPED_TRACE(c.field + ": program " + (taken ? "takes" : "refuses: " + DataErrorPlace(small.message)) + "; editor " +
                (editor.taken ? "takes" : "refuses at " + editor.where + ": " + editor.message));
-  const bool programTakes = c.verdict != Verdict::Refused;
+  const bool programTakes = c.verdict == Verdict::Taken || c.verdict == Verdict::EditorHoldsFewer;
   EXPECT_EQ(taken, programTakes) << "the programs should have " << VerdictName(c.verdict);
-  EXPECT_EQ(editor.taken, c.verdict == Verdict::Taken) << "the editor should have " << VerdictName(c.verdict);
+  const bool editorTakes = c.verdict == Verdict::Taken || c.verdict == Verdict::StopsAtTheResult;
+  EXPECT_EQ(editor.taken, editorTakes) << "the editor should have " << VerdictName(c.verdict);
   const std::string programWords = c.programWords.empty() ? c.field : c.programWords;
   const std::string editorWords = c.editorWords.empty() ? c.field : c.editorWords;
   if (c.verdict == Verdict::Refused) {
     EXPECT_TRUE(Names(small.message, programWords)) << small.message;
     EXPECT_TRUE(Names(editor.message, editorWords)) << editor.message;
+  }
+  if (c.verdict == Verdict::StopsAtTheResult && editor.taken) {
+    EXPECT_TRUE(Names(small.message, c.programWords)) << small.message;
+    const ProgramRun again = RunBuild(c.name, editor.saved, slab::kBruntola);
+    EXPECT_EQ(again.message, small.message);
   }
   if (c.verdict == Verdict::EditorHoldsFewer) {
     EXPECT_EQ(editor.where, "File Old");

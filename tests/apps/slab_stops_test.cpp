@@ -261,6 +261,187 @@ INSTANTIATE_TEST_SUITE_P(
                  11, " (12) NUDL"}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// The edges of the arithmetic: where the solution cannot resolve a value, or a value leaves the range
+// of single precision, both builds stop naming the values that make it so.
+INSTANTIATE_TEST_SUITE_P(
+    EdgesOfTheArithmetic, SlabStop,
+    ::testing::Values(
+        // A slab too stiff against its foundation for double precision to resolve its bending.
+        StopCase{"SlabTooStiffAgainstItsFoundation", "SLA3", 12,
+                 " 8   .15   2E+16   (10) T PR YM",
+                 "THE SLAB IS TOO STIFF AGAINST ITS FOUNDATION FOR THE SOLUTION TO RESOLVE ITS BENDING: THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 12) IS 2E+16 PSI AND ITS THICKNESS (T) (LINE 12) IS 8 IN., ON "
+                 "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 21) OF 5000 PSI. AT NODE 13 THE SLAB IS 1.1E+13 "
+                 "TIMES AS STIFF AS THE FOUNDATION UNDER A NODE, BEYOND THE 1.0E+13 THAT DOUBLE PRECISION RESOLVES, "
+                 "SO COMPUTATION STOPS."},
+        // A joint too stiff against the slab for double precision to resolve the forces it carries.
+        StopCase{"JointTooStiffAgainstTheSlab", "SLA5", 27,
+                 " 2E+16   0   0   0   0   0   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
+                 "THE SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 27) IS 2E+16 PSI: AT NODE 6 THE JOINT IS "
+                 "1.2E+12 TIMES AS STIFF AS THE SLAB, BEYOND THE 1.0E+11 THAT DOUBLE PRECISION RESOLVES OF THE "
+                 "FORCES IT CARRIES, SO COMPUTATION STOPS."},
+        // Stiffnesses beyond what the single-precision equations hold.
+        StopCase{"SlabThicknessBeyondTheBand", "SLA1", 10,
+                 " 1E+10   .15   4000000   (10) T PR YM",
+                 "THE SLAB'S STIFFNESS AT NODE 1 IS 2.5E+34, BEYOND THE 1.0E+28 THAT THE EQUATIONS HOLD: THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 1E+10 "
+                 "IN., SO COMPUTATION STOPS."},
+        StopCase{"SubgradeStiffnessBeyondTheBand", "SLA1", 17,
+                 " 0   3E+38   (24) NAS SUBMOD",
+                 "THE FOUNDATION'S STIFFNESS UNDER NODE 1 IS 1.1E+40, BEYOND THE 1.0E+28 THAT THE EQUATIONS HOLD: "
+                 "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 3E+38 PCI OVER THE NODE'S AREA OF 36 SQ. IN., SO "
+                 "COMPUTATION STOPS."},
+        // No support at all.
+        StopCase{"NoSubgrade", "SLA1", 17,
+                 " 0   0   (24) NAS SUBMOD",
+                 "THE FOUNDATION CARRIES NOTHING UNDER THE NODES IN CONTACT IN CONTACT CYCLE 1 OF PERIOD 1 (THE "
+                 "SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 0 PCI), SO NOTHING HOLDS THE SLABS UP AND COMPUTATION STOPS."},
+        // A solid foundation so soft that a node out of contact could not be taken out.
+        StopCase{"SolidFoundationTooSoft", "SLA3", 21,
+                 " 1E-30   .45   (28) YMS PRS",
+                 "THE FOUNDATION IS TOO SOFT FOR THE SOLUTION TO TELL A NODE OUT OF CONTACT FROM ONE IN CONTACT: ITS "
+                 "FLEXIBILITY UNDER A NODE REACHES 5.5E+28, BEYOND THE 1.0E+10 THAT 1E+20 FOR A NODE OUT OF CONTACT "
+                 "STILL OVERWHELMS: THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 21) OF 1E-30 PSI, SO COMPUTATION "
+                 "STOPS."},
+        StopCase{"SolidFoundationBeyondTheBand", "SLA3", 21,
+                 " 3E+38   .45   (28) YMS PRS",
+                 "THE FOUNDATION'S STIFFNESS UNDER A NODE REACHES 1.4E+40, BEYOND THE 1.0E+28 THAT THE EQUATIONS "
+                 "HOLD: THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 21) OF 3E+38 PSI, SO COMPUTATION STOPS."},
+        StopCase{"JointSpringBeyondTheBand", "SLA3", 23,
+                 " 3E+38   0   1500000   1   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
+                 "THE SPRING OF JOINT 1 AT ITS NODE 1 IS 2.4E+39, BEYOND THE 1.0E+28 THAT THE EQUATIONS HOLD: THE "
+                 "SHEAR SPRING CONSTANT (SPCON1) OF JOINT 1 (LINE 23) IS 3E+38 PSI, SO COMPUTATION STOPS."},
+        // Curling, weight, loads and gaps beyond single precision, and dowels that give no spring.
+        StopCase{"CurlingBeyondSinglePrecision", "SLA1", 7,
+                 " 20  0   0   0   0   3E+38  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE CURLING OF THE SLAB AT NODE 2 LEAVES THE RANGE OF SINGLE PRECISION: THE TEMPERATURE DIFFERENCE "
+                 "(TEMP) (LINE 7) IS 20 F AND THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE 7) IS 3E+38, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"CurlingForcesBeyondSinglePrecision", "SLA1", 7,
+                 " 3E+38  0   0   0   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE DEFLECTIONS, REACTIONS OR STRESSES OF LOAD GROUP 1 OF PERIOD 1 LEAVE THE RANGE OF SINGLE "
+                 "PRECISION: THE TEMPERATURE DIFFERENCE (TEMP) (LINE 7) IS 3E+38 F AND THE COEFFICIENT OF THERMAL "
+                 "EXPANSION (CT) (LINE 7) IS .000005, TOO LARGE AGAINST THE STIFFNESS OF THE SLAB (THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 8 IN.) "
+                 "AND OF ITS FOUNDATION (THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 200 PCI), SO COMPUTATION STOPS."},
+        StopCase{"WeightBeyondSinglePrecision", "SLA6", 7,
+                 " 0  3E+38   0   650   0   .000005  .001  5  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE WEIGHT OF THE SLAB AT NODE 1 LEAVES THE RANGE OF SINGLE PRECISION: THE UNIT WEIGHT OF LAYER 1 "
+                 "(GAMA) (LINE 7) IS 3E+38 PCF, SO COMPUTATION STOPS."},
+        StopCase{"AreaLoadBeyondSinglePrecision", "SLA3", 16,
+                 " 1   125.222   130.778   0   16   3E+38   (15) LS XL1 XL2 YL1 YL2 QQ",
+                 "THE LOAD OF LOAD GROUP 1 AT NODE 17 LEAVES THE RANGE OF SINGLE PRECISION: THE INTENSITY (QQ) OF "
+                 "LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS 3E+38 PSI, SO COMPUTATION STOPS."},
+        StopCase{"NodalForceBeyondSinglePrecision", "SLA6", 17,
+                 " 2   3E+38   6   195000   52   200000   56   390000   (16) NN FF",
+                 "THE DEFLECTIONS, REACTIONS OR STRESSES OF LOAD GROUP 1 OF PERIOD 1 LEAVE THE RANGE OF SINGLE "
+                 "PRECISION: THE NODAL FORCE (FF) AT NODE 2 (LINE 17) IS 3E+38 LB, TOO LARGE AGAINST THE STIFFNESS "
+                 "OF THE SLAB (THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS "
+                 "(T) (LINE 10) IS 20 IN.) AND OF ITS FOUNDATION (THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 22) "
+                 "OF 7500 PSI), SO COMPUTATION STOPS."},
+        StopCase{"DowelsBeyondSinglePrecision", "SLA3", 23,
+                 " 0   0   1500000   1E+20   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
+                 "THE DOWEL BARS OF JOINT 1 GIVE NO EQUIVALENT SPRING CONSTANT WITHIN THE RANGE OF SINGLE PRECISION: "
+                 "THE MODULUS OF DOWEL SUPPORT (SCKV) OF JOINT 1 (LINE 23) IS 1500000 PCI, ITS DOWEL DIAMETER (BD) "
+                 "1E+20 IN., ITS JOINT WIDTH (WJ) .25 IN. AND ITS DOWEL SPACING (BS) 12 IN., AND THE YOUNG MODULUS "
+                 "OF DOWEL BAR (YMSB) (LINE 22) IS 2.9E+07 PSI, SO COMPUTATION STOPS."},
+        // An element of slab 2 (whose shape is not tested) too long for its own flexibility.
+        StopCase{"ElementTooLongForTheFoundation", "SLA3", 11,
+                 " 0   16   40   80   120   1E+15   0   16   41   66   82   98   121   144   (9) X's and then Y's",
+                 "THE FLEXIBILITY OF THE FOUNDATION UNDER THE NODES IN CONTACT CANNOT BE INVERTED IN SINGLE "
+                 "PRECISION: ELEMENT 71 OF SLAB 2 IS 1E+15 BY 16 IN. (RECORD (9), LINE 11), ON THE YOUNG'S MODULUS "
+                 "OF FOUNDATION (YMS) (LINE 21) OF 5000 PSI, SO COMPUTATION STOPS."},
+        // A slab that follows its curling so closely that its reactions are small differences of the
+        // foundation's forces on it: a slab 10,000 times as wide, or a foundation 1E+16 times as stiff.
+        StopCase{"SlabFollowsItsCurlingBeyondTheReactions", "SLA1", 9,
+                 " 0   120000   240000   480000   720000   1110000   1500000   0   120000   240000   360000   480000   "
+                 "600000   720000   (9) X's and then Y's",
+                 "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
+                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = 9275.6. AT NODE 41 THE FOUNDATION IS 1.4E+13 "
+                 "TIMES AS STIFF AS THE SLAB (THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 200 PCI; THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 8 IN.; THE "
+                 "COORDINATES OF SLAB 1 (RECORD (9), LINE 9) SPAN 1500000 IN. BY 720000 IN.), SO THE SLAB FOLLOWS "
+                 "ITS CURLING AND GAPS (THE TEMPERATURE DIFFERENCE (TEMP) (LINE 7) IS 20 F AND THE COEFFICIENT OF "
+                 "THERMAL EXPANSION (CT) (LINE 7) IS .000005) SO CLOSELY THAT ITS REACTIONS ARE TOO SMALL BESIDE THE "
+                 "FOUNDATION'S FORCES ON THEM FOR THE SOLUTION TO RESOLVE, SO COMPUTATION STOPS."},
+        StopCase{"FoundationFactorBeyondTheReactions", "SLA1", 16, " 1E+16   (22) FSAF",
+                 "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
+                 "OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -33824.1. AT NODE 41 THE FOUNDATION IS 1.4E+13 "
+                 "TIMES AS STIFF AS THE SLAB (THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 200 PCI TIMES THE FOUNDATION "
+                 "ADJUSTMENT FACTOR (FSAF) OF PERIOD 1 (LINE 16) OF 1E+16; THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 "
+                 "(LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 8 IN.; THE COORDINATES OF SLAB 1 "
+                 "(RECORD (9), LINE 9) SPAN 150 IN. BY 72 IN.), SO THE SLAB FOLLOWS ITS CURLING AND GAPS (THE "
+                 "TEMPERATURE DIFFERENCE (TEMP) (LINE 7) IS 20 F AND THE COEFFICIENT OF THERMAL EXPANSION (CT) (LINE "
+                 "7) IS .000005) SO CLOSELY THAT ITS REACTIONS ARE TOO SMALL BESIDE THE FOUNDATION'S FORCES ON THEM "
+                 "FOR THE SOLUTION TO RESOLVE, SO COMPUTATION STOPS."},
+        // A foundation that bears under one node only, with one axis of symmetry: the slab's weight
+        // turns it about the other.
+        StopCase{"SlabHeldAtOneNodeOnly", "SLA2", 18, " 1   0   (24) NAS SUBMOD\r\n 25   200   (25) NS SUBMOD",
+                 "SLAB 1 IS HELD ONLY AT NODE 25, WHERE ITS FOUNDATION BEARS (THE SUBGRADE MODULI (SUBMOD) OF "
+                 "RECORDS (24) AND (25) FROM 0 TO 200 PCI), AND BY ITS AXES OF SYMMETRY, SO IT IS FREE TO LIFT OR "
+                 "TURN AS A RIGID PLATE AND THE LOADS OF LOAD GROUP 1 OF PERIOD 1 FIND NO BALANCE, SO COMPUTATION "
+                 "STOPS.",
+                 6, " 1  49  13  0  0  0  0  1  1  10  0  0  7  0  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT "
+                 "INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
+                 {{16, ""}}},
+        StopCase{"GapBeyondSinglePrecision", "SLA5", 20,
+                 " 1   3E+38   4   .05   7   .05   19   .05   22   .05   25   .05   12   .05   15   .05   18   .05   "
+                 "30   .05   33   .05   36   .05   (21) NG CURL",
+                 "THE DEFLECTIONS, REACTIONS OR STRESSES OF LOAD GROUP 1 OF PERIOD 1 LEAVE THE RANGE OF SINGLE "
+                 "PRECISION: THE INITIAL GAP (CURL) AT NODE 1 (LINE 20) IS 3E+38 IN., TOO LARGE AGAINST THE "
+                 "STIFFNESS OF THE SLAB (THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 16) IS 4000000 PSI AND ITS "
+                 "THICKNESS (T) (LINE 16) IS 10 IN.) AND OF ITS FOUNDATION (THE YOUNG MODULI (E) OF THE FOUNDATION "
+                 "LAYERS (LINE 24) FROM 20000 PSI), SO COMPUTATION STOPS."},
+        // Loads too far apart for the reactions to carry the smaller beside the larger.
+        StopCase{"MomentTooLargeBesideTheForces", "SLA6", 7,
+                 " 0  150   0   650   0   .000005  .001  1E+30  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                 "THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
+                 "OF FORCES (FOSUM) = 3414167.0, SUM OF REACTIONS (SUBSUM) = 3381504.0. THE NODAL MOMENT ABOUT THE X "
+                 "AXIS (FMX) AT NODE 101 (LINE 18) IS -1E+14 IN.-LB, TOO LARGE FOR THE SOLUTION TO CARRY THE SMALLER "
+                 "LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS.",
+                 18, " 101  -1E+14   102  -3375000   103  -4950000   104  -4950000   105  -4950000   106  -4950000   107 "
+                 " -4950000   108  -4950000   109  -4950000   110  -2475000   (16) NNX FMX"},
+        StopCase{"SlabThickerThanItsFoundationResolves", "SLA1", 10,
+                 " 30000   .15   4000000   (10) T PR YM",
+                 "THE SLAB IS TOO STIFF AGAINST ITS FOUNDATION FOR THE SOLUTION TO RESOLVE ITS BENDING: THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 30000 "
+                 "IN., ON THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 200 PCI. AT NODE 37 THE SLAB IS 8.1E+13 TIMES "
+                 "AS STIFF AS THE FOUNDATION UNDER A NODE, BEYOND THE 1.0E+13 THAT DOUBLE PRECISION RESOLVES, SO "
+                 "COMPUTATION STOPS."},
+        StopCase{"SlabStiffnessBeyondTheBand", "SLA1", 10,
+                 " 8   .15   3E+38   (10) T PR YM",
+                 "THE SLAB'S STIFFNESS AT NODE 1 IS BEYOND THE RANGE OF THE ARITHMETIC AND SO BEYOND THE 1.0E+28 "
+                 "THAT THE EQUATIONS HOLD: THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 3E+38 PSI AND ITS "
+                 "THICKNESS (T) (LINE 10) IS 8 IN., SO COMPUTATION STOPS."},
+        StopCase{"NoNodeInContact", "SLA1", 6,
+                 " 1  49  49  0  0  0  0  1  0  1  0  0  7  7  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP NPRINT "
+                 "INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL",
+                 "NO NODE OF THE SLABS IS IN CONTACT WITH THE FOUNDATION IN CONTACT CYCLE 1 OF PERIOD 1, SO NOTHING "
+                 "HOLDS THEM UP AND COMPUTATION STOPS.",
+                 13, " 0   0   (14) NNMX NNMY\r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 "
+                 "27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49   (17) NODNC"},
+        // The dowels of a joint too stiff against the slab; SI units.
+        StopCase{"DowelsTooStiffAgainstTheSlab", "SLA3", 23,
+                 " 0   0   1500000   1E+7   12   .25   0   0   (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ",
+                 "THE EQUIVALENT SPRING CONSTANT (SPCON) OF THE DOWELS OF JOINT 1 IS 7.751312E+16 PSI (THE MODULUS "
+                 "OF DOWEL SUPPORT (SCKV) OF JOINT 1 (LINE 23) IS 1500000 PCI, ITS DOWEL DIAMETER (BD) 1E+07 IN., "
+                 "ITS JOINT WIDTH (WJ) .25 IN. AND ITS DOWEL SPACING (BS) 12 IN., AND THE YOUNG MODULUS OF DOWEL BAR "
+                 "(YMSB) (LINE 22) IS 2.9E+07 PSI): AT NODE 51 THE JOINT IS 1.6E+11 TIMES AS STIFF AS THE SLAB, "
+                 "BEYOND THE 1.0E+11 THAT DOUBLE PRECISION RESOLVES OF THE FORCES IT CARRIES, SO COMPUTATION STOPS."},
+        StopCase{"SubgradeStiffnessBeyondTheBandSi", "SLA1SI", 17,
+                 " 0   3E+38   (24) NAS SUBMOD",
+                 "THE FOUNDATION'S STIFFNESS UNDER NODE 1 IS 7.0E+37, BEYOND THE 1.0E+28 THAT THE EQUATIONS HOLD: "
+                 "THE SUBGRADE MODULUS (SUBMOD) (LINE 17) OF 3E+38 MN/M^3 OVER THE NODE'S AREA OF 232.2576 SQ. CM, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"ElementTooLongForTheFoundationSi", "SLA3SI", 11,
+                 " 0   40.64   101.6   203.2   304.8   1E+15   0   40.64   104.14   167.64   208.28   248.92   "
+                 "307.34   365.76   (9) X's and then Y's",
+                 "THE FLEXIBILITY OF THE FOUNDATION UNDER THE NODES IN CONTACT CANNOT BE INVERTED IN SINGLE "
+                 "PRECISION: ELEMENT 71 OF SLAB 2 IS 1E+15 BY 40.64 CM (RECORD (9), LINE 11), ON THE YOUNG'S MODULUS "
+                 "OF FOUNDATION (YMS) (LINE 21) OF 34473.8 KPA, SO COMPUTATION STOPS."}
+    ),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
 // Every other stop of the slab programs: the codes, counts and ranges of each record, node numbers
 // beyond the nodes, slabs and joints that do not fit together, sizes beyond what the programs hold,
 // and a deflection beyond its limit.
@@ -548,6 +729,30 @@ INSTANTIATE_TEST_SUITE_P(
 ),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// A moment so large that the reactions of the vertical forces beside it are lost: both builds stop,
+// naming it (the sums they quote are the noise of its reactions, and differ).
+TEST(SlabStop, AMomentTooLargeBesideTheForcesNamesItself) {
+  std::string data = WithLine("SLA6", 19,
+                              " 10   3E+38   20   5400000   30   5400000   40   5400000   50   5400000   60   5400000   "
+                              "70   5400000   80   5400000   90   5400000   100   5400000   110   2700000   (16) NNY FMY");
+  data = ReplacedLine(data, 7, " 0  150   0   650   0   .000005  .001  1E+30  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX");
+  for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
+    SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
+    const SlabRunResult run = RunSlab("fmy", data, variant);
+    EXPECT_EQ(run.end, RunEnd::InputStop);
+    ASSERT_FALSE(run.messages.empty());
+    const std::string& m = run.messages.front();
+    EXPECT_EQ(m.rfind("THE REACTIONS DO NOT BALANCE THE LOADS OF LOAD GROUP 1 OF PERIOD 1 EVEN IN DOUBLE PRECISION: SUM "
+                      "OF FORCES (FOSUM) = 3414167.0, SUM OF REACTIONS (SUBSUM) = ", 0),
+              0u)
+        << m;
+    EXPECT_NE(m.find(". THE NODAL MOMENT ABOUT THE Y AXIS (FMY) AT NODE 10 (LINE 19) IS 3E+38 IN.-LB, TOO LARGE FOR "
+                     "THE SOLUTION TO CARRY THE SMALLER LOADS AND REACTIONS BESIDE IT, SO COMPUTATION STOPS."),
+              std::string::npos)
+        << m;
+  }
+}
+
 // Every stop message the programs' sources write is named by a row of the tables above, but those the
 // data files cannot reach: each is kept here with the reason.
 TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
@@ -563,6 +768,7 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {" CONTACT CYCLES, SO COMPUTATION STOPS.", "the same cap"},
       {" DF= ", "the liquid foundation's deflection iteration diverging; no data file was found to make it"},
       {"0.0000E+00", "the format of the same message's number"},
+      {"0.0E+00", "the format of a ratio of stiffnesses in the balance's stop"},
       {"THE STACKED SLABS NO.",
        "stacked slabs of different widths are joined by a joint whose sides differ, where the input stops"},
       {" HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION STOPS.", "the same stop"},
@@ -574,6 +780,9 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"THE SINGLE-PRECISION SOLUTION DOES NOT BALANCE THE LOADS, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
        "a note: the equations are solved again"},
       {"THE DEFLECTION ITERATION OF ", "a note that the iteration stopped short of its limit"},
+      {"THE FOUNDATION'S FORCES ON THE CURLING AND GAPS LOSE TOO MUCH TO THE ROUNDING OF SINGLE PRECISION, SO ",
+       "a note: the equations are solved in double precision"},
+      {"THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.", "the same note"},
       {"THE REACTIONS DO NOT BALANCE THE LOADS OF ", "a note that a load group's results are not reliable"},
       {"THE CONTACT OF ", "a note that a load group's contact had not settled when the contact cycles ran out"},
       {"THE CONTACT OF A NODE HANGS ON THE ROUNDING OF SINGLE PRECISION, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
@@ -582,6 +791,12 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a note that the foundation leaves a load group's contact open"},
       {"THE MATRIX IS QUITE LARGE AND IT MAY TAKE SOME TIME TO SOLVE THE SIMULTANEOUS EQUATIONS.",
        "a note before a long solution"},
+      {"THE SLAB IS SO STIFF AGAINST ITS FOUNDATION THAT SINGLE PRECISION CANNOT RESOLVE ITS BENDING, SO THE ",
+       "a note: the equations are solved in double precision"},
+      {"THE EQUATIONS OF THE SLABS AND THEIR FOUNDATION CANNOT BE SOLVED: THEIR PIVOT AT NODE",
+       "the stiffness of the slab, the foundation and the joints is checked against what the equations hold "
+       "and resolve before they are solved, and stops first"},
+      {" IS 0 OR OVERFLOWS, WHERE ", "the same stop"},
   };
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/slab_stops_test.cpp", "src/slab_analysis",
@@ -878,44 +1093,46 @@ TEST(SlabRun, TakesADowelModulusInKilopascalsAsTyped) {
   EXPECT_NE(run.report.find("YOUNG MODULUS OF DOWEL BAR (YMSB)   = 5.000E+04"), std::string::npos);
 }
 
-// A slab whose stress passes its modulus of rupture many times over cracks at the first load: its
-// allowed count of repetitions is 0, its cracking index beyond any count (the largest
-// single-precision number, 3.40282E+38) and its design life 0 years.
+// A slab whose stress passes its modulus of rupture many times over allows almost no repetition: its
+// cracking index, or the sum of them, passes what single precision holds. Both builds stop there,
+// naming the stress, the modulus of rupture and the repetitions (their stresses differ in the last
+// digits, so only the rest of the message is held).
 struct CrackCase {
   const char* name;
   int line;
   const char* text;
+  const char* begins;   // the message's beginning
+  const char* ends;     // what follows the stress
+  bool own = false;     // NDAMA 2 with the user's coefficients F1 and F2 of record (8)
+  const char* coefficients = " 1   0   100   0   (8)";
+  const char* repetitions = nullptr;  // both lines of record (37), when not the example's
 };
 void PrintTo(const CrackCase& c, std::ostream* os) { *os << c.name; }
 
 class SlabThatCracksAtOnce : public ::testing::TestWithParam<CrackCase> {};
 
-TEST_P(SlabThatCracksAtOnce, HasADesignLifeOfZeroYears) {
+TEST_P(SlabThatCracksAtOnce, StopsNamingTheStressAndTheModulusOfRupture) {
   const CrackCase& c = GetParam();
   std::string data = WithLine("SLA4", c.line, c.text);
-  if (std::string(c.name).find("Own") != std::string::npos) {
-    // NDAMA 2 with the user's coefficients: 10^(1 - 100 SR) repetitions.
+  if (c.own) {
     const std::string code = " 1  1  2  3  (3)";
     data.replace(data.find(code), code.size(), " 1  2  2  3  (3)");
     const std::string coefficients = " 0   0   0   0   (8)";
-    data.replace(data.find(coefficients), coefficients.size(), " 1   0   100   0   (8)");
+    data.replace(data.find(coefficients), coefficients.size(), c.coefficients);
+  }
+  if (c.repetitions != nullptr) {
+    data = ReplacedLine(data, 34, c.repetitions);
+    data = ReplacedLine(data, 35, c.repetitions);
   }
   for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
     SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
     const SlabRunResult run = RunSlab(c.name, data, variant);
-    ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? "" : run.messages.front());
-    EXPECT_NE(run.report.find("SUM OF CRACKING INDEX (SUMCI) =    .34028E+39"), std::string::npos) << run.report;
-    EXPECT_NE(run.report.find("DESIGN LIFE (DL) IN YEARS = "), std::string::npos);
-    const std::vector<std::string> lines = TextLines(run.report);
-    for (const std::string& line : lines) {
-      if (line.rfind("DESIGN LIFE (DL) IN YEARS = ", 0) == 0) {
-        EXPECT_EQ(line.substr(line.size() - 5), " 0.00") << line;
-      }
-    }
-    // The graph file ends with the design life.
-    const std::vector<std::string> graph = TextLines(run.graph);
-    ASSERT_FALSE(graph.empty());
-    EXPECT_EQ(graph.back(), " 0 ");
+    EXPECT_EQ(run.end, RunEnd::InputStop);
+    ASSERT_FALSE(run.messages.empty());
+    const std::string& m = run.messages.front();
+    EXPECT_EQ(m.rfind(c.begins, 0), 0u) << m;
+    EXPECT_NE(m.find(c.ends), std::string::npos) << m;
+    EXPECT_EQ(run.report.find(".34028E+39"), std::string::npos);
   }
 }
 
@@ -923,11 +1140,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SlabThatCracksAtOnce,
     ::testing::Values(
         CrackCase{"RuptureModulusFiftyPsi", 7,
-                  " 0  150   0   50   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX"},
+                  " 0  150   0   50   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                  "THE CRACKING INDEX (CI) FOR LAYER 1 OF LOAD GROUP 1 IN PERIOD 1 IS OUT OF RANGE: THE STRESS OF "
+                  "-313.7",
+                  " PSI AGAINST THE MODULUS OF RUPTURE (PMR) OF LAYER 1 (LINE 7) OF 50 PSI, A STRESS RATIO OF 6.27"},
         CrackCase{"RuptureModulusTenPsi", 7,
-                  " 0  150   0   10   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX"},
+                  " 0  150   0   10   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                  "THE CRACKING INDEX (CI) FOR LAYER 1 OF LOAD GROUP 1 IN PERIOD 1 IS OUT OF RANGE: THE STRESS OF ",
+                  " PSI AGAINST THE MODULUS OF RUPTURE (PMR) OF LAYER 1 (LINE 7) OF 10 PSI, A STRESS RATIO OF 31.37"},
+        // 10^(1 - 100 SR) repetitions: 10^-3136 is 0 in double precision as well.
         CrackCase{"OwnCoefficientsRuptureModulusTenPsi", 7,
-                  " 0  150   0   10   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX"}),
+                  " 0  150   0   10   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                  "THE CRACKING INDEX (CI) FOR LAYER 1 OF LOAD GROUP 1 IN PERIOD 1 IS OUT OF RANGE: THE STRESS OF ",
+                  ", ALLOWS 0 REPETITIONS, AND THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 1 IN PERIOD 1 (LINE 34) ARE "
+                  "3650, SO COMPUTATION STOPS.",
+                  true},
+        // One allowed repetition (F1 0, F2 0) against 1.2E+38 of each load group: the indexes of load
+        // groups 1 and 2 are held, their sum is not.
+        CrackCase{"SumOfIndexesBeyondSinglePrecision", 7,
+                  " 0  150   0   600   0   .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX",
+                  "THE SUM OF CRACKING INDEX (SUMCI) FOR LAYER 1 OF LOAD GROUP 2 IN PERIOD 1 IS OUT OF RANGE: THE "
+                  "STRESS OF ",
+                  ", ALLOWS 1 REPETITIONS, AND THE LOAD REPETITIONS (TNLR) OF LOAD GROUP 2 IN PERIOD 1 (LINE 34) ARE "
+                  "1.2E+38, SO COMPUTATION STOPS.",
+                  true, " 0   0   0   0   (8)", " 1.2E+38   1.2E+38   1.2E+38   (37) TNLR"}),
     [](const ::testing::TestParamInfo<CrackCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------

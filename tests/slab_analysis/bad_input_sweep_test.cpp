@@ -184,10 +184,9 @@ TEST(SlabBadInput, ValuesBeyondSinglePrecisionStopTheRun) {
   }
 }
 
-// A load of 32767 kPa on the last slab of SLA4SI cracks it at once: the large build ends normally
-// with the largest cracking index single precision holds and a design life of 0 years; BRUNTOLA,
-// whose smaller work array solves the slab by iteration, stops first at the displacement beyond
-// FMAX. Neither writes "Inf".
+// A load of 32767 kPa on the last slab of SLA4SI cracks it at once: the index of its third load
+// group is beyond what single precision holds, and both builds stop there, naming the stress, the
+// modulus of rupture and the repetitions. Neither writes "Inf".
 TEST(SlabBadInput, ALoadThatCracksTheSlabAtOnceIsToldSoundly) {
   std::string text = ExampleText("SLA4SI");
   const std::string record = " 20.5334   689.476   (15)";
@@ -199,14 +198,12 @@ TEST(SlabBadInput, ALoadThatCracksTheSlabAtOnceIsToldSoundly) {
     const Outcome o = runner.Run("SLA4SI with QQ 32767", &text);
     ExpectSound("SLA4SI with QQ 32767", o, kExitText);
     ASSERT_FALSE(o.host.messages.empty());
-    if (v.large) {
-      EXPECT_EQ(o.end, RunEnd::Normal) << o.host.messages.front();
-      EXPECT_NE(o.report.find("SUM OF CRACKING INDEX (SUMCI) =    .34028E+39"), std::string::npos);
-      EXPECT_EQ(o.graph.substr(o.graph.size() - 5), " 0 \r\n");
-    } else {
-      EXPECT_EQ(o.end, RunEnd::InputStop);
-      EXPECT_EQ(o.host.messages.front().rfind("VERTICAL DISPLACEMENT AT NODE NNCK IS ", 0), 0u) << o.host.messages.front();
-    }
+    EXPECT_EQ(o.end, RunEnd::InputStop);
+    EXPECT_EQ(o.host.messages.front().rfind(
+                  "THE CRACKING INDEX (CI) FOR LAYER 1 OF LOAD GROUP 3 IN PERIOD 1 IS OUT OF RANGE: THE STRESS OF -57886.", 0),
+              0u)
+        << o.host.messages.front();
+    EXPECT_EQ(o.report.find(".34028E+39"), std::string::npos);
   }
 }
 

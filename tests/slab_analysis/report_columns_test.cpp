@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Units, CurledSlabColumns, ::testing::Bool(),
 // The summary after a stress table, from the table itself: the maximum stress of the layer is the
 // principal stress of largest magnitude (of equal ones the negative), at its node; the maximum and
 // minimum stresses in x and y are the most negative and most positive of their columns, at their nodes
-// (0 and node 0 where none is of that sign). In moment mode the extremes are moments: the stress times
+// (0 and node 0 where none is of that sign); of nodes that print the same extreme, any. In moment mode the extremes are moments: the stress times
 // the thickness squared over 6 (over 60000 in SI units, from kPa and cm to kN-cm/cm).
 struct Summary {
   const char* name;
@@ -357,19 +357,27 @@ TEST_P(SummaryLines, FollowFromTheStressTable) {
   const std::size_t major = moments ? 2 : 4;
   double smax = 0;
   int smaxNode = 0;
+  std::vector<int> smaxTies;  // the nodes that print the same maximum
   struct Extreme {
     double value = 0;
     int node = 0;
+    std::vector<int> ties = {0};  // the nodes that print the same value
   };
   Extreme xmin, xmax, ymin, ymax;
   for (auto& [n, row] : table) {
     for (std::size_t k : {major, major + 1}) {
       const double v = row[k].value;
-      if (std::fabs(v) > std::fabs(smax) || (std::fabs(v) == std::fabs(smax) && v < smax)) smax = v, smaxNode = n;
+      if (std::fabs(v) > std::fabs(smax) || (std::fabs(v) == std::fabs(smax) && v < smax)) {
+        smax = v, smaxNode = n;
+        smaxTies.clear();
+      }
+      if (v == smax) smaxTies.push_back(n);
     }
     auto track = [&](double v, Extreme& low, Extreme& high) {
-      if (v > high.value) high = {v, n};
-      if (v < low.value) low = {v, n};
+      if (v > high.value) high = {v, n, {n}};
+      if (v < low.value) low = {v, n, {n}};
+      for (Extreme* e : {&low, &high})
+        if (v == e->value && e->node != 0 && e->node != n) e->ties.push_back(n);
     };
     track(row[0].value, xmin, xmax);
     track(row[1].value, ymin, ymax);
@@ -377,7 +385,8 @@ TEST_P(SummaryLines, FollowFromTheStressTable) {
   const auto line = After(r.report, "MAXIMUM STRESS (SMAX) IN LAYER");
   ASSERT_EQ(line.size(), 3u);
   EXPECT_EQ(line[1].value, smax);
-  EXPECT_EQ(line[2].value, smaxNode);
+  EXPECT_NE(std::find(smaxTies.begin(), smaxTies.end(), static_cast<int>(line[2].value)), smaxTies.end())
+      << "SMAX at node " << line[2].value << ", first at " << smaxNode;
   const double thick = c.pavement.thick * UnitsOf(c.si).length;
   const double toMoment = moments ? thick * thick / (c.si ? 60000 : 6) : 1;
   const char* kind = moments ? "MOMENT" : "STRESS";
@@ -391,7 +400,8 @@ TEST_P(SummaryLines, FollowFromTheStressTable) {
     const auto printed = After(r.report, label);
     ASSERT_EQ(printed.size(), 2u) << label;
     EXPECT_NEAR(printed[0].value, e.value * toMoment, printed[0].unit / 2 + 0.0005 * toMoment) << label;
-    EXPECT_EQ(printed[1].value, e.node) << label;
+    EXPECT_NE(std::find(e.ties.begin(), e.ties.end(), static_cast<int>(printed[1].value)), e.ties.end())
+        << label << " at node " << printed[1].value;
   }
 }
 

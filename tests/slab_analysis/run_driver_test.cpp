@@ -250,27 +250,25 @@ TEST(FatigueTest, PcaCriteriaAndUserCoefficients) {
 }
 
 // Beyond the curve's reach: a stress ratio of 1 still allows 10^(11.737 - 12.077) = 0.457
-// repetitions, one of 5 allows 10^-48.6, fewer than single precision holds, and so none; the user's
-// coefficients 1 and 100 at a ratio of 1 allow 10^-99, none either.
-TEST(FatigueTest, AStressRatioBeyondTheCurveAllowsNoRepetition) {
+// repetitions, one of 5 allows 10^-48.6 and one of 30 10^-350.6, 0 in double precision; the user's
+// coefficients 1 and 100 at a ratio of 1 allow 10^-99.
+TEST(FatigueTest, AStressRatioBeyondTheCurveAllowsAlmostNoRepetition) {
   EXPECT_NEAR(*AllowedRepetitions(1, 1.0f, 0, 0), 0.45709, 1e-5);
-  EXPECT_EQ(*AllowedRepetitions(1, 5.0f, 0, 0), 0.0);
+  EXPECT_NEAR(*AllowedRepetitions(1, 5.0f, 0, 0), std::pow(10.0, 11.737 - 12.077 * 5), 1e-52);
   EXPECT_EQ(*AllowedRepetitions(3, 30.0f, 0, 0), 0.0);
-  EXPECT_EQ(*AllowedRepetitions(2, 1.0f, 1, 100), 0.0);
+  EXPECT_NEAR(*AllowedRepetitions(2, 1.0f, 1, 100), 1e-99, 1e-104);
 }
 
-// The cracking index of n repetitions against N allowed is n / N; none allowed, or an index beyond
-// single precision, gives the largest single-precision number, and the design life 1 / sum.
-TEST(FatigueTest, CrackingIndexAndLifeBeyondAnyCount) {
-  const double beyond = 3.4028234663852886e38;
+// The cracking index of n repetitions against N allowed is n / N, infinite where none is allowed, and
+// the design life 1 / sum.
+TEST(FatigueTest, CrackingIndexAndLife) {
   EXPECT_DOUBLE_EQ(CrackingIndex(3650, 0.5), 7300);
-  EXPECT_EQ(CrackingIndex(3650, 0), beyond);
-  EXPECT_EQ(CrackingIndex(3650, 1e-37), beyond);
+  EXPECT_EQ(CrackingIndex(3650, 0), HUGE_VAL);
+  EXPECT_DOUBLE_EQ(CrackingIndex(3650, 1e-37), 3.65e40);
   EXPECT_EQ(CrackingIndex(0, 0), 0);
   EXPECT_EQ(CrackingIndex(3650, HUGE_VAL), 0);
   EXPECT_FLOAT_EQ(LifeInYears(0.08f), 12.5f);
   EXPECT_EQ(LifeInYears(0), 1000);
-  EXPECT_EQ(LifeInYears(static_cast<float>(beyond)), 0);
 }
 
 TEST(ContactTest, AZeroCheckNodeDeflectionUsesTheAbsoluteChange) {

@@ -21,19 +21,6 @@ using pave::testing::ExampleText;
 using pave::testing::kLbToKN;
 using pave::testing::kPsiToKPa;
 
-// The shear (FAJ1) at `node` in the last table of joint `joint`.
-double JointShear(const std::string& report, int joint, int node) {
-  const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
-  const std::size_t at = report.rfind(heading);
-  if (at == std::string::npos) return NAN;
-  std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
-  int n = 0;
-  double shear = 0, moment = 0;
-  while (rows >> n >> shear >> moment)
-    if (n == node) return shear;
-  return NAN;
-}
-
 // SLA5 (or SLA5SI) with step 2's nodes `notcon` out of contact at first and, when given, every joint's
 // shear spring (its dowels replaced) set to `spring`.
 std::string Sla5(const std::string& example, const std::vector<int>& notcon, const char* spring = nullptr) {

@@ -194,6 +194,18 @@ double NumberAfter(const std::string& text, const std::string& label) {
   return std::stod(text.substr(at + label.size()));
 }
 
+double JointShear(const std::string& report, int joint, int node) {
+  const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
+  const std::size_t at = report.rfind(heading);
+  if (at == std::string::npos) return NAN;
+  std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
+  int n = 0;
+  double shear = 0, moment = 0;
+  while (rows >> n >> shear >> moment)
+    if (n == node) return shear;
+  return NAN;
+}
+
 namespace {
 
 // Integral over xi of xi^power J1(xi R) / (D xi^4 + reaction(xi)) by Simpson's rule up to where it

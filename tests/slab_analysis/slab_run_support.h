@@ -69,6 +69,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
 // The number that follows the last occurrence of label.
 double NumberAfter(const std::string& text, const std::string& label);
+// The shear (FAJ1) at `node` in the last table of joint `joint`; NaN where there is none.
+double JointShear(const std::string& report, int joint, int node);
 
 // Exact centre deflection and centre moment of an infinite plate (rigidity D) on a dense liquid k
 // under a uniform pressure q over the square |x|, |y| <= c, by Hankel integrals of the point load.

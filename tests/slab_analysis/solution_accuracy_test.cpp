@@ -279,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CurledCutBandTest,
                          [](const ::testing::TestParamInfo<CurledCase>& info) { return std::string(info.param.name); });
 
 // A quarter slab of 13 x 13 nodes on two layers, loaded at its far corner, whose cut band's
-// iteration truly diverges (its change goes 0.0186, 0.097, 0.87, 7.8, 70, 633): it stops with the
-// message of the divergence test, FMAX (1000 in.) being far off.
+// iteration truly diverges (solved in double precision, the slab being stiff against its foundation,
+// its change goes 0.0192, 0.107, 1.01, 9.6, 91, 862): it stops with the message of the divergence
+// test, FMAX (1000 in.) being far off.
 TEST(CurledCutBandTest, AnIterationThatDivergesStillStops) {
   const char* far = " 0 26.5 53 77.193 97.63 114.895 129.479 141.8 152.207 160.999 168.426 174.7 180";
   std::string data = QuarterSlabOnSolid(far, 13, 1000, "16");
@@ -292,7 +293,7 @@ TEST(CurledCutBandTest, AnIterationThatDivergesStillStops) {
   const SlabReportRun cut = RunSlabText("LAYERS13", data, kBruntola);
   EXPECT_EQ(cut.end, RunEnd::InputStop);
   ASSERT_EQ(cut.messages.size(), 2u);
-  EXPECT_EQ(cut.messages[0].find(" DF=   6.3265E+02  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED."), 0u)
+  EXPECT_EQ(cut.messages[0].find(" DF=   8.6151E+02  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED."), 0u)
       << cut.messages[0];
 }
 

@@ -236,7 +236,13 @@ const std::vector<RangeCase>& SlabCases() {
       {"FoundationLayerModulus", Editor::Slab, "SLA5", RANGE(kSlabModulus), "E of foundation layer 1",
        Into(gSlabFoundLayers(1, 1, 2))},
       {"SolidFoundationModulus", Editor::Slab, "SLA3", RANGE(kSlabModulus), "YMS", Into(gSlabSolid(1, 1))},
-      {"SubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD", Into(gSlabLiquid(1, 1))},
+      // With a modulus of its own at a node: a foundation that bears nowhere is refused by a rule of its own.
+      {"SubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD", Into(gSlabLiquid(1, 1)),
+       [] {
+         gSlabLiquid(1, 2) = Value(1.0);
+         gSlabAddSubmod(1, 1, 1) = Value(1.0);
+         gSlabAddSubmod(1, 1, 2) = Value(200.0);
+       }},
       {"AdditionalSubgradeModulus", Editor::Slab, "SLA1", RANGE(kSubgradeModulus), "SUBMOD 1",
        Into(gSlabAddSubmod(1, 1, 2)),
        [] {

@@ -23,6 +23,7 @@ void ValidSet(int s) {
   }
   gSlabLayerProps(s, 1, 1) = 8;
   gSlabLayerProps(s, 1, 3) = 4E6f;
+  gSlabLiquid(s, 1) = 200;
   gSlabDowel(s, 1) = 29000000;
 }
 
@@ -233,6 +234,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NegativeSubgradeModulus", [] { gSlabLiquid(1, 1) = -200; },
                     "Data Set 1: SUBMOD is -200, which should not be negative. Please correct it by clicking the "
                     "Foundation menu."},
+        // A liquid foundation may bear under some nodes only, but not nowhere.
+        RefusalCase{"SubgradeModulusZero", [] { gSlabLiquid(1, 1) = 0; },
+                    "Data Set 1: SUBMOD is 0: a liquid foundation without a modulus of subgrade reaction holds nothing "
+                    "up. Please correct it by clicking the Foundation menu."},
+        RefusalCase{"EverySubgradeModulusZero", [] {
+                      gSlabLiquid(1, 1) = 0;
+                      gSlabLiquid(1, 2) = 1;
+                      gSlabAddSubmod(1, 1, 1) = 5;
+                      gSlabAddSubmod(1, 1, 2) = 0;
+                    },
+                    "Data Set 1: SUBMOD and every additional SUBMOD are 0: a liquid foundation without a modulus of "
+                    "subgrade reaction holds nothing up. Please correct it by clicking the Foundation menu."},
+        RefusalCase{"SubgradeModulusZeroBesideAnAddedOne", [] {
+                      gSlabLiquid(1, 1) = 0;
+                      gSlabLiquid(1, 2) = 1;
+                      gSlabAddSubmod(1, 1, 1) = 5;
+                      gSlabAddSubmod(1, 1, 2) = 300;
+                    },
+                    nullptr},
         RefusalCase{"AdjustmentFactorZero", [] { gSlabFSAF(1, 1) = 0; },
                     "Data Set 1: FSAF of period 1 is 0, which should be greater than 0. Please correct it by clicking "
                     "the Adjust menu."},

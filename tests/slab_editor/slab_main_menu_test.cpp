@@ -192,6 +192,7 @@ void CompleteSet(int s) {
   }
   gSlabLayerProps(s, 1, 1) = 8;
   gSlabLayerProps(s, 1, 3) = 4E6f;
+  gSlabLiquid(s, 1) = 200;
 }
 
 TEST_F(SlabEditorTest, SaveRefusesWhatTheAnalysisWouldNotTakeAndNamesIt) {
@@ -202,7 +203,15 @@ TEST_F(SlabEditorTest, SaveRefusesWhatTheAnalysisWouldNotTakeAndNamesIt) {
   EXPECT_EQ(LastMessage(), "Data Set 1: NL has no value. Please correct it by clicking the Foundation menu.  The file "
                            "has not been saved.");
   EXPECT_FALSE(std::filesystem::exists(data_dir + "UNTITLE.DAT"));
+  // A liquid foundation without a modulus of subgrade reaction (as a new data set holds it) holds
+  // nothing up, which the programs stop at.
   gSlabGeneral(1, gen::kNFOUND) = 0;
+  gSlabLiquid(1, 1) = 0;
+  Click(kMenu, "cmdSave");
+  EXPECT_EQ(LastMessage(), "Data Set 1: SUBMOD is 0: a liquid foundation without a modulus of subgrade reaction holds "
+                           "nothing up. Please correct it by clicking the Foundation menu.  The file has not been saved.");
+  EXPECT_FALSE(std::filesystem::exists(data_dir + "UNTITLE.DAT"));
+  gSlabLiquid(1, 1) = 200;
   Click(kMenu, "cmdSave");
   EXPECT_EQ(LastMessage(), "File with a filename of UNTITLE.DAT has been saved");
   RecordingHost host;
