@@ -2,6 +2,9 @@
 // held alike by the analysis program and by the editor that writes the file.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace pave {
 
 // The damage code NDAMA: 0 no damage analysis, 1 one with a summary printout, 2 one with a detailed
@@ -26,5 +29,19 @@ inline constexpr int kMostCreepTimesAsRetardationTimes = 14;
 inline bool CreepTimesServeAsRetardationTimes(float dur, bool temperatures_differ) {
   return dur < 0.0f || (dur == 0.0f && temperatures_differ);
 }
+
+// A radial coordinate is taken in contact radii of its load group, RC / CR in single precision, and
+// every distance of the integration follows from that ratio: a ratio beyond the largest single value
+// has none, so the coordinate cannot be more than that many contact radii out. Below it the responses
+// fall off towards 0 as they should.
+inline bool RadialReachHolds(float rc, float cr) {
+  return std::fabs(rc / cr) <= std::numeric_limits<float>::max();
+}
+// The rule as the messages give it after "be" (upper-cased by the analysis program), the contact
+// radius's group and value following.
+inline constexpr const char* kRadialReachRule = "at most 3.402823E+38 times the contact radius (CR) of load group";
+// Why, after the contact radius.
+inline constexpr const char* kRadialReachWhy =
+    "farther out RC / CR lies beyond single precision, and the integration has no distance to work with";
 
 }  // namespace pave

@@ -82,29 +82,31 @@ void ConstantsStore::Forget() {
   index_->Clear();
 }
 
-void ConstantsStore::Solve(float RM) {
+bool ConstantsStore::Solve(float RM) {
   solved_ = false;
   if (m_.bonded) {
     bonded_.SOL(m_, RM);
   } else if (!frictionless_.NOFRIC(m_, RM)) {
-    throw SingularSolve("no result for the frictionless layer constants");
+    return false;
   }
   solved_ = true;
   solvedRM_ = RM;
+  return true;
 }
 
 int ConstantsStore::Place(float RM) {
   if (count_ >= kMost) Forget();
   const int place = index_->Find(RM, count_);
   if (place < count_) return place;
+  bool solved;
   try {
-    Solve(RM);
+    solved = Solve(RM);
   } catch (...) {
     Forget();  // the place taken for RM holds nothing
     throw;
   }
   ++count_;
-  meta_[place] = Meta{RM, 0, 0};
+  meta_[place] = Meta{RM, 0, 0, !solved};
   return place;
 }
 
@@ -115,7 +117,8 @@ const IntegrandFactors& ConstantsStore::Form(int place, int i) {
   std::array<double, 5>& CC = CC_[static_cast<std::size_t>(place) * held_ + h];
   if (!(meta.haveCC & Bit(h))) {
     // A kept RM may come back for a layer its first use did not need: the system is solved again.
-    if (!solved_ || solvedRM_ != meta.RM) Solve(meta.RM);
+    if ((!solved_ || solvedRM_ != meta.RM) && !Solve(meta.RM))
+      throw SingularSolve("no result for the frictionless layer constants");
     if (m_.bonded) {
       bonded_.COEF(m_, L, CC.data());
     } else {

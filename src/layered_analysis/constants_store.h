@@ -25,9 +25,11 @@ class ConstantsStore {
   // surface point, each from 1) are those it was filled for; empties it otherwise.
   void Keep(const LayerSystem& m, int nz, const float* lam, const int* lay, const bool* surface);
   // The place of RM: the layer constants solved (SOL or NOFRIC) where it is new. Throws
-  // NumericFault, or SingularSolve for frictionless constants without a result.
+  // NumericFault. Frictionless constants without a result keep a place of their own, which holds
+  // nothing (Solved is false): the RM is not solved again.
   int Place(float RM);
   float RM(int place) const { return meta_[place].RM; }
+  bool Solved(int place) const { return !meta_[place].noResult; }
   // The factors of depth i at the place, formed from the constants of its layer when first asked
   // for. Valid until the next Place.
   const IntegrandFactors& Factors(int place, int i) {
@@ -39,9 +41,11 @@ class ConstantsStore {
   struct Meta {
     float RM;
     std::uint32_t haveCC, haveF;  // bit h: the constants of held layer h; bit i: the factors of depth i
+    bool noResult;                // the frictionless constants have no result at RM
   };
   class Index;
-  void Solve(float RM);
+  // Solves the layer constants at RM; false where the frictionless constants have no result.
+  bool Solve(float RM);
   void Forget();
   const IntegrandFactors& Form(int place, int i);
 

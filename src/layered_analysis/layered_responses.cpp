@@ -25,6 +25,9 @@ class ResponseIntegrator::Points : public Integrand {
   float lam[kMaxDepths + 1] = {};
   int lay[kMaxDepths + 1] = {};
   bool surface[kMaxDepths + 1] = {};
+  // Radial points whose layer constants have no result at some RM of theirs: from then on their
+  // integrands are 0, and their sums are no responses.
+  bool lost[kMaxPoints + 1] = {};
 
   void At(float x, float w, const std::uint8_t* active, float* G) override {
     const LayerSystem& m = owner_.m_;
@@ -39,9 +42,16 @@ class ResponseIntegrator::Points : public Integrand {
       if (!any) continue;
       const float r = rho[j];
       const bool inside = r <= 1.0f;
-      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
       const float RM = inside ? x * m.h : x * m.h / r;
-      if (place < 0 || store.RM(place) != RM) place = store.Place(RM);
+      if (!lost[j]) {
+        if (place < 0 || store.RM(place) != RM) place = store.Place(RM);
+        lost[j] = !store.Solved(place);
+      }
+      if (lost[j]) {
+        std::fill_n(&G[first * n], nz * n, 0.0f);
+        continue;
+      }
+      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
       for (int i = 1; i <= nz; ++i) {
         const int p = first + i - 1;
         if (!active[p]) continue;
@@ -101,7 +111,10 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   pts.nz = nz;
   pts.n = NS;
   pts.NstdL = NstdL;
-  for (int j = 1; j <= nr; ++j) pts.rho[j] = s.RC(j, IptL, LG) / a;
+  for (int j = 1; j <= nr; ++j) {
+    pts.rho[j] = s.RC(j, IptL, LG) / a;
+    pts.lost[j] = false;
+  }
   for (int i = 1; i <= nz; ++i) {
     const float zc = s.ZC(i);
     pts.lam[i] = (zc / a) / m.h;
@@ -141,9 +154,20 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   const int IC = cycles_.Run(pts, c);
 
   s.work.openPairs = 0;
+  s.work.lostPoints = 0;
+  for (int j = 1; j <= nr; ++j) {
+    s.work.LOST(j) = pts.lost[j] ? 1 : 0;
+    s.work.lostPoints += s.work.LOST(j);
+  }
   for (int j = 1; j <= nr; ++j)
     for (int i = 1; i <= nz; ++i) {
       const int q = (j - 1) * nz + i - 1;
+      if (pts.lost[j]) {
+        // No responses: the report names the point in their place.
+        s.work.OPEN(j, i) = 0;
+        for (int K = 1; K <= NstdL; ++K) s.RESP(j, i, K) = 0;
+        continue;
+      }
       s.work.OPEN(j, i) = cycles_.Open(q) ? 1 : 0;
       s.work.openPairs += s.work.OPEN(j, i);
       for (int K = 1; K <= NS; ++K) {

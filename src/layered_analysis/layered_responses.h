@@ -31,8 +31,9 @@ class ResponseIntegrator {
   // J = 1..NR(LG), I = 1..NZ, and the working state s.work, with the pairs whose responses did not
   // converge to DEL within ICL cycles in s.work.OPEN. The responses are held to what the report
   // table prints of them (TableAccuracy): under several wheels (LOAD not 0) what the wheels give
-  // together at each depth. Returns the number of integration cycles. Throws NumericFault or
-  // SingularSolve.
+  // together at each depth. A radial point whose frictionless layer constants have no result at
+  // some value of m H gets no responses (its RESP 0) and is 1 in s.work.LOST. Returns the number of
+  // integration cycles. Throws NumericFault or SingularSolve.
   int LAYERS(ProblemState& s, int IptL, int NstdL);
 
  private:

@@ -13,6 +13,7 @@
 #include "layered_analysis/layer_system.h"
 #include "layered_analysis/layered_responses.h"
 #include "layered_analysis/point_integrands.h"
+#include "layered_analysis/problem_fault.h"
 
 namespace pave::layered {
 
@@ -29,6 +30,7 @@ class ModulusPoints : public Integrand {
   int lay[kMaxNonlinear + 1] = {};
   bool surface[kMaxNonlinear + 1] = {};
   float rho[kMaxModulusWheels * kMaxNonlinear] = {};
+  int lostLayer = 0;  // the nonlinear layer whose layer constants had no result
 
   void At(float x, float w, const std::uint8_t* active, float* G) override {
     const float J1x = J(1, x);
@@ -46,6 +48,7 @@ class ModulusPoints : public Integrand {
         if (m_.bonded) {
           bonded_.SOL(m_, RM);
         } else if (!Frictionless().NOFRIC(m_, RM)) {
+          lostLayer = i;
           throw SingularSolve("no result for the frictionless layer constants");
         }
         lastRM = RM;
@@ -112,7 +115,15 @@ int NONLAY(ProblemState& s, int Nrr, ProgressLog* log) {
   c.pressure = p;
   c.DEL = s.DEL;
   c.ICL = s.ICL;
-  const int IC = cycles.Run(points, c);
+  int IC = 0;
+  try {
+    IC = cycles.Run(points, c);
+  } catch (const SingularSolve&) {
+    // The moduli of the nonlinear layers follow from these stresses: without them nothing can.
+    throw ProblemFault("THE STRESSES AT THE MODULUS POINT OF LAYER " + Str(s.LAYNO(points.lostLayer)) +
+                       " HAVE NO RESULT, AS THE LAYER CONSTANTS OF THE FRICTIONLESS INTERFACES CANNOT BE SOLVED FOR"
+                       " THEM, SO THIS PROBLEM STOPS.");
+  }
 
   s.work.openModulusPoints = 0;
   for (int i = 1; i <= nolay; ++i) {

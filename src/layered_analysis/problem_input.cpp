@@ -7,8 +7,10 @@
 
 #include "common/axle_spacing.h"
 #include "common/data_set_title.h"
+#include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
+#include "common/text_compare.h"
 #include "common/value_ranges.h"
 #include "layered_analysis/run_driver.h"
 
@@ -519,6 +521,21 @@ void CheckBeforeAnalysis(RunContext& c) {
         RangeStop(c, StopLine().Text("THE CONTACT PRESSURE (CP) OF LOAD GROUP").Num(static_cast<i16>(LG)),
                   s.CP(LG), range::kPressure))
       return;
+  }
+  for (int LG = 1; LG <= s.NLG; ++LG) {
+    if (s.LOAD(LG) != 0) continue;
+    for (int J = 1; J <= s.NR(LG); ++J) {
+      if (RadialReachHolds(s.RC(J, 1, LG), s.CR(LG))) continue;
+      const std::string unit = UnitName(range::kDepth, s.NUNIT != 0);
+      StopLine()
+          .Text("THE RADIAL COORDINATE (RC) NO.").Num(static_cast<i16>(J))
+          .Text("OF LOAD GROUP").Num(static_cast<i16>(LG))
+          .Is(c.in.LineOf(&s.RC(J, 1, LG))).Num(s.RC(J, 1, LG)).Text(unit)
+          .Stop(c, "WHICH SHOULD BE " + UpperCase(kRadialReachRule) + Str(static_cast<i16>(LG)) + "," + Str(s.CR(LG)) + " " +
+                       unit + " (LINE " + std::to_string(c.in.LineOf(&s.CR(LG))) + "): " + UpperCase(kRadialReachWhy) +
+                       ", SO COMPUTATION STOPS.");
+      return;
+    }
   }
   // How deep the layers and the points reach, in contact radii: in a damage analysis the responses
   // are taken at the interfaces, down to the top of the lowest layer.

@@ -45,6 +45,10 @@ struct IntegrationWork {
   // ICL cycles, and how many such pairs the last integration left.
   Table2<i16, kMaxPoints, kMaxDepths> OPEN;
   int openPairs = 0;
+  // 1 where radial point or wheel J has no responses at all: the layer constants of the frictionless
+  // interfaces have no result at some value of m H its integration met; how many such points.
+  Table1<i16, kMaxPoints> LOST;
+  int lostPoints = 0;
   // 1 where the stresses of a wheel at the modulus point of nonlinear layer i did not converge.
   Table1<i16, kMaxNonlinear> OPENNOL;
   int openModulusPoints = 0;
@@ -145,6 +149,9 @@ struct ProblemState {
   // point of several wheels) at depth I has responses that did not converge to DEL within ICL
   // cycles: set after each integration, cleared once the table is written.
   Table2<i16, kMaxPoints, kMaxDepths> OPEN;
+  // 1 where that point at depth I has no responses (IntegrationWork::LOST), set and cleared alike.
+  Table2<i16, kMaxPoints, kMaxDepths> LOST;
+  int runLostTablePoints = 0;  // points of the run's tables with no responses (never cleared)
   // Points of the run's tables and modulus points whose responses did not converge (never cleared).
   int runOpenTablePoints = 0;
   int runOpenModulusPoints = 0;

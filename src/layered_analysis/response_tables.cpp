@@ -27,6 +27,21 @@ bool InRange(const ProblemState& s, int J, int I) {
   return true;
 }
 
+// A row without responses: its coordinates as the table prints them, then the words.
+void LostRow(LineWriter& w, ProblemState& s, const std::string& coordinates) {
+  if (s.NSTD == 1 || s.NSTD == 5 || s.NDAMA != 1) w.Text(coordinates).Text(kNoResult).End();
+  ++s.runLostTablePoints;
+}
+
+// A damage analysis picks its critical strains among every point of the table: one without
+// responses leaves them unknown.
+void LostDamageStop(const ProblemState& s, const std::string& point, float z) {
+  throw ProblemFault("THE STRAINS AT " + point + " AND VERTICAL COORDINATE " + Str(z) +
+                     " HAVE NO RESULT, AS THE LAYER CONSTANTS OF THE FRICTIONLESS INTERFACES CANNOT BE SOLVED FOR"
+                     " THEM, SO THE DAMAGE ANALYSIS OF PERIOD NO." + Str(s.IP) + " LOAD GROUP NO." + Str(s.LG) +
+                     " CANNOT BE COMPUTED AND THIS PROBLEM STOPS.");
+}
+
 }  // namespace
 
 void EndRow(LineWriter& w, ProblemState& s, bool open) {
@@ -63,11 +78,22 @@ void SINOUT(RunContext& c) {
     s.DMOPEN(I) = 0;
   }
 
+  int lostJ = 0, lostI = 0;
   for (int J = 1; J <= s.NR(LG); ++J) {
     const float r = s.RC(J, 1, LG);
     for (int I = 1; I <= s.NZ; ++I) {
       const float z = s.ZC(I);
       const bool open = s.OPEN(J, I) != 0;
+      if (s.LOST(J, I) != 0) {
+        const std::string rc = s.NSTD == 1   ? LnUp(r, 11, "##0.00000")
+                               : s.NSTD == 5 ? LnUp(r, 10, "##0.00000#")
+                                             : LnUp(r, 10, "###0.00000");
+        LostRow(w, s, rc + LnUp(z, s.NSTD == 1 ? 17 : 12, "####0.00000"));
+        if (lostJ == 0) lostJ = J, lostI = I;
+        s.LOST(J, I) = 0;
+        s.OPEN(J, I) = 0;
+        continue;
+      }
       if (z < 0.0001f) s.RESP(J, I, 2) = r <= s.CR(LG) ? s.CP(LG) : 0.0f;
       auto R = [&](int K) { return static_cast<double>(s.RESP(J, I, K)); };
       if (s.NSTD == 1) {
@@ -108,6 +134,7 @@ void SINOUT(RunContext& c) {
       s.OPEN(J, I) = 0;
     }
   }
+  if (s.NDAMA != 0 && lostJ != 0) LostDamageStop(s, "RADIAL COORDINATE " + Str(s.RC(lostJ, 1, LG)), s.ZC(lostI));
 }
 
 void MULOUT(RunContext& c) {
@@ -139,9 +166,20 @@ void MULOUT(RunContext& c) {
       if (s.IPASS == 1) s.DMPT(I) = 0;  // no stale pick from an earlier load group
     }
   }
+  int lostI = 0;
   for (int I = 1; I <= s.NZ; ++I) {
     const float z = s.ZC(I);
     const bool open = s.OPEN(1, I) != 0;
+    if (s.LOST(1, I) != 0) {
+      const std::string at = s.NSTD == 1   ? LnUp(IPT, 4, "##") + "    " + LnUp(z, 17, "####0.00000")
+                             : s.NSTD == 5 ? LnUp(IPT, 3, "###") + "   " + LnUp(z, 10, "###0.00000")
+                                           : LnUp(IPT, 3, "###") + LnUp(z, 14, "###0.00000");
+      LostRow(w, s, at);
+      if (lostI == 0) lostI = I;
+      s.LOST(1, I) = 0;
+      s.OPEN(1, I) = 0;
+      continue;
+    }
     if (z < 0.0001f) {
       // Surface: the contact pressure when the point lies within the contact radius of one of the
       // current group's wheels (RC holds the distance from each wheel of the current layout).
@@ -198,6 +236,7 @@ void MULOUT(RunContext& c) {
     }
     s.OPEN(1, I) = 0;
   }
+  if (s.NDAMA != 0 && lostI != 0) LostDamageStop(s, "POINT NO." + Str(IPT), s.ZC(lostI));
   if (s.NDAMA == 2) w.End();
 }
 

@@ -168,6 +168,26 @@ void NoteOpenPairs(RunContext& c, int IptL) {
   c.log.Display();
 }
 
+// The points the integration of response point IptL found no responses for: marked for the next
+// report table at every depth and named in the progress log. Under several wheels the response point
+// has none where a wheel has none.
+void NoteLostPoints(RunContext& c, int IptL) {
+  ProblemState& s = c.s;
+  if (s.work.lostPoints == 0) return;
+  const int LG = s.LG;
+  const bool single = s.LOAD(LG) == 0;
+  std::string where;
+  for (int J = 1; J <= s.NR(LG); ++J) {
+    if (s.work.LOST(J) == 0) continue;
+    for (int I = 1; I <= s.NZ; ++I) s.LOST(single ? J : 1, I) = 1;
+    where += " " + BareStr(s.RC(J, IptL, LG));
+  }
+  c.log.text += std::string("NO RESULT FOR THE LAYER CONSTANTS OF THE FRICTIONLESS INTERFACES AT") +
+                (single ? " RC:" : " THE DISTANCES OF POINT NO." + Str(IptL) + "FROM THE WHEELS:") + where + kCrLf;
+  c.log.lines += 1;
+  c.log.Display();
+}
+
 // The run's last word on integrations that did not converge, before its end message.
 void OpenPointsMessage(const ProblemState& s, AnalysisHost& host) {
   if (s.runOpenTablePoints == 0 && s.runOpenModulusPoints == 0) return;
@@ -176,6 +196,13 @@ void OpenPointsMessage(const ProblemState& s, AnalysisHost& host) {
   if (s.runOpenTablePoints > 0 && s.runOpenModulusPoints > 0) text += " AND AT";
   if (s.runOpenModulusPoints > 0) text += Str(s.runOpenModulusPoints) + " MODULUS POINT(S) OF NONLINEAR LAYERS";
   host.Message(text + "; A LARGER ICL MAY LET THEM CONVERGE.");
+}
+
+// The run's last word on points of the report without responses.
+void LostPointsMessage(const ProblemState& s, AnalysisHost& host) {
+  if (s.runLostTablePoints == 0) return;
+  host.Message("THE LAYER CONSTANTS OF THE FRICTIONLESS INTERFACES HAVE NO RESULT FOR" + Str(s.runLostTablePoints) +
+               " POINT(S) OF THE REPORT, MARKED NO RESULT; THEIR RESPONSES ARE NOT COMPUTED.");
 }
 
 }  // namespace
@@ -189,6 +216,7 @@ void Layers(RunContext& c, int IptL, int NstdL) {
     c.log.Display();
   }
   NoteOpenPairs(c, IptL);
+  NoteLostPoints(c, IptL);
 }
 
 void AnalyseLinear(RunContext& c) {
@@ -319,6 +347,7 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
     log.lines += 1;
     log.Display();
     OpenPointsMessage(s, host);
+    LostPointsMessage(s, host);
     host.Message(kExitText);
     host.SetBusy(false);
     if (s.NSTOP != 0 || anyProblemStopped) return RunEnd::InputStop;

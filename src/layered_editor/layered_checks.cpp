@@ -232,6 +232,13 @@ void CheckSet(int s) {
       for (int i = 1; i <= points; ++i) {
         c.Need(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), NotNegative, kNotNegative);
         c.Within(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g), range::kDepth);
+        const float cr = static_cast<float>(gLayeredLoad(s, g, ld::CR).AsNumber().value_or(1));
+        const std::string unit = UnitName(range::kDepth, si, false);
+        c.Need(gLayeredRC(s, g, i), "RC" + Of("point", i) + Of("load group", g),
+               [cr](double rc) { return RadialReachHolds(static_cast<float>(rc), cr); },
+               std::string("be ") + kRadialReachRule + " " + std::to_string(g) + ", " + BareStr(cr) + " " + unit + ": " +
+                   kRadialReachWhy,
+               unit);
       }
       refuse(RadialPointsProblem(s, g));
     } else {

@@ -441,6 +441,16 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
        "allowable repetitions beyond a double: with the greatest FT1 and FT2 a strain below some 1E-29; the strains "
        "of the data sets within the ranges were found far above it"},
       {" ARE OUT OF RANGE, SO THIS PROBLEM STOPS.", "the same stop, and the guards of the stresses and responses"},
+      {"THE STRAINS AT ", "a damage point without frictionless layer constants: NoResultDamagePoint (layered_analysis)"},
+      {" HAVE NO RESULT, AS THE LAYER CONSTANTS OF THE FRICTIONLESS INTERFACES CANNOT BE SOLVED FOR", "the same stops"},
+      {" THEM, SO THE DAMAGE ANALYSIS OF PERIOD NO.", "the same stop"},
+      {" LOAD GROUP NO.", "the same stop"},
+      {"THE STRESSES AT THE MODULUS POINT OF LAYER ",
+       "a modulus point without frictionless layer constants: modulus points lie near the wheels, where no system "
+       "tried lost its constants"},
+      {" THEM, SO THIS PROBLEM STOPS.", "the same stop"},
+      {"THE LAYER CONSTANTS OF THE FRICTIONLESS INTERFACES HAVE NO RESULT FOR",
+       "no stop: the run's closing word on rows marked NO RESULT (NoResultPoint, layered_analysis)"},
   };
   pave::testing::ExpectEveryTextInATableRow(
       "tests/apps/layered_stops_test.cpp", "src/layered_analysis",

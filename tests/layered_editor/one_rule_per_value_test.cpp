@@ -502,6 +502,13 @@ const ValueCase kLoadCases[] = {
     {"NrTwentySix", ElasticRadii(26), {}, V::Refused, "NR", "(RC)"},
     {"RcNegative", kElastic, {{" 0   (17) RC", "-.001   (17) RC"}}, V::Refused, "RC"},
     {"RcFar", kElastic, {{" 0   (17) RC", " 1E+10   (17) RC"}}, V::Taken},
+    // RC / CR at and beyond the largest single value: a contact radius of .001 takes RC 3.4E+35.
+    {"RcAtTheLastContactRadii", kElastic,
+     {{" 6   80   (14) CR CP", " .001   80   (14) CR CP"}, {" 0   (17) RC", " 3.4E+35   (17) RC"}}, V::Taken},
+    {"RcBeyondTheLastContactRadii", kElastic,
+     {{" 6   80   (14) CR CP", " .001   80   (14) CR CP"}, {" 0   (17) RC", " 3.41E+35   (17) RC"}}, V::Refused, "RC"},
+    {"RcAtTheLargestSingleOverARadiusOfOne", kElastic,
+     {{" 6   80   (14) CR CP", " 1   80   (14) CR CP"}, {" 0   (17) RC", " 3.4E+38   (17) RC"}}, V::Taken},
     {"RcTwice", ElasticRadii(2), {{" 0   1   (17) RC", " 1   1   (17) RC"}}, V::Refused, "RC"},
     // (19) NPT: 1 to 25; (20) XW at least .0001 for axles, YW not 0 for dual wheels, any points.
     {"NptZero", kAxles, {{" 1   (19) NPT\r\n 48   0   0   0   (20)", " 0   (19) NPT\r\n 48   0   (20)"}}, V::Refused, "NPT"},
