@@ -11,6 +11,7 @@
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/matrix_inversion.h"
+#include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 
 namespace pave::slab {
@@ -117,6 +118,52 @@ bool KeptOutByLeaving(const SlabState& s, int n) {
   const Group g = GroupOf(s, s.NDTY(n) != 0 ? n : s.NPOP(n));
   for (int a = 0; a < g.size; ++a)
     if (g.members[a] != n && s.NCON(g.members[a]) == 0) return true;
+  return false;
+}
+
+// A node that alone holds a motion of a slab carries what the loads do along it, whatever the
+// arithmetic: the plates' stiffness, held in single precision, does not quite vanish along a rigid
+// motion, and what it leaves over shows as a reaction at the node (a slab that hangs on a joint's
+// springs and turns about the joint line on one node pulls on it by a fraction of a pound where the
+// loads leave it nothing). Once the contact is settled, such a node's reaction is the statics' one.
+//
+// Whether pin, a node that alone holds a motion of a slab and carries nothing along it, has a twin:
+// a lower-numbered node of its slab, out of contact and touching the subgrade, that would hold the
+// same motion alone and carry nothing as well (the far corners of a slab that hangs on a joint's
+// springs, mirror images of each other). The contact then has several states with the same balance,
+// and which one the cycles end in would depend on the first guess: the twin takes the pin's place,
+// so that every start ends with the lowest-numbered one. Returns the twin, 0 where there is none;
+// NCON is left as it was.
+int LowerTwin(SlabState& s, const Pin& pin) {
+  if (!std::isfinite(pin.reaction) || std::fabs(pin.reaction) >= kShownForce) return 0;
+  const int slab = SlabOfNode(s, pin.node);
+  for (int m = s.INITNP(slab); m < pin.node; ++m) {
+    if (s.NCON(m) == 0 || std::fabs(Penetration(s, m)) > kUnseenDeflection) continue;
+    s.NCON(pin.node) = 1;
+    s.NCON(m) = 0;
+    bool twin = false;
+    for (const Pin& other : NodesHoldingAlone(s))
+      twin = twin || (other.node == m && std::isfinite(other.reaction) && std::fabs(other.reaction) < kShownForce);
+    s.NCON(pin.node) = 0;
+    s.NCON(m) = 1;
+    if (twin) return m;
+  }
+  return 0;
+}
+
+// Once the contact is settled: a pin with a lower twin hands it its place (returns whether one did);
+// else every pin's reaction is the statics' one.
+bool SettlePins(SlabState& s) {
+  const std::vector<Pin> pins = NodesHoldingAlone(s);
+  for (const Pin& pin : pins)
+    if (const int twin = LowerTwin(s, pin)) {
+      s.NCON(pin.node) = 1;
+      s.NCON(twin) = 0;
+      return true;
+    }
+  for (const Pin& pin : pins)
+    if (std::isfinite(pin.reaction))
+      s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
   return false;
 }
 
@@ -364,6 +411,8 @@ void SolCon(SlabRun& r) {
       if (ContactInDoublePrecision(r) == Precision::Refined) SolCon(r);
       return;
     }
+    // A settled contact whose pin has a lower twin: the twin takes its place, a change of the contact.
+    if (chances.trial.empty() && ContactFlags(r) == before) SettlePins(s);
     if (TrialUndone(r, pulls)) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are
       // tried again.

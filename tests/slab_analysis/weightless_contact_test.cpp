@@ -43,7 +43,19 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
     for (const std::vector<int>& notcon : Starts(p)) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
-      const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
+      // The nodes in contact as the last contact step left them: a node that touches at no reaction
+      // shows in no table, yet is part of the contact state.
+      SlabExtensions ext = DefaultSlabExtensions();
+      const SlabExtensions::Step step = ext.SolCon;
+      std::set<int> flags;
+      ext.SolCon = [&](SlabRun& r) {
+        step(r);
+        flags.clear();
+        for (int n = 1; n <= p.Nodes(); ++n)
+          if (r.s.NCON(n) == 0) flags.insert(n);
+      };
+      const RunResult ran = RunText(p.Text(notcon), "WEIGHTLESS", variant, "WEIGHTLESS.DAT", ext);
+      const SlabReportRun run{ran.end, ran.report, ran.host.messages};
       if (GetParam().heldByNothing) {
         EXPECT_EQ(run.end, RunEnd::InputStop) << what;
         ASSERT_FALSE(run.messages.empty()) << what;
@@ -54,7 +66,8 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
       }
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
-      const Outcome o = OutcomeOf(run.report, p);
+      Outcome o = OutcomeOf(run.report, p);
+      if (!p.liquid) o.contact = flags;
       ASSERT_EQ(o.w.size(), static_cast<std::size_t>(p.Nodes())) << what;
       for (const auto& [n, sump] : o.sump) EXPECT_GE(sump, 0.0) << what << ": node " << n << " pulls";
       if (!outcomes.empty()) {
@@ -70,6 +83,17 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
 }
 
 using Joint = JointedPair::Joint;
+
+// The problems of the sweep: 7 x 7 nodes, 9 in. of concrete, .875 in. dowels, 5,000 psi and .45 under.
+JointedPair Swept(Joint joint, bool layered, bool liquid, bool away, bool si, int slabs) {
+  JointedPair p = Weightless(joint, layered, liquid, away, si, slabs, 7);
+  p.thick = 9;
+  p.yms = 5000;
+  p.prs = .45;
+  p.dowel = .875;
+  return p;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Slabs, WeightlessSlabsTest,
     ::testing::Values(WeightlessCase{"DoweledOnASolidSI", Weightless(Joint::kDoweled, false, false, false, true)},
@@ -91,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
+                      // Slab 3 hangs on joint 2's springs alone, free to turn about the joint line: its far
+                      // corners, mirror images, hold the turn equally well, and the lower-numbered one is kept.
+                      WeightlessCase{"ThreeAggregateOnASolid7x7", Swept(Joint::kSpring, false, false, false, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
     [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
 
