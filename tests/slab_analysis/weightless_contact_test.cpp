@@ -43,19 +43,7 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
     for (const std::vector<int>& notcon : Starts(p)) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
-      // The nodes in contact as the last contact step left them: a node that touches at no reaction
-      // shows in no table, yet is part of the contact state.
-      SlabExtensions ext = DefaultSlabExtensions();
-      const SlabExtensions::Step step = ext.SolCon;
-      std::set<int> flags;
-      ext.SolCon = [&](SlabRun& r) {
-        step(r);
-        flags.clear();
-        for (int n = 1; n <= p.Nodes(); ++n)
-          if (r.s.NCON(n) == 0) flags.insert(n);
-      };
-      const RunResult ran = RunText(p.Text(notcon), "WEIGHTLESS", variant, "WEIGHTLESS.DAT", ext);
-      const SlabReportRun run{ran.end, ran.report, ran.host.messages};
+      const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
       if (GetParam().heldByNothing) {
         EXPECT_EQ(run.end, RunEnd::InputStop) << what;
         ASSERT_FALSE(run.messages.empty()) << what;
@@ -66,8 +54,7 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
       }
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
-      Outcome o = OutcomeOf(run.report, p);
-      if (!p.liquid) o.contact = flags;
+      const Outcome o = OutcomeOf(run.report, p);
       ASSERT_EQ(o.w.size(), static_cast<std::size_t>(p.Nodes())) << what;
       for (const auto& [n, sump] : o.sump) EXPECT_GE(sump, 0.0) << what << ": node " << n << " pulls";
       if (!outcomes.empty()) {
@@ -174,6 +161,35 @@ TEST(WeightlessSlabsTest, NoCycleSolvesASlabFreeToTurnAboutItsJointLine) {
         EXPECT_EQ(free, 0) << what;
       }
   }
+}
+
+// Slab 3 of the aggregate row hangs on joint 2's springs alone and turns about the joint line until
+// its far corners touch, at no reaction: 141 and 147, mirror images, hold the turn equally well. A
+// node in contact shows in no table where it carries nothing, so the contact each run ends in is read
+// from the flags the last contact step left: slab 3's are the same from every start, in both builds,
+// from slab 2's joint nodes out too.
+TEST(WeightlessSlabsTest, TwinCornersOfASlabOnItsJointLineEndAlikeFromEveryStart) {
+  const JointedPair p = Swept(Joint::kSpring, false, false, false, false, 3);
+  const int first = 2 * p.nx * p.ny + 1;
+  std::set<std::set<int>> states;
+  for (const SlabVariant& variant : {kBruntola, kLarge})
+    for (const std::vector<int>& notcon : {std::vector<int>{}, p.Slab2Joint()}) {
+      const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + (notcon.empty() ? "" : ", slab 2's joint out");
+      SlabExtensions ext = DefaultSlabExtensions();
+      const SlabExtensions::Step contact = ext.SolCon;
+      std::set<int> slab3;
+      ext.SolCon = [&](SlabRun& r) {
+        contact(r);
+        slab3.clear();
+        for (int n = first; n <= p.Nodes(); ++n)
+          if (r.s.NCON(n) == 0) slab3.insert(n);
+      };
+      const RunResult run = RunText(p.Text(notcon), "TWINS", variant, "CASE.DAT", ext);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(slab3.count(141), 1u) << what;
+      states.insert(slab3);
+    }
+  EXPECT_EQ(states.size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------------
