@@ -166,6 +166,35 @@ std::string RetardationReason(float dur) {
          (dur < 0 ? "since DUR is below 0" : "since a temperature (TEMP) differs from its TEMPREF under a stationary load");
 }
 
+// Refuses a response point of load group g so far from one of the group's wheels, in contact radii,
+// that its radial coordinate under that wheel has none in single precision, naming the coordinate
+// that takes it farther, as the analysis program does.
+void NeedPointsWithinReach(const ValueCheck& c, int s, int g, bool damage, bool si) {
+  const std::optional<double> load = gLayeredLoad(s, g, ld::LOAD).AsNumber(), xw = gLayeredLoad(s, g, ld::XW).AsNumber(),
+                              yw = gLayeredLoad(s, g, ld::YW).AsNumber(), x1 = gLayeredPoints(s, g, 1, 1).AsNumber();
+  if (!load || !xw || !yw || !x1 || std::fabs(*load) > 32768) return;
+  const int code = static_cast<int>(*load);
+  std::vector<WheelSpot> wheels = WheelsOf(code, static_cast<float>(*xw), static_cast<float>(*yw));
+  const std::vector<WheelSpot> halfway =
+      HalfwayWheelsOf(code, static_cast<float>(*xw), static_cast<float>(*yw), static_cast<float>(*x1), damage);
+  wheels.insert(wheels.end(), halfway.begin(), halfway.end());
+  const float cr = static_cast<float>(gLayeredLoad(s, g, ld::CR).AsNumber().value_or(1));
+  const std::string unit = UnitName(range::kDepth, si, false);
+  const int npt = CountOf(gLayeredLoad(s, g, ld::NRNPT), kLayeredPoints);
+  for (int i = 1; i <= npt; ++i) {
+    const std::optional<double> x = gLayeredPoints(s, g, i, 1).AsNumber(), y = gLayeredPoints(s, g, i, 2).AsNumber();
+    if (!x || !y) continue;
+    FarWheel far;
+    if (!FirstFarWheel(static_cast<float>(*x), static_cast<float>(*y), wheels, cr, far)) continue;
+    c.Need(gLayeredPoints(s, g, i, far.alongY ? 2 : 1), std::string(far.alongY ? "YPT" : "XPT") + Of("point", i) + Of("load group", g),
+           [](double) { return false; },
+           std::string("be ") + kRadialReachRule + " " + std::to_string(g) + ", " + BareStr(cr) + " " + unit +
+               ", from wheel " + std::to_string(far.wheel) + " at (" + BareStr(far.at.x) + ", " + BareStr(far.at.y) +
+               "): " + kWheelReachWhy,
+           unit);
+  }
+}
+
 void CheckSet(int s) {
   auto G = [s](int k) { return gLayeredGeneral(s, k); };
   const auto refuse = [s](const std::optional<ListProblem>& problem) {
@@ -248,6 +277,7 @@ void CheckSet(int s) {
         throw Refusal{"Data Set " + std::to_string(s) + ": " + *problem};
       // Any spacing and any point: the responses at a point however far are those of its distances.
       refuse(ResponsePointsProblem(s, g));
+      NeedPointsWithinReach(c, s, g, NDAMA != 0, si);
     }
   }
   // How deep the layers and the points reach: in a damage analysis the responses are taken at the
