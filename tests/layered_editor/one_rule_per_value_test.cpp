@@ -588,6 +588,12 @@ const ValueCase kNonlinearCases[] = {
     // (28) RCNOL at least 0 where a single wheel uses it, SLD 0 to 10, DELNOL any.
     {"RcnolNegative", kNonlinear, {{" 0  0  0  0  .01  (28)", "-.001  0  0  0  .01  (28)"}}, V::Refused, "RCNOL"},
     {"RcnolFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 5000  0  0  0  .01  (28)"}}, V::Taken},
+    // RCNOL + SLD * ZCNOL over CR, as RC / CR: a contact radius of .001 takes RCNOL 3.4E+35.
+    {"RcnolAtTheLastContactRadii", kNonlinear,
+     {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 3.4E+35  0  0  10  .01  (28)"}}, V::Taken},
+    {"RcnolBeyondTheLastContactRadii", kNonlinear,
+     {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 3.41E+35  0  0  0  .01  (28)"}}, V::Refused,
+     "RCNOL"},
     {"ModulusPointFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+38  -1E+38  0  .01  (28)"}}, V::Taken},
     {"ModulusPointBeyondSinglePrecision", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+39  0  0  .01  (28)"}}, V::Refused,
      "XPTNOL is 1E+39, which is too large for single precision", "XCNOL \"1E+39\" is too large for single precision"},
