@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace pave {
 
@@ -43,5 +44,70 @@ inline constexpr const char* kRadialReachRule = "at most 3.402823E+38 times the 
 // Why, after the contact radius.
 inline constexpr const char* kRadialReachWhy =
     "farther out RC / CR lies beyond single precision, and the integration has no distance to work with";
+
+// A wheel of a group of several, where it stands on the surface.
+struct WheelSpot {
+  float x = 0, y = 0;
+};
+
+// The wheels of a group of several (LOAD not 0), in their order: dual wheels YW apart (LOAD 1), else
+// two axles XW apart (three for LOAD 3), single or dual.
+inline std::vector<WheelSpot> WheelsOf(int load, float xw, float yw) {
+  if (load == 1) return {{0, 0}, {0, yw}};
+  std::vector<WheelSpot> w;
+  if (yw == 0) {
+    w = {{0, 0}, {xw, 0}};
+    if (load == 3) w.push_back({2 * xw, 0});
+  } else {
+    w = {{0, 0}, {0, yw}, {xw, 0}, {xw, yw}};
+    if (load == 3) w.insert(w.end(), {{2 * xw, 0}, {2 * xw, yw}});
+  }
+  return w;
+}
+
+// The wheels halfway between the axles, half an axle spacing either side of the first response point
+// (x1), that a damage analysis of several axles takes as well; none for dual wheels or without one.
+inline std::vector<WheelSpot> HalfwayWheelsOf(int load, float xw, float yw, float x1, bool damage) {
+  if (load == 1 || !damage) return {};
+  const float hm = x1 - xw / 2.0f, hp = x1 + xw / 2.0f;
+  if (yw == 0) return {{hm, 0}, {hp, 0}};
+  return {{hm, 0}, {hm, yw}, {hp, 0}, {hp, yw}};
+}
+
+// The distance of a point from a wheel, from the differences of their coordinates, as the radial
+// coordinate the point has under that wheel; then in single precision, where a distance beyond the
+// largest single value (it rounds up from half a unit above it) has none and is infinite.
+inline double WheelDistance(double dx, double dy) { return std::sqrt(std::pow(dy, 2) + std::pow(dx, 2)); }
+inline float SingleDistance(double d) {
+  return d < 0x1.ffffffp+127 ? static_cast<float>(d) : std::numeric_limits<float>::infinity();
+}
+inline float SingleDistance(float x, float y, WheelSpot w) {
+  return SingleDistance(WheelDistance(static_cast<double>(x) - w.x, static_cast<double>(y) - w.y));
+}
+// The radial coordinate of a response point under a wheel holds the rule of every radial coordinate.
+inline bool WheelReachHolds(float x, float y, WheelSpot w, float cr) {
+  return RadialReachHolds(SingleDistance(x, y, w), cr);
+}
+// Why, after the wheel.
+inline constexpr const char* kWheelReachWhy =
+    "farther out the distance / CR lies beyond single precision, and the integration has no distance to work with";
+
+// The first of a group's wheels a response point (x, y) lies too far from, or none; the item named
+// is the coordinate that takes the point farther from it.
+struct FarWheel {
+  int wheel = 0;  // 1 on, in the order of WheelsOf then HalfwayWheelsOf
+  WheelSpot at;
+  bool alongY = false;  // YPT rather than XPT
+};
+inline bool FirstFarWheel(float x, float y, const std::vector<WheelSpot>& wheels, float cr, FarWheel& far) {
+  for (std::size_t j = 0; j < wheels.size(); ++j) {
+    if (WheelReachHolds(x, y, wheels[j], cr)) continue;
+    far.wheel = static_cast<int>(j) + 1;
+    far.at = wheels[j];
+    far.alongY = std::fabs(static_cast<double>(y) - wheels[j].y) > std::fabs(static_cast<double>(x) - wheels[j].x);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace pave

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
+#include "common/text_compare.h"
 #include "layered_analysis/extended_analyses.h"
 #include "layered_analysis/nonlinear_modulus.h"
 #include "layered_analysis/problem_input.h"
@@ -139,6 +141,24 @@ void NOLINP(RunContext& c) {
   for (int i = 1; i <= nolay; ++i) {
     const auto item = [&] { return StopLine().Text("THE Z COORDINATE (ZCNOL) OF NONLINEAR LAYER").Num(s.LAYNO(i)); };
     if (RangeStop(c, item(), s.ZCNOL(i), range::kDepth) || ReachStop(c, item(), s.ZCNOL(i), s.ZCNOL(i), kDepthReach)) return;
+  }
+  // The modulus point of a nonlinear layer lies RCNOL + SLD * ZCNOL from the centre of a load group's
+  // wheel, a radial coordinate like any other.
+  for (int g = 1; g <= s.NLG; ++g) {
+    if (DualModulusPoints(s, g)) continue;
+    for (int i = 1; i <= nolay; ++i) {
+      const float r = s.RCNOL + s.SLD * s.ZCNOL(i);
+      if (!std::isfinite(r) || RadialReachHolds(r, s.CR(g))) continue;
+      const std::string unit = UnitName(range::kDepth, s.NUNIT != 0);
+      StopLine()
+          .Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS")
+          .Is(in.LineOf(&s.RCNOL)).Num(s.RCNOL).Text(unit)
+          .Stop(c, "WHICH WITH SLD * ZCNOL OF NONLINEAR LAYER" + Str(s.LAYNO(i)) + " SHOULD BE " +
+                       UpperCase(kRadialReachRule) + Str(static_cast<i16>(g)) + "," + Str(s.CR(g)) + " " + unit +
+                       " (LINE " + std::to_string(in.LineOf(&s.CR(g))) + "): " + UpperCase(kRadialReachWhy) +
+                       ", SO COMPUTATION STOPS.");
+      return;
+    }
   }
   // (29) RELAX, (30) GAM
   in.BeginRecord(29, "* RELAX");

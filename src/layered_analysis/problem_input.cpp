@@ -208,7 +208,7 @@ void WheelGeometry(ProblemState& s, int LG, int first, int last) {
     for (int J = first; J <= last; ++J) {
       const double dy = static_cast<double>(s.YPT(IPT)) - s.WY(J);
       const double dx = static_cast<double>(s.XPT(IPT)) - s.WX(J);
-      const float d = static_cast<float>(std::sqrt(std::pow(dy, 2) + std::pow(dx, 2)));
+      const float d = SingleDistance(WheelDistance(dx, dy));
       s.RC(J, IPT, LG) = d;
       if (d >= 0.0001f) {
         s.DCPT(J, 1, IPT, LG) = static_cast<float>((s.XPT(IPT) - s.WX(J)) / d);
@@ -217,6 +217,37 @@ void WheelGeometry(ProblemState& s, int LG, int first, int last) {
     }
   }
 }
+
+namespace {
+
+// Stops when a response point of load group LG lies so far from one of its wheels, in contact radii,
+// that its radial coordinate under that wheel has none in single precision; true when it stopped. A
+// contact radius outside its range is left to its own stop.
+bool FarPointStop(RunContext& c, int LG, const std::vector<WheelSpot>& own, const std::vector<WheelSpot>& halfway) {
+  ProblemState& s = c.s;
+  const bool si = s.NUNIT != 0;
+  if (OutsideRange("CR", s.CR(LG), range::kLayerThickness, si)) return false;
+  std::vector<WheelSpot> wheels = own;
+  wheels.insert(wheels.end(), halfway.begin(), halfway.end());
+  for (int IPT = 1; IPT <= s.NPT(LG); ++IPT) {
+    FarWheel far;
+    if (!FirstFarWheel(s.XPT(IPT), s.YPT(IPT), wheels, s.CR(LG), far)) continue;
+    const float& v = far.alongY ? s.YPT(IPT) : s.XPT(IPT);
+    const std::string unit = UnitName(range::kDepth, si);
+    StopLine()
+        .Text(far.alongY ? "THE Y COORDINATE (YPT) OF RESPONSE POINT NO." : "THE X COORDINATE (XPT) OF RESPONSE POINT NO.")
+        .Num(static_cast<i16>(IPT)).Text("OF LOAD GROUP").Num(static_cast<i16>(LG))
+        .Is(c.in.LineOf(&v)).Num(v).Text(unit)
+        .Stop(c, "WHICH SHOULD BE " + UpperCase(kRadialReachRule) + Str(static_cast<i16>(LG)) + "," + Str(s.CR(LG)) + " " +
+                     unit + " (LINE " + std::to_string(c.in.LineOf(&s.CR(LG))) + "), FROM WHEEL" +
+                     Str(static_cast<i16>(far.wheel)) + " AT (" + BareStr(far.at.x) + "," + Str(far.at.y) + "): " +
+                     UpperCase(kWheelReachWhy) + ", SO COMPUTATION STOPS.");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void ELAINP(RunContext& c) {
   ProblemState& s = c.s;
@@ -417,44 +448,17 @@ void ELAINP(RunContext& c) {
     }
 
     // Wheel layout: the axle group, then (damage analysis of multiple axles) the halfway wheels.
-    const float xw = s.XW(LG), yw = s.YW(LG);
-    const float hm = s.XPT(1) - xw / 2.0f, hp = s.XPT(1) + xw / 2.0f;
-    int nr = 0;
-    auto wheel = [&](float x, float y) {
-      ++nr;
-      s.WX(nr) = x;
-      s.WY(nr) = y;
-    };
-    wheel(0, 0);
-    int halfwayCount = 0;
-    if (load == 1) {
-      wheel(0, yw);
-    } else if (yw == 0) {
-      wheel(xw, 0);
-      if (load == 3) wheel(2 * xw, 0);
-      halfwayCount = 2;
-    } else {
-      wheel(0, yw);
-      wheel(xw, 0);
-      wheel(xw, yw);
-      if (load == 3) {
-        wheel(2 * xw, 0);
-        wheel(2 * xw, yw);
-      }
-      halfwayCount = 4;
+    const std::vector<WheelSpot> own = WheelsOf(load, s.XW(LG), s.YW(LG));
+    const std::vector<WheelSpot> halfway = HalfwayWheelsOf(load, s.XW(LG), s.YW(LG), s.XPT(1), s.NDAMA != 0);
+    if (FarPointStop(c, LG, own, halfway)) return;
+    const int nr = static_cast<int>(own.size());
+    const int halfwayCount = static_cast<int>(halfway.size());
+    for (int J = 1; J <= nr + halfwayCount; ++J) {
+      const WheelSpot& w = J <= nr ? own[static_cast<std::size_t>(J - 1)] : halfway[static_cast<std::size_t>(J - nr - 1)];
+      s.WX(J) = w.x;
+      s.WY(J) = w.y;
     }
     s.NR(LG) = static_cast<i16>(nr);
-    if (load != 1 && s.NDAMA != 0) {
-      if (yw == 0) {
-        s.WX(nr + 1) = hm, s.WY(nr + 1) = 0;
-        s.WX(nr + 2) = hp, s.WY(nr + 2) = 0;
-      } else {
-        s.WX(nr + 1) = hm, s.WY(nr + 1) = 0;
-        s.WX(nr + 2) = hm, s.WY(nr + 2) = yw;
-        s.WX(nr + 3) = hp, s.WY(nr + 3) = 0;
-        s.WX(nr + 4) = hp, s.WY(nr + 4) = yw;
-      }
-    }
     WheelGeometry(s, LG, 1, nr);
 
     if (LG != 1) r.End();

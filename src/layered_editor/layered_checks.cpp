@@ -129,12 +129,14 @@ int CountOf(const Value& v, int limit) { return std::max(0, LayeredCount(v, limi
 
 // Whether a load group of data set s places the modulus points of the nonlinear layers by RCNOL:
 // every group but those of dual wheels (a load code other than 0 and a YW of .0001 or more).
+// Whether load group g of data set s has dual wheels: a load code other than 0 and a YW of .0001 or more.
+bool Dual(int s, int g) {
+  return gLayeredLoad(s, g, ld::LOAD).AsNumber().value_or(0) != 0 &&
+         static_cast<float>(gLayeredLoad(s, g, ld::YW).AsNumber().value_or(0)) >= 0.0001f;
+}
 bool UsesRadialModulusPoint(int s, int NLG) {
-  for (int g = 1; g <= NLG; ++g) {
-    const bool dual = gLayeredLoad(s, g, ld::LOAD).AsNumber().value_or(0) != 0 &&
-                      static_cast<float>(gLayeredLoad(s, g, ld::YW).AsNumber().value_or(0)) >= 0.0001f;
-    if (!dual) return true;
-  }
+  for (int g = 1; g <= NLG; ++g)
+    if (!Dual(s, g)) return true;
   return false;
 }
 
@@ -164,6 +166,55 @@ std::string RetardationReason(float dur) {
   return std::string(": the creep times serve as retardation times of the fitted series, which holds ") +
          std::to_string(kMostCreepTimesAsRetardationTimes + 1) + " terms at most, " +
          (dur < 0 ? "since DUR is below 0" : "since a temperature (TEMP) differs from its TEMPREF under a stationary load");
+}
+
+// Refuses a response point of load group g so far from one of the group's wheels, in contact radii,
+// that its radial coordinate under that wheel has none in single precision, naming the coordinate
+// that takes it farther, as the analysis program does.
+void NeedPointsWithinReach(const ValueCheck& c, int s, int g, bool damage, bool si) {
+  const std::optional<double> load = gLayeredLoad(s, g, ld::LOAD).AsNumber(), xw = gLayeredLoad(s, g, ld::XW).AsNumber(),
+                              yw = gLayeredLoad(s, g, ld::YW).AsNumber(), x1 = gLayeredPoints(s, g, 1, 1).AsNumber();
+  if (!load || !xw || !yw || !x1 || std::fabs(*load) > 32768) return;
+  const int code = static_cast<int>(*load);
+  std::vector<WheelSpot> wheels = WheelsOf(code, static_cast<float>(*xw), static_cast<float>(*yw));
+  const std::vector<WheelSpot> halfway =
+      HalfwayWheelsOf(code, static_cast<float>(*xw), static_cast<float>(*yw), static_cast<float>(*x1), damage);
+  wheels.insert(wheels.end(), halfway.begin(), halfway.end());
+  const float cr = static_cast<float>(gLayeredLoad(s, g, ld::CR).AsNumber().value_or(1));
+  const std::string unit = UnitName(range::kDepth, si, false);
+  const int npt = CountOf(gLayeredLoad(s, g, ld::NRNPT), kLayeredPoints);
+  for (int i = 1; i <= npt; ++i) {
+    const std::optional<double> x = gLayeredPoints(s, g, i, 1).AsNumber(), y = gLayeredPoints(s, g, i, 2).AsNumber();
+    if (!x || !y) continue;
+    FarWheel far;
+    if (!FirstFarWheel(static_cast<float>(*x), static_cast<float>(*y), wheels, cr, far)) continue;
+    c.Need(gLayeredPoints(s, g, i, far.alongY ? 2 : 1), std::string(far.alongY ? "YPT" : "XPT") + Of("point", i) + Of("load group", g),
+           [](double) { return false; },
+           std::string("be ") + kRadialReachRule + " " + std::to_string(g) + ", " + BareStr(cr) + " " + unit +
+               ", from wheel " + std::to_string(far.wheel) + " at (" + BareStr(far.at.x) + ", " + BareStr(far.at.y) +
+               "): " + kWheelReachWhy,
+           unit);
+  }
+}
+
+// Refuses an RCNOL that puts the modulus point of nonlinear layer i, RCNOL + SLD * ZCNOL from the
+// centre, beyond single precision in contact radii of a load group that places it so, as the analysis
+// program does.
+void NeedModulusPointWithinReach(const ValueCheck& c, int s, int NLG, int i, bool si) {
+  const std::optional<double> rcnol = gLayeredNonlinGeneral(s, nlg::RCNOL).AsNumber(),
+                              sld = gLayeredNonlinGeneral(s, nlg::SLD).AsNumber(), zc = gLayeredNonseasonal(s, i, 2).AsNumber();
+  if (!rcnol || !sld || !zc) return;
+  const float r = static_cast<float>(*rcnol) + static_cast<float>(*sld) * static_cast<float>(*zc);
+  if (!std::isfinite(r)) return;
+  for (int g = 1; g <= NLG; ++g) {
+    if (Dual(s, g)) continue;
+    const float cr = static_cast<float>(gLayeredLoad(s, g, ld::CR).AsNumber().value_or(1));
+    const std::string unit = UnitName(range::kDepth, si, false);
+    c.Need(gLayeredNonlinGeneral(s, nlg::RCNOL), "RCNOL", [r, cr](double) { return RadialReachHolds(r, cr); },
+           "with SLD * ZCNOL of " + NonlinearLayerName(s, i) + " be " + kRadialReachRule + " " + std::to_string(g) + ", " +
+               BareStr(cr) + " " + unit + ": " + kRadialReachWhy,
+           unit);
+  }
 }
 
 void CheckSet(int s) {
@@ -248,6 +299,7 @@ void CheckSet(int s) {
         throw Refusal{"Data Set " + std::to_string(s) + ": " + *problem};
       // Any spacing and any point: the responses at a point however far are those of its distances.
       refuse(ResponsePointsProblem(s, g));
+      NeedPointsWithinReach(c, s, g, NDAMA != 0, si);
     }
   }
   // How deep the layers and the points reach: in a damage analysis the responses are taken at the
@@ -277,6 +329,7 @@ void CheckSet(int s) {
       c.Within(gLayeredNonseasonal(s, i, 2), "ZCNOL" + layer, range::kDepth);
       reach.Need(c, gLayeredNonseasonal(s, i, 2), static_cast<float>(gLayeredNonseasonal(s, i, 2).AsNumber().value_or(0)),
                  "ZCNOL" + layer, kDepthReach);
+      NeedModulusPointWithinReach(c, s, NLG, i, si);
       // The file holds the clay constants of a layer whose NCLAY is 1, else the granular ones.
       const bool clay = ClayCode(gLayeredNonseasonal(s, i, 3));
       if (!clay) {

@@ -256,6 +256,24 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ModulusPointRadiusNegative", "LAY2", {{" 0  0  0  0  .01  (28)", " -1  0  0  0  .01  (28)"}},
                  "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS -1 IN. WHICH SHOULD BE AT LEAST 0 "
                  "IN., SO COMPUTATION STOPS."},
+        StopCase{"ModulusPointBeyondSinglePrecisionInContactRadii", "LAY2",
+                 {{" 6   100   (14)", " .001   100   (14)"}, {" 0  0  0  0  .01  (28)", " 3.41E+35  0  0  0  .01  (28)"}},
+                 "THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS (LINE 18) IS  3.41E+35 IN. WHICH WITH SLD * ZCNOL OF "
+                 "NONLINEAR LAYER 1 SHOULD BE AT MOST 3.402823E+38 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, .001 IN. "
+                 "(LINE 12): FARTHER OUT RC / CR LIES BEYOND SINGLE PRECISION, AND THE INTEGRATION HAS NO DISTANCE TO WORK "
+                 "WITH, SO COMPUTATION STOPS."},
+        StopCase{"ResponsePointBeyondSinglePrecisionInContactRadiiAlongX", "LAY1",
+                 {{" 4.52   70   (14)", " .001   70   (14)"}, {" 48   13.5   0   0   0", " 48   13.5   1E+36   0   0"}},
+                 "THE X COORDINATE (XPT) OF RESPONSE POINT NO.  1 OF LOAD GROUP  1 (LINE 14) IS  1E+36 IN. WHICH SHOULD BE AT "
+                 "MOST 3.402823E+38 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, .001 IN. (LINE 12), FROM WHEEL 1 AT (0, 0): "
+                 "FARTHER OUT THE DISTANCE / CR LIES BEYOND SINGLE PRECISION, AND THE INTEGRATION HAS NO DISTANCE TO WORK WITH, "
+                 "SO COMPUTATION STOPS."},
+        StopCase{"ResponsePointBeyondSinglePrecisionInContactRadiiAlongY", "LAY1",
+                 {{" 4.52   70   (14)", " .001   70   (14)"}, {" 48   13.5   0   0   0", " 48   13.5   0   -1E+36   0"}},
+                 "THE Y COORDINATE (YPT) OF RESPONSE POINT NO.  1 OF LOAD GROUP  1 (LINE 14) IS -1E+36 IN. WHICH SHOULD BE AT "
+                 "MOST 3.402823E+38 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, .001 IN. (LINE 12), FROM WHEEL 1 AT (0, 0): "
+                 "FARTHER OUT THE DISTANCE / CR LIES BEYOND SINGLE PRECISION, AND THE INTEGRATION HAS NO DISTANCE TO WORK WITH, "
+                 "SO COMPUTATION STOPS."},
         StopCase{"LoadSpreadBeyondRange", "LAY2", {{" 0  0  0  0  .01  (28)", " 0  0  0  11  .01  (28)"}},
                  "THE SLOPE OF LOAD DISTRIBUTION (SLD) (LINE 18) IS  11 WHICH SHOULD BE FROM 0 TO 10, SO COMPUTATION "
                  "STOPS."},

@@ -124,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "Data Set 1: RC of point 2 of load group 1 is 0 in., which should differ from point 1: a point named twice "
              "leaves another out."},
+        // A point's distance from a wheel, and a modulus point's radius, over CR as RC / CR.
+        Case{"ResponsePointBeyondSinglePrecisionInContactRadii", "LAY1",
+             [] {
+               gLayeredLoad(1, 1, ld::CR) = Value(.001);
+               gLayeredPoints(1, 1, 1, 2) = Value(-1e36);
+             },
+             "Data Set 1: YPT of point 1 of load group 1 is -1E+36 in., which should be at most 3.402823E+38 times the "
+             "contact radius (CR) of load group 1, .001 in., from wheel 1 at (0, 0): farther out the distance / CR lies "
+             "beyond single precision, and the integration has no distance to work with."},
+        Case{"ModulusPointBeyondSinglePrecisionInContactRadii", "LAY2",
+             [] {
+               gLayeredLoad(1, 1, ld::CR) = Value(.001);
+               gLayeredNonlinGeneral(1, nlg::RCNOL) = Value(3.41e35);
+             },
+             "Data Set 1: RCNOL is 3.41E+35 in., which should with SLD * ZCNOL of nonlinear layer 1 be at most "
+             "3.402823E+38 times the contact radius (CR) of load group 1, .001 in.: farther out RC / CR lies beyond "
+             "single precision, and the integration has no distance to work with."},
         Case{"ResponsePointTwice", "LAY1", [] { gLayeredPoints(1, 1, 12, 1) = Value(8); gLayeredPoints(1, 1, 12, 2) = Value(0); },
              "Data Set 1: XPT, YPT of point 12 of load group 1 are 8, 0 in., which should differ from point 4: a point "
              "named twice leaves another out."},

@@ -475,6 +475,12 @@ INSTANTIATE_TEST_SUITE_P(Layers, OneRulePerValue, ::testing::ValuesIn(kLayerCase
 std::pair<std::string, std::string> Load(const std::string& code) { return {" 2   (13) LOAD", code + "   (13) LOAD"}; }
 // Record (20) of kAxles as given.
 std::pair<std::string, std::string> Wheels(const std::string& items) { return {" 48   0   0   0   (20)", items + "   (20)"}; }
+// Record (14) of kAxles with a contact radius of .001.
+std::pair<std::string, std::string> TinyContact() { return {" 6   80   (14)", " .001   80   (14)"}; }
+// Records (14) to (20) of kDamage with a contact radius of .001 and two response points as given.
+std::vector<std::pair<std::string, std::string>> TinyContactPoints(const std::string& points) {
+  return {{" 3.785   100   (14)", " .001   100   (14)"}, {" 1   (19) NPT", " 2   (19) NPT"}, Wheels(" 48   0   " + points)};
+}
 
 const ValueCase kLoadCases[] = {
     // (13) LOAD: any whole number; 0, 1 and 3 as such, any other code laid out as tandem axles.
@@ -521,6 +527,22 @@ const ValueCase kLoadCases[] = {
     {"YwNegative", kAxles, {Wheels(" 48   -13.5   0   0")}, V::Taken},
     {"PointsFar", kAxles, {Wheels(" 48   0   1E+10   -1E+10")}, V::Taken},
     {"PointTwice", AxlePoints(2), {{" 0   0   1   0   (20)", " 0   0   0   0   (20)"}}, V::Refused, "XPT"},
+    // A response point's distance from each wheel over CR, as RC / CR: a contact radius of .001 takes
+    // points 3.4E+35 from a wheel; a distance beyond the largest single value has none.
+    {"PointAtTheLastContactRadii", kAxles, {TinyContact(), Wheels(" 48   0   3.4E+35   0")}, V::Taken},
+    {"XptBeyondTheLastContactRadii", kAxles, {TinyContact(), Wheels(" 48   0   3.41E+35   0")}, V::Refused, "XPT"},
+    {"XptBeyondTheLastContactRadiiOfTheSecondAxle", kAxles, {TinyContact(), Wheels(" 1E+33   0   -3.4E+35   0")}, V::Refused,
+     "XPT"},
+    {"YptBeyondTheLastContactRadii", kAxles, {TinyContact(), Wheels(" 48   0   0   -3.41E+35")}, V::Refused, "YPT"},
+    {"XwBeyondTheLastContactRadii", kAxles, {TinyContact(), Wheels(" 3.41E+35   0   0   0")}, V::Refused, "XPT"},
+    {"YwBeyondTheLastContactRadii", kAxles, {TinyContact(), Wheels(" 48   3.41E+35   0   0")}, V::Refused, "YPT"},
+    {"PointAtTheLargestSingleDistance", kAxles, {Wheels(" 48   0   -3.4E+38   0")}, V::Taken},
+    {"PointBeyondTheLargestSingleDistance", kAxles, {Wheels(" 48   0   3E+38   3E+38")}, V::Refused, "XPT"},
+    // In a damage analysis the halfway wheels lie beside the first point, so a second point this far
+    // from it lies beyond their reach.
+    {"PointsAtTheLastContactRadiiOfTheHalfwayWheels", kDamage, TinyContactPoints("1.7E+35   0   -1.7E+35   0"), V::Taken},
+    {"PointBeyondTheLastContactRadiiOfTheHalfwayWheels", kDamage, TinyContactPoints("1.71E+35   0   -1.71E+35   0"),
+     V::Refused, "XPT"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loads, OneRulePerValue, ::testing::ValuesIn(kLoadCases),
@@ -566,6 +588,12 @@ const ValueCase kNonlinearCases[] = {
     // (28) RCNOL at least 0 where a single wheel uses it, SLD 0 to 10, DELNOL any.
     {"RcnolNegative", kNonlinear, {{" 0  0  0  0  .01  (28)", "-.001  0  0  0  .01  (28)"}}, V::Refused, "RCNOL"},
     {"RcnolFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 5000  0  0  0  .01  (28)"}}, V::Taken},
+    // RCNOL + SLD * ZCNOL over CR, as RC / CR: a contact radius of .001 takes RCNOL 3.4E+35.
+    {"RcnolAtTheLastContactRadii", kNonlinear,
+     {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 3.4E+35  0  0  10  .01  (28)"}}, V::Taken},
+    {"RcnolBeyondTheLastContactRadii", kNonlinear,
+     {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 3.41E+35  0  0  0  .01  (28)"}}, V::Refused,
+     "RCNOL"},
     {"ModulusPointFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+38  -1E+38  0  .01  (28)"}}, V::Taken},
     {"ModulusPointBeyondSinglePrecision", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+39  0  0  .01  (28)"}}, V::Refused,
      "XPTNOL is 1E+39, which is too large for single precision", "XCNOL \"1E+39\" is too large for single precision"},
