@@ -296,7 +296,7 @@ bool JointHolds(const SlabState& s, int J) {
   for (int K = 1; K <= line.pairs; ++K) {
     const int m1 = s.ISNN(1, J) + (K - 1) * line.step1, m2 = s.ISNN(2, J) + (K - 1) * line.step2;
     const float dw = static_cast<float>(static_cast<double>(s.F(3L * (s.NEWNO(m1) - 1) + 1)) - s.F(3L * (s.NEWNO(m2) - 1) + 1));
-    if (static_cast<float>(std::fabs(dw) - s.GDC(J)) > 0) return true;
+    if (DowelBears(dw, s.GDC(J))) return true;
   }
   return false;
 }

@@ -1,7 +1,13 @@
 // The line of node pairs along a joint between two slabs.
 #pragma once
 
+#include <cmath>
+
 namespace pave {
+
+// Whether a dowel with a gap GDC bears at a relative deflection dw across its joint: only what
+// exceeds the gap, as the single-precision difference the joint table prints it from.
+inline bool DowelBears(float dw, float gdc) { return static_cast<float>(std::fabs(dw) - gdc) > 0; }
 
 // The joint lies at side KSIDE of its higher-numbered slab: 1 left (the joint runs along y),
 // 3 bottom (along x). Sides 2 and 4 (the higher-numbered slab to the left of or below the other)

@@ -119,7 +119,7 @@ void DowOut(SlabRun& r) {
       // The solution is still in equation order here.
       const float dw = static_cast<float>(Displacement(r, m1, 1, false) - Displacement(r, m2, 1, false));
       const float gdc = s.GDC(J);
-      if (static_cast<float>(std::fabs(dw) - gdc) <= 0) {
+      if (!DowelBears(dw, gdc)) {
         s.FAJ(1, row) = 0;
       } else {
         // The dowel bears on what exceeds the gap, in the direction of the relative deflection.
