@@ -70,6 +70,15 @@ std::string TypeChangeMessage(const std::vector<int>& lines) {
          " seasonal values are cleared.  Please enter them by clicking the Nonlinear\\Seasonal\\Layer No. menu.";
 }
 
+// The liquid foundation bears somewhere: its uniform modulus, or one of the first `nas` additional
+// moduli, is not 0. SUBMOD 0 with additional moduli is a foundation under the listed nodes only.
+bool LiquidFoundationBears(const TableContext& context, int nas) {
+  if (context.Get(Entry("gSlabLiquid", At(1))).Number() != 0) return true;
+  for (int i = 1; i <= nas; ++i)
+    if (context.Get(Entry("gSlabAddSubmod", kLine, At(2)), i).Number() != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 MainTable::MainTable(const MainLayout& layout, const GridHandover& handover, GridControl& grid,
@@ -412,9 +421,9 @@ MainStep MainTable::Ok() {
   }
   if (kind == 221 && lines >= 1) {
     const double nas = context_.Get(layout_.cells[1], 1).Number();
-    if (context_.Get(layout_.cells[0], 1).Number() == 0) return refuse(1, "SUBMOD should not be 0");
     if (nas > layout_.aux_capacity) return refuse(1, TooMany(kind, layout_.aux_capacity));
     if (nas < 0) return refuse(1, Negative(kind));
+    if (!LiquidFoundationBears(context_, static_cast<int>(nas))) return refuse(1, "SUBMOD should not be 0");
   }
   if (kind == 223 && lines >= 1) {
     const double nl = context_.Get(layout_.cells[1], 1).Number();

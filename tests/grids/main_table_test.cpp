@@ -394,6 +394,30 @@ TEST_F(MainTableTest, FoundationTablesCheckTheirEntries) {
   EXPECT_EQ(Messages().back(), "You don't have to enter this screen because NAS = 0");
 }
 
+// SUBMOD is the modulus of the uniform part: 0 with additional moduli is a foundation under the
+// listed nodes only, which the slab programs take; the form refuses only a foundation bearing nowhere.
+TEST_F(MainTableTest, SubmodZeroIsTakenBesideANonzeroAdditionalModulus) {
+  S->Liquid(1, 1) = Value(0.0);
+  S->Liquid(1, 2) = Value(2.0);
+  S->AddSubmod(1, 1, 1) = Value(5.0);
+  S->AddSubmod(1, 1, 2) = Value(0.0);
+  S->AddSubmod(1, 2, 1) = Value(9.0);
+  S->AddSubmod(1, 2, 2) = Value(0.0);
+  GridForm& f = Open(kind::kGridMainSlab, 221, 1);
+  ClickOk(f);
+  EXPECT_EQ(Messages().back(), "SUBMOD should not be 0");
+  ASSERT_NE(Grid(kind::kGridMainSlab), nullptr);
+  f.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  S->AddSubmod(1, 2, 2) = Value(150.0);
+  const std::size_t told = Messages().size();
+  ClickOk(Open(kind::kGridMainSlab, 221, 1));
+  EXPECT_EQ(Messages().size(), told);
+  EXPECT_EQ(Grid(kind::kGridMainSlab), nullptr);
+  EXPECT_EQ(S->Liquid(1, 1), Value(0.0));
+}
+
 // A count raised on a main table changes the data set only through its auxiliary table's OK: the
 // main table waits for that table, and closing it without OK shows the main table again as the
 // user left it, the count as stored.

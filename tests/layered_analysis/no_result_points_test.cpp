@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    "1E+8"}),
     [](const ::testing::TestParamInfo<NoResultCase>& info) { return std::string(info.param.name); });
 
-// Tandem axles 48 in. apart; response point 1 under a wheel, point 2 1E+8 in. out.
-std::string Tandem(const std::string& points, int npt) {
+// Two wheels `apart` in. apart (tandem axles 48 in.); response points as given.
+std::string Tandem(const std::string& points, int npt, const std::string& apart = "48") {
   return " 1  (1) NPROB\r\nAxles\r\n 1  0  1  1  (3) MATL NDAMA NPY NLG\r\n .001  (4) DEL\r\n"
          " 3  2  80  5  0  (5) NL NZ ICL NSTD NUNIT\r\n 2  6  (6) TH\r\n .35  .3  .45  (7) PR\r\n 0  5  (8) ZC\r\n"
          " 0  (9) NBOND\r\n 0  0  (10) INT\r\n 1E+10  1E+5  1  (11) E\r\n 2  (13) LOAD\r\n 1  80  (14) CR CP\r\n " +
-         std::to_string(npt) + "  (19) NPT\r\n 48  0  " + points + "  (20) XW YW XPT\r\n";
+         std::to_string(npt) + "  (19) NPT\r\n " + apart + "  0  " + points + "  (20) XW YW XPT\r\n";
 }
 
 TEST(NoResultResponsePoint, IsNamedUnderSeveralWheels) {
@@ -125,6 +125,17 @@ TEST(NoResultResponsePoint, IsNamedUnderSeveralWheels) {
   EXPECT_EQ(rows[1], own[1]);
   EXPECT_EQ(rows[2], "  2      0.00000" + std::string(kNoResult));
   EXPECT_EQ(rows[3], "  2      5.00000" + std::string(kNoResult));
+}
+
+// A point under the first wheel whose distance from the second wheel alone has no result: the point
+// is named, not printed without the second wheel's share.
+TEST(NoResultResponsePoint, IsNamedWhereOnlyALaterWheelHasNone) {
+  const auto run = RunData("AXLES_APART", Tandem("0  0", 1, "1E+8"));
+  ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+  const std::vector<std::string> rows = TableRows(run.report);
+  ASSERT_EQ(rows.size(), 2u) << run.report;
+  EXPECT_EQ(rows[0], "  1      0.00000" + std::string(kNoResult));
+  EXPECT_EQ(rows[1], "  1      5.00000" + std::string(kNoResult));
 }
 
 // A detailed damage analysis at the interfaces of the wide-contrast system, one radial point 1E+8
