@@ -39,11 +39,12 @@ class WeightlessSlabsTest : public ::testing::TestWithParam<WeightlessCase> {};
 TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
   const JointedPair& p = GetParam().pair;
   std::vector<Outcome> outcomes;
+  std::set<int> inContact;
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
     for (const std::vector<int>& notcon : Starts(p)) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
-      const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
+      const WeightlessRun run = RunWeightless("WEIGHTLESS", p, notcon, variant);
       if (GetParam().heldByNothing) {
         EXPECT_EQ(run.end, RunEnd::InputStop) << what;
         ASSERT_FALSE(run.messages.empty()) << what;
@@ -63,7 +64,10 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
         EXPECT_NEAR(o.deflection, first.deflection, 0.005 * first.deflection) << what;
         EXPECT_NEAR(o.shear, first.shear, 0.01 * first.shear + 0.05) << what;
         EXPECT_EQ(o.contact, first.contact) << what;
+        // The nodes that touch at nil reaction too.
+        EXPECT_EQ(run.inContact, inContact) << what;
       }
+      if (outcomes.empty()) inContact = run.inContact;
       outcomes.push_back(o);
     }
   }
