@@ -25,7 +25,8 @@ using pave::testing::JointedPair;
 
 // ---------------------------------------------------------------------------------------------------
 // From every start, in both builds: a normal end with nothing to doubt, no node in contact pulling by
-// what the table shows, and one answer.
+// what the table shows, and one answer, with the same nodes in contact, those that touch at nil
+// reaction among them.
 
 struct WeightlessCase {
   const char* name;
@@ -96,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"DoweledOnLayersAway", Weightless(Joint::kDoweled, true, false, true, false)},
                       WeightlessCase{"DoweledOnLayers7x7", Weightless(Joint::kDoweled, true, false, false, false, 2, 7)},
                       WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
+                      // Slab 2 rests on its joint line and turns until its second column touches: its
+                      // corners 57 and 63, mirror images, both touch there at nil reaction.
+                      WeightlessCase{"AggregateOnLayers7x7", Swept(Joint::kSpring, true, false, false, false, 2)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
                       WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), 2},
@@ -105,9 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
                       WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
+                      // Slabs 2 and 3 hang on the springs, hinged at their joints, and rest wherever none of
+                      // their nodes is below the subgrade: they are brought to the first such position.
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
                       // Slab 3 hangs on joint 2's springs alone, free to turn about the joint line: its far
-                      // corners, mirror images, hold the turn equally well, and the lower-numbered one is kept.
+                      // corners, mirror images, hold the turn equally well, and both touch.
                       WeightlessCase{"ThreeAggregateOnASolid7x7", Swept(Joint::kSpring, false, false, false, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
     [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
@@ -168,10 +174,10 @@ TEST(WeightlessSlabsTest, NoCycleSolvesASlabFreeToTurnAboutItsJointLine) {
 }
 
 // Slab 3 of the aggregate row hangs on joint 2's springs alone and turns about the joint line until
-// its far corners touch, at no reaction: 141 and 147, mirror images, hold the turn equally well. A
-// node in contact shows in no table where it carries nothing, so the contact each run ends in is read
-// from the flags the last contact step left: slab 3's are the same from every start, in both builds,
-// from slab 2's joint nodes out too.
+// its far corners touch, at no reaction: 141 and 147, mirror images, hold the turn equally well, and
+// both are in contact. A node in contact shows in no table where it carries nothing, so the contact
+// each run ends in is read from the flags the last contact step left: slab 3's are the same from every
+// start, in both builds, from slab 2's joint nodes out too.
 TEST(WeightlessSlabsTest, TwinCornersOfASlabOnItsJointLineEndAlikeFromEveryStart) {
   const JointedPair p = Swept(Joint::kSpring, false, false, false, false, 3);
   const int first = 2 * p.nx * p.ny + 1;
@@ -191,6 +197,7 @@ TEST(WeightlessSlabsTest, TwinCornersOfASlabOnItsJointLineEndAlikeFromEveryStart
       const RunResult run = RunText(p.Text(notcon), "TWINS", variant, "CASE.DAT", ext);
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(slab3.count(141), 1u) << what;
+      EXPECT_EQ(slab3.count(147), 1u) << what;
       states.insert(slab3);
     }
   EXPECT_EQ(states.size(), 1u);
