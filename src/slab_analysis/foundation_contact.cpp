@@ -529,9 +529,12 @@ void SolCon(SlabRun& r) {
       if (ContactInDoublePrecision(r) == Precision::Refined) SolCon(r);
       return;
     }
-    // A settled contact: slabs that only nodes at nil reaction hold are moved to the first position at
-    // which they rest, a change of the contact; else the pins show the statics' reactions.
-    if (chances.trial.empty() && ContactFlags(r) == before) SettlePins(r);
+    // A settled contact, a trial's too where none of its nodes pulls (it is kept): slabs that only nodes
+    // at nil reaction hold are moved to the first position at which they rest, a change of the contact;
+    // else the pins show the statics' reactions.
+    bool trialPulls = false;
+    for (std::size_t i = 1; i < chances.trial.size(); ++i) trialPulls = trialPulls || (chances.trial[i] && pulls[i]);
+    if (!trialPulls && ContactFlags(r) == before) SettlePins(r);
     if (TrialUndone(r, pulls)) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are
       // tried again.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slab_analysis/free_slabs.h"
 #include "slab_run_support.h"
 #include "weightless_outcome.h"
 #include "support/jointed_slabs.h"
@@ -201,6 +202,40 @@ TEST(WeightlessSlabsTest, TwinCornersOfASlabOnItsJointLineEndAlikeFromEveryStart
       states.insert(slab3);
     }
   EXPECT_EQ(states.size(), 1u);
+}
+
+// Slab 2 of the doweled pair rests on its joint line and turns until node 33, the middle of its second
+// column, touches: it alone holds the turn, and the loads do no work along it, so it carries nothing.
+// What the solution leaves at it is the plates' stiffness in single precision, which does not quite
+// vanish along the turn (a few ten-thousandths of a pound, a hundredth on layers with the wheel away):
+// the reaction it shows is the statics' one, from every start, in both builds, a trial's settled
+// contact too.
+TEST(WeightlessSlabsTest, ALoneNodeHoldingASlabShowsTheStaticsReaction) {
+  for (const bool layered : {false, true}) {
+    const JointedPair p = Weightless(Joint::kDoweled, layered, false, layered, false);
+    for (const SlabVariant& variant : {kBruntola, kLarge})
+      for (const std::vector<int>& notcon : Starts(p)) {
+        std::string what = std::string(layered ? "layers, " : "solid, ") + (variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+        for (int n : notcon) what += " " + std::to_string(n);
+        SlabExtensions ext = DefaultSlabExtensions();
+        const SlabExtensions::Step contact = ext.SolCon;
+        std::vector<std::pair<float, float>> shown;  // each pin's SUMP and statics reaction after the last step
+        std::vector<int> nodes;
+        ext.SolCon = [&](SlabRun& r) {
+          contact(r);
+          shown.clear();
+          nodes.clear();
+          for (const Pin& pin : NodesHoldingAlone(r.s)) {
+            nodes.push_back(pin.node);
+            shown.emplace_back(r.s.SUMP(pin.node), static_cast<float>(static_cast<double>(r.s.PCOMP(pin.node)) + pin.reaction));
+          }
+        };
+        const RunResult run = RunText(p.Text(notcon), "LONEPIN", variant, "CASE.DAT", ext);
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+        ASSERT_EQ(nodes, std::vector<int>{33}) << what;
+        EXPECT_EQ(shown.front().first, shown.front().second) << what;
+      }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
