@@ -56,6 +56,7 @@ struct SecondChances {
   std::vector<char> back;     // taken back on trial, as a node that only its leaving kept out
   std::vector<char> refused;  // taken back and then pulled: stays out
   std::vector<char> returned;  // came back into contact, whatever brought it
+  bool moved = false;          // slabs that only nodes at nil reaction hold were moved to rest
   std::vector<SolvedContact> solved;
   std::vector<char> trial;     // taken back in the trial under way (empty when none is)
   std::shared_ptr<const SettledSolution> settled;  // the run at the settled contact the trial left

@@ -121,50 +121,163 @@ bool KeptOutByLeaving(const SlabState& s, int n) {
   return false;
 }
 
+// Nodes at nil reaction may hold a motion of a slab that the nodes whose reaction shows and the joints
+// leave free: a slab without weight that hangs on a joint's springs and turns about the joint line
+// until its far corners touch, or that rests on its joint line and turns until nodes of its second
+// column touch, or two such slabs in a row, hinged to each other. Where it rests along that motion is
+// not determined by the balance, which is the same wherever its nodes keep off the subgrade, nor which
+// of the nodes that touch there carry the nil reaction; left to the cycles, the rounding and the first
+// guess would decide both. So a node at nil reaction that holds such a motion stays in contact, even
+// where it pulls by less than the tables show, and once the contact is settled the slabs are moved
+// along the motion to the first position, in node order, at which they rest: of the sets of nodes that
+// can hold the motion, the first whose touching keeps every node off the subgrade. Every node that
+// touches there is in contact (its mirror image too). They are moved once a load group.
+
+// The nodes in contact in `flags` (index 1..NNODE) whose reaction (SUMP) is nil: it does not show in
+// the tables. Nodes that share their point with nodes of other slabs, or that hold a precompression,
+// are left out: their contact moves the stiffness of the point or drops the precompression.
+std::vector<char> NilReactions(const SlabState& s, const std::vector<std::int16_t>& flags) {
+  std::vector<char> nil(flags.size(), 0);
+  for (int n = 1; n < static_cast<int>(flags.size()); ++n)
+    nil[static_cast<std::size_t>(n)] = flags[static_cast<std::size_t>(n)] == 0 && s.NPOP(n) == 0 && s.PCOMP(n) == 0 &&
+                                       std::fabs(s.SUMP(n)) < kShownForce;
+  return nil;
+}
+
+// The nodes at nil reaction in `flags` that hold, together, a motion that the others leave free.
+std::vector<int> NilHolders(const SlabState& s, const std::vector<std::int16_t>& flags) {
+  const std::vector<char> nil = NilReactions(s, flags);
+  if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
+  const std::vector<std::vector<double>> along = NilHeldMotions(s, flags, nil);
+  std::vector<int> holders;
+  for (std::size_t n = 1; n < nil.size(); ++n)
+    if (nil[n] && !along[n].empty()) holders.push_back(static_cast<int>(n));
+  return holders;
+}
+
+// The motion d (of as many parts as `rows` has rows) that brings the nodes of `rows`, their deflections
+// along the motions, to the subgrade from the penetrations `pen`; false where they do not hold it.
+bool MotionOnto(std::vector<std::vector<double>> rows, std::vector<double> pen, std::vector<double>& d) {
+  const std::size_t k = rows.size();
+  for (std::size_t c = 0; c < k; ++c) {
+    std::size_t pivot = c;
+    for (std::size_t i = c + 1; i < k; ++i)
+      if (std::fabs(rows[i][c]) > std::fabs(rows[pivot][c])) pivot = i;
+    if (!(std::fabs(rows[pivot][c]) > 1e-9)) return false;
+    std::swap(rows[c], rows[pivot]);
+    std::swap(pen[c], pen[pivot]);
+    for (std::size_t i = c + 1; i < k; ++i) {
+      const double f = rows[i][c] / rows[c][c];
+      for (std::size_t j = c; j < k; ++j) rows[i][j] -= f * rows[c][j];
+      pen[i] -= f * pen[c];
+    }
+  }
+  d.assign(k, 0.0);
+  for (std::size_t c = k; c-- > 0;) {
+    double v = -pen[c];
+    for (std::size_t j = c + 1; j < k; ++j) v -= rows[c][j] * d[j];
+    d[c] = v / rows[c][c];
+  }
+  return true;
+}
+
+// The most sets of nodes tried for the first position at which the slabs rest.
+constexpr long kMostRestingSets = 200000;
+// How near the subgrade a node at rest touches it: half of what the tables could show. A node that the
+// balance puts there, as the mirror image of a node that holds the slab, is parted from it by the
+// rounding of the solution alone; one pressed there from farther would bear by the slab's bending.
+constexpr double kTouchingAtRest = 0.5 * kUnseenDeflection;
+
+// The nodes that move along the motions that only nodes at nil reaction hold, and how.
+struct NilHeldNodes {
+  std::vector<std::vector<double>> along;  // by node: its deflection along each motion
+  std::vector<double> pen;                 // by node: how far it lies below the subgrade
+  std::vector<int> moving;                 // the nodes that move, in node order
+  std::vector<int> resting;                // of them, those that may rest on the subgrade
+};
+
+// The penetration of node n once the slabs moved by d along the motions.
+double PenetrationMoved(const NilHeldNodes& h, int n, const std::vector<double>& d) {
+  const auto i = static_cast<std::size_t>(n);
+  double pen = h.pen[i];
+  for (std::size_t j = 0; j < d.size(); ++j) pen += h.along[i][j] * d[j];
+  return pen;
+}
+
+// The first set of nodes that may rest, in node order, whose touching holds the motions and keeps every
+// node that moves off the subgrade: the motion d that brings them there; false where none is found.
+bool FirstRestingSet(const NilHeldNodes& h, std::vector<double>& d) {
+  const std::size_t k = h.along[static_cast<std::size_t>(h.moving.front())].size();
+  if (h.resting.size() < k) return false;
+  std::vector<std::size_t> set(k);
+  for (std::size_t j = 0; j < k; ++j) set[j] = j;
+  for (long tried = 0; tried < kMostRestingSets; ++tried) {
+    std::vector<std::vector<double>> rows;
+    std::vector<double> pen;
+    for (const std::size_t j : set) {
+      rows.push_back(h.along[static_cast<std::size_t>(h.resting[j])]);
+      pen.push_back(h.pen[static_cast<std::size_t>(h.resting[j])]);
+    }
+    if (MotionOnto(rows, pen, d) &&
+        std::all_of(h.moving.begin(), h.moving.end(), [&](int m) { return PenetrationMoved(h, m, d) <= kUnseenDeflection; }))
+      return true;
+    // The next set in node order.
+    std::size_t j = k;
+    while (j > 0 && set[j - 1] == h.resting.size() - k + (j - 1)) --j;
+    if (j == 0) return false;
+    ++set[j - 1];
+    for (std::size_t i = j; i < k; ++i) set[i] = set[i - 1] + 1;
+  }
+  return false;
+}
+
+// Once the contact is settled: the slabs that only nodes at nil reaction hold are moved to the first
+// position at which they rest, and every node that touches there is in contact (returns whether the
+// contact changed). A node that alone holds a motion of a slab counts as one at nil reaction where the
+// statics gives it none.
+bool RestAtFirstPosition(SlabRun& r, const std::vector<Pin>& pins) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  if (c.moved) return false;
+  const std::vector<std::int16_t> flags = ContactFlags(r);
+  std::vector<char> nil = NilReactions(s, flags);
+  for (const Pin& pin : pins)
+    if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < kShownForce && s.PCOMP(pin.node) == 0)
+      nil[static_cast<std::size_t>(pin.node)] = 1;
+  if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return false;
+  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}};
+  for (int n = 1; n < static_cast<int>(flags.size()); ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (h.along[i].empty()) continue;
+    h.moving.push_back(n);
+    h.pen[i] = Penetration(s, n);
+    if (s.NPOP(n) == 0 && s.PCOMP(n) == 0 && !c.refused[i]) h.resting.push_back(n);
+  }
+  std::vector<double> d;
+  if (h.moving.empty() || !FirstRestingSet(h, d)) return false;
+  bool changed = false;
+  for (const int n : h.resting) {
+    const std::int16_t touches = std::fabs(PenetrationMoved(h, n, d)) <= kTouchingAtRest ? 0 : 1;
+    changed = changed || s.NCON(n) != touches;
+    s.NCON(n) = touches;
+  }
+  c.moved = changed;
+  return changed;
+}
+
 // A node that alone holds a motion of a slab carries what the loads do along it, whatever the
 // arithmetic: the plates' stiffness, held in single precision, does not quite vanish along a rigid
 // motion, and what it leaves over shows as a reaction at the node (a slab that hangs on a joint's
 // springs and turns about the joint line on one node pulls on it by a fraction of a pound where the
-// loads leave it nothing). Once the contact is settled, such a node's reaction is the statics' one.
-//
-// Whether pin, a node that alone holds a motion of a slab and carries nothing along it, has a twin:
-// a lower-numbered node of its slab, out of contact and touching the subgrade, that would hold the
-// same motion alone and carry nothing as well (the far corners of a slab that hangs on a joint's
-// springs, mirror images of each other). The contact then has several states with the same balance,
-// and which one the cycles end in would depend on the first guess: the twin takes the pin's place,
-// so that every start ends with the lowest-numbered one. Returns the twin, 0 where there is none;
-// NCON is left as it was.
-int LowerTwin(SlabState& s, const Pin& pin) {
-  if (!std::isfinite(pin.reaction) || std::fabs(pin.reaction) >= kShownForce) return 0;
-  const int slab = SlabOfNode(s, pin.node);
-  for (int m = s.INITNP(slab); m < pin.node; ++m) {
-    if (s.NCON(m) == 0 || std::fabs(Penetration(s, m)) > kUnseenDeflection) continue;
-    s.NCON(pin.node) = 1;
-    s.NCON(m) = 0;
-    bool twin = false;
-    for (const Pin& other : NodesHoldingAlone(s))
-      twin = twin || (other.node == m && std::isfinite(other.reaction) && std::fabs(other.reaction) < kShownForce);
-    s.NCON(pin.node) = 0;
-    s.NCON(m) = 1;
-    if (twin) return m;
-  }
-  return 0;
-}
-
-// Once the contact is settled: a pin with a lower twin hands it its place (returns whether one did);
-// else every pin's reaction is the statics' one.
-bool SettlePins(SlabState& s) {
+// loads leave it nothing). Once the contact is settled, and the slabs rest where they are, such a
+// node's reaction is the statics' one.
+void SettlePins(SlabRun& r) {
+  SlabState& s = r.s;
   const std::vector<Pin> pins = NodesHoldingAlone(s);
-  for (const Pin& pin : pins)
-    if (const int twin = LowerTwin(s, pin)) {
-      s.NCON(pin.node) = 1;
-      s.NCON(twin) = 0;
-      return true;
-    }
+  if (RestAtFirstPosition(r, pins)) return;
   for (const Pin& pin : pins)
     if (std::isfinite(pin.reaction))
       s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
-  return false;
 }
 
 }  // namespace
@@ -395,6 +508,11 @@ void SolCon(SlabRun& r) {
       pulls[static_cast<std::size_t>(n)] = 0;
       doubt = doubt || PullShows(s, n);
     }
+    // Nodes at nil reaction that together hold a slab stay, whatever the sign of their nil reaction.
+    for (const int n : NilHolders(s, before)) {
+      s.NCON(n) = 0;
+      pulls[static_cast<std::size_t>(n)] = 0;
+    }
     // A node taken back on trial that pulls is refused for good: not on a pull that the rounding of
     // the solution may make, as far as its reactions miss the loads.
     const double rounding = std::max(kShownForce, std::fabs(static_cast<double>(s.FOSUM) - s.SUBSUM));
@@ -411,8 +529,12 @@ void SolCon(SlabRun& r) {
       if (ContactInDoublePrecision(r) == Precision::Refined) SolCon(r);
       return;
     }
-    // A settled contact whose pin has a lower twin: the twin takes its place, a change of the contact.
-    if (chances.trial.empty() && ContactFlags(r) == before) SettlePins(s);
+    // A settled contact, a trial's too where none of its nodes pulls (it is kept): slabs that only nodes
+    // at nil reaction hold are moved to the first position at which they rest, a change of the contact;
+    // else the pins show the statics' reactions.
+    bool trialPulls = false;
+    for (std::size_t i = 1; i < chances.trial.size(); ++i) trialPulls = trialPulls || (chances.trial[i] && pulls[i]);
+    if (!trialPulls && ContactFlags(r) == before) SettlePins(r);
     if (TrialUndone(r, pulls)) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are
       // tried again.

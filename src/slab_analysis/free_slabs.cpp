@@ -286,6 +286,67 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
   return pins;
 }
 
+std::vector<std::vector<double>> NilHeldMotions(const SlabState& s, const std::vector<std::int16_t>& flags,
+                                                const std::vector<char>& nil) {
+  const int nnode = Count(s.NNODE);
+  std::vector<std::vector<double>> along(static_cast<std::size_t>(nnode) + 1);
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J)
+    if (s.GDC(J) != 0) return along;
+  const RigidMotions motions(s);
+  const auto size = static_cast<std::size_t>(motions.Size());
+  Held held;
+  JointConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  SymmetryConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  for (int n = 1; n <= nnode && held.Rank() < size; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (flags[i] == 0 && !nil[i] && Supported(s, n)) held.Add(NodeConstraint(s, motions, n));
+  }
+  if (held.Rank() == size) return along;
+  // The free motions: what the constraints leave of each slab's own motions.
+  const std::size_t constraints = held.Rank();
+  for (std::size_t m = 0; m < size; ++m) {
+    std::vector<double> unit(size, 0.0);
+    unit[m] = 1.0;
+    held.Add(unit);
+  }
+  const std::vector<std::vector<double>>& basis = held.Basis();
+  auto project = [&](const std::vector<double>& row) {
+    std::vector<double> p;
+    for (std::size_t f = constraints; f < basis.size(); ++f) {
+      double dot = 0;
+      for (std::size_t i = 0; i < size; ++i) dot += basis[f][i] * row[i];
+      p.push_back(dot);
+    }
+    return p;
+  };
+  // The loads' work along the motions, and the work of their sizes that rounding may leave of it.
+  std::vector<double> work(size, 0.0), scale(size, 0.0);
+  for (int n = 1; n <= nnode; ++n)
+    for (int d = 1; d <= 3; ++d) {
+      const double load = s.RLOAD(3 * (n - 1) + d);
+      if (load == 0) continue;
+      std::vector<double> row(size, 0.0);
+      motions.Add(s, n, d, load, row);
+      for (std::size_t i = 0; i < size; ++i) {
+        work[i] += row[i];
+        scale[i] += std::fabs(row[i]);
+      }
+    }
+  const double largest = *std::max_element(scale.begin(), scale.end());
+  for (const double w : project(work))
+    if (std::fabs(w) > kFreeWorkShare * largest) return along;
+  for (int n = 1; n <= nnode; ++n) {
+    if (!Supported(s, n)) continue;
+    const std::vector<double> row = NodeConstraint(s, motions, n);
+    std::vector<double> p = project(row);
+    double moved = 0, rowSize = 0;
+    for (const double v : p) moved = std::max(moved, std::fabs(v));
+    for (const double v : row) rowSize = std::max(rowSize, std::fabs(v));
+    if (moved > 1e-6 * rowSize) along[static_cast<std::size_t>(n)] = std::move(p);
+  }
+  return along;
+}
+
 namespace {
 
 // Whether joint J holds its two slabs together whatever their deflections F (equation order): springs

@@ -33,6 +33,16 @@ struct Pin {
 // The nodes that alone hold a motion of a slab; none where a slab is free already.
 std::vector<Pin> NodesHoldingAlone(const SlabState& s);
 
+// The motions of the slabs that the nodes in contact in `flags` (index 1..NNODE) whose reaction shows,
+// those not marked `nil`, and the joints and axes of symmetry leave free: motions that only nodes at
+// nil reaction hold, if any. The loads must do no work along them, as the nodes that hold them carry
+// nothing. By node (index 0..NNODE), its deflection along each motion of an orthonormal basis of them
+// (in the slabs' motions scaled to their size); empty for a node that does not move along them, or
+// whose foundation does not bear. All empty where no such motion is left, where the loads do work along
+// one, or where the dowels of a joint with a gap may bear and do work along it.
+std::vector<std::vector<double>> NilHeldMotions(const SlabState& s, const std::vector<std::int16_t>& flags,
+                                                const std::vector<char>& nil);
+
 // A slab that nothing holds once the deflections are solved: it carries no load (no weight, wheel,
 // force or moment at its nodes, no precompression or curl under them) and every joint it has is one
 // of dowels with a gap and no moment spring, whose dowels bear at none of its nodes, and the contact

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slab_analysis/free_slabs.h"
 #include "slab_run_support.h"
 #include "weightless_outcome.h"
 #include "support/jointed_slabs.h"
@@ -25,7 +26,8 @@ using pave::testing::JointedPair;
 
 // ---------------------------------------------------------------------------------------------------
 // From every start, in both builds: a normal end with nothing to doubt, no node in contact pulling by
-// what the table shows, and one answer.
+// what the table shows, and one answer, with the same nodes in contact, those that touch at nil
+// reaction among them.
 
 struct WeightlessCase {
   const char* name;
@@ -39,11 +41,12 @@ class WeightlessSlabsTest : public ::testing::TestWithParam<WeightlessCase> {};
 TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
   const JointedPair& p = GetParam().pair;
   std::vector<Outcome> outcomes;
+  std::set<int> inContact;
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
     for (const std::vector<int>& notcon : Starts(p)) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (int n : notcon) what += " " + std::to_string(n);
-      const SlabReportRun run = RunSlabText("WEIGHTLESS", p.Text(notcon), variant);
+      const WeightlessRun run = RunWeightless("WEIGHTLESS", p, notcon, variant);
       if (GetParam().heldByNothing) {
         EXPECT_EQ(run.end, RunEnd::InputStop) << what;
         ASSERT_FALSE(run.messages.empty()) << what;
@@ -63,7 +66,10 @@ TEST_P(WeightlessSlabsTest, SettleFromEveryStartWithOneAnswer) {
         EXPECT_NEAR(o.deflection, first.deflection, 0.005 * first.deflection) << what;
         EXPECT_NEAR(o.shear, first.shear, 0.01 * first.shear + 0.05) << what;
         EXPECT_EQ(o.contact, first.contact) << what;
+        // The nodes that touch at nil reaction too.
+        EXPECT_EQ(run.inContact, inContact) << what;
       }
+      if (outcomes.empty()) inContact = run.inContact;
       outcomes.push_back(o);
     }
   }
@@ -92,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"DoweledOnLayersAway", Weightless(Joint::kDoweled, true, false, true, false)},
                       WeightlessCase{"DoweledOnLayers7x7", Weightless(Joint::kDoweled, true, false, false, false, 2, 7)},
                       WeightlessCase{"AggregateOnLayers", Weightless(Joint::kSpring, true, false, false, false)},
+                      // Slab 2 rests on its joint line and turns until its second column touches: its
+                      // corners 57 and 63, mirror images, both touch there at nil reaction.
+                      WeightlessCase{"AggregateOnLayers7x7", Swept(Joint::kSpring, true, false, false, false, 2)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
                       WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), 2},
@@ -101,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
                       WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
+                      // Slabs 2 and 3 hang on the springs, hinged at their joints, and rest wherever none of
+                      // their nodes is below the subgrade: they are brought to the first such position.
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
                       // Slab 3 hangs on joint 2's springs alone, free to turn about the joint line: its far
-                      // corners, mirror images, hold the turn equally well, and the lower-numbered one is kept.
+                      // corners, mirror images, hold the turn equally well, and both touch.
                       WeightlessCase{"ThreeAggregateOnASolid7x7", Swept(Joint::kSpring, false, false, false, false, 3)},
                       WeightlessCase{"ThreeDoweledOnALiquidAwaySI", Weightless(Joint::kDoweled, false, true, true, true, 3)}),
     [](const ::testing::TestParamInfo<WeightlessCase>& info) { return std::string(info.param.name); });
@@ -164,10 +175,10 @@ TEST(WeightlessSlabsTest, NoCycleSolvesASlabFreeToTurnAboutItsJointLine) {
 }
 
 // Slab 3 of the aggregate row hangs on joint 2's springs alone and turns about the joint line until
-// its far corners touch, at no reaction: 141 and 147, mirror images, hold the turn equally well. A
-// node in contact shows in no table where it carries nothing, so the contact each run ends in is read
-// from the flags the last contact step left: slab 3's are the same from every start, in both builds,
-// from slab 2's joint nodes out too.
+// its far corners touch, at no reaction: 141 and 147, mirror images, hold the turn equally well, and
+// both are in contact. A node in contact shows in no table where it carries nothing, so the contact
+// each run ends in is read from the flags the last contact step left: slab 3's are the same from every
+// start, in both builds, from slab 2's joint nodes out too.
 TEST(WeightlessSlabsTest, TwinCornersOfASlabOnItsJointLineEndAlikeFromEveryStart) {
   const JointedPair p = Swept(Joint::kSpring, false, false, false, false, 3);
   const int first = 2 * p.nx * p.ny + 1;
@@ -187,9 +198,44 @@ TEST(WeightlessSlabsTest, TwinCornersOfASlabOnItsJointLineEndAlikeFromEveryStart
       const RunResult run = RunText(p.Text(notcon), "TWINS", variant, "CASE.DAT", ext);
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(slab3.count(141), 1u) << what;
+      EXPECT_EQ(slab3.count(147), 1u) << what;
       states.insert(slab3);
     }
   EXPECT_EQ(states.size(), 1u);
+}
+
+// Slab 2 of the doweled pair rests on its joint line and turns until node 33, the middle of its second
+// column, touches: it alone holds the turn, and the loads do no work along it, so it carries nothing.
+// What the solution leaves at it is the plates' stiffness in single precision, which does not quite
+// vanish along the turn (a few ten-thousandths of a pound, a hundredth on layers with the wheel away):
+// the reaction it shows is the statics' one, from every start, in both builds, a trial's settled
+// contact too.
+TEST(WeightlessSlabsTest, ALoneNodeHoldingASlabShowsTheStaticsReaction) {
+  for (const bool layered : {false, true}) {
+    const JointedPair p = Weightless(Joint::kDoweled, layered, false, layered, false);
+    for (const SlabVariant& variant : {kBruntola, kLarge})
+      for (const std::vector<int>& notcon : Starts(p)) {
+        std::string what = std::string(layered ? "layers, " : "solid, ") + (variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+        for (int n : notcon) what += " " + std::to_string(n);
+        SlabExtensions ext = DefaultSlabExtensions();
+        const SlabExtensions::Step contact = ext.SolCon;
+        std::vector<std::pair<float, float>> shown;  // each pin's SUMP and statics reaction after the last step
+        std::vector<int> nodes;
+        ext.SolCon = [&](SlabRun& r) {
+          contact(r);
+          shown.clear();
+          nodes.clear();
+          for (const Pin& pin : NodesHoldingAlone(r.s)) {
+            nodes.push_back(pin.node);
+            shown.emplace_back(r.s.SUMP(pin.node), static_cast<float>(static_cast<double>(r.s.PCOMP(pin.node)) + pin.reaction));
+          }
+        };
+        const RunResult run = RunText(p.Text(notcon), "LONEPIN", variant, "CASE.DAT", ext);
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+        ASSERT_EQ(nodes, std::vector<int>{33}) << what;
+        EXPECT_EQ(shown.front().first, shown.front().second) << what;
+      }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -64,6 +64,33 @@ inline Outcome OutcomeOf(const std::string& report, const JointedPair& p) {
   return o;
 }
 
+// A run of a weightless problem, and the nodes it ended in contact with: on a solid or layered
+// foundation as the last contact step left the flags (a node that touches at nil reaction shows in no
+// table), on a liquid as the last gap table shows them.
+struct WeightlessRun {
+  RunEnd end = RunEnd::Normal;
+  std::string report;
+  std::vector<std::string> messages;
+  std::set<int> inContact;
+};
+
+inline WeightlessRun RunWeightless(const std::string& name, const JointedPair& p, const std::vector<int>& notcon,
+                                   const SlabVariant& variant) {
+  SlabExtensions ext = DefaultSlabExtensions();
+  const SlabExtensions::Step contact = ext.SolCon;
+  std::set<int> flags;
+  ext.SolCon = [&](SlabRun& r) {
+    contact(r);
+    flags.clear();
+    for (int n = 1; n <= p.Nodes(); ++n)
+      if (r.s.NCON(n) == 0) flags.insert(n);
+  };
+  RunResult run = RunText(p.Text(notcon), name, variant, name + ".DAT", ext);
+  WeightlessRun out{run.end, std::move(run.report), std::move(run.host.messages), std::move(flags)};
+  if (p.liquid) out.inContact = OutcomeOf(out.report, p).contact;
+  return out;
+}
+
 inline JointedPair Weightless(JointedPair::Joint joint, bool layered, bool liquid, bool away, bool si, int slabs = 2,
                        int nodes = 5) {
   JointedPair p;

@@ -2,7 +2,8 @@
 // joints, on a solid (5,000 psi, .45), on layers and on a liquid, the wheel at the joint and away, 9 in.
 // of concrete with .875 in. dowels, each from every first guess of the weightless table test, in both
 // builds. It prints one line a problem: whether every run ended settled, the spread of SMAX and of the
-// largest joint shear, the contact states it ended in and the largest pull of a node in contact.
+// largest joint shear, the contact states it ended in (the nodes in contact, those that touch at nil
+// reaction among them) and the largest pull of a node in contact.
 // Slow (about a thousand runs, some minutes), so it runs only when asked for:
 //   PAVE_WEIGHTLESS_SWEEP=1 slab_analysis_tests --gtest_filter='WeightlessSweep.*'
 #include <algorithm>
@@ -46,7 +47,7 @@ TEST(WeightlessSweep, EveryProblemFromEveryStart) {
             for (const SlabVariant& variant : {kBruntola, kLarge})
               for (const std::vector<int>& notcon : Starts(p)) {
                 ++runs;
-                const SlabReportRun run = RunSlabText("SWEEP", p.Text(notcon), variant);
+                const WeightlessRun run = RunWeightless("SWEEP", p, notcon, variant);
                 if (run.end != RunEnd::Normal) {
                   ++stopped;
                   stops.insert(run.messages.empty() ? "" : run.messages.front().substr(0, 60));
@@ -57,7 +58,7 @@ TEST(WeightlessSweep, EveryProblemFromEveryStart) {
                 smin = std::min(smin, o.smax), smax = std::max(smax, o.smax);
                 vmin = std::min(vmin, o.shear), vmax = std::max(vmax, o.shear);
                 for (const auto& [n, sump] : o.sump) pull = std::max(pull, -sump);
-                states.insert(o.contact);
+                states.insert(run.inContact);
               }
             const double sspread = smax == smin ? 0 : (smax - smin) / std::max(std::fabs(smax), std::fabs(smin)) * 100;
             const double vspread = vmax == vmin ? 0 : (vmax - vmin) / vmax * 100;
