@@ -628,6 +628,11 @@ const ValueCase kNonlinearCases[] = {
     {"RcnolUnusedBesideDualWheels", kNonlinear, DualModulusPoint(".001", "13.5", " 0  0  0", "3E+38"), V::Taken},
     {"XptnolUnusedBesideASingleWheel", kNonlinear,
      {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 0  3E+38  -3E+38  0  .01  (28)"}}, V::Taken},
+    // RCNOL + SLD * ZCNOL beyond single precision: the point has no radius.
+    {"RcnolWithItsSlopeBeyondSinglePrecision", kNonlinear,
+     {{" 6   80   (14)", " 1E+34   80   (14)"}, {" 8   16   (27)", " 8   2E+38   (27)"},
+      {" 0  0  0  0  .01  (28)", " 0  0  0  10  .01  (28)"}},
+     V::Refused, "RCNOL"},
     {"ModulusPointFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+38  -1E+38  0  .01  (28)"}}, V::Taken},
     {"ModulusPointBeyondSinglePrecision", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+39  0  0  .01  (28)"}}, V::Refused,
      "XPTNOL is 1E+39, which is too large for single precision", "XCNOL \"1E+39\" is too large for single precision"},
