@@ -110,4 +110,20 @@ inline bool FirstFarWheel(float x, float y, const std::vector<WheelSpot>& wheels
   return false;
 }
 
+// The wheels beside which a group of dual wheels places the modulus points of its nonlinear layers:
+// the group's first two, YW apart, whatever its axles.
+inline std::vector<WheelSpot> ModulusWheelsOf(float yw) { return {{0, 0}, {0, yw}}; }
+
+// Where a group of dual wheels takes the modulus of a nonlinear layer ZCNOL deep: XPTNOL and YPTNOL
+// each moved SLD * ZCNOL out, in single precision (infinite where that leaves it).
+inline WheelSpot DualModulusPoint(float xptnol, float yptnol, float sld, float zcnol) {
+  return {xptnol + sld * zcnol, yptnol + sld * zcnol};
+}
+
+// The first of the two wheels a dual group's modulus point of a nonlinear layer lies too far from, in
+// contact radii of the group, or none; the item named is XPTNOL, or YPTNOL where `far.alongY`.
+inline bool FirstFarModulusWheel(WheelSpot point, float yw, float cr, FarWheel& far) {
+  return FirstFarWheel(point.x, point.y, ModulusWheelsOf(yw), cr, far);
+}
+
 }  // namespace pave

@@ -83,7 +83,11 @@ TableAccuracy& ResponseIntegrator::HeldToTable(const ProblemState& s, int IptL, 
     nu[i] = m_.PR[points_->lay[i]];
     E[i] = m_.E[points_->lay[i]];
   }
-  accuracy_.Begin(s.NR(LG), s.NZ, printed, s.CP(LG), s.DEL, nu, E);
+  // The deflections' floor is a share of what the load gives at its centre on a half-space of the
+  // lowest layer, 2 (1 - nu^2) p a / E, which far points tend to (a / 2r of it at r): the load's own.
+  const double lowestNu = m_.PR[m_.NL];
+  const double reference = 2 * (1 - lowestNu * lowestNu) * s.CP(LG) * s.CR(LG) / m_.E[m_.NL];
+  accuracy_.Begin(s.NR(LG), s.NZ, printed, s.CP(LG), s.DEL, nu, E, reference);
   if (several) {
     WheelPlace places[kMaxPoints + 1];
     for (int J = 1; J <= s.NR(LG); ++J) {

@@ -55,6 +55,39 @@ bool UsesRadialModulusPoint(const ProblemState& s) {
   return false;
 }
 
+// Stops when the modulus point of a nonlinear layer lies so far from a wheel of a load group, in its
+// contact radii, that its radial coordinate has none in single precision: RCNOL + SLD * ZCNOL from
+// the wheel's centre, or beside dual wheels (XPTNOL, YPTNOL) moved SLD * ZCNOL out, from either of
+// the two, naming XPTNOL or YPTNOL, whichever takes it farther; true when it stopped.
+bool ModulusPointReachStop(RunContext& c) {
+  const ProblemState& s = c.s;
+  const std::string unit = UnitName(range::kDepth, s.NUNIT != 0);
+  for (int i = 1; i <= s.NOLAY; ++i)
+    for (int g = 1; g <= s.NLG; ++g) {
+      const std::string rule = "WHICH WITH SLD * ZCNOL OF NONLINEAR LAYER" + Str(s.LAYNO(i)) + " SHOULD BE " +
+                               UpperCase(kRadialReachRule) + Str(static_cast<i16>(g)) + "," + Str(s.CR(g)) + " " + unit +
+                               " (LINE " + std::to_string(c.in.LineOf(&s.CR(g))) + ")";
+      if (!DualModulusPoints(s, g)) {
+        if (RadialReachHolds(s.RCNOL + s.SLD * s.ZCNOL(i), s.CR(g))) continue;
+        StopLine()
+            .Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS")
+            .Is(c.in.LineOf(&s.RCNOL)).Num(s.RCNOL).Text(unit)
+            .Stop(c, rule + ": " + UpperCase(kRadialReachWhy) + ", SO COMPUTATION STOPS.");
+        return true;
+      }
+      FarWheel far;
+      if (!FirstFarModulusWheel(DualModulusPoint(s.XPTNOL, s.YPTNOL, s.SLD, s.ZCNOL(i)), s.YW(g), s.CR(g), far)) continue;
+      const float& v = far.alongY ? s.YPTNOL : s.XPTNOL;
+      StopLine()
+          .Text(far.alongY ? "THE Y COORDINATE (YPTNOL) OF THE MODULUS POINTS" : "THE X COORDINATE (XPTNOL) OF THE MODULUS POINTS")
+          .Is(c.in.LineOf(&v)).Num(v).Text(unit)
+          .Stop(c, rule + ", FROM WHEEL" + Str(static_cast<i16>(far.wheel)) + " AT (" + BareStr(far.at.x) + "," +
+                       Str(far.at.y) + "): " + UpperCase(kWheelReachWhy) + ", SO COMPUTATION STOPS.");
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 NonlinearLaw LawOf(const ProblemState& s, int i, int p) {
@@ -143,23 +176,10 @@ void NOLINP(RunContext& c) {
     if (RangeStop(c, item(), s.ZCNOL(i), range::kDepth) || ReachStop(c, item(), s.ZCNOL(i), s.ZCNOL(i), kDepthReach)) return;
   }
   // The modulus point of a nonlinear layer lies RCNOL + SLD * ZCNOL from the centre of a load group's
-  // wheel, a radial coordinate like any other.
-  for (int g = 1; g <= s.NLG; ++g) {
-    if (DualModulusPoints(s, g)) continue;
-    for (int i = 1; i <= nolay; ++i) {
-      const float r = s.RCNOL + s.SLD * s.ZCNOL(i);
-      if (!std::isfinite(r) || RadialReachHolds(r, s.CR(g))) continue;
-      const std::string unit = UnitName(range::kDepth, s.NUNIT != 0);
-      StopLine()
-          .Text("THE RADIAL COORDINATE (RCNOL) OF THE MODULUS POINTS")
-          .Is(in.LineOf(&s.RCNOL)).Num(s.RCNOL).Text(unit)
-          .Stop(c, "WHICH WITH SLD * ZCNOL OF NONLINEAR LAYER" + Str(s.LAYNO(i)) + " SHOULD BE " +
-                       UpperCase(kRadialReachRule) + Str(static_cast<i16>(g)) + "," + Str(s.CR(g)) + " " + unit +
-                       " (LINE " + std::to_string(in.LineOf(&s.CR(g))) + "): " + UpperCase(kRadialReachWhy) +
-                       ", SO COMPUTATION STOPS.");
-      return;
-    }
-  }
+  // wheel, a radial coordinate like any other (none where that sum leaves single precision); beside
+  // dual wheels it lies at (XPTNOL, YPTNOL) moved SLD * ZCNOL out, its distance from each of the two
+  // wheels a radial coordinate.
+  if (ModulusPointReachStop(c)) return;
   // (29) RELAX, (30) GAM
   in.BeginRecord(29, "* RELAX");
   for (int p = 1; p <= s.NPY; ++p) in.Read(s.RELAX(p));
@@ -334,14 +354,15 @@ void NOLINP(RunContext& c) {
   for (int g = 1; g <= s.NLG; ++g) {
     rep.End();
     if (DualModulusPoints(s, g)) {
+      const std::vector<WheelSpot> wheels = ModulusWheelsOf(s.YW(g));
       for (int i = 1; i <= nolay; ++i) {
-        s.XNOL(i) = InRange(s.XPTNOL + s.SLD * s.ZCNOL(i));
-        s.YNOL(i) = InRange(s.YPTNOL + s.SLD * s.ZCNOL(i));
+        const WheelSpot at = DualModulusPoint(s.XPTNOL, s.YPTNOL, s.SLD, s.ZCNOL(i));
+        s.XNOL(i) = InRange(at.x);
+        s.YNOL(i) = InRange(at.y);
         for (int k = 1; k <= 2; ++k) {
-          const float wy = k == 1 ? 0.0f : s.YW(g);
-          const float dx = s.XNOL(i) - 0.0f;
-          const float dy = s.YNOL(i) - wy;
-          const float r = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+          const float dx = s.XNOL(i) - wheels[k - 1].x;
+          const float dy = s.YNOL(i) - wheels[k - 1].y;
+          const float r = SingleDistance(s.XNOL(i), s.YNOL(i), wheels[k - 1]);
           s.RNOL(k, i, g) = r;
           if (r >= 0.0001f) {
             s.DCNOL(k, 1, i, g) = dx / r;

@@ -7,13 +7,14 @@
 namespace pave::layered {
 
 void TableAccuracy::Begin(int nr, int nz, int printed, double pressure, double DEL, const double* nu,
-                          const double* E) {
+                          const double* E, double deflection) {
   nr_ = nr;
   nz_ = nz;
   printed_ = printed;
   several_ = false;
   DEL_ = DEL;
   stressFloor_ = kFloorShare * DEL * std::fabs(pressure);
+  deflectionFloor_ = kFloorShare * DEL * std::fabs(deflection);
   for (int I = 1; I <= nz; ++I) {
     nu_[I] = nu[I];
     E_[I] = E[I];
@@ -43,20 +44,14 @@ void SingleValues(const double* S, double nu, int last, double* V) {
 
 void TableAccuracy::Prepare(const CycleIntegration& sums) {
   sums_ = &sums;
+  if (!several_) return;
   auto S = [&](int J, int I, int K) { return sums.Sum((J - 1) * nz_ + I - 1, K); };
-  double largest = 0;
   for (int I = 1; I <= nz_; ++I) {
-    if (!several_) {
-      for (int J = 1; J <= nr_; ++J) largest = std::max(largest, std::fabs(S(J, I, 1)));
-      continue;
-    }
     double deflection = 0;
     for (int J = 1; J <= nr_; ++J) deflection += S(J, I, 1);
     values_[I][1] = deflection;
     stated_[I] = false;
-    largest = std::max(largest, std::fabs(deflection));
   }
-  deflectionFloor_ = kFloorShare * DEL_ * largest;
 }
 
 void TableAccuracy::StateOf(int I) const {

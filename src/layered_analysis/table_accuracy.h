@@ -3,9 +3,11 @@
 //
 // Each printed value is held on its own terms: within DEL of itself, or within a floor for values
 // far below the others of their point: a tenth of DEL (1E-4 for the usual DEL of 1E-3) of the load
-// pressure for a stress, of the pressure over the layer's modulus for a strain, and of the largest
-// deflection of the call for a deflection. A strain formed from near-equal stresses is so held to
-// what the strain needs, not to what its stresses need.
+// pressure for a stress, of the pressure over the layer's modulus for a strain, and of the deflection
+// the load gives at its centre on a half-space of the lowest layer for a deflection. A strain formed
+// from near-equal stresses is so held to what the strain needs, not to what its stresses need. Every
+// floor is the load's own, never taken from the other points of the call: a point converges, or is
+// marked, as it does alone.
 //
 // A single wheel's table prints each pair's own responses and strains. Under several wheels a row
 // prints what the wheels give together at a depth: the summed deflection and vertical stress, the
@@ -27,8 +29,10 @@ class TableAccuracy : public PrintedAccuracy {
 
   // The pairs of a call: pair (radial point or wheel J, depth I) at (J - 1) nz + I - 1. `printed` is
   // 1 (deflection), 5 (also the stresses) or 9 (also the strains). nu and E are the Poisson's ratio and
-  // modulus at each depth I (from 1).
-  void Begin(int nr, int nz, int printed, double pressure, double DEL, const double* nu, const double* E);
+  // modulus at each depth I (from 1); `deflection` the deflection the floor of the deflections is a
+  // share of.
+  void Begin(int nr, int nz, int printed, double pressure, double DEL, const double* nu, const double* E,
+             double deflection);
   // Under several wheels: where each depth's point lies from wheel J (from 1). Without this call the
   // pairs are the points of a single wheel's table.
   void SeveralWheels(const WheelPlace* places);

@@ -198,21 +198,38 @@ void NeedPointsWithinReach(const ValueCheck& c, int s, int g, bool damage, bool 
 }
 
 // Refuses an RCNOL that puts the modulus point of nonlinear layer i, RCNOL + SLD * ZCNOL from the
-// centre, beyond single precision in contact radii of a load group that places it so, as the analysis
-// program does.
+// centre, beyond single precision in contact radii of a load group that places it so, and an XPTNOL
+// or YPTNOL that puts it, moved SLD * ZCNOL out, so far from one of the two wheels of a group of dual
+// wheels, as the analysis program does.
 void NeedModulusPointWithinReach(const ValueCheck& c, int s, int NLG, int i, bool si) {
   const std::optional<double> rcnol = gLayeredNonlinGeneral(s, nlg::RCNOL).AsNumber(),
+                              xptnol = gLayeredNonlinGeneral(s, nlg::XPTNOL).AsNumber(),
+                              yptnol = gLayeredNonlinGeneral(s, nlg::YPTNOL).AsNumber(),
                               sld = gLayeredNonlinGeneral(s, nlg::SLD).AsNumber(), zc = gLayeredNonseasonal(s, i, 2).AsNumber();
-  if (!rcnol || !sld || !zc) return;
-  const float r = static_cast<float>(*rcnol) + static_cast<float>(*sld) * static_cast<float>(*zc);
-  if (!std::isfinite(r)) return;
+  if (!sld || !zc) return;
+  const std::string unit = UnitName(range::kDepth, si, false);
   for (int g = 1; g <= NLG; ++g) {
-    if (Dual(s, g)) continue;
     const float cr = static_cast<float>(gLayeredLoad(s, g, ld::CR).AsNumber().value_or(1));
-    const std::string unit = UnitName(range::kDepth, si, false);
-    c.Need(gLayeredNonlinGeneral(s, nlg::RCNOL), "RCNOL", [r, cr](double) { return RadialReachHolds(r, cr); },
+    if (!Dual(s, g)) {
+      if (!rcnol) continue;
+      const float r = static_cast<float>(*rcnol) + static_cast<float>(*sld) * static_cast<float>(*zc);
+      c.Need(gLayeredNonlinGeneral(s, nlg::RCNOL), "RCNOL", [r, cr](double) { return RadialReachHolds(r, cr); },
+             "with SLD * ZCNOL of " + NonlinearLayerName(s, i) + " be " + kRadialReachRule + " " + std::to_string(g) + ", " +
+                 BareStr(cr) + " " + unit + ": " + kRadialReachWhy,
+             unit);
+      continue;
+    }
+    if (!xptnol || !yptnol) continue;
+    const float yw = static_cast<float>(gLayeredLoad(s, g, ld::YW).AsNumber().value_or(0));
+    const WheelSpot at = DualModulusPoint(static_cast<float>(*xptnol), static_cast<float>(*yptnol), static_cast<float>(*sld),
+                                          static_cast<float>(*zc));
+    FarWheel far;
+    if (!FirstFarModulusWheel(at, yw, cr, far)) continue;
+    c.Need(gLayeredNonlinGeneral(s, far.alongY ? nlg::YPTNOL : nlg::XPTNOL), far.alongY ? "YPTNOL" : "XPTNOL",
+           [](double) { return false; },
            "with SLD * ZCNOL of " + NonlinearLayerName(s, i) + " be " + kRadialReachRule + " " + std::to_string(g) + ", " +
-               BareStr(cr) + " " + unit + ": " + kRadialReachWhy,
+               BareStr(cr) + " " + unit + ", from wheel " + std::to_string(far.wheel) + " at (" + BareStr(far.at.x) + ", " +
+               BareStr(far.at.y) + "): " + kWheelReachWhy,
            unit);
   }
 }

@@ -262,6 +262,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "NONLINEAR LAYER 1 SHOULD BE AT MOST 3.402823E+38 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 1, .001 IN. "
                  "(LINE 12): FARTHER OUT RC / CR LIES BEYOND SINGLE PRECISION, AND THE INTEGRATION HAS NO DISTANCE TO WORK "
                  "WITH, SO COMPUTATION STOPS."},
+        // Beside dual wheels the modulus point's distance from each wheel holds the same rule.
+        StopCase{"DualModulusPointBeyondSinglePrecisionInContactRadiiAlongX", "LAY6",
+                 {{" 4.52   70   (14)", " .001   70   (14)"}, {" 0  0  6.75  0  .01  (28)", " 0  3.41E+35  6.75  0  .01  (28)"}},
+                 "THE X COORDINATE (XPTNOL) OF THE MODULUS POINTS (LINE 22) IS  3.41E+35 IN. WHICH WITH SLD * ZCNOL OF "
+                 "NONLINEAR LAYER 2 SHOULD BE AT MOST 3.402823E+38 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 2, .001 IN. "
+                 "(LINE 16), FROM WHEEL 1 AT (0, 0): FARTHER OUT THE DISTANCE / CR LIES BEYOND SINGLE PRECISION, AND THE "
+                 "INTEGRATION HAS NO DISTANCE TO WORK WITH, SO COMPUTATION STOPS."},
+        StopCase{"DualModulusPointBeyondSinglePrecisionInContactRadiiOfTheSecondWheel", "LAY6",
+                 {{" 4.52   70   (14)", " .001   70   (14)"},
+                  {" 0   13.5   0   0", " 0   1E+35   0   0"},
+                  {" 0  0  6.75  0  .01  (28)", " 0  0  -2.5E+35  0  .01  (28)"}},
+                 "THE Y COORDINATE (YPTNOL) OF THE MODULUS POINTS (LINE 22) IS -2.5E+35 IN. WHICH WITH SLD * ZCNOL OF "
+                 "NONLINEAR LAYER 2 SHOULD BE AT MOST 3.402823E+38 TIMES THE CONTACT RADIUS (CR) OF LOAD GROUP 2, .001 IN. "
+                 "(LINE 16), FROM WHEEL 2 AT (0, 1E+35): FARTHER OUT THE DISTANCE / CR LIES BEYOND SINGLE PRECISION, AND THE "
+                 "INTEGRATION HAS NO DISTANCE TO WORK WITH, SO COMPUTATION STOPS."},
         StopCase{"ResponsePointBeyondSinglePrecisionInContactRadiiAlongX", "LAY1",
                  {{" 4.52   70   (14)", " .001   70   (14)"}, {" 48   13.5   0   0   0", " 48   13.5   1E+36   0   0"}},
                  "THE X COORDINATE (XPT) OF RESPONSE POINT NO.  1 OF LOAD GROUP  1 (LINE 14) IS  1E+36 IN. WHICH SHOULD BE AT "

@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: RCNOL is 3.41E+35 in., which should with SLD * ZCNOL of nonlinear layer 1 be at most "
              "3.402823E+38 times the contact radius (CR) of load group 1, .001 in.: farther out RC / CR lies beyond "
              "single precision, and the integration has no distance to work with."},
+        // Beside dual wheels, the modulus point's distance from either wheel.
+        Case{"DualModulusPointBeyondSinglePrecisionInContactRadii", "LAY6",
+             [] {
+               gLayeredLoad(1, 2, ld::CR) = Value(.001);
+               gLayeredLoad(1, 2, ld::YW) = Value(1e35);
+               gLayeredNonlinGeneral(1, nlg::YPTNOL) = Value(-2.5e35);
+             },
+             "Data Set 1: YPTNOL is -2.5E+35 in., which should with SLD * ZCNOL of nonlinear layer 2 be at most "
+             "3.402823E+38 times the contact radius (CR) of load group 2, .001 in., from wheel 2 at (0, 1E+35): farther "
+             "out the distance / CR lies beyond single precision, and the integration has no distance to work with."},
         Case{"ResponsePointTwice", "LAY1", [] { gLayeredPoints(1, 1, 12, 1) = Value(8); gLayeredPoints(1, 1, 12, 2) = Value(0); },
              "Data Set 1: XPT, YPT of point 12 of load group 1 are 8, 0 in., which should differ from point 4: a point "
              "named twice leaves another out."},

@@ -553,6 +553,20 @@ const std::string kClayConstants = " 6.2  1110  178  .8  (31) K2 K3 K4 K0";
 const std::string kGranularSeason = " 40   7500   (33) PHI K1";
 const std::string kClaySeason = " 1827   7682   3020   (33) EMIN EMAX K1";
 
+// kNonlinear's load made dual wheels `yw` apart with a contact radius of `cr`, and its modulus points
+// at `xptnol_yptnol_sld` (and RCNOL `rcnol`).
+Edits DualModulusPoint(const std::string& cr, const std::string& yw, const std::string& xptnol_yptnol_sld,
+                       const std::string& rcnol = "0") {
+  return {{" 6   80   (14)", " " + cr + "   80   (14)"},
+          {" 0   (13) LOAD", " 1   (13) LOAD"},
+          {" 1   (16) NR\r\n 0   (17) RC", " 1   (19) NPT\r\n 0   " + yw + "   0   0   (20) XW YW XPT"},
+          {" 0  0  0  0  .01  (28)", " " + rcnol + " " + xptnol_yptnol_sld + "  .01  (28)"}};
+}
+Edits Plus(Edits edits, std::pair<std::string, std::string> more) {
+  edits.push_back(std::move(more));
+  return edits;
+}
+
 const ValueCase kNonlinearCases[] = {
     // (25) NOLAY 0 to 12, ITENOL any whole number.
     {"NolayZero", kNonlinear, {{" 2  15  (25)", " 0  15  (25)"}, {" 2   0   3   1   (26) LAYNO NCLAY\r\n", ""},
@@ -594,6 +608,31 @@ const ValueCase kNonlinearCases[] = {
     {"RcnolBeyondTheLastContactRadii", kNonlinear,
      {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 3.41E+35  0  0  0  .01  (28)"}}, V::Refused,
      "RCNOL"},
+    // Beside dual wheels the modulus point lies at (XPTNOL, YPTNOL) moved SLD * ZCNOL out, and its
+    // distance from each of the two wheels over CR holds the rule of RC / CR.
+    {"XptnolAtTheLastContactRadii", kNonlinear, DualModulusPoint(".001", "13.5", " 3.4E+35  0  0"), V::Taken},
+    {"XptnolBeyondTheLastContactRadii", kNonlinear, DualModulusPoint(".001", "13.5", " 3.41E+35  0  0"), V::Refused, "XPTNOL"},
+    {"YptnolBeyondTheLastContactRadii", kNonlinear, DualModulusPoint(".001", "13.5", " 0  -3.41E+35  0"), V::Refused,
+     "YPTNOL"},
+    {"YptnolAtTheLastContactRadiiOfTheSecondWheel", kNonlinear, DualModulusPoint(".001", "1E+35", " 0  -2.4E+35  0"),
+     V::Taken},
+    {"YptnolBeyondTheLastContactRadiiOfTheSecondWheel", kNonlinear, DualModulusPoint(".001", "1E+35", " 0  -2.5E+35  0"),
+     V::Refused, "YPTNOL", "FROM WHEEL 2"},
+    {"DualModulusPointAtTheLargestSingleDistance", kNonlinear, DualModulusPoint("6", "13.5", " -3.4E+38  0  0"), V::Taken},
+    {"DualModulusPointBeyondTheLargestSingleDistance", kNonlinear, DualModulusPoint("6", "13.5", " 3E+38  3E+38  0"),
+     V::Refused, "XPTNOL"},
+    // XPTNOL + SLD * ZCNOL beyond single precision: the point has no coordinate.
+    {"DualModulusPointSlopeBeyondSinglePrecision", kNonlinear,
+     Plus(DualModulusPoint("1E+34", "13.5", " 0  0  10"), {" 8   16   (27)", " 8   2E+38   (27)"}), V::Refused, "XPTNOL"},
+    // RCNOL is not used beside dual wheels, nor XPTNOL and YPTNOL beside a single wheel.
+    {"RcnolUnusedBesideDualWheels", kNonlinear, DualModulusPoint(".001", "13.5", " 0  0  0", "3E+38"), V::Taken},
+    {"XptnolUnusedBesideASingleWheel", kNonlinear,
+     {{" 6   80   (14)", " .001   80   (14)"}, {" 0  0  0  0  .01  (28)", " 0  3E+38  -3E+38  0  .01  (28)"}}, V::Taken},
+    // RCNOL + SLD * ZCNOL beyond single precision: the point has no radius.
+    {"RcnolWithItsSlopeBeyondSinglePrecision", kNonlinear,
+     {{" 6   80   (14)", " 1E+34   80   (14)"}, {" 8   16   (27)", " 8   2E+38   (27)"},
+      {" 0  0  0  0  .01  (28)", " 0  0  0  10  .01  (28)"}},
+     V::Refused, "RCNOL"},
     {"ModulusPointFar", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+38  -1E+38  0  .01  (28)"}}, V::Taken},
     {"ModulusPointBeyondSinglePrecision", kNonlinear, {{" 0  0  0  0  .01  (28)", " 0  1E+39  0  0  .01  (28)"}}, V::Refused,
      "XPTNOL is 1E+39, which is too large for single precision", "XCNOL \"1E+39\" is too large for single precision"},
