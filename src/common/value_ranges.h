@@ -33,6 +33,7 @@ inline constexpr Unit kStress{"psi", "kPa", 6.894757293};
 inline constexpr Unit kCompliance{"1/psi", "1/kPa", 1 / 6.894757293};
 inline constexpr Unit kUnitWeight{"pcf", "kN/m^3", 0.1570874638};
 inline constexpr Unit kSubgradeModulus{"pci", "MN/m^3", 0.2714471376};
+inline constexpr Unit kForce{"lb", "kN", 0.004448221615};
 // Shear springs of joints: psi, or kN/cm^2 (10,000 kPa) in SI units.
 inline constexpr Unit kShearSpring{"psi", "kN/cm^2", 6.894757293e-4};
 // Moment springs of joints: in.-lb/in., or cm-kN/cm in SI units.

@@ -97,7 +97,7 @@ double Penetration(const SlabState& s, int n) {
 }
 
 // Whether the pull of node n, in contact, shows in the table of SUMP: beyond half its last digit.
-bool PullShows(const SlabState& s, int n) { return s.SUMP(n) <= -kShownForce; }
+bool PullShows(const SlabState& s, int n) { return s.SUMP(n) <= -NilForce(s); }
 
 // Whether node n, in contact, touches the subgrade without a pull that the tables could show. In
 // double precision its pull does not show in the table of SUMP; in single precision, where the
@@ -138,9 +138,10 @@ bool KeptOutByLeaving(const SlabState& s, int n) {
 // are left out: their contact moves the stiffness of the point or drops the precompression.
 std::vector<char> NilReactions(const SlabState& s, const std::vector<std::int16_t>& flags) {
   std::vector<char> nil(flags.size(), 0);
+  const double nilForce = NilForce(s);
   for (int n = 1; n < static_cast<int>(flags.size()); ++n)
     nil[static_cast<std::size_t>(n)] = flags[static_cast<std::size_t>(n)] == 0 && s.NPOP(n) == 0 && s.PCOMP(n) == 0 &&
-                                       std::fabs(s.SUMP(n)) < kShownForce;
+                                       std::fabs(s.SUMP(n)) < nilForce;
   return nil;
 }
 
@@ -242,7 +243,7 @@ bool RestAtFirstPosition(SlabRun& r, const std::vector<Pin>& pins) {
   const std::vector<std::int16_t> flags = ContactFlags(r);
   std::vector<char> nil = NilReactions(s, flags);
   for (const Pin& pin : pins)
-    if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < kShownForce && s.PCOMP(pin.node) == 0)
+    if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < NilForce(s) && s.PCOMP(pin.node) == 0)
       nil[static_cast<std::size_t>(pin.node)] = 1;
   if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return false;
   NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}};

@@ -79,6 +79,10 @@ bool Diverging(const std::vector<float>& changes, double fmax) {
   return true;
 }
 
+double NilForce(const SlabState& s) {
+  return s.NUNIT != 0 ? kShownForce * unit::kForce.siPerEnglish : kShownForce;
+}
+
 bool JudgedAgainstLoads(const SlabState& s) { return std::fabs(s.FOSUM) >= 1.0f; }
 
 double Imbalance(const SlabState& s) {

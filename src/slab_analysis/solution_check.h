@@ -24,6 +24,11 @@ inline constexpr double kBalanceTolerance = 0.005;
 inline constexpr double kUnseenDeflection = 0.000005;
 // Half a unit of the last decimal of the table of reactions (SUMP): a force below it cannot show.
 inline constexpr double kShownForce = 0.05;
+// A reaction at a node that counts as nil, in the problem's force unit: what the table of reactions in
+// English units could not show. The table in kN shows a tenth of a kN, some 22 lb: a slab's bending may
+// part a pull of that size from a node's neighbours by more than the deflection tables show, so in SI
+// units the nil reaction stays the English one, converted.
+double NilForce(const SlabState& s);
 
 // The end of the deflection iteration, judged from the change of the check-node deflection between
 // the passes that are compared: a change that shrinks by the ratio q per comparison leaves about

@@ -110,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
                       WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
+                      // Slab 2 rests on its joint line and node 60, the middle of its second column; its
+                      // neighbours 59 and 61 lift by 1.7E-4 cm and would hold it only by pulling some 26 N,
+                      // which the table in kN could not show: both builds end with 60 alone, as in English.
+                      WeightlessCase{"ThreeDoweledOnLayersSI7x7", Swept(Joint::kDoweled, true, false, false, true, 3)},
                       // Slabs 2 and 3 hang on the springs, hinged at their joints, and rest wherever none of
                       // their nodes is below the subgrade: they are brought to the first such position.
                       WeightlessCase{"ThreeAggregateOnASolidAway", Weightless(Joint::kSpring, false, false, true, false, 3)},
