@@ -122,7 +122,7 @@ bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before) {
   if (ComesBack(r)) return true;
   if (ContactFlags(r) != before) return false;
   for (const Pin& pin : NodesHoldingAlone(r.s))
-    if (std::fabs(pin.reaction) < kShownForce && std::fabs(r.s.SUBR(pin.node)) >= kShownForce) return true;
+    if (std::fabs(pin.reaction) < NilForce(r.s) && std::fabs(r.s.SUBR(pin.node)) >= NilForce(r.s)) return true;
   return false;
 }
 

@@ -516,7 +516,7 @@ void SolCon(SlabRun& r) {
     }
     // A node taken back on trial that pulls is refused for good: not on a pull that the rounding of
     // the solution may make, as far as its reactions miss the loads.
-    const double rounding = std::max(kShownForce, std::fabs(static_cast<double>(s.FOSUM) - s.SUBSUM));
+    const double rounding = std::max(NilForce(s), std::fabs(static_cast<double>(s.FOSUM) - s.SUBSUM));
     for (std::size_t i = 1; i < chances.trial.size(); ++i)
       doubt = doubt || (chances.trial[i] && pulls[i] && -static_cast<double>(s.SUMP(static_cast<int>(i))) <= rounding);
     // Cycles that would go round may owe it to the rounding as well, and so may a contact that
