@@ -65,7 +65,7 @@ std::string BeyondSingleVerdict(bool upper) {
 
 std::optional<std::string> OutsideRange(const std::string& item, double v, const ValueRange& r, bool si) {
   if (r.Holds(v, si)) return std::nullopt;
-  if (BeyondSingle(v)) return item + " is " + BareStr(v) + ", " + BeyondSingleVerdict(false);
+  if (AboveSingle(v)) return item + " is " + BareStr(v) + ", " + BeyondSingleVerdict(false);
   const std::string unit = UnitName(r, si, false);
   return item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should be " + RangeRule(r, si, false);
 }

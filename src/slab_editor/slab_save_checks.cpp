@@ -129,6 +129,11 @@ class DataSetCheck {
       Refuse(item + " is " + BareStr(n) + ", which is less than " + std::to_string(lower) + ".", where);
     if (n > limit) Limit(item, n, limit, where);
   }
+  // A value beyond single precision, which the program cannot hold.
+  template <class T>
+  [[noreturn]] void TooLargeForSingle(T v, const std::string& item, const char* where) const {
+    Refuse(item + " is " + BareStr(v) + ", " + BeyondSingleVerdict(false) + ".", where);
+  }
   // A value the program reads as a number: it must hold one (or a text that spells one, as a
   // number typed into a grid is held, blanks around it allowed) of the kind read.
   double Value(const pave::Value& v, const std::string& item, const char* where, Read read = Read::Single) const {
@@ -138,7 +143,7 @@ class DataSetCheck {
     if (!number) Refuse(item + " = \"" + v.Text() + "\" is not a number.", where);
     const double n = *number;
     if (!std::isfinite(n)) Refuse(item + " is not a number.", where);
-    if (read == Read::Single) Single(n, item, where);
+    if (read == Read::Single && BeyondSingle(n)) TooLargeForSingle(n, item, where);
     if (read == Read::Integer && (std::nearbyint(n) < -32768 || std::nearbyint(n) > 32767))
       Refuse(item + " = " + BareStr(n) + " is beyond the range of -32768 to 32767.", where);
     return n;
@@ -169,20 +174,12 @@ class DataSetCheck {
   }
   // A value with no physical or counting sense: a size or modulus not above 0, a Poisson's ratio
   // outside 0 to 0.5, a negative count or amount.
-  // A value the program holds in single precision, however it reads it: one beyond is refused as such
-  // before any rule of its kind.
-  template <class T>
-  void Single(T v, const std::string& item, const char* where) const {
-    if (BeyondSingle(static_cast<double>(v))) Refuse(item + " is " + BareStr(v) + ", " + BeyondSingleVerdict(false) + ".", where);
-  }
   template <class T>
   void Positive(T v, const std::string& item, const char* where) const {
-    Single(v, item, where);
     if (!(v > 0)) Refuse(item + " is " + BareStr(v) + ", which should be greater than 0.", where);
   }
   template <class T>
   void NotNegative(T v, const std::string& item, const char* where) const {
-    Single(v, item, where);
     if (!(v >= 0)) Refuse(item + " is " + BareStr(v) + ", which should not be negative.", where);
   }
   template <class T>
@@ -192,7 +189,7 @@ class DataSetCheck {
   // A value outside the range of its kind, as the analysis program refuses it.
   template <class T>
   void Within(T v, const std::string& item, const ValueRange& r, const char* where) const {
-    Single(v, item, where);
+    if (AboveSingle(static_cast<double>(v))) TooLargeForSingle(v, item, where);
     const bool si = G(gen::kNUNIT) != 0;
     const std::string unit = UnitName(r, si, false);
     if (!r.Holds(static_cast<double>(v), si)) {
