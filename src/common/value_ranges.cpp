@@ -58,8 +58,14 @@ std::string RangeRule(const ValueRange& r, bool si, bool upper) {
   return (upper ? "0 OR " : "0 or ") + range;
 }
 
+std::string BeyondSingleVerdict(bool upper) {
+  const std::string verdict = "which is too large for single precision";
+  return upper ? Upper(verdict) : verdict;
+}
+
 std::optional<std::string> OutsideRange(const std::string& item, double v, const ValueRange& r, bool si) {
   if (r.Holds(v, si)) return std::nullopt;
+  if (AboveSingle(v)) return item + " is " + BareStr(v) + ", " + BeyondSingleVerdict(false);
   const std::string unit = UnitName(r, si, false);
   return item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should be " + RangeRule(r, si, false);
 }

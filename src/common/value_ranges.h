@@ -11,6 +11,7 @@
 // a message quotes exactly what is checked.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -71,8 +72,18 @@ std::string UnitName(const ValueRange& r, bool si, bool upper = true);
 // cm" (as the editors' messages have it).
 std::string RangeRule(const ValueRange& r, bool si, bool upper = true);
 
+// A value beyond single precision, which no range takes and the analysis programs cannot hold. One
+// above every single value lies where a range open above would take it, so a range's message would
+// mislead: the message says it is too large for single precision ("YMS is 1E+39, which is too large
+// for single precision", as the programs' reader says of any single value beyond), in the case asked
+// for. One below every single value lies below the range too, which its message says.
+inline bool BeyondSingle(double v) { return std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()); }
+inline bool AboveSingle(double v) { return v > static_cast<double>(std::numeric_limits<float>::max()); }
+std::string BeyondSingleVerdict(bool upper = true);
+
 // Why `v`, the value of `item`, lies outside the range, as the editors word it: "CP of load group 1
-// is 0 psi, which should be from .001 to 10000 psi"; nothing when it lies in it.
+// is 0 psi, which should be from .001 to 10000 psi" (or "..., which is too large for single
+// precision"); nothing when it lies in it.
 std::optional<std::string> OutsideRange(const std::string& item, double v, const ValueRange& r, bool si);
 
 namespace range {

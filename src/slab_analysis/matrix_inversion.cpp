@@ -44,10 +44,15 @@ int MatInv(float* A, int N, ProgressLog& log) {
                              static_cast<int>(0.89 * N)};
   static const char* const kPercent[7] = {"30", "40", "50", "60", "70", "80", "90"};
 
+  // Column K of the identity has K - 1 leading zeros. The forward pass over them changes nothing from K
+  // on: each step subtracts a zero times a finite entry of the factor from a zero, or from the 1 (an
+  // entry that is not finite makes a later pivot so too, and the first column stops there). What the
+  // back substitution would find above K is not kept, the inverse being symmetric. Both are left
+  // out; every operation kept is taken in its order, so the inverse is the same to the last bit.
   for (int K = 1; K <= N; ++K) {
     for (int i = 1; i <= N; ++i) b[i] = 0;
     b[K] = 1;
-    for (int I = 1; I <= N - 1; ++I) {
+    for (int I = K; I <= N - 1; ++I) {
       if (K == 1) {
         const float pivot = a[at(I, I)];
         CheckPivot(pivot);
@@ -74,7 +79,7 @@ int MatInv(float* A, int N, ProgressLog& log) {
       if (a[at(N, N)] < 0) ++negative;
     }
     b[N] = b[N] / a[at(N, N)];
-    for (int I = N - 1; I >= 1; --I) {
+    for (int I = N - 1; I >= K; --I) {
       const float* rowA = &a[at(I, 1)] - 1;
       float s = b[I];
       for (int J = I + 1; J <= N; ++J) s = s - rowA[J] * b[J];

@@ -45,6 +45,23 @@ void LoadVector(SlabRun& r) {
   for (int i = 1; i <= Count(s.NCMY); ++i) s.RLOAD(3 * (s.NN(i, 3) - 1) + 2) += s.FF(i, 3);
 }
 
+// The deflection of the check node beyond its limit (FMAX). At the first pass no iteration has run:
+// the loads themselves deflect the slab so far, and the stop names the load that pushes hardest
+// against the stiffness that carries it, and the limit.
+[[noreturn]] void DisplacementStop(SlabRun& r, float w) {
+  SlabState& s = r.s;
+  const std::string stop = "VERTICAL DISPLACEMENT AT NODE NNCK IS " + FormatMask(w, "#0.000") +
+                           " SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE CORRECTED BY REDUCING THE TOTAL "
+                           "NUMBER OF NODES.";
+  if (s.IC != 1) r.LimitStop(stop + (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));
+  const bool si = s.NUNIT != 0;
+  r.LimitStop(stop + " NO ITERATION HAS RUN YET: THE LOADS THEMSELVES DEFLECT THE SLAB BEYOND " +
+              PlacedItem(r, "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX)", &s.FMAX) + " OF " +
+              BareStr(static_cast<float>(s.FMAX)) + " " + UnitName(range::kDisplacementLimit, si) + ": " +
+              LargestLoadItem(r) + ", AGAINST THE STIFFNESS OF THE SLAB (" + SlabLayerItems(r, 1, Count(s.NNCK)) +
+              ") AND OF ITS FOUNDATION (" + FoundationItems(r) + ").");
+}
+
 // Solution passes of one load group until the contact step is satisfied. Returns true when the
 // contact state changed and another contact cycle is due.
 bool SolveLoadGroup(SlabRun& r) {
@@ -74,10 +91,7 @@ bool SolveLoadGroup(SlabRun& r) {
     SolvePass(r);
     if (s.ISOLVE == 0) {
       const float w = CheckNodeDeflection(s);
-      if (std::fabs(w) > s.FMAX)
-        r.LimitStop("VERTICAL DISPLACEMENT AT NODE NNCK IS " + FormatMask(w, "#0.000") +
-                    " SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE CORRECTED BY REDUCING THE TOTAL NUMBER OF "
-                    "NODES." + (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));
+      if (std::fabs(w) > s.FMAX) DisplacementStop(r, w);
       DisChe(r);
       if (s.ISTOP == 1) throw EndPath{};
       if (s.IC % 2 == 0) continue;

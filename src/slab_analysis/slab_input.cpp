@@ -30,12 +30,25 @@ namespace {
 
 }  // namespace
 
-std::string ValueMessage(const std::string& item, double value, const std::string& rule, const std::string& unit) {
+namespace {
+
+// "<item> IS v <unit> <verdict>, SO COMPUTATION STOPS."
+std::string Verdict(const std::string& item, double value, const std::string& verdict, const std::string& unit) {
   // A value held in single precision is shown with the digits it has there.
   const bool single = std::fabs(value) <= std::numeric_limits<float>::max() &&
                       static_cast<double>(static_cast<float>(value)) == value;
   const std::string shown = single ? BareStr(static_cast<float>(value)) : BareStr(value);
-  return item + " IS " + shown + (unit.empty() ? "" : " " + unit) + " WHICH SHOULD " + rule + ", SO COMPUTATION STOPS.";
+  return item + " IS " + shown + (unit.empty() ? "" : " " + unit) + " " + verdict + ", SO COMPUTATION STOPS.";
+}
+
+}  // namespace
+
+std::string ValueMessage(const std::string& item, double value, const std::string& rule, const std::string& unit) {
+  return Verdict(item, value, "WHICH SHOULD " + rule, unit);
+}
+
+void StopBeyondSingle(SlabRun& r, const std::string& item, double value, const std::string& unit) {
+  Stop(r, Verdict(item, value, BeyondSingleVerdict(), unit));
 }
 
 std::string PlacedItem(SlabRun& r, const std::string& item, const void* value) {

@@ -64,11 +64,16 @@ void CheckPoisson(SlabRun& r, const std::string& item, const T& value) {
   if (!(value >= 0 && value <= 0.5)) RefuseValue(r, item, value, "BE FROM 0 TO 0.5");
 }
 // Refuses a value outside the range of its kind: "... IS 1200 CM WHICH SHOULD BE FROM .00254 TO 2540
-// CM, ...".
+// CM, ...", or, for a value read as typed above every single value, "... IS 1E+39 PSI WHICH IS TOO
+// LARGE FOR SINGLE PRECISION, ...".
+[[noreturn]] void StopBeyondSingle(SlabRun& r, const std::string& item, double value, const std::string& unit);
 template <class T>
 void CheckRange(SlabRun& r, const std::string& item, const T& value, const ValueRange& range) {
   const bool si = r.s.NUNIT != 0;
-  if (!range.Holds(value, si)) RefuseValue(r, item, value, "BE " + RangeRule(range, si), UnitName(range, si));
+  if (range.Holds(value, si)) return;
+  if (AboveSingle(static_cast<double>(value)))
+    StopBeyondSingle(r, PlacedItem(r, item, &value), static_cast<double>(value), UnitName(range, si));
+  RefuseValue(r, item, value, "BE " + RangeRule(range, si), UnitName(range, si));
 }
 
 }  // namespace pave::slab

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/value_ranges.h"
@@ -146,11 +147,18 @@ LargestLoad LargestLoadOf(SlabRun& r) {
   const bool si = s.NUNIT != 0;
   const int nnode = Count(s.NNODE);
   Load largest;
-  // Loaded areas: their nodal forces (with the slab's weight, which is named below where it weighs
-  // more).
+  // The slab's weight at each node, which the nodal loads of the loaded areas hold besides their own
+  // (the weight of the layers at the first node, as the loads take it).
+  std::vector<double> weight(static_cast<std::size_t>(nnode) + 1, 0.0);
+  if (s.NWT != 0) {
+    const double W = static_cast<double>(s.GAMA(1)) * s.THK(1, 1) + static_cast<double>(s.GAMA(2)) * s.THK(2, 1);
+    for (int n = 1; n <= nnode; ++n) weight[static_cast<std::size_t>(n)] = W * s.AREA(n);
+  }
+  // Loaded areas: their nodal forces, the weight taken out.
   if (s.LG >= 1 && s.LG <= Count(s.NLG) && s.NUDL(s.LG) != 0) {
     double total = 0;
-    for (int n = 1; n <= nnode; ++n) total += std::fabs(static_cast<double>(s.FL((s.LG - 1) * nnode + n)));
+    for (int n = 1; n <= nnode; ++n)
+      total += std::fabs(static_cast<double>(s.FL((s.LG - 1) * nnode + n)) - weight[static_cast<std::size_t>(n)]);
     largest.Offer(total, [&] { return AreaLoadItem(r, s.LG); });
   }
   // Nodal forces, and moments over the smallest element side they could turn.
@@ -173,13 +181,12 @@ LargestLoad LargestLoadOf(SlabRun& r) {
                BareStr(s.FF(i, kind)) + (kind == 1 ? " " + ForceUnit(si) : si ? " CM-KN" : " IN.-LB");
       });
     }
-  // The slab's weight.
-  if (s.NWT != 0)
-    for (int n = 1; n <= nnode; ++n) {
-      double w = 0;
-      for (int L = 1; L <= Count(s.NLAYER); ++L) w += static_cast<double>(s.GAMA(L)) * s.THK(L, n);
-      largest.Offer(std::fabs(w * s.AREA(n)), [&] { return WeightItems(r); });
-    }
+  // The slab's weight, all of it as the loaded areas are.
+  if (s.NWT != 0) {
+    double total = 0;
+    for (int n = 1; n <= nnode; ++n) total += std::fabs(weight[static_cast<std::size_t>(n)]);
+    largest.Offer(total, [&] { return WeightItems(r); });
+  }
   // Curling and initial gaps, against the foundation under the node.
   int gapNode = 0;
   for (int n = 1; n <= nnode; ++n) {

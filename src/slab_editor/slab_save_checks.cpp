@@ -129,6 +129,11 @@ class DataSetCheck {
       Refuse(item + " is " + BareStr(n) + ", which is less than " + std::to_string(lower) + ".", where);
     if (n > limit) Limit(item, n, limit, where);
   }
+  // A value beyond single precision, which the program cannot hold.
+  template <class T>
+  [[noreturn]] void TooLargeForSingle(T v, const std::string& item, const char* where) const {
+    Refuse(item + " is " + BareStr(v) + ", " + BeyondSingleVerdict(false) + ".", where);
+  }
   // A value the program reads as a number: it must hold one (or a text that spells one, as a
   // number typed into a grid is held, blanks around it allowed) of the kind read.
   double Value(const pave::Value& v, const std::string& item, const char* where, Read read = Read::Single) const {
@@ -138,8 +143,7 @@ class DataSetCheck {
     if (!number) Refuse(item + " = \"" + v.Text() + "\" is not a number.", where);
     const double n = *number;
     if (!std::isfinite(n)) Refuse(item + " is not a number.", where);
-    if (read == Read::Single && std::fabs(n) > std::numeric_limits<float>::max())
-      Refuse(item + " = " + BareStr(n) + " is beyond the range of the program's numbers.", where);
+    if (read == Read::Single && BeyondSingle(n)) TooLargeForSingle(n, item, where);
     if (read == Read::Integer && (std::nearbyint(n) < -32768 || std::nearbyint(n) > 32767))
       Refuse(item + " = " + BareStr(n) + " is beyond the range of -32768 to 32767.", where);
     return n;
@@ -185,6 +189,7 @@ class DataSetCheck {
   // A value outside the range of its kind, as the analysis program refuses it.
   template <class T>
   void Within(T v, const std::string& item, const ValueRange& r, const char* where) const {
+    if (AboveSingle(static_cast<double>(v))) TooLargeForSingle(v, item, where);
     const bool si = G(gen::kNUNIT) != 0;
     const std::string unit = UnitName(r, si, false);
     if (!r.Holds(static_cast<double>(v), si)) {

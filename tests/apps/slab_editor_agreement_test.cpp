@@ -687,5 +687,82 @@ TEST_P(SlabFieldAgreement, TheEditorTakesWhatTheProgramsTakeAndRefusesWhatTheyRe
 INSTANTIATE_TEST_SUITE_P(Fields, SlabFieldAgreement, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
+// ---------------------------------------------------------------------------------------------------
+// The values of the slab file that the programs read as typed and hold in single precision (YMS, DEL,
+// FMAX): at the largest single value they are taken; just past it, and far past it, both builds and
+// the editor's Save refuse them as too large for single precision, not as outside their range (which
+// they are above), File Old reading them as typed. Far below, they are below their range too.
+
+struct SingleEdgeCase {
+  const char* name;
+  std::string from, to;  // the line of the one-slab file on a solid foundation changed
+  std::string program;   // both builds' first message; empty where they end normally
+  std::string save;      // Save's refusal; empty where it saves
+  bool exact = true;     // the program's message is `program` (else it holds it)
+};
+void PrintTo(const SingleEdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class SinglePrecisionEdge : public ::testing::TestWithParam<SingleEdgeCase> {};
+
+TEST_P(SinglePrecisionEdge, IsTakenOrRefusedAsTooLargeForSinglePrecisionByBothBuildsAndTheEditor) {
+  const SingleEdgeCase& c = GetParam();
+  std::string text = Solid();
+  const std::size_t at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, c.from.size(), c.to);
+  for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
+    SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
+    const ProgramRun run = RunBuild(c.name, text, variant);
+    EXPECT_EQ(run.end, c.program.empty() ? RunEnd::Normal : RunEnd::InputStop);
+    if (c.exact)
+      EXPECT_EQ(run.message, c.program);
+    else
+      EXPECT_NE(run.message.find(c.program), std::string::npos) << run.message;
+    if (!c.exact) EXPECT_EQ(run.message.find("SINGLE PRECISION"), std::string::npos);
+  }
+  const EditorRun editor = FileOldAndSave(text);
+  EXPECT_EQ(editor.where, "Save") << editor.message;
+  EXPECT_EQ(editor.taken, c.save.empty());
+  EXPECT_EQ(editor.message, c.save);
+}
+
+const char* const kYms = " 5000   .45   (28)";
+const char* const kRecord7 = " 0  150  0  0  0  .000005  .001  1 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SinglePrecisionEdge,
+    ::testing::Values(
+        SingleEdgeCase{"FoundationModulusFarPast", kYms, " 1E+39   .45   (28)",
+                       "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 16) IS 1E+39 PSI WHICH IS TOO LARGE FOR SINGLE "
+                       "PRECISION, SO COMPUTATION STOPS.",
+                       "Data Set 1: YMS is 1E+39, which is too large for single precision. Please correct it by clicking "
+                       "the Foundation menu."},
+        SingleEdgeCase{"FoundationModulusJustPast", kYms, " 3.4028236E+38   .45   (28)",
+                       "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 16) IS 3.4028236E+38 PSI WHICH IS TOO LARGE FOR "
+                       "SINGLE PRECISION, SO COMPUTATION STOPS.",
+                       "Data Set 1: YMS is 3.4028236E+38, which is too large for single precision. Please correct it by "
+                       "clicking the Foundation menu."},
+        SingleEdgeCase{"FoundationModulusFarPastBelow", kYms, " -1E+39   .45   (28)",
+                       "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 16) IS -1E+39 PSI WHICH SHOULD BE ABOVE 0 PSI, SO "
+                       "COMPUTATION STOPS.",
+                       "Data Set 1: YMS is -1E+39, which should be greater than 0. Please correct it by clicking the "
+                       "Foundation menu."},
+        // Taken, the foundation then stiffer than the equations hold: the run stops naming it.
+        SingleEdgeCase{"FoundationModulusAtTheLimit", kYms, " 3.4028234E+38   .45   (28)",
+                       "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 16) OF 3.402823E+38 PSI", "", false},
+        SingleEdgeCase{"ToleranceFarPast", kRecord7, " 0  150  0  0  0  .000005  1E+39  1 ",
+                       "THE TOLERANCE FOR ITERATIONS (DEL) (LINE 7) IS 1E+39 WHICH IS TOO LARGE FOR SINGLE PRECISION, SO "
+                       "COMPUTATION STOPS.",
+                       "Data Set 1: DEL is 1E+39, which is too large for single precision. Please correct it by clicking "
+                       "the Curling menu."},
+        SingleEdgeCase{"ToleranceAtTheLimit", kRecord7, " 0  150  0  0  0  .000005  3.4028234E+38  1 ", "", ""},
+        SingleEdgeCase{"DisplacementLimitJustPast", kRecord7, " 0  150  0  0  0  .000005  .001  3.4028236E+38 ",
+                       "THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 7) IS 3.4028236E+38 IN. WHICH IS TOO "
+                       "LARGE FOR SINGLE PRECISION, SO COMPUTATION STOPS.",
+                       "Data Set 1: FMAX is 3.4028236E+38, which is too large for single precision. Please correct it by "
+                       "clicking the Curling menu."},
+        SingleEdgeCase{"DisplacementLimitAtTheLimit", kRecord7, " 0  150  0  0  0  .000005  .001  3.4028234E+38 ", "", ""}),
+    [](const ::testing::TestParamInfo<SingleEdgeCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace pave

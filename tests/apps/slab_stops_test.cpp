@@ -706,7 +706,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"DisplacementBeyondItsLimit", "SLA5", 10,
                  Record(7, " -20   150   0   650   0   .000005   .001   .001"),
                  "VERTICAL DISPLACEMENT AT NODE NNCK IS 0.011 SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE "
-                 "CORRECTED BY REDUCING THE TOTAL NUMBER OF NODES.",
+                 "CORRECTED BY REDUCING THE TOTAL NUMBER OF NODES. NO ITERATION HAS RUN YET: THE LOADS THEMSELVES "
+                 "DEFLECT THE SLAB BEYOND THE MAXIMUM ALLOWABLE VERTICAL DISPLACEMENT (FMAX) (LINE 10) OF .001 IN.: THE "
+                 "UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 10) IS 150 PCF, AGAINST THE STIFFNESS OF THE SLAB (THE YOUNG'S "
+                 "MODULUS (YM) OF SLAB LAYER 1 (LINE 16) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 16) IS 10 IN.) AND "
+                 "OF ITS FOUNDATION (THE YOUNG MODULI (E) OF THE FOUNDATION LAYERS (LINE 24) FROM 20000 PSI).",
                  28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")},
         // Without weight, and with dowels whose gap the wheels on slab 1 never close, nothing holds slab 2.
         StopCase{"SlabThatNothingHolds", "SLA3", 7,
@@ -752,6 +756,80 @@ TEST(SlabStop, AMomentTooLargeBesideTheForcesNamesItself) {
         << m;
   }
 }
+
+// ---------------------------------------------------------------------------------------------------
+// The deflection of the check node beyond its limit (FMAX) at the first pass of the small build's
+// iteration, before any iteration has run, comes from the loads themselves: after its own text the
+// stop names the limit, the load that pushes hardest (a nodal force or moment, a loaded area, the
+// slab's weight, its curling) and the stiffness that carries it, moduli included. The large build
+// solves SLA6 without iteration; where the same load leaves its solution unbalanced it names the same
+// item.
+
+struct DisplacementCase {
+  const char* name;
+  std::vector<std::pair<int, std::string>> lines;  // SLA6's lines changed
+  std::string named;                               // the load as the stop names it
+  std::string foundation = "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 22) OF 7500 PSI";
+  bool largeStops = false;                         // the large build stops, naming the same load
+};
+void PrintTo(const DisplacementCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstPassDisplacement : public ::testing::TestWithParam<DisplacementCase> {};
+
+TEST_P(FirstPassDisplacement, NamesTheLoadTheStiffnessAndTheLimit) {
+  const DisplacementCase& c = GetParam();
+  std::string data = ExampleText("SLA6");
+  for (const auto& [line, text] : c.lines) data = ReplacedLine(data, line, text);
+  const SlabRunResult small = RunSlab(c.name, data, slab::kBruntola);
+  EXPECT_EQ(small.end, RunEnd::InputStop);
+  ASSERT_FALSE(small.messages.empty());
+  const std::string& m = small.messages.front();
+  EXPECT_EQ(m.rfind("VERTICAL DISPLACEMENT AT NODE NNCK IS ", 0), 0u) << m;
+  const std::string tail =
+      " SO COMPUTATION IS TERMINATED. THE DIVERGENCE MAY BE CORRECTED BY REDUCING THE TOTAL NUMBER OF NODES. NO "
+      "ITERATION HAS RUN YET: THE LOADS THEMSELVES DEFLECT THE SLAB BEYOND THE MAXIMUM ALLOWABLE VERTICAL "
+      "DISPLACEMENT (FMAX) (LINE 7) OF 5 IN.: " + c.named + ", AGAINST THE STIFFNESS OF THE SLAB (THE YOUNG'S "
+      "MODULUS (YM) OF SLAB LAYER 1 (LINE 10) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 10) IS 20 IN.) AND OF ITS "
+      "FOUNDATION (" + c.foundation + ").";
+  ASSERT_GE(m.size(), tail.size()) << m;
+  EXPECT_EQ(m.substr(m.size() - tail.size()), tail);
+  const SlabRunResult large = RunSlab(c.name, data, slab::kLarge);
+  if (!c.largeStops) {
+    EXPECT_EQ(large.end, RunEnd::Normal);
+    return;
+  }
+  EXPECT_EQ(large.end, RunEnd::InputStop);
+  ASSERT_FALSE(large.messages.empty());
+  EXPECT_NE(large.messages.front().find(c.named), std::string::npos) << large.messages.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, FirstPassDisplacement,
+    ::testing::Values(
+        DisplacementCase{"MomentAboutTheXAxis",
+                         {{18, " 101  3E38   102  -3375000   103  -4950000   104  -4950000   105  -4950000   106  -4950000"
+                               "   107  -4950000   108  -4950000   109  -4950000   110  -2475000   (16) NNX FMX"}},
+                         "THE NODAL MOMENT ABOUT THE X AXIS (FMX) AT NODE 101 (LINE 18) IS 3E+38 IN.-LB",
+                         "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 22) OF 7500 PSI", true},
+        DisplacementCase{"NodalForce", {{17, " 2   1E+30   6   195000   52   200000   56   390000   (16) NN FF"}},
+                         "THE NODAL FORCE (FF) AT NODE 2 (LINE 17) IS 1E+30 LB"},
+        DisplacementCase{"LoadedArea", {{14, " 1   0   600   0   10   1E+30   (15) LS XL1 XL2 YL1 YL2 QQ"}},
+                         "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 1E+30 PSI"},
+        DisplacementCase{"UnitWeight",
+                         {{7, " 0  1E+30   0   650   0   .000005  .001  5  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX"}},
+                         "THE UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 7) IS 1E+30 PCF"},
+        DisplacementCase{"Curling",
+                         {{6, " 1  6  0  0  0  0  0  1  1  1  0  0  0  10  0  0  1  2  2 (6) NLAYER NNCK NOTCON NGAP "
+                              "NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT UL TC CL"},
+                          {7, " 1E+30  150   0   650   0   .000005  .001  5  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX"}},
+                         "THE TEMPERATURE DIFFERENCE (TEMP) (LINE 7) IS 1E+30 F AND THE COEFFICIENT OF THERMAL EXPANSION "
+                         "(CT) (LINE 7) IS .000005",
+                         "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 22) OF 7500 PSI", true},
+        // A foundation a thousandth of a psi stiff lets the slab's own loads sink it by some 4E+6 in.
+        DisplacementCase{"SoftFoundation", {{22, " .001   .45   (28) YMS PRS"}},
+                         "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 14) IS 125 PSI",
+                         "THE YOUNG'S MODULUS OF FOUNDATION (YMS) (LINE 22) OF .001 PSI"}),
+    [](const ::testing::TestParamInfo<DisplacementCase>& info) { return std::string(info.param.name); });
 
 // Every stop message the programs' sources write is named by a row of the tables above, but those the
 // data files cannot reach: each is kept here with the reason.
@@ -935,6 +1013,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RunEnd::InputStop,
                     "THE INTENSITY (QQ) OF LOADED AREA 1 OF LOAD GROUP 1 (LINE 16) IS -90 PSI WHICH SHOULD BE AT LEAST 0 PSI, SO COMPUTATION STOPS.",
                     "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of loaded area 1 of load group 1 is -90 psi, which should be at least 0 psi"},
+        // Beyond single precision the pressure is no number the programs hold, whatever its range.
+        RefusalCase{"LoadedAreaPressureBeyondSinglePrecision", "SLA3", {{" 0   16   90   (15)", " 0   16   1E+39   (15)"}},
+                    RunEnd::DataError, "line 16: \"1E+39\" is too large for single precision.",
+                    "data set 1, record (15) LS XL1 XL2 YL1 YL2 QQ of load group 1, area 1: line 16: QQ of loaded area 1 of load group 1 is 1E+39, which is too large for single precision"},
         RefusalCase{"SymmetryNodeTwice", "SLA1", {{" 22   29   36   43   (19)", " 22   29   29   43   (19)"}},
                     RunEnd::InputStop,
                     "NODE 29 OF RECORD (19) NODSX (LINE 14) STANDS TWICE IN ITS LIST, AS NO. 5 AND NO. 6: A "

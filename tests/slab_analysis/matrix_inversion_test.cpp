@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,6 +86,57 @@ TEST(MatInv, ProgressLines) {
     MatInv(a.data(), tc.n, log);
     EXPECT_EQ(ProgressLines(log.text), tc.lines) << tc.n;
     EXPECT_EQ(host.shown.size(), tc.lines.size());
+  }
+}
+
+// The inverse as the substitutions give it when every unit column is carried through every row: the
+// forward pass over its leading zeros and the back substitution above its 1 included.
+std::vector<float> EveryStepInverse(std::vector<float> A, int n) {
+  const auto at = [n](int i, int j) { return static_cast<std::size_t>(i - 1) * n + static_cast<std::size_t>(j - 1); };
+  std::vector<float> a(static_cast<std::size_t>(n) * n), u(a.size()), b(static_cast<std::size_t>(n) + 1);
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= j; ++i) a[at(i, j)] = A[P(i, j)];
+  for (int I = 1; I < n; ++I) {
+    const float pivot = a[at(I, I)];
+    for (int J = I + 1; J <= n; ++J) {
+      u[at(I, J)] = a[at(I, J)];
+      a[at(I, J)] = a[at(I, J)] / pivot;
+    }
+    for (int J = I + 1; J <= n; ++J)
+      for (int M = J; M <= n; ++M) a[at(J, M)] = a[at(J, M)] - a[at(I, M)] * u[at(I, J)];
+  }
+  for (int K = 1; K <= n; ++K) {
+    for (int i = 1; i <= n; ++i) b[i] = i == K ? 1.0f : 0.0f;
+    for (int I = 1; I < n; ++I) {
+      b[I] = b[I] / a[at(I, I)];
+      for (int J = I + 1; J <= n; ++J) b[J] = b[J] - b[I] * u[at(I, J)];
+    }
+    b[n] = b[n] / a[at(n, n)];
+    for (int I = n - 1; I >= 1; --I)
+      for (int J = I + 1; J <= n; ++J) b[I] = b[I] - a[at(I, J)] * b[J];
+    for (int i = K; i <= n; ++i) A[P(i, K)] = b[i];
+  }
+  return A;
+}
+
+// The leading zeros of each unit column and the rows above its 1 are left out of the substitutions:
+// the inverse keeps every bit, for positive definite matrices and for ones with negative pivots, whose
+// zeros divide to -0.
+TEST(MatInv, LeavesEveryBitOfTheInverseAsEveryStepGivesIt) {
+  std::vector<std::vector<float>> matrices = {FlexibilityLike(1), FlexibilityLike(2), FlexibilityLike(37)};
+  std::vector<float> indefinite = FlexibilityLike(23);
+  for (int j = 1; j <= 23; ++j)
+    for (int i = 1; i <= j; ++i) indefinite[P(i, j)] *= (i + j) % 3 == 0 ? -1.7f : 1.3f / static_cast<float>(i);
+  matrices.push_back(indefinite);
+  for (const std::vector<float>& m : matrices) {
+    const int n = static_cast<int>(std::lround((std::sqrt(8.0 * static_cast<double>(m.size() - 1) + 1) - 1) / 2));
+    std::vector<float> inv = m;
+    RecordingHost host;
+    ProgressLog log(host, 1000);
+    MatInv(inv.data(), n, log);
+    const std::vector<float> every = EveryStepInverse(m, n);
+    for (std::size_t k = 1; k < m.size(); ++k)
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(inv[k]), std::bit_cast<std::uint32_t>(every[k])) << n << " at " << k;
   }
 }
 

@@ -315,7 +315,24 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         // Beyond single precision: no limit the analysis could read.
         RefusalCase{"DisplacementLimitHuge", [] { gSlabCurling(1, curl::kFMAX) = 1e39; },
-                    "Data Set 1: FMAX is 1E+39 in., which should be above 0 in. Please correct it by clicking the Curling menu."},
+                    "Data Set 1: FMAX is 1E+39, which is too large for single precision. Please correct it by clicking "
+                    "the Curling menu."},
+        RefusalCase{"ToleranceBeyondSinglePrecision", [] { gSlabCurling(1, curl::kDEL) = 1e39; },
+                    "Data Set 1: DEL is 1E+39, which is too large for single precision. Please correct it by clicking "
+                    "the Curling menu."},
+        RefusalCase{"FoundationModulusBeyondSinglePrecision", [] {
+                      gSlabGeneral(1, gen::kNFOUND) = 1;
+                      gSlabSolid(1, 1) = 1e39;
+                      gSlabSolid(1, 2) = 0.45;
+                    },
+                    "Data Set 1: YMS is 1E+39, which is too large for single precision. Please correct it by clicking "
+                    "the Foundation menu."},
+        RefusalCase{"ShearSpringBeyondSinglePrecision", [] {
+                      TwoSlabs();
+                      gSlabJoints(1, 1, 1) = 1e39;
+                    },
+                    "Data Set 1: SPCON1 of joint 1 is 1E+39, which is too large for single precision. Please correct "
+                    "it by clicking the Joint menu."},
         RefusalCase{"DisplacementLimitDenormal", [] { gSlabCurling(1, curl::kFMAX) = 1e-45; },
                     nullptr},
         // Any CT; the unit weight of a second layer that a single layer does not have is not used.
@@ -407,7 +424,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: NN 1 = 40000 is beyond the range of -32768 to 32767. Please correct it by clicking the "
                     "Raft menu."},
         RefusalCase{"TemperatureDifferenceBeyondSinglePrecision", [] { gSlabCurling(1, curl::kTEMP) = 1e39; },
-                    "Data Set 1: TEMP = 1E+39 is beyond the range of the program's numbers. Please correct it by "
+                    "Data Set 1: TEMP is 1E+39, which is too large for single precision. Please correct it by "
+                    "clicking the Curling menu."},
+        RefusalCase{"TemperatureDifferenceBelowSinglePrecision", [] { gSlabCurling(1, curl::kTEMP) = -1e39; },
+                    "Data Set 1: TEMP is -1E+39, which is too large for single precision. Please correct it by "
                     "clicking the Curling menu."},
         RefusalCase{"NodalForceNodeFraction", [] {
                       gSlabRaftCounts(1, 1) = 1;
