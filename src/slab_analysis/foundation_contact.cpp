@@ -230,6 +230,14 @@ bool LeastLiftRestingSet(const NilHeldNodes& h, std::vector<double>& d) {
   double least = 0;
   bool found = false;
   std::vector<double> motion;
+  // Whether no node that moves is below the subgrade; the node found below last is looked at first, as
+  // it most often puts the next set below too.
+  int below = h.moving.front();
+  auto off = [&](int m) {
+    if (PenetrationMoved(h, m, motion) <= kUnseenDeflection) return true;
+    below = m;
+    return false;
+  };
   for (long tried = 0; tried < kMostRestingSets; ++tried) {
     std::vector<std::vector<double>> rows;
     std::vector<double> pen;
@@ -237,8 +245,8 @@ bool LeastLiftRestingSet(const NilHeldNodes& h, std::vector<double>& d) {
       rows.push_back(h.along[static_cast<std::size_t>(h.resting[j])]);
       pen.push_back(h.pen[static_cast<std::size_t>(h.resting[j])]);
     }
-    if (MotionOnto(rows, pen, motion) &&
-        std::all_of(h.moving.begin(), h.moving.end(), [&](int m) { return PenetrationMoved(h, m, motion) <= kUnseenDeflection; })) {
+    if (MotionOnto(rows, pen, motion) && PenetrationMoved(h, below, motion) <= kUnseenDeflection &&
+        std::all_of(h.moving.begin(), h.moving.end(), off)) {
       const double lifts = SquaredLifts(h, motion);
       if (!found || lifts < least) {
         found = true;
