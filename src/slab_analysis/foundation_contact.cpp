@@ -129,9 +129,10 @@ bool KeptOutByLeaving(const SlabState& s, int n) {
 // of the nodes that touch there carry the nil reaction; left to the cycles, the rounding and the first
 // guess would decide both. So a node at nil reaction that holds such a motion stays in contact, even
 // where it pulls by less than the tables show, and once the contact is settled the slabs are moved
-// along the motion to the first position, in node order, at which they rest: of the sets of nodes that
-// can hold the motion, the first whose touching keeps every node off the subgrade. Every node that
-// touches there is in contact (its mirror image too). They are moved once a load group.
+// along the motion to the position of least lift at which they rest: of the sets of nodes that can
+// hold the motion and whose touching keeps every node off the subgrade, the one whose nodes lift least.
+// Every node that touches there is in contact (its mirror image too). They are moved once a load
+// group, and the report says that the loads do not fix the position of those slabs.
 
 // The nodes in contact in `flags` (index 1..NNODE) whose reaction (SUMP) is nil: it does not show in
 // the tables. Nodes that share their point with nodes of other slabs, or that hold a precompression,
@@ -182,7 +183,7 @@ bool MotionOnto(std::vector<std::vector<double>> rows, std::vector<double> pen, 
   return true;
 }
 
-// The most sets of nodes tried for the first position at which the slabs rest.
+// The most sets of nodes tried for the position at which the slabs rest.
 constexpr long kMostRestingSets = 200000;
 // How near the subgrade a node at rest touches it: half of what the tables could show. A node that the
 // balance puts there, as the mirror image of a node that holds the slab, is parted from it by the
@@ -205,13 +206,38 @@ double PenetrationMoved(const NilHeldNodes& h, int n, const std::vector<double>&
   return pen;
 }
 
-// The first set of nodes that may rest, in node order, whose touching holds the motions and keeps every
-// node that moves off the subgrade: the motion d that brings them there; false where none is found.
-bool FirstRestingSet(const NilHeldNodes& h, std::vector<double>& d) {
+// The sum of the squares of the lifts of the nodes that move, once the slabs moved by d: how far the
+// position lies from the subgrade, whatever the nodes are numbered.
+double SquaredLifts(const NilHeldNodes& h, const std::vector<double>& d) {
+  double sum = 0;
+  for (const int m : h.moving) {
+    const double pen = PenetrationMoved(h, m, d);
+    sum += pen * pen;
+  }
+  return sum;
+}
+
+// The resting position of least lift: of the sets of nodes that may rest whose touching holds the
+// motions and keeps every node that moves off the subgrade, the one whose nodes lift least (the sum of
+// the squares of their lifts), the motion d that brings them there; false where none is found. The
+// measure does not depend on the numbering, and a problem symmetric about an axis has its least lift
+// at a symmetric position.
+bool LeastLiftRestingSet(const NilHeldNodes& h, std::vector<double>& d) {
   const std::size_t k = h.along[static_cast<std::size_t>(h.moving.front())].size();
   if (h.resting.size() < k) return false;
   std::vector<std::size_t> set(k);
   for (std::size_t j = 0; j < k; ++j) set[j] = j;
+  double least = 0;
+  bool found = false;
+  std::vector<double> motion;
+  // Whether no node that moves is below the subgrade; the node found below last is looked at first, as
+  // it most often puts the next set below too.
+  int below = h.moving.front();
+  auto off = [&](int m) {
+    if (PenetrationMoved(h, m, motion) <= kUnseenDeflection) return true;
+    below = m;
+    return false;
+  };
   for (long tried = 0; tried < kMostRestingSets; ++tried) {
     std::vector<std::vector<double>> rows;
     std::vector<double> pen;
@@ -219,33 +245,37 @@ bool FirstRestingSet(const NilHeldNodes& h, std::vector<double>& d) {
       rows.push_back(h.along[static_cast<std::size_t>(h.resting[j])]);
       pen.push_back(h.pen[static_cast<std::size_t>(h.resting[j])]);
     }
-    if (MotionOnto(rows, pen, d) &&
-        std::all_of(h.moving.begin(), h.moving.end(), [&](int m) { return PenetrationMoved(h, m, d) <= kUnseenDeflection; }))
-      return true;
-    // The next set in node order.
+    if (MotionOnto(rows, pen, motion) && PenetrationMoved(h, below, motion) <= kUnseenDeflection &&
+        std::all_of(h.moving.begin(), h.moving.end(), off)) {
+      const double lifts = SquaredLifts(h, motion);
+      if (!found || lifts < least) {
+        found = true;
+        least = lifts;
+        d = motion;
+      }
+    }
+    // The next set.
     std::size_t j = k;
     while (j > 0 && set[j - 1] == h.resting.size() - k + (j - 1)) --j;
-    if (j == 0) return false;
+    if (j == 0) break;
     ++set[j - 1];
     for (std::size_t i = j; i < k; ++i) set[i] = set[i - 1] + 1;
   }
-  return false;
+  return found;
 }
 
-// Once the contact is settled: the slabs that only nodes at nil reaction hold are moved to the first
-// position at which they rest, and every node that touches there is in contact (returns whether the
-// contact changed). A node that alone holds a motion of a slab counts as one at nil reaction where the
-// statics gives it none.
-bool RestAtFirstPosition(SlabRun& r, const std::vector<Pin>& pins) {
+// The nodes that move along the motions that only nodes at nil reaction hold, from the contact of
+// NCON; a node that alone holds a motion of a slab counts as one at nil reaction where the statics
+// gives it none. No node moves where none is at nil reaction.
+NilHeldNodes NilHeld(SlabRun& r, const std::vector<Pin>& pins) {
   SlabState& s = r.s;
-  SecondChances& c = ChancesOf(r);
-  if (c.moved) return false;
   const std::vector<std::int16_t> flags = ContactFlags(r);
   std::vector<char> nil = NilReactions(s, flags);
   for (const Pin& pin : pins)
     if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < NilForce(s) && s.PCOMP(pin.node) == 0)
       nil[static_cast<std::size_t>(pin.node)] = 1;
-  if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return false;
+  if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
+  const SecondChances& c = ChancesOf(r);
   NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}};
   for (int n = 1; n < static_cast<int>(flags.size()); ++n) {
     const auto i = static_cast<std::size_t>(n);
@@ -254,8 +284,19 @@ bool RestAtFirstPosition(SlabRun& r, const std::vector<Pin>& pins) {
     h.pen[i] = Penetration(s, n);
     if (s.NPOP(n) == 0 && s.PCOMP(n) == 0 && !c.refused[i]) h.resting.push_back(n);
   }
+  return h;
+}
+
+// Once the contact is settled: the slabs that only nodes at nil reaction hold are moved to the
+// position of least lift at which they rest, and every node that touches there is in contact (returns
+// whether the contact changed).
+bool RestAtLeastLift(SlabRun& r, const std::vector<Pin>& pins) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  if (c.moved) return false;
+  const NilHeldNodes h = NilHeld(r, pins);
   std::vector<double> d;
-  if (h.moving.empty() || !FirstRestingSet(h, d)) return false;
+  if (h.moving.empty() || !LeastLiftRestingSet(h, d)) return false;
   bool changed = false;
   for (const int n : h.resting) {
     const std::int16_t touches = std::fabs(PenetrationMoved(h, n, d)) <= kTouchingAtRest ? 0 : 1;
@@ -264,6 +305,24 @@ bool RestAtFirstPosition(SlabRun& r, const std::vector<Pin>& pins) {
   }
   c.moved = changed;
   return changed;
+}
+
+// Once the contact is settled: the slabs whose position the loads leave free, as only nodes at nil
+// reaction hold them, are named in the report.
+void NameSlabsAtRest(SlabRun& r) {
+  SlabState& s = r.s;
+  const NilHeldNodes h = NilHeld(r, NodesHoldingAlone(s));
+  std::vector<int> slabs;
+  for (const int n : h.moving)
+    for (int k = 1; k <= Count(s.NSLAB); ++k)
+      if (n >= s.INITNP(k) && n <= s.LASTNP(k) && std::find(slabs.begin(), slabs.end(), k) == slabs.end()) slabs.push_back(k);
+  std::sort(slabs.begin(), slabs.end());
+  for (const int k : slabs) {
+    LineWriter& wr = r.Rep();
+    wr.End();
+    wr.Text("THE LOADS DO NOT FIX THE POSITION OF SLAB NO. " + std::to_string(k) +
+            ": ONLY NODES AT NIL REACTION HOLD IT, AND IT IS SHOWN AT REST WHERE ITS NODES LIFT LEAST").End();
+  }
 }
 
 // A node that alone holds a motion of a slab carries what the loads do along it, whatever the
@@ -275,7 +334,7 @@ bool RestAtFirstPosition(SlabRun& r, const std::vector<Pin>& pins) {
 void SettlePins(SlabRun& r) {
   SlabState& s = r.s;
   const std::vector<Pin> pins = NodesHoldingAlone(s);
-  if (RestAtFirstPosition(r, pins)) return;
+  if (RestAtLeastLift(r, pins)) return;
   for (const Pin& pin : pins)
     if (std::isfinite(pin.reaction))
       s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
@@ -531,8 +590,8 @@ void SolCon(SlabRun& r) {
       return;
     }
     // A settled contact, a trial's too where none of its nodes pulls (it is kept): slabs that only nodes
-    // at nil reaction hold are moved to the first position at which they rest, a change of the contact;
-    // else the pins show the statics' reactions.
+    // at nil reaction hold are moved to the position of least lift at which they rest, a change of the
+    // contact; else the pins show the statics' reactions.
     bool trialPulls = false;
     for (std::size_t i = 1; i < chances.trial.size(); ++i) trialPulls = trialPulls || (chances.trial[i] && pulls[i]);
     if (!trialPulls && ContactFlags(r) == before) SettlePins(r);
@@ -564,6 +623,7 @@ void SolCon(SlabRun& r) {
   }
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 
+  NameSlabsAtRest(r);
   if (s.NDAMA == 0) {
     LineWriter& wr = r.Rep();
     wr.End();

@@ -863,6 +863,8 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.", "the same note"},
       {"THE REACTIONS DO NOT BALANCE THE LOADS OF ", "a note that a load group's results are not reliable"},
       {"THE CONTACT OF ", "a note that a load group's contact had not settled when the contact cycles ran out"},
+      {"THE LOADS DO NOT FIX THE POSITION OF SLAB NO. ",
+       "a note of the report that a slab held only at nil reaction is shown where its nodes lift least"},
       {"THE CONTACT OF A NODE HANGS ON THE ROUNDING OF SINGLE PRECISION, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
        "a note: the contact step is judged again in double precision"},
       {"THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, ",

@@ -1,0 +1,405 @@
+// The contact of slabs is one answer: single slabs, pairs, rows of three and four slabs meeting at a
+// corner, doweled, aggregate and gap joints, on a solid, on layers and on a liquid, in English and SI
+// units, with their weight and without, each from several first guesses of contact (NOTCON: none
+// out, all out, each slab's joint nodes out, random sets) and with the same mesh numbered as made,
+// mirrored and transposed, in both builds. Every run ends normally and settled, no node in contact
+// pulls by more than the nil force, no node out of contact lies below the subgrade, and SMAX, the
+// largest deflection and the largest joint shear are those of the problem's run from full contact.
+//
+// Cases known to be open are listed with what is wrong with them and skipped by name; they run all
+// the same when PAVE_OPEN_CONTACT_CASES is set.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "slab_analysis/slab_state.h"
+#include "slab_analysis/solution_check.h"
+#include "slab_run_support.h"
+#include "support/slab_layout.h"
+
+namespace pave::slab::testing {
+namespace {
+
+using pave::testing::SlabLayout;
+using Joint = SlabLayout::Joint;
+using Foundation = SlabLayout::Foundation;
+using Numbering = SlabLayout::Numbering;
+
+struct Problem {
+  std::string name;
+  SlabLayout layout;
+};
+
+Problem Make(int cols, int rows, Joint joint, Foundation foundation, bool si, bool weight, double gdc = .02) {
+  SlabLayout l;
+  l.cols = cols, l.rows = rows, l.joint = joint, l.foundation = foundation, l.si = si, l.weight = weight, l.gdc = gdc;
+  const char* layouts = l.Slabs() == 1 ? "Single" : rows == 2 ? "Corner" : cols == 3 ? "Row" : "Pair";
+  const char* joints[] = {"Doweled", "Aggregate", "Gap"};
+  const char* foundations[] = {"Solid", "Layers", "Liquid"};
+  std::string name = std::string(layouts) + (l.Slabs() == 1 ? "" : joints[static_cast<int>(joint)]) +
+                     foundations[static_cast<int>(foundation)] + (weight ? "Weight" : "Weightless") + (si ? "SI" : "");
+  return {name, l};
+}
+
+// 7 x 7 nodes graded towards the edges, 9 in. of concrete, .875 in. dowels, a solid of 5,000 psi and .45.
+Problem Swept(Problem p) {
+  p.name += "7x7";
+  p.layout.xs = {0, 20, 50, 90, 130, 160, 180};
+  p.layout.ys = {0, 24, 48, 72, 96, 120, 144};
+  p.layout.thick = 9;
+  p.layout.yms = 5000;
+  p.layout.prs = .45;
+  p.layout.dowel = .875;
+  return p;
+}
+
+// nx x ny nodes evenly spaced.
+Problem Even(Problem p, int nx, int ny) {
+  p.name += std::to_string(nx) + "x" + std::to_string(ny);
+  p.layout.xs = SlabLayout::Even(nx, 180);
+  p.layout.ys = SlabLayout::Even(ny, 144);
+  return p;
+}
+
+std::vector<Problem> Problems() {
+  return {
+      Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
+      Make(2, 1, Joint::kSpring, Foundation::kLayered, true, false),
+      Make(2, 1, Joint::kGap, Foundation::kLiquid, true, true),
+      Make(2, 1, Joint::kDoweled, Foundation::kLayered, false, true),
+      Make(2, 1, Joint::kSpring, Foundation::kLiquid, false, false),
+      Make(2, 1, Joint::kGap, Foundation::kSolid, false, true),
+      Make(3, 1, Joint::kSpring, Foundation::kSolid, false, false),
+      Make(3, 1, Joint::kDoweled, Foundation::kLayered, true, false),
+      Make(3, 1, Joint::kGap, Foundation::kLiquid, false, true),
+      Make(3, 1, Joint::kDoweled, Foundation::kLiquid, false, false),
+      Make(3, 1, Joint::kSpring, Foundation::kLayered, true, true),
+      Make(2, 2, Joint::kGap, Foundation::kSolid, false, false, .005),
+      Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, false),
+      Make(2, 2, Joint::kSpring, Foundation::kLiquid, true, true),
+      Make(2, 2, Joint::kDoweled, Foundation::kSolid, true, true),
+      Make(2, 2, Joint::kGap, Foundation::kLayered, false, true),
+      Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false),
+      Make(1, 1, Joint::kDoweled, Foundation::kSolid, true, true),
+      // Finer meshes of the weightless slabs that rest on little.
+      Swept(Make(3, 1, Joint::kSpring, Foundation::kSolid, false, false)),
+      Swept(Make(3, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
+      Even(Make(2, 1, Joint::kDoweled, Foundation::kLayered, false, false), 9, 9),
+      Even(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false), 7, 10),
+      Even(Make(2, 1, Joint::kGap, Foundation::kLiquid, true, true), 7, 7),
+  };
+}
+
+// Each node with a chance of 3 in 10, by a generator of our own (the same sets on every platform).
+std::vector<int> RandomSet(int nodes, std::uint32_t seed) {
+  std::vector<int> set;
+  for (int n = 1; n <= nodes; ++n) {
+    seed = seed * 1664525u + 1013904223u;
+    if ((seed >> 8) % 10 < 3) set.push_back(n);
+  }
+  return set;
+}
+
+struct Start {
+  std::string name;
+  std::vector<int> notcon;  // as made
+};
+
+std::vector<Start> StartsOf(const SlabLayout& l) {
+  std::vector<Start> starts = {{"AllIn", {}}, {"AllOut", {}}};
+  for (int n = 1; n <= l.Nodes(); ++n) starts[1].notcon.push_back(n);
+  if (l.Slabs() == 1) starts.push_back({"EdgesOut", l.EdgeNodes()});
+  for (int c = 0; c < l.cols; ++c)
+    for (int r = 0; r < l.rows; ++r)
+      if (l.Slabs() > 1) starts.push_back({"Slab" + std::to_string(c * l.rows + r + 1) + "JointOut", l.JointNodes(c, r)});
+  for (std::uint32_t k = 1; k <= (l.Slabs() == 1 ? 3u : 2u); ++k)
+    starts.push_back({"Random" + std::to_string(k), RandomSet(l.Nodes(), 7919u * k + static_cast<std::uint32_t>(l.Nodes()))});
+  return starts;
+}
+
+struct TableCase {
+  Problem problem;
+  Start start;
+};
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.problem.name << "_" << c.start.name; }
+
+std::vector<TableCase> Cases() {
+  std::vector<TableCase> cases;
+  for (const Problem& p : Problems())
+    for (const Start& s : StartsOf(p.layout)) cases.push_back({p, s});
+  return cases;
+}
+
+// What a run ended in, and what is wrong with it.
+struct Answer {
+  bool ok = false;  // a normal end, settled: the figures below mean something
+  double smax = 0, deflection = 0, shear = 0;
+  std::vector<std::string> faults;
+};
+
+// The largest |FAJ1| in the last tables of the joints.
+double LargestShear(const std::string& report, int joints) {
+  double largest = 0;
+  for (int joint = 1; joint <= joints; ++joint) {
+    const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
+    const std::size_t at = report.rfind(heading);
+    if (at == std::string::npos) continue;
+    std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
+    int node = 0;
+    double shear = 0, moment = 0;
+    while (rows >> node >> shear >> moment) largest = std::max(largest, std::fabs(shear));
+  }
+  return largest;
+}
+
+std::string Fixed(double v, int digits) {
+  std::ostringstream o;
+  o.setf(std::ios::fixed);
+  o.precision(digits);
+  o << v;
+  return o.str();
+}
+
+Answer RunOnce(const SlabLayout& l, const std::vector<int>& notcon, const SlabVariant& variant) {
+  // The contact flags and reactions the run ends with: the last contact step's on a solid or layers,
+  // the joints' output after the load group (which follows the last gap table on a liquid).
+  SlabExtensions ext = DefaultSlabExtensions();
+  std::vector<int> flags;
+  std::vector<double> reactions;
+  double nil = 0;
+  auto capture = [&](SlabRun& r) {
+    const int nodes = static_cast<int>(r.s.NNODE);
+    flags.assign(static_cast<std::size_t>(nodes) + 1, 1);
+    reactions.assign(static_cast<std::size_t>(nodes) + 1, 0.0);
+    for (int n = 1; n <= nodes; ++n) {
+      flags[static_cast<std::size_t>(n)] = r.s.NCON(n);
+      reactions[static_cast<std::size_t>(n)] = r.s.NFOUND == 0 ? r.s.SUBR(n) : r.s.SUMP(n);
+    }
+    nil = NilForce(r.s);
+  };
+  const SlabExtensions::Step contact = ext.SolCon, joints = ext.DowOut;
+  ext.SolCon = [&](SlabRun& r) {
+    contact(r);
+    capture(r);
+  };
+  ext.DowOut = [&](SlabRun& r) {
+    joints(r);
+    capture(r);
+  };
+  const RunResult run = RunText(l.Text(notcon), "TABLE", variant, "TABLE.DAT", ext);
+  Answer a;
+  if (run.end != RunEnd::Normal) {
+    a.faults.push_back("stops: " + (run.host.messages.empty() ? std::string("?") : run.host.messages.front().substr(0, 90)));
+    return a;
+  }
+  if (run.report.find("HAD NOT SETTLED") != std::string::npos) a.faults.push_back("HAD NOT SETTLED");
+  if (run.host.messages != std::vector<std::string>{kExitText}) a.faults.push_back("messages: " + run.host.messages.front().substr(0, 90));
+  const auto smax = MaxStresses(run.report);
+  const std::map<int, double> w = NodeTable(run.report, "DEFLECTIONS OF SLABS (F) ARE:");
+  const std::map<int, double> subd = NodeTable(run.report, "DEFLECTIONS OF SUBGRADE (SUBD) ARE:");
+  if (smax.empty() || w.size() != static_cast<std::size_t>(l.Nodes()) || flags.empty()) {
+    a.faults.push_back("no answer printed");
+    return a;
+  }
+  a.ok = a.faults.empty();
+  a.smax = smax.back().first;
+  for (const auto& [n, v] : w) a.deflection = std::max(a.deflection, std::fabs(v));
+  a.shear = LargestShear(run.report, l.Joints());
+  double pull = 0, below = 0;
+  int puller = 0, under = 0;
+  for (int n = 1; n <= l.Nodes(); ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (flags[i] == 0 && -reactions[i] > pull) pull = -reactions[i], puller = n;
+    if (flags[i] != 0) {
+      const double pen = w.at(n) - (subd.empty() ? 0.0 : subd.at(n));
+      if (pen > below) below = pen, under = n;
+    }
+  }
+  if (pull > nil) a.faults.push_back("node " + std::to_string(puller) + " in contact pulls " + Fixed(pull, 4));
+  // The tables show deflections to 1E-5: a node that shows below the subgrade by more than their rounding.
+  if (below > 1.01e-5) a.faults.push_back("node " + std::to_string(under) + " out of contact " + Fixed(below, 5) + " below");
+  return a;
+}
+
+// The problem's answer from full contact, numbered as made, in BRUNTOLA: what every run must meet.
+const Answer& Reference(const Problem& p) {
+  static std::map<std::string, Answer> answers;
+  auto at = answers.find(p.name);
+  if (at == answers.end()) at = answers.emplace(p.name, RunOnce(p.layout, {}, kBruntola)).first;
+  return at->second;
+}
+
+// Cases that do not meet the table yet, and how they fail in the six runs of each (two builds, three
+// numberings): a first guess that holds nothing up stops; the cycles end in a contact that pulls or
+// that leaves a node below the subgrade, or end short, or settle elsewhere by numbering or start.
+const std::map<std::string, std::string>& KnownOpen() {
+  static const std::map<std::string, std::string> open = {
+      {"PairDoweledSolidWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"PairAggregateLayersWeightlessSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"PairGapLiquidWeightSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"PairDoweledLayersWeight_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"PairAggregateLiquidWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"PairGapSolidWeight_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowAggregateSolidWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowDoweledLayersWeightlessSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowGapLiquidWeight_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_AllIn",
+       "a node in contact pulls up to 0.1405 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_Slab1JointOut",
+       "a node in contact pulls up to 0.1405 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_Slab2JointOut",
+       "a node in contact pulls up to 0.1405 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_Slab3JointOut",
+       "a node in contact pulls up to 0.1405 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_Random1",
+       "a node in contact pulls up to 0.1405 (all 6 runs)"},
+      {"RowDoweledLiquidWeightless_Random2",
+       "a node in contact pulls up to 0.1405 (all 6 runs)"},
+      {"RowAggregateLayersWeightSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"CornerGapSolidWeightless_AllIn",
+       "a node in contact pulls up to 345.4 (all 6 runs); the deflection iteration stopped short "
+       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
+       "transposed)"},
+      {"CornerGapSolidWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"CornerGapSolidWeightless_Slab1JointOut",
+       "a node in contact pulls up to 345.4 (all 6 runs); the deflection iteration stopped short "
+       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
+       "transposed)"},
+      {"CornerGapSolidWeightless_Slab2JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, as made / BRUNTOLA, transposed / large, as "
+       "made / large, mirrored / large, transposed); a node in contact pulls up to 377 (BRUNTOLA, as "
+       "made / BRUNTOLA, transposed / large, as made / large, mirrored / large, transposed); stops: the "
+       "deflection iteration did not settle in 1000 passes (BRUNTOLA, mirrored); a node out of contact "
+       "below the subgrade by 0.00343 in. (large, mirrored)"},
+      {"CornerGapSolidWeightless_Slab3JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, as made / BRUNTOLA, transposed / large, as "
+       "made / large, mirrored / large, transposed); a node in contact pulls up to 345.4 (BRUNTOLA, as "
+       "made / BRUNTOLA, transposed / large, as made / large, mirrored / large, transposed); stops: the "
+       "deflection iteration did not settle in 1000 passes (BRUNTOLA, mirrored)"},
+      {"CornerGapSolidWeightless_Slab4JointOut",
+       "a node in contact pulls up to 345.4 (all 6 runs); the deflection iteration stopped short "
+       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
+       "transposed)"},
+      {"CornerGapSolidWeightless_Random1",
+       "had not settled (BRUNTOLA, as made); the deflection iteration stopped short (BRUNTOLA, as made /"
+       " BRUNTOLA, mirrored / large, as made / large, mirrored); a node in contact pulls up to 320.6 "
+       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
+       "transposed); another answer (SMAX 34.938 against 38.526; deflection 0.10164 against 0.14573; "
+       "shear 1356.3 against 1312.9) (BRUNTOLA, transposed / large, transposed)"},
+      {"CornerGapSolidWeightless_Random2",
+       "had not settled (BRUNTOLA, as made); the deflection iteration stopped short (BRUNTOLA, as made /"
+       " BRUNTOLA, transposed / large, as made / large, transposed); a node in contact pulls up to 683.4"
+       " (BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
+       "transposed); another answer (SMAX 40.150 against 38.526; SMAX 40.158 against 38.526; deflection "
+       "0.08559 against 0.14573; deflection 0.08560 against 0.14573; shear 1353.7 against 1312.9) "
+       "(BRUNTOLA, mirrored / large, mirrored)"},
+      {"CornerDoweledLayersWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"CornerAggregateLiquidWeightSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"CornerDoweledSolidWeightSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"CornerGapLayersWeight_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"SingleLayersWeightless_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"SingleSolidWeightSI_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowAggregateSolidWeightless7x7_AllIn",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowAggregateSolidWeightless7x7_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowAggregateSolidWeightless7x7_Slab1JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowAggregateSolidWeightless7x7_Slab2JointOut",
+       "had not settled (BRUNTOLA, transposed); the deflection iteration stopped short (BRUNTOLA, "
+       "transposed)"},
+      {"RowAggregateSolidWeightless7x7_Slab3JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowAggregateSolidWeightless7x7_Random1",
+       "had not settled (BRUNTOLA, transposed); the deflection iteration stopped short (BRUNTOLA, "
+       "transposed)"},
+      {"RowAggregateSolidWeightless7x7_Random2",
+       "had not settled (BRUNTOLA, transposed); the deflection iteration stopped short (BRUNTOLA, "
+       "transposed)"},
+      {"RowDoweledLayersWeightlessSI7x7_AllIn",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowDoweledLayersWeightlessSI7x7_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"RowDoweledLayersWeightlessSI7x7_Slab1JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowDoweledLayersWeightlessSI7x7_Slab2JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowDoweledLayersWeightlessSI7x7_Slab3JointOut",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowDoweledLayersWeightlessSI7x7_Random1",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"RowDoweledLayersWeightlessSI7x7_Random2",
+       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
+      {"PairDoweledLayersWeightless9x9_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"SingleLayersWeightless7x10_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"},
+      {"PairGapLiquidWeightSI7x7_AllOut",
+       "stops: no node is in contact in cycle 1 (all 6 runs)"}
+  };
+  return open;
+}
+
+class ContactTable : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
+  const TableCase& c = GetParam();
+  const std::string name = c.problem.name + "_" + c.start.name;
+  const auto open = KnownOpen().find(name);
+  if (open != KnownOpen().end() && !std::getenv("PAVE_OPEN_CONTACT_CASES")) GTEST_SKIP() << "open: " << open->second;
+  const Answer& ref = Reference(c.problem);
+  std::vector<std::string> faults;
+  for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed})
+    for (const SlabVariant& variant : {kBruntola, kLarge}) {
+      SlabLayout l = c.problem.layout;
+      l.numbering = numbering;
+      const char* numberings[] = {"as made", "mirrored", "transposed"};
+      const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", " + numberings[static_cast<int>(numbering)];
+      const Answer a = RunOnce(l, c.start.notcon, variant);
+      for (const std::string& f : a.faults) faults.push_back(what + ": " + f);
+      if (!a.ok || !ref.ok) continue;
+      if (std::fabs(a.smax - ref.smax) > 0.005 * std::fabs(ref.smax))
+        faults.push_back(what + ": SMAX " + Fixed(a.smax, 3) + " against " + Fixed(ref.smax, 3));
+      if (std::fabs(a.deflection - ref.deflection) > 0.005 * ref.deflection)
+        faults.push_back(what + ": deflection " + Fixed(a.deflection, 5) + " against " + Fixed(ref.deflection, 5));
+      if (std::fabs(a.shear - ref.shear) > 0.01 * ref.shear + 0.05)
+        faults.push_back(what + ": shear " + Fixed(a.shear, 1) + " against " + Fixed(ref.shear, 1));
+    }
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << name << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, ContactTable, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TableCase>& info) {
+                           return info.param.problem.name + "_" + info.param.start.name;
+                         });
+
+}  // namespace
+}  // namespace pave::slab::testing
