@@ -57,6 +57,10 @@ struct SecondChances {
   std::vector<char> refused;  // taken back and then pulled: stays out
   std::vector<char> returned;  // came back into contact, whatever brought it
   bool moved = false;          // slabs that only nodes at nil reaction hold were moved to rest
+  int finishedAt = 0;          // the cycle whose contact was finished (see contact_finish.h); 0: none
+  bool complementary = false;  // the contact was taken from the answer of its complementarity problem
+  bool byConditions = false;   // the contact is judged by the conditions of contact alone, a node a cycle
+  int flips = 0;               // nodes changed so
   std::vector<SolvedContact> solved;
   std::vector<char> trial;     // taken back in the trial under way (empty when none is)
   std::shared_ptr<const SettledSolution> settled;  // the run at the settled contact the trial left

@@ -11,6 +11,7 @@
 #include "common/slab_codes.h"
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/fatigue.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
@@ -110,7 +111,8 @@ bool LoadGroup(SlabRun& r, bool joints) {
   if (free.slab != 0) FreeSlabStop(r, free);
   r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   const bool changed = SolveLoadGroup(r);
-  if (changed && s.NCY != s.NCYCLE) return true;
+  // Where the contact was finished, its own cycles bound those that follow.
+  if (changed && (s.NCY != s.NCYCLE || (s.NFOUND != 0 && ChancesOf(r).finishedAt != 0))) return true;
   if (joints) StopWhereASlabIsHeldByNothing(r);
   CheckLoadGroup(r);
   if (joints) r.ext.DowOut(r);
