@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "slab_analysis/band_assembly.h"
@@ -142,11 +141,6 @@ std::vector<std::int16_t> ComplementaryContact(SlabRun& r) {
     start[i] = s.NCON(I) == 0 ? 1 : 0;
   }
   const Complementarity answer = SolveComplementarity(m, q, start);
-  if (std::getenv("LCP_DEBUG")) {
-    std::fprintf(stderr, "LCP solved %d pivots %d\n", answer.solved, answer.pivots);
-    for (std::size_t i = 0; i < n; ++i)
-      std::fprintf(stderr, "%zu start %d basic %d z %.4f w %.3e q %.3e f %.3f\n", i + 1, start[i], answer.basic[i], answer.z[i], answer.w[i], q[i], f[i]);
-  }
   if (!answer.solved) return {};
   std::vector<std::int16_t> flags(n + 1, 0);
   for (std::size_t i = 0; i < n; ++i) flags[i + 1] = answer.basic[i] ? 0 : 1;
