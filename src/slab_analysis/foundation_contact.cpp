@@ -294,13 +294,20 @@ int FirstBrokenContact(const SlabState& s) {
 bool MeetsConditions(const SlabState& s) { return FirstBrokenContact(s) == 0; }
 
 // Where the contact is judged by the conditions alone: the first node whose contact breaks one changes,
-// one a cycle (the least-index rule of principal pivoting), until none does or every node has had its
-// change. Returns whether one changed.
+// one a cycle (the least-index rule of principal pivoting), until none does. Returns whether one
+// changed; once every node has had its change, whether a condition is still broken (the load group then
+// ends unsettled, and says so).
 bool ChangeFirstBroken(SlabRun& r) {
   SlabState& s = r.s;
   SecondChances& c = ChancesOf(r);
   const int n = FirstBrokenContact(s);
-  if (n == 0 || c.flips >= Count(s.NNODE)) return false;
+  if (n == 0) return false;
+  if (c.flips >= Count(s.NNODE)) {
+    // Still broken: the load group ends unsettled, and says so.
+    c.exhausted = true;
+    r.check.contact.changes = 1;
+    return true;
+  }
   for (int k = 1; k <= Count(s.NNODE); ++k) s.NCONP(k) = s.NCON(k);
   s.NCON(n) = s.NCON(n) == 0 ? 1 : 0;
   ++c.flips;

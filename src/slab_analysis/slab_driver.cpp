@@ -111,8 +111,7 @@ bool LoadGroup(SlabRun& r, bool joints) {
   if (free.slab != 0) FreeSlabStop(r, free);
   r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   const bool changed = SolveLoadGroup(r);
-  // Where the contact was finished, its own cycles bound those that follow.
-  if (changed && (s.NCY != s.NCYCLE || (s.NFOUND != 0 && ChancesOf(r).finishedAt != 0))) return true;
+  if (changed && CyclesGoOn(r)) return true;
   if (joints) StopWhereASlabIsHeldByNothing(r);
   CheckLoadGroup(r);
   if (joints) r.ext.DowOut(r);
