@@ -118,6 +118,12 @@ bool TrialUndone(SlabRun& r, const std::vector<char>& pulls) {
   return true;
 }
 
+bool CyclesGoOn(SlabRun& r) {
+  const SecondChances& c = ChancesOf(r);
+  if (c.finishedAt != 0) return !c.exhausted;
+  return r.s.NCY != r.s.NCYCLE;
+}
+
 bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before) {
   if (ComesBack(r)) return true;
   if (ContactFlags(r) != before) return false;

@@ -57,6 +57,11 @@ struct SecondChances {
   std::vector<char> refused;  // taken back and then pulled: stays out
   std::vector<char> returned;  // came back into contact, whatever brought it
   bool moved = false;          // slabs that only nodes at nil reaction hold were moved to rest
+  int finishedAt = 0;          // the cycle whose contact was finished (see contact_finish.h); 0: none
+  bool complementary = false;  // the contact was taken from the answer of its complementarity problem
+  bool byConditions = false;   // the contact is judged by the conditions of contact alone, a node a cycle
+  int flips = 0;               // nodes changed so
+  bool exhausted = false;      // every node has had its change so, and a condition is still broken
   std::vector<SolvedContact> solved;
   std::vector<char> trial;     // taken back in the trial under way (empty when none is)
   std::shared_ptr<const SettledSolution> settled;  // the run at the settled contact the trial left
@@ -100,6 +105,10 @@ bool ComesBack(const SlabRun& r);
 // carries what the loads do along the slab's free motion (often nothing), with a reaction the tables
 // would show.
 bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before);
+
+// Whether a contact step that changed the contact starts another cycle: up to NCYCLE, or, where the
+// contact was finished (foundation_contact.cpp), until the finish ends it.
+bool CyclesGoOn(SlabRun& r);
 
 // The contact flags NCON(0..NNODE) as they are now.
 std::vector<std::int16_t> ContactFlags(const SlabRun& r);

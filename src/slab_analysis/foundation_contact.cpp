@@ -7,6 +7,7 @@
 
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/contact_finish.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_geometry.h"
@@ -340,6 +341,80 @@ void SettlePins(SlabRun& r) {
       s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
 }
 
+// The first node, in node order, whose contact breaks a condition of contact: in contact, it pulls by
+// more than the tables show, or out of contact, it lies below the subgrade by more than they show; 0
+// where none does.
+int FirstBrokenContact(const SlabState& s) {
+  for (int n = 1; n <= Count(s.NNODE); ++n)
+    if (s.NCON(n) == 0 ? PullShows(s, n) : Penetration(s, n) > kUnseenDeflection) return n;
+  return 0;
+}
+
+bool MeetsConditions(const SlabState& s) { return FirstBrokenContact(s) == 0; }
+
+// Where the contact is judged by the conditions alone: the first node whose contact breaks one changes,
+// one a cycle (the least-index rule of principal pivoting), until none does. Returns whether one
+// changed; once every node has had its change, whether a condition is still broken (the load group then
+// ends unsettled, and says so).
+bool ChangeFirstBroken(SlabRun& r) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  const int n = FirstBrokenContact(s);
+  if (n == 0) return false;
+  if (c.flips >= Count(s.NNODE)) {
+    // Still broken: the load group ends unsettled, and says so.
+    c.exhausted = true;
+    r.check.contact.changes = 1;
+    return true;
+  }
+  for (int k = 1; k <= Count(s.NNODE); ++k) s.NCONP(k) = s.NCON(k);
+  s.NCON(n) = s.NCON(n) == 0 ? 1 : 0;
+  ++c.flips;
+  return true;
+}
+
+// The cycles after a contact taken from the answer of its complementarity problem that settle it as
+// any contact is settled (a node kept out only by its leaving gets its second chance there too).
+constexpr int kCyclesAfterTheAnswer = 20;
+
+// Whether the cycle under way is the last the contact cycles may take: NCYCLE, or the cycles after a
+// contact taken from the answer of its complementarity problem.
+bool LastCycle(SlabRun& r) {
+  const SecondChances& c = ChancesOf(r);
+  return c.finishedAt != 0 ? r.s.NCY >= c.finishedAt + kCyclesAfterTheAnswer : r.s.NCY == r.s.NCYCLE;
+}
+
+// Where the cycles end in a contact that breaks a condition (NCON the contact the step was solved
+// with): the first time, the contact is taken from the answer of its complementarity problem, where the
+// problem can be formed and its answer differs, and the cycles go on from it; else, and where they end
+// so once more, the contact is judged by the conditions alone. Either way in double precision. Returns
+// whether the contact changed.
+bool Finish(SlabRun& r) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  c.finishedAt = std::max(c.finishedAt, static_cast<int>(s.NCY));
+  r.check.precise = true;
+  if (!c.complementary && ComplementarityApplies(s)) {
+    c.complementary = true;
+    const std::vector<std::int16_t> flags = ComplementaryContact(r);
+    if (!flags.empty() && flags != ContactFlags(r)) {
+      r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
+                 "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
+      r.Display();
+      for (int n = 1; n <= Count(s.NNODE); ++n) {
+        s.NCONP(n) = s.NCON(n);
+        s.NCON(n) = flags[static_cast<std::size_t>(n)];
+      }
+      return true;
+    }
+  }
+  c.byConditions = true;
+  r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY "
+             "THE CONDITIONS ALONE, IN DOUBLE PRECISION.");
+  r.Display();
+  return ChangeFirstBroken(r);
+}
+
 }  // namespace
 
 bool GapCounts(const SlabState& s, int J) {
@@ -537,7 +612,21 @@ void SolCon(SlabRun& r) {
 
   s.CHG = 0;
   bool changed = false;
-  if (s.NCYCLE != 1) {
+  const auto printSump = [&] {
+    if (r.variant.large || s.NSTAGE == 0) {
+      LineWriter& wr = r.Rep();
+      wr.End();
+      wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
+      NodeValues(wr, nnode, 5, "###0", "######0.0", [&](int n) { return s.SUMP(n); });
+    }
+  };
+  // A contact judged by the conditions alone.
+  if (s.NCYCLE != 1 && ChancesOf(r).byConditions) {
+    printSump();
+    changed = ChangeFirstBroken(r);
+    if (changed) s.CHG = 1;
+  }
+  if (s.NCYCLE != 1 && !ChancesOf(r).byConditions) {
     const std::vector<std::int16_t> before = ContactFlags(r);
     std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
     for (int n = 1; n <= nnode; ++n) {
@@ -595,7 +684,8 @@ void SolCon(SlabRun& r) {
     bool trialPulls = false;
     for (std::size_t i = 1; i < chances.trial.size(); ++i) trialPulls = trialPulls || (chances.trial[i] && pulls[i]);
     if (!trialPulls && ContactFlags(r) == before) SettlePins(r);
-    if (TrialUndone(r, pulls)) {
+    const bool undone = TrialUndone(r, pulls);
+    if (undone) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are
       // tried again.
       for (int n = 1; n <= nnode; ++n) secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
@@ -606,11 +696,18 @@ void SolCon(SlabRun& r) {
       changed = SecondChance(r, before, secondChance, pulls, changed) || changed;
     }
     // Printed once the step is judged: an undone trial's cycle shows the settled contact's.
-    if (r.variant.large || s.NSTAGE == 0) {
-      LineWriter& wr = r.Rep();
-      wr.End();
-      wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
-      NodeValues(wr, nnode, 5, "###0", "######0.0", [&](int n) { return s.SUMP(n); });
+    printSump();
+    if (changed && !undone && LastCycle(r)) {
+      // The last cycle allowed, and the contact still changes: the contact it was solved with stands
+      // where it meets every condition; else it is finished as the answer of its complementarity
+      // problem.
+      const std::vector<std::int16_t> next = ContactFlags(r);
+      for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+      if (MeetsConditions(s)) {
+        changed = false;
+      } else if (!Finish(r)) {
+        for (int n = 1; n <= nnode; ++n) s.NCON(n) = next[static_cast<std::size_t>(n)];
+      }
     }
     if (changed) s.CHG = 1;
   }
@@ -621,6 +718,10 @@ void SolCon(SlabRun& r) {
       s.ITFLAG = 1;
     }
   }
+  // The contact settled: where it breaks a condition, it is finished as the answer of its
+  // complementarity problem.
+  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) && Finish(r))
+    s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 
   NameSlabsAtRest(r);

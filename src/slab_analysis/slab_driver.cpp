@@ -11,6 +11,7 @@
 #include "common/slab_codes.h"
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/fatigue.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
@@ -124,7 +125,7 @@ bool LoadGroup(SlabRun& r, bool joints) {
   if (free.slab != 0) FreeSlabStop(r, free);
   r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   const bool changed = SolveLoadGroup(r);
-  if (changed && s.NCY != s.NCYCLE) return true;
+  if (changed && CyclesGoOn(r)) return true;
   if (joints) StopWhereASlabIsHeldByNothing(r);
   CheckLoadGroup(r);
   if (joints) r.ext.DowOut(r);

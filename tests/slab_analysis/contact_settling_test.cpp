@@ -3,6 +3,7 @@
 // contact lies below the foundation's deflected surface. A contact that has not settled when the
 // contact cycles run out is said, and so is a foundation whose flexibility leaves the contact open.
 // Every load group of a contact cycle starts from the contact the cycle's matrix was assembled for.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -134,11 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_large" : "");
     });
 
-// The curled slab without a wheel settles in its third contact cycle. With NCYCLE 3 it ends as
-// settled; with NCYCLE 2 the run says, in a message and in the report after the load group's sums,
-// that the contact had not settled, how many nodes still changed (here the one node still pulled
-// down), and that a larger NCYCLE may settle it.
-TEST(UnsettledContactTest, IsSaidWhenTheCyclesRunOut) {
+// The curled slab without a wheel settles in its third contact cycle. With NCYCLE 2 its cycles stop in
+// a contact that breaks a condition of contact (a node still pulled down), and the contact is finished
+// as the answer of its complementarity problem: the run ends settled, with the answer of NCYCLE 3.
+TEST(UnsettledContactTest, CyclesCutShortOnASolidAreFinished) {
   CurledSlab slab;
   slab.ncycle = 3;
   const SlabReportRun settled = RunSlabText("NCYCLE3", slab.Text(), kBruntola);
@@ -146,18 +146,41 @@ TEST(UnsettledContactTest, IsSaidWhenTheCyclesRunOut) {
   EXPECT_EQ(settled.messages, std::vector<std::string>{kExitText});
   EXPECT_NE(settled.report.find("AND CYCLE NO. 3"), std::string::npos);
   ExpectSettled(ContactOf(settled.report), "NCYCLE 3");
+  // The finish solves in double precision: its answer is that of the program's own double-precision
+  // reference.
+  const SlabReportRun reference = RunSlabText("DOUBLE", slab.Text(), SlabVariant{kBruntola.nstore, false, true});
+  ASSERT_EQ(reference.end, RunEnd::Normal);
+  const Contact answer = ContactOf(reference.report);
 
   slab.ncycle = 2;
   const SlabReportRun cut = RunSlabText("NCYCLE2", slab.Text(), kBruntola);
   ASSERT_EQ(cut.end, RunEnd::Normal);
-  const std::map<int, double> sump = NodeTable(cut.report, kSumpHeading);
-  int pulled = 0;
-  for (const auto& [n, v] : sump) pulled += v < 0;
-  ASSERT_EQ(pulled, 1);
-  const std::string note =
-      "THE CONTACT OF LOAD GROUP 1 OF PERIOD 1 HAD NOT SETTLED AFTER 2 CONTACT CYCLES (NCYCLE): 1 NODE STILL CHANGED "
-      "BETWEEN CONTACT AND NO CONTACT. A LARGER NCYCLE MAY SETTLE IT.";
-  EXPECT_EQ(cut.messages, (std::vector<std::string>{note, kExitText}));
+  EXPECT_EQ(cut.messages, std::vector<std::string>{kExitText});
+  const Contact finished = ContactOf(cut.report);
+  ExpectSettled(finished, "NCYCLE 2");
+  for (const auto& [n, v] : answer.sump) EXPECT_EQ(finished.sump.at(n) > 0, v > 0) << "node " << n;
+  EXPECT_NEAR(finished.smax, answer.smax, 0.0005 * std::fabs(answer.smax));
+  for (const auto& [n, w] : answer.slab) EXPECT_NEAR(finished.slab.at(n), w, 2e-5) << "node " << n;
+}
+
+// On a liquid foundation the cycles alone settle the contact. The curled slab of the example's first
+// problem needs three: with NCYCLE 2 the run says, in a message and in the report after the load
+// group's sums, that the contact had not settled, how many nodes still changed, and that a larger
+// NCYCLE may settle it.
+TEST(UnsettledContactTest, IsSaidWhenTheCyclesRunOut) {
+  const std::string example = ExampleText("SLA2");
+  const std::string liquid = " 1  (1) NPROB\r\n" + example.substr(example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON LIQUID"),
+                                                                   example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON SOLID") -
+                                                                       example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON LIQUID"));
+  const std::string text = Replace(liquid, " 1  49  13  0  0  0  0  1  1  10", " 1  49  13  0  0  0  0  1  1  2");
+  ASSERT_NE(text, liquid);
+  const SlabReportRun cut = RunSlabText("NCYCLE2", text, kBruntola);
+  ASSERT_EQ(cut.end, RunEnd::Normal);
+  ASSERT_EQ(cut.messages.size(), 2u);
+  const std::string note = cut.messages.front();
+  EXPECT_EQ(note.rfind("THE CONTACT OF LOAD GROUP 1 OF PERIOD 1 HAD NOT SETTLED AFTER 2 CONTACT CYCLES (NCYCLE):", 0), 0u) << note;
+  EXPECT_NE(note.find("STILL CHANGED BETWEEN CONTACT AND NO CONTACT. A LARGER NCYCLE MAY SETTLE IT."), std::string::npos) << note;
+  EXPECT_EQ(cut.messages.back(), kExitText);
   const std::size_t sums = cut.report.rfind("SUM OF FORCES (FOSUM) = ");
   ASSERT_NE(sums, std::string::npos);
   EXPECT_EQ(cut.report.find("\r\n\r\n" + note + "\r\n", sums), cut.report.find("\r\n", sums));

@@ -1,0 +1,41 @@
+// The finish of the contact of a solid or layered foundation where its cycles end in a contact that
+// breaks a condition of contact (a node in contact pulls by more than the tables show, or one out of
+// contact lies below the subgrade), or do not settle at all: the contact is then taken as the answer
+// of its complementarity problem, whatever path the cycles took.
+//
+// At every node, the reaction p >= 0, the gap g >= 0 between the subgrade and the slab, and p g = 0.
+// The gaps follow from the reactions through the flexibility of the foundation and the compliance of
+// the slabs condensed on their vertical deflections:
+//   g = c + F p - w,  w = C (f - p),
+// c the initial gaps that count, F the flexibility of the foundation (by the points where slabs meet,
+// over the foundation factor), f the loads condensed on the vertical deflections. C is found from the
+// system the cycle solved (slabs, joints and foundation under the nodes in contact), whose inverse
+// less the foundation's stiffness is the slabs' own condensed stiffness S; a slab free to move along a
+// rigid motion leaves S singular there, and a vanishing spring at every node (a share of the largest
+// diagonal) makes it definite: along such a motion the slabs rest where they lift least. The problem
+// is solved in double precision (complementarity.h), from the contact the cycles stopped in.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pave::slab {
+
+class SlabRun;
+struct SlabState;
+
+// Whether the contact of the problem can be finished so: a solid or layered foundation whose contact
+// is found by cycles, without precompressions, without dowels that have a gap (GDC), and with every
+// joint's coupling in the band of the equations.
+bool ComplementarityApplies(const SlabState& s);
+
+// The contact flags (index 0..NNODE) of the answer of the complementarity problem, started from the
+// flags NCON that the system of the cycle was assembled with; empty where it cannot be formed (a
+// system that is not definite) or was not solved.
+std::vector<std::int16_t> ComplementaryContact(SlabRun& r);
+
+// The spring at every node, as a share of the slabs' largest condensed stiffness, that holds a free
+// motion of a slab.
+inline constexpr double kRestingSpringShare = 1e-9;
+
+}  // namespace pave::slab

@@ -1,0 +1,155 @@
+// Where the contact cycles stop in a contact that breaks a condition of contact (a node in contact
+// pulls, one out of contact lies below the subgrade), the contact is finished as the answer of its
+// complementarity problem: the run ends normally and settled, and its answer is the one the problem
+// has, not the one the path reached. The cycles are cut short on purpose (NCYCLE 2 and 3, from
+// several first guesses): the finish must reach the answer the full cycles settle to, in both builds.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "slab_run_support.h"
+#include "weightless_outcome.h"
+#include "common/number_format.h"
+#include "support/jointed_slabs.h"
+
+namespace pave::slab::testing {
+namespace {
+
+using pave::testing::JointedPair;
+using Joint = JointedPair::Joint;
+
+// The data file of `p` with its contact cycles limited to `ncycle`.
+std::string WithCycles(const JointedPair& p, const std::vector<int>& notcon, int ncycle) {
+  const std::string text = p.Text(notcon);
+  const std::string cut = Replace(text, "  30  0  0  0  0  0 ", "  " + std::to_string(ncycle) + "  0  0  0  0  0 ");
+  EXPECT_NE(cut, text);
+  return cut;
+}
+
+struct FinishCase {
+  const char* name;
+  JointedPair pair;
+};
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+
+class ContactFinishTest : public ::testing::TestWithParam<FinishCase> {};
+
+TEST_P(ContactFinishTest, CyclesCutShortEndInTheAnswerOfTheFullCycles) {
+  const JointedPair& p = GetParam().pair;
+  // The answer the full cycles settle to, from full contact in BRUNTOLA.
+  const RunResult full = RunText(p.Text({}), "FULL", kBruntola, "FULL.DAT");
+  ASSERT_EQ(full.end, RunEnd::Normal) << full.report;
+  ASSERT_EQ(full.report.find("HAD NOT SETTLED"), std::string::npos);
+  const Outcome answer = OutcomeOf(full.report, p);
+  int finished = 0;
+  for (const SlabVariant& variant : {kBruntola, kLarge})
+    for (const int ncycle : {2, 3})
+      for (const std::vector<int>& notcon : Starts(p)) {
+        std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NCYCLE " + std::to_string(ncycle) + ", NOTCON";
+        for (const int n : notcon) what += " " + std::to_string(n);
+        SlabExtensions ext = DefaultSlabExtensions();
+        const SlabExtensions::Step contact = ext.SolCon;
+        int steps = 0;
+        ext.SolCon = [&](SlabRun& r) {
+          contact(r);
+          ++steps;
+        };
+        const RunResult run = RunText(WithCycles(p, notcon, ncycle), "CUT", variant, "CUT.DAT", ext);
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+        EXPECT_EQ(run.host.messages, std::vector<std::string>{kExitText}) << what;
+        EXPECT_EQ(run.report.find("HAD NOT SETTLED"), std::string::npos) << what;
+        const Outcome o = OutcomeOf(run.report, p);
+        for (const auto& [n, sump] : o.sump) EXPECT_GE(sump, 0.0) << what << ": node " << n << " pulls";
+        EXPECT_NEAR(o.smax, answer.smax, 0.005 * std::fabs(answer.smax)) << what;
+        EXPECT_NEAR(o.deflection, answer.deflection, 0.005 * answer.deflection) << what;
+        EXPECT_NEAR(o.shear, answer.shear, 0.01 * answer.shear + 0.05) << what;
+        if (run.report.find("PERIOD 1 LOAD GROUP 1 AND CYCLE NO. " + std::to_string(ncycle + 1)) != std::string::npos) ++finished;
+      }
+  // The cut is short enough that some runs needed the finish.
+  EXPECT_GT(finished, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slabs, ContactFinishTest,
+    ::testing::Values(FinishCase{"WeightlessDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false)},
+                      FinishCase{"WeightlessDoweledOnASolidSI", Weightless(Joint::kDoweled, false, false, false, true)},
+                      FinishCase{"WeightlessAggregateOnASolid", Weightless(Joint::kSpring, false, false, false, false)},
+                      FinishCase{"WeightlessThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)}),
+    [](const ::testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+
+// Four weightless 5 x 5 slabs in a 2 x 2 (slab 2 above slab 1, slab 3 right of it, slab 4 above slab 3),
+// joined by dowels with a gap of .005 in., on a solid; the wheel on slab 1's corner at the point where
+// the four meet. The cycles end in a contact with nodes pulling hundreds of pounds, by first guess.
+std::string FourSlabsAtACorner(const std::vector<int>& notcon) {
+  const auto num = [](double v) { return " " + GenNum(static_cast<float>(v)); };
+  std::string grid;
+  for (int i = 0; i < 5; ++i) grid += num(45.0 * i);
+  for (int i = 0; i < 5; ++i) grid += num(36.0 * i);
+  std::string t = " 1  (1) NPROB\r\nFOUR SLABS AT A CORNER\r\n 1  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 4  4  (4) NSLAB NJOINT\r\n";
+  for (const char* sides : {" 0  4  0  1", " 0  2  1  0", " 4  0  0  3", " 2  0  3  0"})
+    t += " 5  5" + std::string(sides) + "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+  t += " 1  25 " + std::to_string(notcon.size()) +
+       "  0  0  0  0  0  0  30  0  0  0  0  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 "
+       "NAT2 NSX NSY MDPO NUNIT\r\n";
+  t += " 0  0  0  650  0  5E-06  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n";
+  for (int s = 0; s < 4; ++s) t += grid + "  (9) X Y\r\n";
+  t += " 8  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n"
+       " 1  170  180  134  144  90  (15) LS XL1 XL2 YL1 YL2 QQ\r\n";
+  if (!notcon.empty()) {
+    for (const int n : notcon) t += " " + std::to_string(n);
+    t += "  (17) NODNC\r\n";
+  }
+  t += " 1  (22) FSAF\r\n 15000  .4  (28) YMS PRS\r\n 29000000  .3  (34) YMSB PRSB\r\n";
+  for (int j = 0; j < 4; ++j) t += " 0  0  1500000  .875  12  .25  .005  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+  return t;
+}
+
+// What the last contact step left: whether a node in contact pulls, or one out of contact lies below
+// the subgrade, by more than the tables show.
+struct LastStep {
+  int pulling = 0, below = 0;
+};
+
+TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerEndInOneAnswer) {
+  const std::vector<std::vector<int>> starts = {
+      {}, {21, 22, 23, 24, 25}, {26, 31, 36, 41, 46}, {1, 5, 21, 25}, {76, 77, 78, 79, 80, 81, 86, 91, 96, 100}};
+  std::vector<double> smax, deflection;
+  for (const SlabVariant& variant : {kBruntola, kLarge})
+    for (const std::vector<int>& notcon : starts) {
+      std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+      for (const int n : notcon) what += " " + std::to_string(n);
+      SlabExtensions ext = DefaultSlabExtensions();
+      const SlabExtensions::Step contact = ext.SolCon;
+      LastStep last;
+      ext.SolCon = [&](SlabRun& r) {
+        contact(r);
+        last = LastStep{};
+        for (int n = 1; n <= 100; ++n) {
+          const double pen = static_cast<double>(r.s.F(3 * (n - 1) + 1)) - r.s.SUBD(n);
+          if (r.s.NCON(n) == 0 && r.s.SUMP(n) <= -0.05) ++last.pulling;
+          if (r.s.NCON(n) != 0 && pen > 0.000005) ++last.below;
+        }
+      };
+      const RunResult run = RunText(FourSlabsAtACorner(notcon), "CORNER", variant, "CORNER.DAT", ext);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(run.host.messages, std::vector<std::string>{kExitText}) << what;
+      EXPECT_EQ(last.pulling, 0) << what;
+      EXPECT_EQ(last.below, 0) << what;
+      const auto stresses = MaxStresses(run.report);
+      ASSERT_FALSE(stresses.empty()) << what;
+      const std::map<int, double> w = NodeTable(run.report, "DEFLECTIONS OF SLABS (F) ARE:");
+      double largest = 0;
+      for (const auto& [n, v] : w) largest = std::max(largest, std::fabs(v));
+      smax.push_back(stresses.back().first);
+      deflection.push_back(largest);
+      EXPECT_NEAR(smax.back(), smax.front(), 0.005 * std::fabs(smax.front())) << what;
+      EXPECT_NEAR(deflection.back(), deflection.front(), 0.005 * deflection.front()) << what;
+    }
+}
+
+}  // namespace
+}  // namespace pave::slab::testing
