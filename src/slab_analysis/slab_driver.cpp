@@ -11,6 +11,7 @@
 #include "common/slab_codes.h"
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/band_solver.h"
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/fatigue.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/liquid_contact.h"
@@ -190,6 +191,7 @@ void Periods(SlabRun& r) {
         c.target = BandTarget{true, &c.band};
         c.bandCycle = c.cycle;
       }
+      StartFromContactThatHolds(r);
       if (s.NFOUND != 0) {
         try {
           r.ext.SolSti(r);
