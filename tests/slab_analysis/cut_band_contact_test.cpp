@@ -7,7 +7,9 @@
 // every first guess, in either numbering.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +76,8 @@ struct RowCase {
   JointedPair::Joint joint;
   bool si;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 JointedPair RowOf(const RowCase& c) {
   JointedPair p;

@@ -4,6 +4,7 @@
 // they do not (NCYCLE 1), the contact given is the one solved, and nothing holds the slabs up.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct GuessCase {
   JointedPair::Joint joint;
   bool liquid, layered, si, weight;
 };
+
+void PrintTo(const GuessCase& c, std::ostream* os) { *os << c.name; }
 
 JointedPair PairOf(const GuessCase& c) {
   JointedPair p;
