@@ -25,9 +25,10 @@ void FoundationTerms(SlabRun& r) {
   }
   // The coupling of the vertical deflections of n and m, where the band holds it.
   const long avail = static_cast<long>(s.AVAIL);
+  const long reach = to.single ? nb : SolvedBand(r);
   for (int n = 1; n <= nnode; ++n) {
     if (s.NCON(n) != 0) continue;
-    for (long J = 1; J <= nb; J += 3) {
+    for (long J = 1; J <= reach; J += 3) {
       const long m = n + (J - 1) / 3;
       if (m <= nnode && s.NCON(m) == 0) {
         const long pos = 3L * (n - 1) * nb + J;
@@ -42,8 +43,8 @@ void FoundationTerms(SlabRun& r) {
 void AssemblePreciseBand(SlabRun& r) {
   SolutionCheck& c = r.check;
   if (c.bandCycle == c.cycle) return;
-  const long neq = static_cast<long>(r.s.NEQ), nb = static_cast<long>(r.s.NB);
-  c.band.Start(neq, nb);
+  const long neq = static_cast<long>(r.s.NEQ);
+  c.band.Start(neq, SolvedBand(r));
   c.target = BandTarget{false, &c.band};
   PlateTerms(r);
   FoundationTerms(r);

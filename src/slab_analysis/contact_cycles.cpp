@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "slab_analysis/free_slabs.h"
@@ -19,6 +20,23 @@ struct SettledSolution {
 std::vector<std::int16_t> ContactFlags(const SlabRun& r) {
   const int nnode = Count(r.s.NNODE);
   return std::vector<std::int16_t>(r.s.NCON.data(), r.s.NCON.data() + nnode + 1);
+}
+
+void StartFromContactThatHolds(SlabRun& r) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  if (s.NCY != 1 || s.NCYCLE == 1) return;
+  for (int n = 1; n <= nnode; ++n)
+    if (s.NCON(n) == 0) return;
+  for (int n = 1; n <= nnode; ++n) s.NCON(n) = 0;
+  // Nodes with an initial gap start out of contact where the slab curls up.
+  const std::string listed = s.NGAP != 0 && s.TEMP > 0 ? "(NOTCON, NGAP)" : "(NOTCON)";
+  const std::string note = "NO NODE OF THE SLABS IS IN CONTACT AT FIRST " + listed +
+                           ", WHICH HOLDS NOTHING UP, SO THE CONTACT CYCLES START WITH EVERY NODE IN CONTACT.";
+  r.Rep().End();
+  r.Rep().Text(note).End();
+  r.log.Line(note);
+  r.Display();
 }
 
 SecondChances& ChancesOf(SlabRun& r) {

@@ -110,6 +110,11 @@ bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before);
 // contact was finished (foundation_contact.cpp), until the finish ends it.
 bool CyclesGoOn(SlabRun& r);
 
+// At the first contact cycle of a period whose contact the cycles find (NCYCLE not 1): a first guess
+// that leaves every node out of contact holds nothing up, and the answer does not depend on the
+// guess, so the cycles start from full contact instead, and the report and the progress say so.
+void StartFromContactThatHolds(SlabRun& r);
+
 // The contact flags NCON(0..NNODE) as they are now.
 std::vector<std::int16_t> ContactFlags(const SlabRun& r);
 

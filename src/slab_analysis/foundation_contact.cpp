@@ -476,7 +476,7 @@ void SolMod(SlabRun& r) {
     s.F(i) = s.RLOAD(i);
   }
   Packed K = FoundationMatrix(s);
-  const long bandNodes = static_cast<long>(s.NB) / 3;
+  const long bandNodes = SolvedBand(r) / 3;
   std::vector<char> gapCounts(static_cast<std::size_t>(nnode) + 1);
   for (int J = 1; J <= nnode; ++J) gapCounts[static_cast<std::size_t>(J)] = GapCounts(s, J);
   std::vector<double>& rounding = r.check.rhsRounding;

@@ -83,9 +83,10 @@ void DowSti(SlabRun& r) {
   const long NB = static_cast<long>(s.NB);
   const long neq = static_cast<long>(s.NEQ);
   if (NB <= 0) throw CapacityError("no band");
-  if (neq * NB > s.NSTORE()) throw StorageError("band matrix beyond the work array");
   const BandTarget to = r.check.target;
-  if (to.precise && !r.check.band.Holds(neq, NB)) throw CapacityError("double-precision band of another size");
+  if (to.single && neq * NB > s.NSTORE()) throw StorageError("band matrix beyond the work array");
+  const long PB = SolvedBand(r);
+  if (to.precise && !r.check.band.Holds(neq, PB)) throw CapacityError("double-precision band of another size");
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
     const JointLine line = LineOf(s, J);
     for (int K = 1; K <= line.pairs; ++K) {
@@ -97,7 +98,7 @@ void DowSti(SlabRun& r) {
       for (int M : {1, line.momentDegree}) {
         const float k = static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
         if (to.single) AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
-        if (to.precise) AddJointPairSpringTo([&](long pos, float v) { to.precise->Add(pos, v); }, NB, e1, e2, M, k);
+        if (to.precise) AddJointPairSpringTo([&](long pos, float v) { to.precise->Add(pos, v); }, PB, e1, e2, M, k);
       }
     }
   }

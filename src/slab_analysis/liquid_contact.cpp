@@ -72,7 +72,7 @@ void LiqMod(SlabRun& r) {
   // 3. Joint terms of a cut band.
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   const int njoint = Count(s.NJOINT);
-  const long nb = static_cast<long>(s.NB);
+  const long nb = SolvedBand(r);
   for (int J = 1; J <= njoint; ++J) {
     const bool alongY = s.KSIDE(J) <= 2;
     const int s1 = s.NSJ(1, J), s2 = s.NSJ(2, J);
@@ -143,8 +143,11 @@ void DisChe(SlabRun& r) {
                      (scale == 0.0f ? !(std::fabs(change) > s.DEL) : !(std::fabs(change / scale) > s.DEL));
   IterationWatch& watch = r.check.iteration;
   if (!small) {
-    // A change that grows once on its way down is no divergence: the test judges the trend.
-    if (s.IC % 10 == 1 && s.IC != 1 && Diverging(r.check.changes, s.FMAX)) {
+    // A change that grows once on its way down is no divergence: the test judges the trend. Nor is
+    // one that the tolerance as read accepts: the tightened tolerance asks for more than the answer
+    // needs, and the change may be the last of a dowel's gap closing or opening.
+    const bool readTolerance = std::fabs(s.DIFF) < 0.00001f || (w != 0.0f && !(std::fabs(s.DIFF / w) > s.DEL0));
+    if (s.IC % 10 == 1 && s.IC != 1 && !readTolerance && Diverging(r.check.changes, s.FMAX)) {
       r.host.Message(" DF= " + LnUp(s.DIFF, 12, "0.0000E+00") +
                      "  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED." +
                      (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));

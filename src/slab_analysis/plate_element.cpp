@@ -130,10 +130,11 @@ void PlateTerms(SlabRun& r) {
   // would not hold it, by one kRestraintMargin times the plate's own.
   auto restrain = [&](long eq) {
     const long pos = (eq - 1) * nb + 1;
-    const double plate = to.precise ? to.precise->Entry(pos) : s.SK[static_cast<std::size_t>(pos)];
+    const long precisePos = to.precise ? (eq - 1) * to.precise->Width() + 1 : pos;
+    const double plate = to.precise ? to.precise->Entry(precisePos) : s.SK[static_cast<std::size_t>(pos)];
     const double spring = std::max(1e20, kRestraintMargin * plate);
     if (to.single) s.SK[static_cast<std::size_t>(pos)] = static_cast<float>(spring);
-    if (to.precise) to.precise->Set(pos, spring);
+    if (to.precise) to.precise->Set(precisePos, spring);
   };
   if (s.NSX > 1)
     for (int i = 1; i <= Count(s.NSX); ++i) restrain(3L * s.NEWNO(s.NODSX(i)) - 1);

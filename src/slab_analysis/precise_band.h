@@ -35,6 +35,8 @@ class PreciseBand {
   double Entry(long pos) const;
   // Whether the band started is one of neq rows of nb values.
   bool Holds(long neq, long nb) const { return neq_ == neq && nb_ == nb; }
+  // The half band width of its layout.
+  long Width() const { return nb_; }
   // Whether it holds any memory, and how much its values take.
   bool Allocated() const { return near_.capacity() != 0 || far_.capacity() != 0; }
   std::size_t Bytes() const { return near_.size() * sizeof(double) + far_.size() * sizeof(float); }

@@ -200,11 +200,12 @@ void Periods(SlabRun& r) {
       // precision as well.
       SolutionCheck& c = r.check;
       c.cycle += 1;
-      if (c.precise) {
+      if (c.precise && !c.wholeBand) {
         c.band.Start(static_cast<long>(s.NEQ), static_cast<long>(s.NB));
         c.target = BandTarget{true, &c.band};
         c.bandCycle = c.cycle;
       }
+      StartFromContactThatHolds(r);
       if (s.NFOUND != 0) {
         try {
           r.ext.SolSti(r);
@@ -364,6 +365,7 @@ void Problem(SlabRun& r, int iprob) {
     r.LimitStop(PlacedItem(r, "THE NUMBER OF LOAD GROUPS (NLG)", &s.NLG) + " IS" + Str(s.NLG) + " WHICH IS GREATER THAN THE LIMIT OF 12, SO COMPUTATION STOPS.");
   r.check.precise = r.variant.precise;
   r.check.resolve = false;
+  r.check.wholeBand = false;
   r.check.wholeRhs = false;
   r.check.indefiniteFoundation = false;
   r.check.band.Release();

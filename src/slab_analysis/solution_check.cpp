@@ -83,6 +83,10 @@ double NilForce(const SlabState& s) {
   return s.NUNIT != 0 ? kShownForce * unit::kForce.siPerEnglish : kShownForce;
 }
 
+long SolvedBand(const SlabRun& r) {
+  return r.check.wholeBand ? static_cast<long>(r.s.NEQ) : static_cast<long>(r.s.NB);
+}
+
 bool JudgedAgainstLoads(const SlabState& s) { return std::fabs(s.FOSUM) >= 1.0f; }
 
 double Imbalance(const SlabState& s) {
@@ -163,6 +167,18 @@ void IterateOnPrecisely(SlabRun& r) {
   r.s.ITFLAG = 1;
 }
 
+// From now on the equations are solved whole in double precision: the cut band's iteration could
+// not bring its solution within its tolerance.
+void SolveWhole(SlabRun& r) {
+  SolutionCheck& c = r.check;
+  c.wholeBand = true;
+  c.resolve = true;
+  c.bandCycle = -1;
+  r.log.Line("THE DEFLECTION ITERATION CANNOT BRING THE SOLUTION WITHIN ITS TOLERANCE (DEL), SO THE EQUATIONS ARE "
+             "SOLVED WHOLE IN DOUBLE PRECISION.");
+  r.Display();
+}
+
 }  // namespace
 
 double Displacement(const SlabRun& r, int n, int d, bool nodeOrder) {
@@ -211,7 +227,14 @@ void SolvePass(SlabRun& r) {
 
 bool IterationEnds(SlabRun& r) {
   SolutionCheck& c = r.check;
-  if (c.precise) return true;
+  if (c.precise) {
+    // No contact is judged on a solution short of its limit: the iteration goes on with the whole
+    // system, which it then solves at once.
+    if (c.iteration.shortBy == 0 || c.wholeBand) return true;
+    SolveWhole(r);
+    IterateOnPrecisely(r);
+    return false;
+  }
   // The noise of single precision may hold a slowly contracting iteration short of its limit, and
   // a converged one may still miss the balance.
   if (c.iteration.shortBy == 0 && BalanceHolds(r)) return true;

@@ -82,6 +82,8 @@ struct SolutionCheck {
   std::vector<double> solution;  // the same in double precision where the pass solved in double; else empty
   bool resolve = false;          // solved in double precision only, the joint forces and stresses
                                  // taken from that solution
+  bool wholeBand = false;        // the cut band's iteration could not reach its limit: the system is
+                                 // solved whole in double precision (with resolve) from now on
   PlateDiagonals plate;          // the plate's own stiffness at each node, for the resolution
   bool restartDivergence = false;  // the next comparison of the divergence test starts afresh
   Extrapolation extrapolation;   // of the deflection iteration of the load group
@@ -96,6 +98,11 @@ struct SolutionCheck {
   ContactWatch contact;          // the contact cycles of the period
   std::vector<std::string> notes;  // warnings of the load group, for the report
 };
+
+// The half band width of the system the solutions solve: the band of SK (NB), or the whole system once
+// the cut band's iteration could not reach its limit. A coupling beyond it enters the right-hand side
+// with the solution of the pass before.
+long SolvedBand(const SlabRun& r);
 
 // Whether a load group is judged against its loads: it has loads (|FOSUM| at least 1). Curling alone
 // is judged against its reactions, which balance among themselves.

@@ -858,6 +858,8 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"THE SINGLE-PRECISION SOLUTION DOES NOT BALANCE THE LOADS, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
        "a note: the equations are solved again"},
       {"THE DEFLECTION ITERATION OF ", "a note that the iteration stopped short of its limit"},
+      {"THE DEFLECTION ITERATION CANNOT BRING THE SOLUTION WITHIN ITS TOLERANCE (DEL), SO THE EQUATIONS ARE ",
+       "a note: the equations are solved whole in double precision"},
       {"THE FOUNDATION'S FORCES ON THE CURLING AND GAPS LOSE TOO MUCH TO THE ROUNDING OF SINGLE PRECISION, SO ",
        "a note: the equations are solved in double precision"},
       {"THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.", "the same note"},

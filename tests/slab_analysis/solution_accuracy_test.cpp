@@ -272,7 +272,8 @@ TEST_P(CurledCutBandTest, EndsNormallyWithTheAnswerOfTheWholeBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CurledCutBandTest,
-                         ::testing::Values(CurledCase{"Minus30Thick8", "-30", "8"}, CurledCase{"Minus40Thick8", "-40", "8"},
+                         ::testing::Values(CurledCase{"Minus30Thick8", "-30", "8"}, CurledCase{"Minus30Thick10", "-30", "10"},
+                                           CurledCase{"Minus40Thick8", "-40", "8"},
                                            CurledCase{"Minus40Thick10", "-40", "10"},
                                            CurledCase{"Minus40Thick12", "-40", "12"},
                                            CurledCase{"Minus40Thick16", "-40", "16"}),
