@@ -45,6 +45,16 @@ inline constexpr const char* kRadialReachRule = "at most 3.402823E+38 times the 
 inline constexpr const char* kRadialReachWhy =
     "farther out RC / CR lies beyond single precision, and the integration has no distance to work with";
 
+// The load code LOAD as its wheels are laid out: 0 a single wheel, 1 dual wheels, 3 tridem axles, and
+// any other code tandem axles (2).
+inline int LaidOutLoad(int load) { return load == 0 || load == 1 || load == 3 ? load : 2; }
+
+// Whether a load group of a damage analysis takes the halfway pass, its response points halfway
+// between two axles, and so its differential strains: a code above 1 (tandem and tridem axles, and
+// the codes above 3 laid out as tandem). A code below 0 is laid out as tandem axles too, but takes no
+// halfway pass.
+inline bool HalfwayPassOf(int load) { return load > 1; }
+
 // A wheel of a group of several, where it stands on the surface.
 struct WheelSpot {
   float x = 0, y = 0;
@@ -53,22 +63,24 @@ struct WheelSpot {
 // The wheels of a group of several (LOAD not 0), in their order: dual wheels YW apart (LOAD 1), else
 // two axles XW apart (three for LOAD 3), single or dual.
 inline std::vector<WheelSpot> WheelsOf(int load, float xw, float yw) {
-  if (load == 1) return {{0, 0}, {0, yw}};
+  const int laid = LaidOutLoad(load);
+  if (laid == 1) return {{0, 0}, {0, yw}};
   std::vector<WheelSpot> w;
   if (yw == 0) {
     w = {{0, 0}, {xw, 0}};
-    if (load == 3) w.push_back({2 * xw, 0});
+    if (laid == 3) w.push_back({2 * xw, 0});
   } else {
     w = {{0, 0}, {0, yw}, {xw, 0}, {xw, yw}};
-    if (load == 3) w.insert(w.end(), {{2 * xw, 0}, {2 * xw, yw}});
+    if (laid == 3) w.insert(w.end(), {{2 * xw, 0}, {2 * xw, yw}});
   }
   return w;
 }
 
 // The wheels halfway between the axles, half an axle spacing either side of the first response point
-// (x1), that a damage analysis of several axles takes as well; none for dual wheels or without one.
+// (x1), that a damage analysis of several axles takes as well; none for a group without a halfway pass
+// or without a damage analysis.
 inline std::vector<WheelSpot> HalfwayWheelsOf(int load, float xw, float yw, float x1, bool damage) {
-  if (load == 1 || !damage) return {};
+  if (!HalfwayPassOf(load) || !damage) return {};
   const float hm = x1 - xw / 2.0f, hp = x1 + xw / 2.0f;
   if (yw == 0) return {{hm, 0}, {hp, 0}};
   return {{hm, 0}, {hm, yw}, {hp, 0}, {hp, yw}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/layered_limits.h"
 #include "graphs/graph_reading.h"
 
 namespace pave::graphs {
@@ -122,7 +123,7 @@ bool LayerGraphReader::ReadProblem(LayerGraphProblem& p) {
     ReadList(in, p.nz, [&](int i, float v) { p.zc[i] = v; });
     for (int j = 1; j <= npy; ++j) {
       for (int k = 1; k <= nlg; ++k) {
-        const int passes = p.load[k] >= 2 ? 2 : 1;
+        const int passes = HalfwayPassOf(p.load[k]) ? 2 : 1;
         for (int pass = 1; pass <= passes; ++pass) {
           float fatigue = 0, deform = 0;
           for (int i = 1; i <= nlbt; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/layered_limits.h"
 #include "graphs/clear_labels.h"
 #include "graphs/page_room.h"
 
@@ -334,9 +335,12 @@ void DrawLayerGraphPage(PlotKit& kit, const LayerGraphProblem& p, int problem, i
   if (single) {
     kit.Ellipse(left, bottom, r, ry);
   } else {
-    const float xw = p.load[K] > 1 ? kit.QRtoIX(p.xw[K]) : left;
+    // The axles as the analysis laid them out: one for dual wheels, three for a tridem, two for any
+    // other code.
+    const int axles = LaidOutLoad(p.load[K]);
+    const float xw = axles > 1 ? kit.QRtoIX(p.xw[K]) : left;
     const float yw = kit.QRtoIY(p.yw[K]);
-    for (int k = 1; k <= p.load[K]; ++k) {
+    for (int k = 1; k <= axles; ++k) {
       const float x = left + static_cast<float>(k - 1) * (xw - left);
       kit.Ellipse(x, bottom, r, ry);
       kit.Ellipse(x, yw, r, ry);
@@ -350,11 +354,11 @@ void DrawLayerGraphPage(PlotKit& kit, const LayerGraphProblem& p, int problem, i
   kit.Print(u.length);
   kit.SHOWnum(kRightColumn, 900, "Contact Pressure =", "###0.###", p.cp[K]);
   kit.Print(u.stress);
-  if (p.load[K] > 0) {
+  if (!single) {
     kit.SHOWnum(kRightColumn, 1200, "Dual Spacing =", "###0.###", p.yw[K]);
     kit.Print(u.length);
   }
-  if (p.load[K] > 1) {
+  if (LaidOutLoad(p.load[K]) > 1) {
     kit.SHOWnum(kRightColumn, 1500, "Tandem Spacing =", "###0.###", p.xw[K]);
     kit.Print(u.length);
   }

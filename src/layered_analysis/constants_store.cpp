@@ -8,15 +8,20 @@
 
 namespace pave::layered {
 
-// Where each value of RM stands in the store: open addressing on the bits of RM, in a table twice as
-// large as the store.
+// Where each value of RM stands in the store: open addressing on the bits of RM, in a table at least
+// twice as large as the places the store uses.
 class ConstantsStore::Index {
  public:
-  Index() { std::fill_n(place_, kPlaces, -1); }
+  explicit Index(int places)
+      : bits_(BitsFor(places)), key_(new float[Slots()]), place_(new int[Slots()]),
+        taken_(new int[static_cast<std::size_t>(places)]) {
+    std::fill_n(place_.get(), Slots(), -1);
+  }
   // The place of RM; where it has none, `next` becomes its place.
   int Find(float RM, int next) {
+    const unsigned last = static_cast<unsigned>(Slots()) - 1;
     unsigned k = Start(RM);
-    for (; place_[k] >= 0; k = (k + 1) & (kPlaces - 1))
+    for (; place_[k] >= 0; k = (k + 1) & last)
       if (key_[k] == RM) return place_[k];
     key_[k] = RM;
     place_[k] = next;
@@ -29,17 +34,21 @@ class ConstantsStore::Index {
   }
 
  private:
-  static constexpr int kPlaceBits = 13;
-  static constexpr int kPlaces = 1 << kPlaceBits;
-  static_assert(kPlaces == 2 * kMost);
-  static unsigned Start(float RM) {
+  static int BitsFor(int places) {
+    int bits = 1;
+    while ((1 << bits) < 2 * places) ++bits;
+    return bits;
+  }
+  std::size_t Slots() const { return std::size_t{1} << bits_; }
+  unsigned Start(float RM) const {
     std::uint32_t bits;
     std::memcpy(&bits, &RM, sizeof bits);
-    return (bits * 2654435761u) >> (32 - kPlaceBits);
+    return (bits * 2654435761u) >> (32 - bits_);
   }
-  float key_[kPlaces];
-  int place_[kPlaces];
-  int taken_[kMost];
+  int bits_;
+  std::unique_ptr<float[]> key_;
+  std::unique_ptr<int[]> place_;
+  std::unique_ptr<int[]> taken_;
   int count_ = 0;
 };
 
@@ -50,7 +59,7 @@ static_assert(kMaxDepths < 32 && kMaxLayers < 32);
 
 }  // namespace
 
-ConstantsStore::ConstantsStore() : index_(std::make_unique<Index>()) {}
+ConstantsStore::ConstantsStore() : index_(std::make_unique<Index>(kFirst)) {}
 ConstantsStore::~ConstantsStore() = default;
 
 void ConstantsStore::Keep(const LayerSystem& m, int nz, const float* lam, const int* lay, const bool* surface) {
@@ -79,7 +88,15 @@ void ConstantsStore::Keep(const LayerSystem& m, int nz, const float* lam, const 
 void ConstantsStore::Forget() {
   solved_ = false;
   count_ = 0;
+  metAgain_ = 0;
   index_->Clear();
+}
+
+void ConstantsStore::Grow(int places) {
+  capacity_ = places;
+  // The index of the larger store, each RM at the place it has.
+  index_ = std::make_unique<Index>(places);
+  for (int place = 0; place < count_; ++place) index_->Find(meta_[place].RM, place);
 }
 
 bool ConstantsStore::Solve(float RM) {
@@ -95,9 +112,22 @@ bool ConstantsStore::Solve(float RM) {
 }
 
 int ConstantsStore::Place(float RM) {
-  if (count_ >= kMost) Forget();
+  if (count_ >= capacity_) {
+    if (capacity_ < kMost && 4 * metAgain_ >= capacity_) {
+      Grow(2 * capacity_);
+    } else {
+      Forget();
+    }
+  }
   const int place = index_->Find(RM, count_);
-  if (place < count_) return place;
+  if (place < count_) {
+    Meta& meta = meta_[place];
+    if (!meta.metAgain) {
+      meta.metAgain = true;
+      ++metAgain_;
+    }
+    return place;
+  }
   bool solved;
   try {
     solved = Solve(RM);
@@ -106,7 +136,7 @@ int ConstantsStore::Place(float RM) {
     throw;
   }
   ++count_;
-  meta_[place] = Meta{RM, 0, 0, !solved};
+  meta_[place] = Meta{RM, 0, 0, !solved, false};
   return place;
 }
 

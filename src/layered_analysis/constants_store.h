@@ -15,7 +15,11 @@ namespace pave::layered {
 
 class ConstantsStore {
  public:
-  // The most values of RM kept; beyond, the store starts again.
+  // The store takes up to kFirst values of RM at first. Full, it doubles, up to kMost, where a quarter
+  // of its places or more were met again since it was last emptied (the problem comes back to the
+  // values it met, and a larger store keeps more of them); else it starts again at its size. A problem
+  // that seldom meets a value again uses, and so touches, no more room than that.
+  static constexpr int kFirst = 256;
   static constexpr int kMost = 4096;
 
   ConstantsStore();
@@ -42,11 +46,14 @@ class ConstantsStore {
     float RM;
     std::uint32_t haveCC, haveF;  // bit h: the constants of held layer h; bit i: the factors of depth i
     bool noResult;                // the frictionless constants have no result at RM
+    bool metAgain;                // asked for again since it was stored
   };
   class Index;
   // Solves the layer constants at RM; false where the frictionless constants have no result.
   bool Solve(float RM);
   void Forget();
+  // Takes `places` places, the places stored kept.
+  void Grow(int places);
   const IntegrandFactors& Form(int place, int i);
 
   LayerSystem m_;
@@ -58,8 +65,9 @@ class ConstantsStore {
   int heldLayer_[kMaxDepths] = {};
   int heldOf_[kMaxDepths + 1] = {};
 
-  // Room for kMost places, taken from the system only as the places are used (nothing is cleared).
-  int count_ = 0, roomHeld_ = 0, roomDepths_ = 0;
+  // Room for kMost places, taken from the system only as the places are used (nothing is cleared),
+  // of which capacity_ are used; metAgain_ of the count_ places stored were asked for again.
+  int capacity_ = kFirst, count_ = 0, metAgain_ = 0, roomHeld_ = 0, roomDepths_ = 0;
   std::unique_ptr<Meta[]> meta_;
   std::unique_ptr<std::array<double, 5>[]> CC_;  // held_ a place, A..D from index 1
   std::unique_ptr<IntegrandFactors[]> F_;        // nz_ a place

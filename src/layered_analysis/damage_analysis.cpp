@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/layered_limits.h"
 #include "common/number_format.h"
 #include "layered_analysis/collocation.h"
 #include "layered_analysis/damage_arithmetic.h"
@@ -226,7 +227,7 @@ void DamageStep(RunContext& c) {
   LineWriter& rep = c.report;
   const int LG = s.LG;
   const bool halfway = s.IPASS == 2;
-  const bool differential = s.LOAD(LG) > 1 && halfway;
+  const bool differential = HalfwayPassOf(s.LOAD(LG)) && halfway;
   const int nlbt = s.NLBT;
   for (int k = 1; k <= nlbt; ++k) {
     const int L = s.LNBT(k);

@@ -83,7 +83,7 @@ void StressesAtModulusPoints(RunContext& c) {
 }
 
 // ENOLIN with its fault turned into the stop of this problem.
-void UpdateModuli(RunContext& c) { ENOLIN(c.s, c.report, c.log); }
+void UpdateModuli(RunContext& c) { ENOLIN(c.s, c.report, c.log, c.in); }
 
 // Viscoelastic layers at creep time T of the current period. A compliance fitted to no positive value
 // names the line of the layer's compliances as read.

@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/value_ranges.h"
 #include "layered_analysis/nonlinear_input.h"
+#include "layered_analysis/nonlinear_law_items.h"
 #include "layered_analysis/nonlinear_modulus.h"
 
 namespace pave::layered {
@@ -32,7 +33,7 @@ void StressTable(const ProblemState& s, LineWriter& rep, const float (*st)[3]) {
 
 }  // namespace
 
-void ENOLIN(ProblemState& s, LineWriter& rep, ProgressLog& log) {
+void ENOLIN(ProblemState& s, LineWriter& rep, ProgressLog& log, const FreeFormatReader& in) {
   s.NOCONV = 0;
   const int p = s.IP;
   const int nolay = s.NOLAY;
@@ -44,27 +45,24 @@ void ENOLIN(ProblemState& s, LineWriter& rep, ProgressLog& log) {
     eold[i] = s.E(L);
     const ModulusUpdate u = UpdateModulus(LawOf(s, i, p), s.GEOS(i), s.RESP(1, i, 1), s.RESP(1, i, 2),
                                           s.RESP(1, i, 3), eold[i], s.RELAX(p));
-    if (u.fault == ModulusFault::NegativeBulkStress) {
-      throw ProblemFault("THE BULK STRESS OF NONLINEAR LAYER " + Str(L) +
-                              " IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS PROBLEM STOPS.");
-    }
-    if (u.fault == ModulusFault::NonPositiveModulus) {
-      throw ProblemFault("THE NEW MODULUS OF NONLINEAR LAYER " + Str(L) +
-                              " IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS.");
-    }
-    // Coefficients far out of any material's range can drive the modulus beyond what a layer has.
-    if (const bool si = s.NUNIT != 0; !range::kModulus.Holds(u.e, si)) {
-      throw ProblemFault("THE NEW MODULUS OF NONLINEAR LAYER " + Str(L) + " IS " + Str(u.e) + " " +
-                         UnitName(range::kModulus, si) + ", OUTSIDE THE RANGE OF MODULI " + RangeRule(range::kModulus, si) +
-                         ", SO THIS PROBLEM STOPS.");
-    }
-    // An earth-pressure coefficient or a unit weight far out of range can leave the stresses
-    // infinite while the modulus stays within its bounds.
-    for (const float v : {u.sz, u.sx, u.sy, u.sxa, u.sya}) {
-      if (!std::isfinite(v)) {
-        throw ProblemFault("THE STRESSES OF NONLINEAR LAYER " + Str(L) + " ARE OUT OF RANGE, SO THIS PROBLEM STOPS.");
-      }
-    }
+    const bool si = s.NUNIT != 0;
+    const std::string modulus = "THE NEW MODULUS OF NONLINEAR LAYER " + Str(L);
+    // Why the layer stops, then the values of its law: coefficients far out of any material's range
+    // (an earth-pressure coefficient or a unit weight among them) drive the modulus or the stresses
+    // beyond what a layer has.
+    const auto stop = [&](const std::string& why) {
+      throw ProblemFault(why + ": " + LawItems(s, in, i, p) + ", SO THIS PROBLEM STOPS.");
+    };
+    if (u.fault == ModulusFault::NegativeBulkStress)
+      stop("THE BULK STRESS OF NONLINEAR LAYER " + Str(L) + " IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED");
+    if (u.fault == ModulusFault::ModulusBeyondSingle) stop(modulus + " LEAVES THE RANGE OF SINGLE PRECISION");
+    const std::string unit = UnitName(range::kModulus, si);
+    if (u.fault == ModulusFault::NonPositiveModulus)
+      stop(modulus + " IS" + Str(u.e) + " " + unit + ", NOT GREATER THAN 0");
+    if (!range::kModulus.Holds(u.e, si))
+      stop(modulus + " IS" + Str(u.e) + " " + unit + ", OUTSIDE THE RANGE OF MODULI " + RangeRule(range::kModulus, si));
+    for (const float v : {u.sz, u.sx, u.sy, u.sxa, u.sya})
+      if (!std::isfinite(v)) stop("THE STRESSES OF NONLINEAR LAYER " + Str(L) + " LEAVE THE RANGE OF SINGLE PRECISION");
     s.E(L) = u.e;
     total[i][0] = u.sz;
     total[i][1] = u.sx;

@@ -42,7 +42,11 @@ float RelativeChange(float e_new, float e_old) {
 
 namespace {
 
-float Relaxed(float e_new, float e_old, float relax) { return (e_new - e_old) * relax + e_old; }
+// A factor of 0 moves the modulus none of the way, however far the law's modulus lies (an infinite
+// one included).
+float Relaxed(float e_new, float e_old, float relax) {
+  return relax == 0.0f ? e_old : (e_new - e_old) * relax + e_old;
+}
 
 bool IsWhole(float x) { return std::floor(x) == x; }
 
@@ -101,7 +105,11 @@ ModulusUpdate UpdateModulus(const NonlinearLaw& law, float geos, float load_sz, 
       if (u.e < law.emin) u.e = law.emin;
     }
   }
-  if (!(u.e > 0.0f) || !std::isfinite(u.e)) u.fault = ModulusFault::NonPositiveModulus;
+  if (!std::isfinite(u.e)) {
+    u.fault = ModulusFault::ModulusBeyondSingle;
+  } else if (!(u.e > 0.0f)) {
+    u.fault = ModulusFault::NonPositiveModulus;
+  }
   return u;
 }
 

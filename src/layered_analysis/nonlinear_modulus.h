@@ -38,7 +38,7 @@ struct NonlinearLaw {
 // Horizontal stress kept between KA * sz and KP * sz (each product rounded to single precision).
 float AdjustHorizontal(float sz, float sh, float ka, float kp);
 
-enum class ModulusFault { None, NegativeBulkStress, NonPositiveModulus };
+enum class ModulusFault { None, NegativeBulkStress, NonPositiveModulus, ModulusBeyondSingle };
 
 struct ModulusUpdate {
   float e = 0;                       // new (relaxed) modulus
@@ -49,8 +49,10 @@ struct ModulusUpdate {
 
 // New modulus of one nonlinear layer from the stresses of the load at its modulus point
 // (load_sz vertical, load_sx and load_sy horizontal), its geostatic stress and the previous modulus.
-// A granular layer with PHI <= 90 whose bulk stress is negative (and K2 not a whole number), or a new
-// modulus of 0 or less, is reported through `fault`; `e` is then not to be used.
+// A granular layer with PHI <= 90 whose bulk stress is negative (and K2 not a whole number), a new
+// modulus that single precision does not hold (infinite, or none), or one of 0 or less, is reported
+// through `fault`; `e` is then not to be used. A relaxation factor of 0 keeps the previous modulus
+// whatever the law gives.
 ModulusUpdate UpdateModulus(const NonlinearLaw& law, float geos, float load_sz, float load_sx,
                             float load_sy, float e_old, float relax);
 

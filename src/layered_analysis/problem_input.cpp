@@ -115,8 +115,6 @@ bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, do
   return true;
 }
 
-i16 LaidOutLoad(i16 typed) { return typed == 0 || typed == 1 || typed == 3 ? typed : static_cast<i16>(2); }
-
 std::string ReadGeneralRecords(RunContext& c) {
   ProblemState& s = c.s;
   // The counts of the problem before hold no more; that of the problems themselves does.
@@ -355,15 +353,12 @@ void ELAINP(RunContext& c) {
     in.Read(s.CR(LG));
     in.Read(s.CP(LG));
     in.EndRecord(14);
-    // A code other than 0, 1 and 3 is laid out as tandem axles (2): the group is analysed, passed
-    // halfway and written to the layer graph file as code 2 throughout. The code as typed stays for
-    // the messages.
-    const i16 loadTyped = s.LOAD(LG);
-    g.Num(LaidOutLoad(loadTyped)).End();
+    // The code stays as read: its wheels are laid out by it (any code other than 0, 1 and 3 as tandem
+    // axles), and a code above 1 takes the halfway pass (HalfwayPassOf).
+    g.Num(s.LOAD(LG)).End();
     g.Num(s.CR(LG)).Num(s.CP(LG)).End();
     const i16 lg = static_cast<i16>(LG);
     if (FractionStop(c, StopLine().Text("THE LOAD CODE (LOAD) OF LOAD GROUP").Num(lg), s.LOAD(LG))) return;
-    s.LOAD(LG) = LaidOutLoad(loadTyped);
 
     if (s.LOAD(LG) == 0) {
       r.Text("LOAD GROUP NO.").Num(lg).Text("HAS").Num(static_cast<i16>(1)).Text("CONTACT AREA").End();
@@ -427,8 +422,8 @@ void ELAINP(RunContext& c) {
       return;
     }
     if (load != 1 && s.XW(LG) < kLeastAxleSpacing) {
-      SpacingStop(c, {{"FOR LOAD GROUP", GenNum(lg), "WITH LOAD =", GenNum(loadTyped), "XW SHOULD NOT BE 0."}},
-                  "FOR LOAD GROUP " + Str(lg) + " WITH LOAD = " + Str(loadTyped) + " XW SHOULD NOT BE 0", "XW", s.XW(LG),
+      SpacingStop(c, {{"FOR LOAD GROUP", GenNum(lg), "WITH LOAD =", GenNum(load), "XW SHOULD NOT BE 0."}},
+                  "FOR LOAD GROUP " + Str(lg) + " WITH LOAD = " + Str(load) + " XW SHOULD NOT BE 0", "XW", s.XW(LG),
                   "WHICH SHOULD BE AT LEAST " + BareStr(kLeastAxleSpacing));
       return;
     }
@@ -476,7 +471,7 @@ void ELAINP(RunContext& c) {
     }
     r.End();
 
-    if (load != 1 && s.NDAMA != 0) WheelGeometry(s, LG, nr + 1, nr + halfwayCount);
+    if (halfwayCount > 0) WheelGeometry(s, LG, nr + 1, nr + halfwayCount);
   }
 }
 

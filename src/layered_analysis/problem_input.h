@@ -38,10 +38,6 @@ ContactRadius SmallestContactRadius(const ProblemState& s);
 bool ReachStop(RunContext& c, StopLine what, const float& value, float depth, double radii,
                const std::string& rule = "BE");
 
-// The load code as the wheels are laid out: 0 single wheel, 1 dual wheels, 3 tridem axles, and any
-// other code tandem axles (2).
-i16 LaidOutLoad(i16 typed);
-
 // Geometry of wheels first..last of load group LG to each of its response points.
 void WheelGeometry(ProblemState& s, int LG, int first, int last);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/data_file_name.h"
+#include "common/layered_limits.h"
 #include "common/number_format.h"
 #include "common/run_outputs.h"
 #include "layered_analysis/equation_solver.h"
@@ -124,7 +125,7 @@ bool AnalyseProblem(RunContext& c) {
       s.IPASS = 1;
       for (;;) {
         AnalysePass(c);
-        if (s.LOAD(lg) > 1 && s.NDAMA != 0 && s.IPASS == 1) {
+        if (HalfwayPassOf(s.LOAD(lg)) && s.NDAMA != 0 && s.IPASS == 1) {
           PrepareHalfwayPass(s);
           continue;
         }

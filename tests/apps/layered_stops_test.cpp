@@ -433,15 +433,39 @@ INSTANTIATE_TEST_SUITE_P(
                   {" 1   3   5   7   9   11   18   (27)", " 1   2   5   7   9   11   18   (27)"},
                   {" 0  0  0  0  .01  (28)", " 40  0  0  0  .01  (28)"},
                   {" 135   135   135   135   135   135   115   (30)", " 0   0   0   0   0   0   0   (30)"}},
-                 "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND THIS "
-                 "PROBLEM STOPS."},
+                 "THE BULK STRESS OF NONLINEAR LAYER  1 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED: ITS LAW IN "
+                 "PERIOD 1 HAS K1 (LINE 28) 10000 PSI, K2 (LINE 21) .5, PHI (LINE 28) 0 DEGREES AND K0 (LINE 21) .6, "
+                 "WITH GAM (LINE 20) 0 PCF OF LAYER 1, SO THIS PROBLEM STOPS."},
+        // The stops of the modulus update name the values of the layer's law that give its modulus.
         StopCase{"GranularModulusBeyondTheModuli", "LAY2", {{" .5  .6  (31) K2 K0", " 10  .6  (31) K2 K0"}},
-                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS  1.684656E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
-                 "1E+10 PSI, SO THIS PROBLEM STOPS."},
+                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS 1.684656E+29 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
+                 "1E+10 PSI: ITS LAW IN PERIOD 1 HAS K1 (LINE 28) 10000 PSI, K2 (LINE 21) 10, PHI (LINE 28) 0 DEGREES "
+                 "AND K0 (LINE 21) .6, WITH GAM (LINE 20) 135 PCF OF LAYER 1, SO THIS PROBLEM STOPS."},
+        // A unit weight far above any material's drives the geostatic stress, and the modulus with it.
+        StopCase{"GranularModulusOfItsUnitWeight", "LAY2",
+                 {{" 135   135   135   135   135   135   115   (30)", " 1E+20   135   135   135   135   135   115   (30)"}},
+                 "THE NEW MODULUS OF NONLINEAR LAYER  1 IS 1.78406E+12 PSI, OUTSIDE THE RANGE OF MODULI FROM 1 TO "
+                 "1E+10 PSI: ITS LAW IN PERIOD 1 HAS K1 (LINE 28) 10000 PSI, K2 (LINE 21) .5, PHI (LINE 28) 0 DEGREES "
+                 "AND K0 (LINE 21) .6, WITH GAM (LINE 20) 1E+20 PCF OF LAYER 1, SO THIS PROBLEM STOPS."},
+        StopCase{"GranularModulusBeyondSinglePrecision", "LAY2", {{" .5  .6  (31) K2 K0", " 50  .6  (31) K2 K0"}},
+                 "THE NEW MODULUS OF NONLINEAR LAYER  1 LEAVES THE RANGE OF SINGLE PRECISION: ITS LAW IN PERIOD 1 HAS "
+                 "K1 (LINE 28) 10000 PSI, K2 (LINE 21) 50, PHI (LINE 28) 0 DEGREES AND K0 (LINE 21) .6, WITH GAM "
+                 "(LINE 20) 135 PCF OF LAYER 1, SO THIS PROBLEM STOPS."},
         StopCase{"ClayModulusNotAboveZero", "LAY2",
                  {{" 6.2  1110  178  .8  (31)", " 6.2  1110  1E+09  .8  (31)"},
                   {" 1827   7682   3020   (33)", " 0   7682   3020   (33)"}},
-                 "THE NEW MODULUS OF NONLINEAR LAYER  7 IS NOT GREATER THAN 0, SO THIS PROBLEM STOPS."},
+                 "THE NEW MODULUS OF NONLINEAR LAYER  7 IS 0 PSI, NOT GREATER THAN 0: ITS LAW IN PERIOD 1 HAS K1 (LINE "
+                 "34) 3020 PSI, K2 (LINE 27) 6.2 PSI, K3 (LINE 27) 1110, K4 (LINE 27) 1E+09, EMIN (LINE 34) 0 PSI, "
+                 "EMAX (LINE 34) 7682 PSI AND K0 (LINE 27) .8, WITH GAM (LINE 20) 135, 135, 135, 135, 135, 135 AND 115 "
+                 "PCF OF LAYERS 1 TO 7, SO THIS PROBLEM STOPS."},
+        // The horizontal stresses at rest beyond single precision: the modulus takes them as capped by
+        // the passive earth pressure, the report would print them infinite.
+        StopCase{"StressesAtRestBeyondSinglePrecision", "LAY2",
+                 {{" 135   135   135   135   135   135   115   (30)", " 10000   135   135   135   135   135   115   (30)"},
+                  {" .5  .6  (31) K2 K0", " .5  1E+38  (31) K2 K0"}},
+                 "THE STRESSES OF NONLINEAR LAYER  1 LEAVE THE RANGE OF SINGLE PRECISION: ITS LAW IN PERIOD 1 HAS K1 "
+                 "(LINE 28) 10000 PSI, K2 (LINE 21) .5, PHI (LINE 28) 0 DEGREES AND K0 (LINE 21) 1E+38, WITH GAM (LINE "
+                 "20) 10000 PCF OF LAYER 1, SO THIS PROBLEM STOPS."},
         // The damage ratios are printed, and written to the layer graph file, in single precision: a
         // ratio of some 1E+50 is told, not printed. (Allowable repetitions beyond single precision
         // are counted in double precision and printed.)
@@ -460,8 +484,6 @@ TEST(LayeredStopRows, EveryStopOfTheProgramIsNamedByARow) {
        "a viscoelastic layer's effective modulus at its bottom; reached by creep times far beyond a moving load's "
        "retardation times (LayeredCreepTimes), not by a row"},
       {" IS NOT GREATER THAN 0, SO ITS ALLOWABLE LOAD REPETITIONS CANNOT BE COMPUTED AND THIS ", "the same stop"},
-      {"THE STRESSES OF NONLINEAR LAYER ",
-       "the ranges of the earth-pressure coefficient and the unit weight keep the stresses within single precision"},
       {"THE RESPONSES AT RADIAL COORDINATE ",
        "the ranges of loads, sizes and moduli keep every response within single precision"},
       {"THE RESPONSES AT POINT NO. ", "the same guard under several wheels"},

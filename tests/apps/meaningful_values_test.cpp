@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCase{"LoadFourAsTandem", Program::Morvelin, "LAY1", {{" 2   (13) LOAD", " 4   (13) LOAD"}}, {}, true},
         MeaningCase{"LoadFiveAsTandem", Program::Morvelin, "LAY1", {{" 2   (13) LOAD", " 5   (13) LOAD"}}, {}, true},
         MeaningCase{"LoadNegativeAsTandem", Program::Morvelin, "LAY1", {{" 2   (13) LOAD", "-1   (13) LOAD"}}, {}, true},
-        // In a damage analysis too: the tandem groups of LAY5 (codes 2 and 3) pass halfway as code 2 does.
-        MeaningCase{"LoadNegativeAsTandemInADamageAnalysis", Program::Morvelin, "LAY5", {{" 2   (13) LOAD", "-1   (13) LOAD"}},
+        // In a damage analysis too: a code above 3 passes halfway as code 2 does (a code below 0 has no
+        // halfway pass: LoadCodes, layered_analysis).
+        MeaningCase{"LoadFourAsTandemInADamageAnalysis", Program::Morvelin, "LAY5", {{" 2   (13) LOAD", " 4   (13) LOAD"}},
                     {}, true},
         // A viscoelastic layer's modulus is replaced by its creep compliances: only the echo differs.
         MeaningCase{"ViscoelasticModulusHalf", Program::Morvelin, "LAY3", {{" 0   0   (11) E", " .5   -1   (11) E"}}, {},

@@ -140,6 +140,27 @@ TEST_F(GraphWindowTest, AStoppedProblemIsToldAndTheOthersAreDrawn) {
   }
 }
 
+// The analysis writes the load code as it read it: -1 and 4 are laid out as tandem axles, and only a
+// code above 1 has the halfway pass's damage ratios (four lines for group 2, two for group 1).
+TEST_F(GraphWindowTest, LoadCodesAsReadAreDrawnAsTheAnalysisLaidThemOut) {
+  WriteFile("CODES.LAY",
+            " 1 \r\nCodes -1 and 4\r\n 1  1  1  2 \r\n 2  0  0 \r\n 12 \r\n .35  .45 \r\n 450000  10000 \r\n"
+            "-1 \r\n 3.785  100 \r\n 3 \r\n 48  13.5  0  0  0  3.375  0  6.75 \r\n"
+            " 4 \r\n 3.785  100 \r\n 3 \r\n 48  13.5  0  0  0  3.375  0  6.75 \r\n"
+            " 1  1 \r\n 50000  70000 \r\n 2 \r\n 12  12.0001 \r\n"
+            " 1.670963E-03 \r\n 1.516884E-03 \r\n"
+            " 2.339348E-03 \r\n 2.123637E-03 \r\n 2.146707E-05 \r\n 1.143603E-04 \r\n"
+            " 4.031777E-03 \r\n 3.754881E-03 \r\n 248.0296 \r\n");
+  platform_.messages.QueueAnswer(MessageAnswer::Yes);
+  platform_.messages.QueueAnswer(MessageAnswer::Yes);
+  OpenGraph(kind::kLayerGraph, "CODES.DAT");
+  EXPECT_EQ(PrintQuestions(), 2);
+  EXPECT_TRUE(OtherMessages().empty());
+  ASSERT_EQ(platform_.printer.pages.size(), 2u);
+  SavePage(platform_.printer.pages[0], "graph_TOLMER_load_code_minus_one.png");
+  SavePage(platform_.printer.pages[1], "graph_TOLMER_load_code_four.png");
+}
+
 TEST_F(GraphWindowTest, OneLayerHasAProfileDownToItsDeepestResponse) {
   WriteFile("HALF.LAY", " 1 \r\n" + LayerProblem("Half-space", 1));
   platform_.messages.QueueAnswer(MessageAnswer::Yes);

@@ -17,8 +17,9 @@ using Kind = RecordingSurface::Kind;
 struct WheelCase {
   const char* name;
   std::int16_t nunit;
-  std::int16_t load;   // 0 single, 1 dual, 2 tandem
+  std::int16_t load;   // 0 single, 1 dual, 2 tandem, 3 tridem; any other code tandem as laid out
   float cr, xw, yw;
+  int axles;           // columns of wheels drawn
 };
 void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
 
@@ -50,7 +51,7 @@ TEST_P(PlanWheels, ReachTheirRadiusOnBothAxes) {
 
   const Plan plan = PlanOf(c.nunit);
   std::vector<DrawnFigure> wheels = surface.Since(Kind::Ellipse);
-  const int across = c.load <= 1 ? 1 : c.load, rows = c.load == 0 ? 1 : 2;
+  const int across = c.axles, rows = c.load == 0 ? 1 : 2;
   ASSERT_EQ(wheels.size(), static_cast<std::size_t>(across * rows));
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     const DrawnFigure& w = wheels[i];
@@ -66,10 +67,14 @@ TEST_P(PlanWheels, ReachTheirRadiusOnBothAxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, PlanWheels,
-    ::testing::Values(WheelCase{"SingleWheelEnglish", 0, 0, 8.3f, 0, 0},
-                      WheelCase{"DualTandemEnglish", 0, 2, 4.52f, 48, 13.5f},
-                      WheelCase{"DualSi", 1, 1, 11.5f, 0, 34.3f},
-                      WheelCase{"TridemSi", 1, 3, 15, 120, 34.3f}),
+    ::testing::Values(WheelCase{"SingleWheelEnglish", 0, 0, 8.3f, 0, 0, 1},
+                      WheelCase{"DualTandemEnglish", 0, 2, 4.52f, 48, 13.5f, 2},
+                      WheelCase{"DualSi", 1, 1, 11.5f, 0, 34.3f, 1},
+                      WheelCase{"TridemSi", 1, 3, 15, 120, 34.3f, 3},
+                      // Codes the analysis lays out as tandem axles, as the layer graph file has them.
+                      WheelCase{"CodeMinusOneEnglish", 0, -1, 4.52f, 48, 13.5f, 2},
+                      WheelCase{"CodeFourSi", 1, 4, 11.5f, 120, 34.3f, 2},
+                      WheelCase{"CodeFiveEnglish", 0, 5, 4.52f, 48, 0, 2}),
     [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -258,8 +258,9 @@ TEST(ExtendedRun, NegativeBulkStressStopsOnlyItsProblem) {
   const RunResult r = RunData("negative", bad + second);
   EXPECT_EQ(r.end, RunEnd::InputStop);
   ASSERT_GE(r.messages.size(), 2u);
-  EXPECT_EQ(r.messages[0], "THE BULK STRESS OF NONLINEAR LAYER  2 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED AND "
-                           "THIS PROBLEM STOPS.");
+  EXPECT_EQ(r.messages[0], "THE BULK STRESS OF NONLINEAR LAYER  2 IS NEGATIVE, SO ITS MODULUS CANNOT BE COMPUTED: ITS "
+                           "LAW IN PERIOD 1 HAS K1 (LINE 22) 15000 PSI, K2 (LINE 21) .5, PHI (LINE 22) 0 DEGREES AND K0 "
+                           "(LINE 21) .6, WITH GAM (LINE 20) 0 AND 0 PCF OF LAYERS 1 TO 2, SO THIS PROBLEM STOPS.");
   EXPECT_NE(r.report.find("PROBLRM NO. 2"), std::string::npos);
   EXPECT_EQ(r.messages.back(), "Please click the OK button to exit.");
   // The layer graph file holds the stopped problem as its title and "STOPPED", and reads to its end.

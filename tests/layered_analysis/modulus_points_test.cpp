@@ -154,10 +154,11 @@ TEST(ModulusUpdateStep, ReachingItenolEndsTheIterationWithTheStressTables) {
   LineWriter rep(out);
   RecordingHost host;
   ProgressLog log(host, 28);
+  const FreeFormatReader noFile("");
 
   s->ITENOL = 10;
   s->IT = 2;
-  ENOLIN(*s, rep, log);
+  ENOLIN(*s, rep, log, noFile);
   EXPECT_EQ(s->NOCONV, 1);  // a large change asks for another iteration
   // theta = 21 (the horizontal stresses become 0), E = 5000 + .5 (10000 sqrt(21) - 5000)
   EXPECT_NEAR(s->E(2), 5000 + 0.5 * (10000 * std::sqrt(21.0) - 5000), 1);
@@ -168,7 +169,7 @@ TEST(ModulusUpdateStep, ReachingItenolEndsTheIterationWithTheStressTables) {
   s->RESP(1, 1, 1) = 20;
   s->RESP(1, 1, 2) = -3;
   s->RESP(1, 1, 3) = -3;
-  ENOLIN(*s, rep, log);
+  ENOLIN(*s, rep, log, noFile);
   EXPECT_EQ(s->NOCONV, 0);  // IT = ITENOL: no further iteration, whatever the change
   const std::string text = out.str();
   EXPECT_NE(text.find("AT ITERATION 3 LAYER NO. AND MODULUS ARE :      2"), std::string::npos);

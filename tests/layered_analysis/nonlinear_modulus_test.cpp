@@ -1,6 +1,7 @@
 #include "layered_analysis/nonlinear_modulus.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,23 @@ TEST(ModulusUpdate, FaultsInsteadOfRunTimeErrors) {
   // A negative one (no EMIN floor).
   const ModulusUpdate negative = UpdateModulus(Clay(3020, 6.2f, 1110, 178, 0, 7682), 0, 60, 0, 0, 1000, 1.0f);
   EXPECT_EQ(negative.fault, ModulusFault::NonPositiveModulus);
+  // A law beyond single precision (theta 10 to the power 50) is not a modulus of 0 or less.
+  const ModulusUpdate huge = UpdateModulus(Granular(10000, 50, 0), 0, 10, 0, 0, 5000, 0.5f);
+  EXPECT_EQ(huge.fault, ModulusFault::ModulusBeyondSingle);
+  // A clay whose horizontal stresses are infinite has no deviator stress.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const ModulusUpdate none = UpdateModulus(Clay(3020, 6.2f, 1110, 178, 1827, 7682), 0, 6, kInfinity, kInfinity, 1000, 1);
+  EXPECT_EQ(none.fault, ModulusFault::ModulusBeyondSingle);
+}
+
+// A relaxation factor of 0 keeps the previous modulus, whatever the law gives (beyond single
+// precision, or below 0, included).
+TEST(ModulusUpdate, RelaxationZeroKeepsThePreviousModulus) {
+  for (const NonlinearLaw& law : {Granular(10000, 50, 0), Granular(10000, 0.5f, 0), Clay(3020, 6.2f, 1110, 178, 0, 7682)}) {
+    const ModulusUpdate u = UpdateModulus(law, 0, 60, 0, 0, 4321, 0);
+    EXPECT_EQ(u.fault, ModulusFault::None);
+    EXPECT_EQ(u.e, 4321);
+  }
 }
 
 TEST(ModulusUpdate, RelativeChange) {

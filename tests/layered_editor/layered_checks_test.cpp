@@ -47,6 +47,31 @@ TEST(LayeredValueChecks, EveryExamplePasses) {
   }
 }
 
+// The wheels halfway between the axles are laid out for a load code above 1 only, as the analysis
+// program takes the halfway pass: a point within reach of the axles' wheels but beyond that of a
+// halfway wheel is refused for those codes and taken for the others. (Code 0 is a single wheel,
+// which has radial coordinates in place of points.)
+TEST(LayeredValueChecks, PointsFarFromTheHalfwayWheelsAreRefusedWhereTheCodeTakesTheHalfwayPass) {
+  for (const int code : {-1, 1, 2, 3, 4, 5}) {
+    ReadExample("LAY5");
+    gLayeredLoad(1, 2, ld::LOAD) = Value(code);
+    gLayeredLoad(1, 2, ld::CR) = Value(.001);
+    gLayeredPoints(1, 2, 1, 1) = Value(3e35);
+    gLayeredPoints(1, 2, 2, 1) = Value(-3e35);
+    const std::optional<std::string> refusal = LayeredValueRefusal();
+    if (code > 1) {
+      ASSERT_TRUE(refusal.has_value()) << code;
+      EXPECT_NE(refusal->find("XPT of point 2 of load group 2 is -3E+35 in., which should be at most 3.402823E+38 "
+                              "times the contact radius (CR) of load group 2, .001 in., from wheel " +
+                              std::string(code == 3 ? "7" : "5") + " at (3E+35, 0)"),
+                std::string::npos)
+          << *refusal;
+    } else {
+      EXPECT_EQ(refusal, std::nullopt) << code;
+    }
+  }
+}
+
 struct Case {
   const char* name;
   const char* example;
