@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "grids/data_sets.h"
+#include "grids/table_save_checks.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -153,6 +154,16 @@ void GridForm::RunOk(const std::function<OkOutcome()>& ok) {
   OkOutcome outcome;
   StoreByOk([&] {
     Guarded([&] { outcome = ok(); });
+    // What the table stored is held as Save holds it: what Save would refuse is refused here.
+    if (outcome.close) {
+      std::optional<std::string> refusal;
+      Guarded([&] { refusal = TableSaveRefusal(handover_, kind()); });
+      if (refusal) {
+        Tell(*refusal);
+        outcome = OkOutcome{};
+        if (engine_) engine_->Resume();
+      }
+    }
     return outcome.close;
   });
   Finish(outcome);
