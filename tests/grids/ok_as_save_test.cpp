@@ -47,7 +47,11 @@ TEST_P(OkAsSaveTest, TheOkRefusesWithTheWordsOfSaveAndStoresNothing) {
   const std::size_t before = platform_.messages.Texts().size();
   QWidget& w = Window(c.window);
   if (auto* grid = dynamic_cast<GridForm*>(&w)) {
+    const int row = grid->grid().Row(), col = grid->grid().Col();
     ClickOk(*grid);
+    // The user goes on in the cell left for OK.
+    EXPECT_EQ(grid->grid().Row(), row);
+    EXPECT_EQ(grid->grid().Col(), col);
   } else {
     Press(c.window, "cmdOk");
   }

@@ -152,6 +152,8 @@ bool GridForm::SessionEnded() {
 void GridForm::RunOk(const std::function<OkOutcome()>& ok) {
   if (!engine_ || SessionEnded()) return;
   OkOutcome outcome;
+  // The cell the user was in, where a refusal of Save's rule (which names no cell) leaves the user.
+  const int row = grid_ ? grid_->Row() : 0, col = grid_ ? grid_->Col() : 0;
   StoreByOk([&] {
     Guarded([&] { outcome = ok(); });
     // What the table stored is held as Save holds it: what Save would refuse is refused here.
@@ -159,9 +161,13 @@ void GridForm::RunOk(const std::function<OkOutcome()>& ok) {
       std::optional<std::string> refusal;
       Guarded([&] { refusal = TableSaveRefusal(handover_, kind()); });
       if (refusal) {
+        if (engine_) engine_->Resume();
+        if (grid_ && row >= 1 && col >= 1) {
+          grid_->SetRow(row);
+          grid_->SetCol(col);
+        }
         Tell(*refusal);
         outcome = OkOutcome{};
-        if (engine_) engine_->Resume();
       }
     }
     return outcome.close;
