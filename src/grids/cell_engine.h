@@ -103,6 +103,8 @@ class CellEngine : public GridEvents, public CellEditorEvents {
 
   // After this the engine ignores every event (the window is closing).
   void Stop() { stopped_ = true; }
+  // The table goes on after an OK refused once it had stopped the engine.
+  void Resume() { stopped_ = false; }
   bool Stopped() const { return stopped_; }
 
   // GridEvents

@@ -264,8 +264,8 @@ MainStep MainTable::OpenAuxiliary() {
   if (!engine_) return {};
   const int owner = grid_.Row();
   if (owner < 1 || owner > engine_->Lines()) return {};
-  gOwnerLine = Value(owner);
-  gMainTopLine = Value(owner);
+  // The owning line goes to the auxiliary table with its hand-over (AuxiliaryStep), never into the
+  // program-wide values here: a refused opening leaves nothing for a later table to start from.
   std::array<float, 9> values{};
   if (!ReadLine(owner, values)) return {};
   const int kind = layout_.kind;

@@ -1,6 +1,7 @@
 #include "layered_editor/layered_checks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -43,14 +44,23 @@ std::optional<std::string> LayeredCompletenessProblem() {
 
 namespace {
 
-// A value refusal, thrown by the checks of one data set.
+// A value refusal, thrown by the checks of one data set: the message of Save, and its text without
+// the data set for the form or table that holds the item.
 struct Refusal {
   std::string message;
+  std::string text;
+  bool others = false;   // it concerns none of the items asked about
 };
 
 class ValueCheck {
  public:
-  ValueCheck(int set, bool si) : set_(set), si_(si) {}
+  // `only`: the items of one form or table; a refusal of another item ends the check all the same
+  // (what follows it may rely on that item), as one that none of them stands behind.
+  ValueCheck(int set, bool si, const LayeredItems* only = nullptr) : set_(set), si_(si), only_(only) {}
+
+  [[noreturn]] void Refuse(const std::string& text) const {
+    throw Refusal{"Data Set " + std::to_string(set_) + ": " + text, text, only_ && !only_->Holds(text)};
+  }
 
   // Refuses `v` unless `ok(v)`: a number read from a file and the same number typed into a grid
   // (held as its text) alike; a value that is no number is left to the file writer's checks.
@@ -63,8 +73,8 @@ class ValueCheck {
   void Need(T v, const std::string& item, const std::function<bool(double)>& ok, const std::string& rule,
             const std::string& unit = "") const {
     if (!ok(static_cast<double>(v)))
-      throw Refusal{"Data Set " + std::to_string(set_) + ": " + item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) +
-                    ", which should " + rule + (rule.back() == '.' ? "" : ".")};
+      Refuse(item + " is " + BareStr(v) + (unit.empty() ? "" : " " + unit) + ", which should " + rule +
+             (rule.back() == '.' ? "" : "."));
   }
   // Refuses a value outside the range of its kind, as the analysis program does.
   template <class T>
@@ -76,6 +86,7 @@ class ValueCheck {
  private:
   int set_;
   bool si_;
+  const LayeredItems* only_;
 };
 
 // The smallest contact radius of a data set's load groups, and the refusal of a depth more than a
@@ -234,13 +245,13 @@ void NeedModulusPointWithinReach(const ValueCheck& c, int s, int NLG, int i, boo
   }
 }
 
-void CheckSet(int s) {
+void CheckSet(int s, const LayeredItems* only = nullptr) {
   auto G = [s](int k) { return gLayeredGeneral(s, k); };
-  const auto refuse = [s](const std::optional<ListProblem>& problem) {
-    if (problem) throw Refusal{"Data Set " + std::to_string(s) + ": " + problem->text + "."};
-  };
   const bool si = G(gen::NUNIT) != 0;
-  const ValueCheck c(s, si);
+  const ValueCheck c(s, si, only);
+  const auto refuse = [&c](const std::optional<ListProblem>& problem) {
+    if (problem) c.Refuse(problem->text + ".");
+  };
   const float MATL = G(gen::MATL), NDAMA = G(gen::NDAMA);
   const int NL = CountOf(G(gen::NL), kLayeredLayers), NPY = CountOf(G(gen::NPY), kLayeredPeriods);
   const int NLG = CountOf(G(gen::NLG), kLayeredLoadGroups), NZ = CountOf(G(gen::NZ), kLayeredDepths);
@@ -313,7 +324,7 @@ void CheckSet(int s) {
       if (std::optional<std::string> problem = WheelSpacingProblem(gLayeredLoad(s, g, ld::LOAD),
                                                                    gLayeredLoad(s, g, ld::XW),
                                                                    gLayeredLoad(s, g, ld::YW), g, G(gen::NUNIT) != 0))
-        throw Refusal{"Data Set " + std::to_string(s) + ": " + *problem};
+        c.Refuse(*problem);
       // Any spacing and any point: the responses at a point however far are those of its distances.
       refuse(ResponsePointsProblem(s, g));
       NeedPointsWithinReach(c, s, g, NDAMA != 0, si);
@@ -558,6 +569,26 @@ std::optional<std::string> WheelSpacingProblem(const Value& load, const Value& x
       return "XW" + of + " is " + BareStr(static_cast<float>(*x)) + unit + ", which should be at least " +
              BareStr(kLeastAxleSpacing) + unit + " for " + (code == 3.0 ? "tridem" : "tandem") + " axles (LOAD " +
              BareStr(static_cast<float>(*code)) + "): the spacing of the axles along the x axis.";
+  }
+  return std::nullopt;
+}
+
+bool LayeredItems::Holds(const std::string& text) const {
+  const std::string item = text.substr(0, text.find(' '));
+  if (std::find(items.begin(), items.end(), item) == items.end()) return false;
+  if (of.empty()) return true;
+  for (std::size_t at = text.find(of); at != std::string::npos; at = text.find(of, at + 1)) {
+    const std::size_t after = at + of.size();
+    if (after == text.size() || !std::isdigit(static_cast<unsigned char>(text[after]))) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> LayeredItemsRefusal(int s, const LayeredItems& items) {
+  try {
+    CheckSet(s, &items);
+  } catch (const Refusal& r) {
+    if (!r.others) return r.text;
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/value.h"
 
@@ -21,6 +22,21 @@ std::optional<std::string> LayeredCompletenessProblem();
 // damage analysis without repetitions in a period), as a message naming the data set, the item and
 // its value; nothing when none.
 std::optional<std::string> LayeredValueRefusal();
+
+// The items of one form or table (by their names: "RC", "E") and, for a table of one period,
+// load group or layer, the words that name it (" of period 2"): a refusal of Save concerns them
+// when it begins with one of the items and names that period, load group or layer.
+struct LayeredItems {
+  std::vector<std::string> items;
+  std::string of;
+  bool Holds(const std::string& refusal) const;
+};
+
+// Why Save would refuse one of `items` of data set `s` as the arrays hold it now, in Save's words
+// without the data set; nothing when it would not, or when Save stops first at another item (which
+// Save names then). The OK of the form or table holding the items runs it after storing them: it
+// refuses what Save would, by the same rule.
+std::optional<std::string> LayeredItemsRefusal(int s, const LayeredItems& items);
 
 // The rules of a layered data set's lists that no single value shows, for the checks before a save
 // and for File Old alike: each gives the problem of one list of data set `s` as the arrays hold it

@@ -37,6 +37,7 @@ EditorSession::~EditorSession() {
 void EditorSession::EndWindows() {
   CloseEditorWindows(editor_);
   NextEditorGeneration(editor_);
+  ForgetWindowHandover();
 }
 
 void EditorSession::Tell(const std::string& text) const { platform().messages().Tell(text, texts_.title); }

@@ -2,6 +2,12 @@
 
 namespace pave {
 
+void ForgetWindowHandover() {
+  gOwnerLine = Value(0);
+  gMainTopLine = Value(1);
+  for (Value* v : {&gCurrentLayer, &gCurrentSlab, &gCurrentPeriod}) *v = Value(0);
+}
+
 void ResetProgramState() {
   gDataFile.clear();
   gScreenCode = Value();

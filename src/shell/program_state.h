@@ -58,6 +58,11 @@ inline std::array<std::array<Value, 10>, 202> gLineBuffer{};       // 1..201 by 
 // Work variable of the contour window (1 = X, 2 = Y).
 inline std::int16_t gContourDir = 0;
 
+// Puts back what the windows of an editor hand to one another (the owning line, the first line
+// shown, the chosen period, layer and slab): File New, File Old and leaving
+// an editor call it, so that no table of the next file starts from a line of the last one.
+void ForgetWindowHandover();
+
 // Puts every program-wide variable back to its empty start (for a fresh run within one process,
 // as the tests need).
 void ResetProgramState();

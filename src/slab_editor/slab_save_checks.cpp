@@ -20,6 +20,16 @@
 
 namespace pave {
 
+namespace {
+// A joint whose line of the Joint table holds anything but zeros was entered: one of zeros is
+// forgotten (an entry that is no number counts as entered, for the value checks to name).
+bool JointEntered(int s, int j) {
+  for (int k = 1; k <= 8; ++k)
+    if (gSlabJoints(s, j, k).AsNumber().value_or(1) != 0) return true;
+  return false;
+}
+}  // namespace
+
 std::vector<std::string> ErrCheckMessages() {
   // A list is forgotten when its count asks for entries; a count below 0 is no list, which the checks
   // of the data sets name.
@@ -31,7 +41,7 @@ std::vector<std::string> ErrCheckMessages() {
     first = "You forgot to enter NX or NY by clicking Slab\\Arrangement menu.";
   else if (gSlabLayerProps(s, 1, 1) == 0)
     first = "You forgot to enter slab thickness (T) by clicking Slab\\Properties menu.";
-  else if (G(gen::kNJOINT) != 0 && gSlabJoints(s, 1, 1).Number() == 0 && gSlabJoints(s, 1, 4).Number() == 0)
+  else if (G(gen::kNJOINT) != 0 && !JointEntered(s, 1))
     first = "You forgot to enter the Joint Information by clicking the Joint menu.";
   else if (G(gen::kNPRINT) > 0 && gSlabNP(s, 1) == 0)
     first = "You forgot to enter the nodal numbers for printout (NP) by clicking Optional\\Node Printout menu.";
@@ -65,9 +75,12 @@ std::vector<std::string> ErrCheckMessages() {
 
 namespace {
 
-// A refusal: thrown by the checks of one data set, caught by AnalysisRefusal.
+// A refusal: thrown by the checks of one data set, caught by AnalysisRefusal (which shows the
+// message) and by SlabEntriesRefusal (which gives the text alone, for the form that holds the item).
 struct Refusal {
   std::string message;
+  std::string text;
+  bool unentered = false;   // an entry never made (which a form of another entry does not ask for)
 };
 
 // The menus through which each kind of item is entered, for the messages.
@@ -109,15 +122,18 @@ class DataSetCheck {
  public:
   explicit DataSetCheck(int s) : s_(s) {}
   void Run();
+  // The checks of the entries of one form or table, on the counts the data set holds.
+  void RunEntries(SlabEntries entries, int slab);
 
  private:
   std::string Prefix() const { return "Data Set " + std::to_string(s_) + ": "; }
   [[noreturn]] void Refuse(const std::string& text, const char* where) const {
-    throw Refusal{Prefix() + text + (where ? std::string(" Please correct it by clicking ") + where + "." : "")};
+    throw Refusal{Prefix() + text + (where ? std::string(" Please correct it by clicking ") + where + "." : ""), text};
   }
   // What a table holds when it was never entered.
   [[noreturn]] void Forgot(const std::string& what, const char* where) const {
-    throw Refusal{Prefix() + "You forgot to enter " + what + " by clicking " + where + "."};
+    throw Refusal{Prefix() + "You forgot to enter " + what + " by clicking " + where + ".",
+                  "You forgot to enter " + what + ".", true};
   }
   [[noreturn]] void Limit(const std::string& what, double n, int limit, const char* where) const {
     Refuse(what + " is " + BareStr(n) + ", which is greater than the limit of " + std::to_string(limit) + ".", where);
@@ -138,7 +154,8 @@ class DataSetCheck {
   // number typed into a grid is held, blanks around it allowed) of the kind read.
   double Value(const pave::Value& v, const std::string& item, const char* where, Read read = Read::Single) const {
     if (v.IsEmpty() || (v.IsText() && v.Text().find_first_not_of(' ') == std::string::npos))
-      Refuse(item + " has no value.", where);
+      throw Refusal{Prefix() + item + " has no value." + std::string(" Please correct it by clicking ") + where + ".",
+                    item + " has no value.", true};
     const std::optional<double> number = v.AsNumber();
     if (!number) Refuse(item + " = \"" + v.Text() + "\" is not a number.", where);
     const double n = *number;
@@ -209,17 +226,39 @@ class DataSetCheck {
             const std::string& of = "") const;
   void Title() const;
   void General();
+  // When NCYCLE is not 1 the data set has one period and one load group.
+  void Cycles() const;
+  void Curling() const;
   void Slabs();
+  // The x (or y) coordinates of `slab` rise from node to node.
+  void Coordinates(int slab, bool x) const;
+  void SlabLayers() const;
   void Joints() const;
+  // The values of joint `j` on the Joint table and its dowel bars (`nodes` the nodes of the joint,
+  // 0 while the arrangement does not say); true when its shear spring comes from dowels.
+  bool JointValues(int j, int nodes) const;
+  // The counts the checks of one form's entries work with, as the data set holds them (General
+  // and Slabs check them for Save), each within its array.
+  void Prepare();
   struct SlabSide {
     int slab, side;
   };
   // Refuses a joint whose two sides have different coordinates along it.
   void JointCoordinates(int joint, SlabSide a, SlabSide b) const;
   void Lists() const;
+  void AddedThicknesses() const;
+  void NodeLists() const;
+  void Adjustments() const;
+  // YMSB and PRSB where a joint takes its shear spring from dowels.
+  void DowelBars(bool dowels) const;
   void Loads() const;
+  void Areas() const;
+  void Raft() const;
   void Foundation() const;
   void Damage() const;
+  // The load repetitions of period `p`.
+  void Repetitions(int p) const;
+  void RuptureModuli() const;
 
   int G(int k) const { return gSlabGeneral(s_, k); }
   const pave::Value& C(int k) const { return gSlabCurling(s_, k); }
@@ -259,6 +298,17 @@ void DataSetCheck::General() {
   // The editor's own codes: numbers, which the programs pass over and File Old reads back as codes.
   for (const pave::Value* flag : {&gSlabUL(s_), &gSlabCL(s_)})
     if (!flag->IsNumber()) Refuse("UL, TC and CL should be 1 or 2.", menu::kGeneral);
+  Cycles();
+  if (slab_code::ComparesThreePoints(G(gen::kNDAMA)) && G(gen::kNPRINT) != 3)
+    Refuse(DamageCodeName(G(gen::kNDAMA)) + ", NPRINT must be equal to 3.", menu::kGeneral);
+}
+
+void DataSetCheck::Cycles() const {
+  if (C(curl::kNCYCLE).Number() != 1 && (npy_ != 1 || nlg_ != 1))
+    Refuse("When NCYCLE is not 1, NPY and NLG should both be 1.", menu::kGeneral);
+}
+
+void DataSetCheck::Curling() const {
   Whole(C(curl::kNOTCON), "NOTCON", menu::kCurling, 0, limit::kNodeList);
   Whole(C(curl::kNGAP), "NGAP", menu::kCurling, 0, limit::kNodeList);
   // Any NTEMP and NWT: a code but 0 says yes.
@@ -274,10 +324,6 @@ void DataSetCheck::General() {
   // Both slab programs check these whatever the codes that use them.
   Within(C(curl::kFMAX).Number(), "FMAX", range::kDisplacementLimit, menu::kCurling);
   // Any TEMP and CT: their product curls the slab, up or down by its sign.
-  if (C(curl::kNCYCLE).Number() != 1 && (npy_ != 1 || nlg_ != 1))
-    Refuse("When NCYCLE is not 1, NPY and NLG should both be 1.", menu::kGeneral);
-  if (slab_code::ComparesThreePoints(G(gen::kNDAMA)) && G(gen::kNPRINT) != 3)
-    Refuse(DamageCodeName(G(gen::kNDAMA)) + ", NPRINT must be equal to 3.", menu::kGeneral);
 }
 
 void DataSetCheck::Slabs() {
@@ -302,12 +348,8 @@ void DataSetCheck::Slabs() {
     };
     if (none(gSlabX, nx)) Forgot("the x coordinates" + which, menu::kXcoord);
     if (none(gSlabY, ny)) Forgot("the y coordinates" + which, menu::kYcoord);
-    for (int n = 1; n < nx; ++n)
-      if (!(gSlabX(s_, slab, n + 1) > gSlabX(s_, slab, n)))
-        Refuse("the x coordinates" + which + " do not increase from node to node.", menu::kXcoord);
-    for (int n = 1; n < ny; ++n)
-      if (!(gSlabY(s_, slab, n + 1) > gSlabY(s_, slab, n)))
-        Refuse("the y coordinates" + which + " do not increase from node to node.", menu::kYcoord);
+    Coordinates(slab, true);
+    Coordinates(slab, false);
     xs += nx;
     ys += ny;
     nodes += static_cast<long>(nx) * ny;
@@ -321,6 +363,27 @@ void DataSetCheck::Slabs() {
   if (elements > limit::kElements)
     Limit("the total number of elements", static_cast<double>(elements), limit::kElements, menu::kArrangement);
   nnode_ = static_cast<int>(nodes);
+  SlabLayers();
+  // Elements of slab 1 more oblong than 5 to 1 are refused by the program.
+  const int nx1 = gSlabArrangement(s_, 1, 1), ny1 = gSlabArrangement(s_, 1, 2);
+  for (int i = 1; i < nx1; ++i)
+    for (int j = 1; j < ny1; ++j) {
+      if (!ElementShapeTaken(gSlabX(s_, 1, i), gSlabX(s_, 1, i + 1), gSlabY(s_, 1, j), gSlabY(s_, 1, j + 1)))
+        Refuse("some elements of slab 1 are too oblong, with an aspect ratio greater than 5.", menu::kXcoord);
+    }
+}
+
+void DataSetCheck::Coordinates(int slab, bool x) const {
+  const std::string which = " of slab " + std::to_string(slab);
+  const int n = std::clamp<int>(gSlabArrangement(s_, slab, x ? 1 : 2), 0, slab_cap::kCoordinates);
+  auto& table = x ? gSlabX : gSlabY;
+  for (int i = 1; i < n; ++i)
+    if (!(table(s_, slab, i + 1) > table(s_, slab, i)))
+      Refuse(std::string(x ? "the x coordinates" : "the y coordinates") + which + " do not increase from node to node.",
+             x ? menu::kXcoord : menu::kYcoord);
+}
+
+void DataSetCheck::SlabLayers() const {
   // A slab layer without thickness or stiffness leaves the stiffness matrix singular.
   for (int L = 1; L <= nlayer_; ++L) {
     const std::string layer = " of slab layer " + std::to_string(L);
@@ -337,13 +400,6 @@ void DataSetCheck::Slabs() {
     NotNegative(gSlabLayerProps(s_, L, 4), "GAMA" + layer, menu::kProperties);
     Within(gSlabLayerProps(s_, L, 4), "GAMA" + layer, range::kUnitWeight, menu::kProperties);
   }
-  // Elements of slab 1 more oblong than 5 to 1 are refused by the program.
-  const int nx1 = gSlabArrangement(s_, 1, 1), ny1 = gSlabArrangement(s_, 1, 2);
-  for (int i = 1; i < nx1; ++i)
-    for (int j = 1; j < ny1; ++j) {
-      if (!ElementShapeTaken(gSlabX(s_, 1, i), gSlabX(s_, 1, i + 1), gSlabY(s_, 1, j), gSlabY(s_, 1, j + 1)))
-        Refuse("some elements of slab 1 are too oblong, with an aspect ratio greater than 5.", menu::kXcoord);
-    }
 }
 
 void DataSetCheck::Joints() const {
@@ -387,44 +443,7 @@ void DataSetCheck::Joints() const {
     if (nodes > limit::kNodesPerJoint)
       Limit("the number of nodes on " + joint, nodes, limit::kNodesPerJoint, menu::kArrangement);
     total += nodes;
-    bool entered = false;
-    for (int k = 1; k <= 8; ++k) entered = entered || gSlabJoints(s_, j, k).AsNumber().value_or(1) != 0;
-    if (!entered) Forgot("the information of " + joint, menu::kJoint);
-    double v[8] = {};
-    for (int k = 1; k <= 7; ++k) {
-      static const char* const names[] = {"", "SPCON1", "SPCON2", "SCKV", "BD", "BS", "WJ", "GDC"};
-      v[k] = Value(gSlabJoints(s_, j, k), std::string(names[k]) + " of " + joint, menu::kJoint);
-    }
-    const int nnaj = Whole(gSlabJoints(s_, j, 8), "NNAJ of " + joint, menu::kJoint, 0, slab_cap::kJointNodes);
-    if (nnaj != 0 && nnaj != nodes)
-      Refuse("NNAJ of " + joint + " is " + std::to_string(nnaj) + " but the joint has " + std::to_string(nodes) +
-                 " nodes; the number of dowel bars must be given at every node of the joint (or NNAJ = 0).",
-             menu::kJoint);
-    NotNegative(v[1], "SPCON1 of " + joint, menu::kJoint);
-    NotNegative(v[2], "SPCON2 of " + joint, menu::kJoint);
-    Within(v[1], "SPCON1 of " + joint, range::kShearSpring, menu::kJoint);
-    Within(v[2], "SPCON2 of " + joint, range::kMomentSpring, menu::kJoint);
-    if (v[1] == 0) {
-      // The shear spring comes from the dowels.
-      dowels = true;
-      Positive(v[3], "SCKV of " + joint, menu::kJoint);
-      Within(v[3], "SCKV of " + joint, range::kDowelSupport, menu::kJoint);
-      Positive(v[4], "BD of " + joint, menu::kJoint);
-      Within(v[4], "BD of " + joint, range::kThickness, menu::kJoint);
-      if (nnaj == 0) {
-        Positive(v[5], "BS of " + joint, menu::kJoint);
-        Within(v[5], "BS of " + joint, range::kThickness, menu::kJoint);
-      }
-      NotNegative(v[6], "WJ of " + joint, menu::kJoint);
-      Within(v[6], "WJ of " + joint, range::kLength, menu::kJoint);
-    }
-    // A spring joint only shows its dowel values (SCKV, BD, BS, WJ): any value stands there.
-    // The gap acts on a shear spring as it does on dowels.
-    NotNegative(v[7], "GDC of " + joint, menu::kJoint);
-    Within(v[7], "GDC of " + joint, range::kLength, menu::kJoint);
-    for (int n = 1; n <= nnaj; ++n)
-      NotNegative(Value(gSlabBARNO(s_, j, n), "BARNO " + std::to_string(n) + " of " + joint, menu::kJoint),
-                  "BARNO " + std::to_string(n) + " of " + joint, menu::kJoint);
+    dowels = JointValues(j, nodes) || dowels;
   }
   if (total > limit::kJointNodesInAll)
     Limit("the total number of nodes on all joints", total, limit::kJointNodesInAll, menu::kArrangement);
@@ -441,6 +460,10 @@ void DataSetCheck::Joints() const {
                  ") is not the next slab in order. Number the slabs of a column from the bottom up.",
              menu::kArrangement);
   }
+  DowelBars(dowels);
+}
+
+void DataSetCheck::DowelBars(bool dowels) const {
   if (nslab_ > 1) {
     const double ymsb = Value(gSlabDowel(s_, 1), "YMSB", menu::kDowel);
     const double prsb = Value(gSlabDowel(s_, 2), "PRSB", menu::kDowel);
@@ -450,6 +473,48 @@ void DataSetCheck::Joints() const {
       Poisson(prsb, "PRSB", menu::kDowel);
     }
   }
+}
+
+bool DataSetCheck::JointValues(int j, int nodes) const {
+  const std::string joint = "joint " + std::to_string(j);
+  bool dowels = false;
+  if (!JointEntered(s_, j)) Forgot("the information of " + joint, menu::kJoint);
+  double v[8] = {};
+  for (int k = 1; k <= 7; ++k) {
+    static const char* const names[] = {"", "SPCON1", "SPCON2", "SCKV", "BD", "BS", "WJ", "GDC"};
+    v[k] = Value(gSlabJoints(s_, j, k), std::string(names[k]) + " of " + joint, menu::kJoint);
+  }
+  const int nnaj = Whole(gSlabJoints(s_, j, 8), "NNAJ of " + joint, menu::kJoint, 0, slab_cap::kJointNodes);
+  if (nnaj != 0 && nodes > 0 && nnaj != nodes)
+    Refuse("NNAJ of " + joint + " is " + std::to_string(nnaj) + " but the joint has " + std::to_string(nodes) +
+               " nodes; the number of dowel bars must be given at every node of the joint (or NNAJ = 0).",
+           menu::kJoint);
+  NotNegative(v[1], "SPCON1 of " + joint, menu::kJoint);
+  NotNegative(v[2], "SPCON2 of " + joint, menu::kJoint);
+  Within(v[1], "SPCON1 of " + joint, range::kShearSpring, menu::kJoint);
+  Within(v[2], "SPCON2 of " + joint, range::kMomentSpring, menu::kJoint);
+  if (v[1] == 0) {
+    // The shear spring comes from the dowels.
+    dowels = true;
+    Positive(v[3], "SCKV of " + joint, menu::kJoint);
+    Within(v[3], "SCKV of " + joint, range::kDowelSupport, menu::kJoint);
+    Positive(v[4], "BD of " + joint, menu::kJoint);
+    Within(v[4], "BD of " + joint, range::kThickness, menu::kJoint);
+    if (nnaj == 0) {
+      Positive(v[5], "BS of " + joint, menu::kJoint);
+      Within(v[5], "BS of " + joint, range::kThickness, menu::kJoint);
+    }
+    NotNegative(v[6], "WJ of " + joint, menu::kJoint);
+    Within(v[6], "WJ of " + joint, range::kLength, menu::kJoint);
+  }
+  // A spring joint only shows its dowel values (SCKV, BD, BS, WJ): any value stands there.
+  // The gap acts on a shear spring as it does on dowels.
+  NotNegative(v[7], "GDC of " + joint, menu::kJoint);
+  Within(v[7], "GDC of " + joint, range::kLength, menu::kJoint);
+  for (int n = 1; n <= nnaj; ++n)
+    NotNegative(Value(gSlabBARNO(s_, j, n), "BARNO " + std::to_string(n) + " of " + joint, menu::kJoint),
+                "BARNO " + std::to_string(n) + " of " + joint, menu::kJoint);
+  return dowels;
 }
 
 void DataSetCheck::JointCoordinates(int joint, SlabSide a, SlabSide b) const {
@@ -477,6 +542,12 @@ void DataSetCheck::Once(const std::vector<double>& nodes, const std::string& ite
 
 void DataSetCheck::Lists() const {
   Node(G(gen::kNNCK), "NNCK", menu::kGeneral);
+  AddedThicknesses();
+  NodeLists();
+  Adjustments();
+}
+
+void DataSetCheck::AddedThicknesses() const {
   for (int L : {1, 2}) {
     const int n = G(L == 1 ? gen::kNAT1 : gen::kNAT2);
     auto& table = L == 1 ? gSlabAddT1 : gSlabAddT2;
@@ -492,6 +563,9 @@ void DataSetCheck::Lists() const {
     }
     Once(listed, "NT", where, " of slab layer " + std::to_string(L));
   }
+}
+
+void DataSetCheck::NodeLists() const {
   const auto nodes = [this](auto& table, int n, const char* item, const char* where) {
     std::vector<double> listed;
     for (int i = 1; i <= n; ++i) {
@@ -511,6 +585,9 @@ void DataSetCheck::Lists() const {
     Value(gSlabGaps(s_, i, 2), "CURL of gap " + std::to_string(i), menu::kGaps);  // any gap
   }
   Once(gaps, "NG", menu::kGaps);
+}
+
+void DataSetCheck::Adjustments() const {
   for (int p = 1; p <= npy_; ++p) {
     if (!std::isfinite(gSlabFSAF(s_, p))) Refuse("FSAF of period " + std::to_string(p) + " is not a number.", menu::kAdjust);
     Positive(gSlabFSAF(s_, p), "FSAF of period " + std::to_string(p), menu::kAdjust);
@@ -519,6 +596,11 @@ void DataSetCheck::Lists() const {
 }
 
 void DataSetCheck::Loads() const {
+  Areas();
+  Raft();
+}
+
+void DataSetCheck::Areas() const {
   int areas = 0;
   for (int g = 1; g <= nlg_; ++g) {
     const int nudl = gSlabNUDL(s_, g);
@@ -546,9 +628,14 @@ void DataSetCheck::Loads() const {
                                 BareStr(v[5]) + ")";
       if (!(v[2] < v[3])) Refuse(shown + " has no width: XL2 should be greater than XL1.", menu::kUniform);
       if (!(v[4] < v[5])) Refuse(shown + " has no length: YL2 should be greater than YL1.", menu::kUniform);
-      if (!(v[2] >= x0 && v[3] <= x1 && v[4] >= y0 && v[5] <= y1))
+      // (Coordinates not entered yet, which Save has refused before, hold no area.)
+      const bool laid = x1 > x0 && y1 > y0;
+      if (laid && !(v[2] >= x0 && v[3] <= x1 && v[4] >= y0 && v[5] <= y1))
         Refuse(shown + " does not lie within slab " + std::to_string(ls) + ".", menu::kUniform);
     }
+}
+
+void DataSetCheck::Raft() const {
   static const char* const counts[] = {"", "NCNF", "NNMX", "NNMY"};
   static const char* const nodes[] = {"", "NN", "NNX", "NNY"};
   static const char* const values[] = {"", "FF", "FMX", "FMY"};
@@ -615,11 +702,18 @@ void DataSetCheck::Damage() const {
   if (G(gen::kNDAMA) == 0) return;
   if (npy_ * nlg_ > limit::kPeriodGroups)
     Limit("NPY x NLG, the number of load groups over all periods,", npy_ * nlg_, limit::kPeriodGroups, menu::kGeneral);
-  for (int p = 1; p <= npy_; ++p)
-    for (int g = 1; g <= nlg_; ++g)
-      NotNegative(Value(gSlabTNLR(s_, p, g), "TNLR of load group " + std::to_string(g) + " in period " + std::to_string(p),
-                        menu::kDamage),
-                  "TNLR of load group " + std::to_string(g) + " in period " + std::to_string(p), menu::kDamage);
+  for (int p = 1; p <= npy_; ++p) Repetitions(p);
+  RuptureModuli();
+}
+
+void DataSetCheck::Repetitions(int p) const {
+  for (int g = 1; g <= nlg_; ++g)
+    NotNegative(Value(gSlabTNLR(s_, p, g), "TNLR of load group " + std::to_string(g) + " in period " + std::to_string(p),
+                      menu::kDamage),
+                "TNLR of load group " + std::to_string(g) + " in period " + std::to_string(p), menu::kDamage);
+}
+
+void DataSetCheck::RuptureModuli() const {
   // The fatigue steps divide the stresses by the modulus of rupture.
   for (int L = 1; L <= nlayer_; ++L)
   {
@@ -631,6 +725,7 @@ void DataSetCheck::Damage() const {
 void DataSetCheck::Run() {
   Title();
   General();
+  Curling();
   Slabs();
   Joints();
   Lists();
@@ -639,7 +734,82 @@ void DataSetCheck::Run() {
   Damage();
 }
 
+void DataSetCheck::Prepare() {
+  npy_ = std::clamp(G(gen::kNPY), 0, static_cast<int>(limit::kPeriods));
+  nlg_ = std::clamp(G(gen::kNLG), 0, static_cast<int>(limit::kLoadGroups));
+  nlayer_ = std::clamp(G(gen::kNLAYER), 0, 2);
+  nslab_ = std::clamp(G(gen::kNSLAB), 0, static_cast<int>(slab_cap::kSlabs));
+  njoint_ = std::clamp(G(gen::kNJOINT), 0, static_cast<int>(slab_cap::kJoints));
+  long nodes = 0;
+  for (int slab = 1; slab <= nslab_; ++slab)
+    nodes += static_cast<long>(std::clamp<int>(gSlabArrangement(s_, slab, 1), 0, slab_cap::kCoordinates)) *
+             std::clamp<int>(gSlabArrangement(s_, slab, 2), 0, slab_cap::kCoordinates);
+  nnode_ = static_cast<int>(nodes);
+}
+
+// The nodes along joint `j` as the arrangement gives them (the x or y count of the slab on whose
+// left or bottom side it lies); 0 while the arrangement does not name it twice.
+int JointNodes(int s, int j, int nslab) {
+  int named = 0, nodes = 0;
+  for (int slab = 1; slab <= nslab; ++slab)
+    for (int k = 1; k <= 4; ++k)
+      if (gSlabArrangement(s, slab, k + 2) == j && ++named == 2)
+        nodes = k > 1 ? gSlabArrangement(s, slab, 1) : gSlabArrangement(s, slab, 2);
+  return named == 2 ? nodes : 0;
+}
+
+void DataSetCheck::RunEntries(SlabEntries entries, int slab) {
+  if (entries == SlabEntries::General) {
+    Title();
+    General();
+    return;
+  }
+  Prepare();
+  switch (entries) {
+    case SlabEntries::General: break;
+    case SlabEntries::Curling: Curling(); break;
+    case SlabEntries::XCoordinates: Coordinates(slab, true); break;
+    case SlabEntries::YCoordinates: Coordinates(slab, false); break;
+    case SlabEntries::SlabLayers: SlabLayers(); break;
+    case SlabEntries::Joints:
+      for (int j = 1; j <= njoint_; ++j) JointValues(j, JointNodes(s_, j, nslab_));
+      break;
+    case SlabEntries::Areas: Areas(); break;
+    case SlabEntries::Raft: Raft(); break;
+    case SlabEntries::Foundation: Foundation(); break;
+    case SlabEntries::FoundationLayers:
+      if (G(gen::kNFOUND) == 2) Foundation();
+      break;
+    case SlabEntries::Adjustments: Adjustments(); break;
+    case SlabEntries::DowelBars: {
+      bool dowels = false;
+      for (int j = 1; j <= njoint_; ++j) dowels = dowels || (JointEntered(s_, j) && gSlabJoints(s_, j, 1).Number() == 0);
+      DowelBars(dowels);
+      break;
+    }
+    case SlabEntries::AddedThicknesses: AddedThicknesses(); break;
+    case SlabEntries::NodeLists: NodeLists(); break;
+    case SlabEntries::Repetitions:
+      if (G(gen::kNDAMA) != 0 && slab >= 1 && slab <= npy_) Repetitions(slab);
+      break;
+    case SlabEntries::RuptureModuli:
+      if (G(gen::kNDAMA) != 0) RuptureModuli();
+      break;
+  }
+}
+
 }  // namespace
+
+std::optional<std::string> SlabEntriesRefusal(SlabEntries entries, int s, int slab) {
+  try {
+    DataSetCheck(s).RunEntries(entries, slab);
+  } catch (const Refusal& r) {
+    if (!r.unentered) return r.text;
+  } catch (const std::exception&) {
+    // An entry another menu has not laid out yet (a slab without coordinates): Save names it.
+  }
+  return std::nullopt;
+}
 
 std::optional<NodeTwice> RepeatedNode(const std::vector<double>& nodes, const std::string& item, const std::string& of) {
   const std::optional<Repeat> twice = FirstRepeat(nodes);

@@ -23,6 +23,32 @@ std::vector<std::string> ErrCheckMessages();
 // program, as a message naming the data set and the item; nothing when it would be.
 std::optional<std::string> AnalysisRefusal();
 
+// The entries of one form or table of the slab editor, for the checks of its OK.
+enum class SlabEntries {
+  General,        // the General form (title, counts, codes)
+  Curling,        // the Curling form
+  XCoordinates,   // the x coordinates of one slab
+  YCoordinates,   // the y coordinates of one slab
+  SlabLayers,     // the properties of the slab layers
+  Joints,         // the Joint table and the dowel bars of its joints
+  Areas,          // the loaded areas of the load groups
+  Raft,           // the nodal forces and moments of a raft
+  Foundation,     // the foundation's forms and tables
+  FoundationLayers,  // the layers of a layered foundation (nothing on another foundation)
+  Adjustments,    // the adjustment factors of the periods
+  DowelBars,      // the elastic properties of the dowel bars
+  AddedThicknesses,  // the additional thicknesses of the slab layers
+  NodeLists,      // the lists of nodes: not in contact, printed, on the axes of symmetry, with gaps
+  Repetitions,    // the load repetitions of one period (given in place of the slab)
+  RuptureModuli,  // the moduli of rupture of the slab layers
+};
+
+// Why Save would refuse `entries` of data set `s` as the arrays hold them now (`slab` the slab of
+// coordinates, or the period of repetitions), in Save's words without the data set and the menu;
+// nothing when it would not, or when what it misses is an entry never made (Save names that). A
+// form or table runs it after storing its entries: its OK refuses what Save would, by one rule.
+std::optional<std::string> SlabEntriesRefusal(SlabEntries entries, int s, int slab = 0);
+
 // A node that a list names twice (a node meant is then missing), for the checks before a save and for
 // File Old alike: the problem as the messages word it ("NODSX 5 is node 29, which NODSX 4 names
 // already: a node named twice leaves another out"; `of` follows the place: " of slab layer 1") and

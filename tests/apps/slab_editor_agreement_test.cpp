@@ -563,9 +563,8 @@ const std::vector<FieldCase>& Cases() {
     c.push_back(In("ShearSpringNegative", "SPCON1", Jointed, {{joint35, " -1   0   1500000   1   12   .25   0   3   (35)"}},
                    V::Refused));
     c.push_back(In("DowelSupportZero", "SCKV", Jointed, {{joint35, " 0   0   0   1   12   .25   0   3   (35)"}}, V::Refused));
-    // The completeness check takes a dowel joint without a diameter for one never entered.
-    c.push_back(In("DowelDiameterZero", "BD", Jointed, {{joint35, " 0   0   1500000   0   12   .25   0   3   (35)"}}, V::Refused,
-                   "", "JOINT INFORMATION"));
+    // A dowel joint entered without its diameter is named by its BD, not taken for one never entered.
+    c.push_back(In("DowelDiameterZero", "BD", Jointed, {{joint35, " 0   0   1500000   0   12   .25   0   3   (35)"}}, V::Refused));
     c.push_back(In("DowelSpacingUnusedZero", "BS", Jointed, {{joint35, " 0   0   1500000   1   0   .25   0   3   (35)"}},
                    V::Taken));
     c.push_back(In("DowelSpacingZero", "BS", Jointed,

@@ -2,6 +2,7 @@
 // menu starts on its first line, however the auxiliary table (and its main table) was closed, and
 // what is typed there lands on line 1.
 #include "editors_fixture.h"
+#include "shell/program_state.h"
 #include "layered_editor/layered_kinds.h"
 #include "slab_editor/slab_kinds.h"
 
@@ -34,6 +35,49 @@ TEST_F(OwnerLineTest, AJointTableAfterAnAuxiliaryTableClosedByItsWindowStartsOnL
   Ok(kind::kGridMain);
   EXPECT_EQ(gSlabJoints(1, 1, 1).AsNumber(), 7000.0) << ::testing::PrintToString(platform_.messages.Texts());
   EXPECT_EQ(gSlabJoints(1, 2, 1).AsNumber(), 0.0);
+}
+
+// A refused opening of a line's auxiliary table (a count with a fraction) gives no line to the table
+// opened next, in the same file: it starts on line 1 however its window was closed.
+TEST_F(OwnerLineTest, AMainTableAfterARefusedOpeningStartsOnLineOne) {
+  OpenExample(kSlab, "SLA5");
+  Menu(kSlab, "mnuJoint");
+  GridForm& joints = Grid(kind::kGridMain);
+  ClickCell(joints, 1, 8);
+  Enter(joints, ".5");      // NNAJ of joint 1: refused, a whole number
+  ASSERT_FALSE(platform_.messages.Texts().empty());
+  EXPECT_FALSE(platform_.windows.IsLoaded(kind::kGridSingle));
+  Grid(kind::kGridMain).close();
+  Menu(kSlab, "mnuJoint");
+  EXPECT_EQ(Grid(kind::kGridMain).grid().Row(), 1);
+}
+
+// What the tables of the last file left in the hand-over between windows (an owning line, a line
+// scrolled to the top) is forgotten by File New, File Old and leaving the editor.
+TEST_F(OwnerLineTest, FileNewFileOldAndLeavingForgetTheLinesOfTheLastFile) {
+  // As a table of the last file leaves them while its auxiliary table is open.
+  const auto left = [] {
+    gOwnerLine = Value(2);
+    gMainTopLine = Value(3);
+  };
+  const auto forgotten = [] { return gOwnerLine.Number() == 0 && gMainTopLine.Number() == 1; };
+  OpenExample(kSlab, "SLA5");
+  left();
+  ExitWithout(kSlab);
+  EXPECT_TRUE(forgotten()) << "leaving";
+  OpenEditor("NEW", Button(kSlab));
+  left();
+  Menu(kSlab, "mnuNew");
+  EXPECT_TRUE(forgotten()) << "File New";
+  ExitWithout(kSlab);
+  OpenEditor("SLA5", Button(kSlab));
+  left();
+  platform_.file_dialog.QueueChoice(data_dir + "SLA5.DAT");
+  Menu(kSlab, "mnuOpen");
+  EXPECT_TRUE(forgotten()) << "File Old";
+  Menu(kSlab, "mnuJoint");
+  EXPECT_EQ(Grid(kind::kGridMain).grid().Row(), 1);
+  EXPECT_EQ(Grid(kind::kGridMain).grid().TopRow(), 1);
 }
 
 TEST_F(OwnerLineTest, TheRaftTableAfterTheLoadedAreasStartsOnItsForces) {

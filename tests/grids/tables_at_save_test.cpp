@@ -3,6 +3,7 @@
 // inserted in a table (a layer, period, load group, sequence, time, joint or slab) moves its index in
 // every array holding it, so that the saved file keeps each line's values together and the analysis
 // program takes it (or the deletion is refused, saying why).
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -195,10 +196,20 @@ TEST_P(TypedValueAtSave, IsRefusedWithTheMessageOfTheSameValueRead) {
   EXPECT_EQ(read.rfind("Data Set 1: ", 0), 0u) << read;
   Exit(c.editor);
 
+  // Typed, it is refused by the table's OK where Save's rule needs no other table, in Save's words
+  // (the window then stays open and its entries are dropped at Save), else by Save.
   Open(c.editor, c.example, example);
+  platform_.messages.shown.clear();
   c.type(*this);
+  const std::vector<std::string> told = platform_.messages.Texts();
+  const bool at_ok = std::any_of(told.begin(), told.end(), [&read](const std::string& m) {
+    return m.size() > 20 && read.find(m) != std::string::npos;
+  });
+  if (at_ok) platform_.messages.QueueAnswer(MessageAnswer::No);
   Save(c.editor);
-  EXPECT_EQ(LastMessage(), read);
+  if (!at_ok) {
+    EXPECT_EQ(LastMessage(), read);
+  }
   EXPECT_EQ(FileText(data_dir + c.example + ".DAT"), example);
 }
 

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "slab_editor/slab_entry_checks.h"
+#include "slab_editor/slab_file_reader.h"
 #include "slab_editor/slab_save_checks.h"
 #include "slab_test_support.h"
+#include "support/file_text.h"
 #include "support/source_calls.h"
 
 namespace pave::testing {
@@ -623,6 +625,21 @@ TEST_F(ErrCheckTest, TheFirstMissingEntryOfDataSetOneStopsTheCheck) {
   gSlabNODSX(1, 1) = 1;
   gSlabNPROB = 2;
   EXPECT_EQ(ErrCheckMessages(), std::vector<std::string>{});
+}
+
+// A joint entered on the Joint table is not forgotten because two of its values are 0: joint 1 of
+// dowels (SPCON1 0) with BD 0 is named by its BD, as the analysis program names it.
+TEST_F(ErrCheckTest, AnEnteredJointWithoutItsDowelDiameterIsNamedByItsBd) {
+  ASSERT_EQ(ReadSlabData(ExampleText("SLA3")).outcome, SlabReadResult::Outcome::Read);
+  ASSERT_EQ(gSlabJoints(1, 1, 1).Number(), 0.0);
+  gSlabJoints(1, 1, 4) = 0;
+  EXPECT_EQ(ErrCheckMessages(), std::vector<std::string>{});
+  EXPECT_EQ(AnalysisRefusal(), "Data Set 1: BD of joint 1 is 0, which should be greater than 0. Please correct it by "
+                               "clicking the Joint menu.");
+  // A line of zeros is the joint forgotten.
+  for (int k = 1; k <= 8; ++k) gSlabJoints(1, 1, k) = 0;
+  EXPECT_EQ(ErrCheckMessages(),
+            std::vector<std::string>{"You forgot to enter the Joint Information by clicking the Joint menu."});
 }
 
 TEST_F(ErrCheckTest, ARaftGetsEachOfItsThreeMessages) {

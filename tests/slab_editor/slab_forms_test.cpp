@@ -174,6 +174,12 @@ TEST_F(SlabFormsTest, CurlingTakesNumbersCountsWholeAndMarksTheLabels) {
   Click(kind::kCurling, "cmdOk");
   EXPECT_EQ(LastMessage(), "A number is required for TEMP.");
   Type(kind::kCurling, "txtTemp", "-12.5");
+  // A data set starts without its displacement limit: 0 is refused as Save refuses it.
+  ASSERT_EQ(In<QLineEdit>(kind::kCurling, "txtFmax").text(), "0");
+  Click(kind::kCurling, "cmdOk");
+  EXPECT_EQ(LastMessage(), "FMAX is 0 cm, which should be above 0 cm.");
+  EXPECT_EQ(gSlabCurling(1, curl::kNOTCON), Value(0));
+  Type(kind::kCurling, "txtFmax", ".5");
   Click(kind::kCurling, "cmdOk");
   EXPECT_EQ(Window(kind::kCurling), nullptr);
   EXPECT_EQ(gSlabCurling(1, curl::kNOTCON), Value(3));

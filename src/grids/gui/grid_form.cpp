@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "grids/data_sets.h"
+#include "grids/table_save_checks.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -151,8 +152,24 @@ bool GridForm::SessionEnded() {
 void GridForm::RunOk(const std::function<OkOutcome()>& ok) {
   if (!engine_ || SessionEnded()) return;
   OkOutcome outcome;
+  // The cell the user was in, where a refusal of Save's rule (which names no cell) leaves the user.
+  const int row = grid_ ? grid_->Row() : 0, col = grid_ ? grid_->Col() : 0;
   StoreByOk([&] {
     Guarded([&] { outcome = ok(); });
+    // What the table stored is held as Save holds it: what Save would refuse is refused here.
+    if (outcome.close) {
+      std::optional<std::string> refusal;
+      Guarded([&] { refusal = TableSaveRefusal(handover_, kind()); });
+      if (refusal) {
+        if (engine_) engine_->Resume();
+        if (grid_ && row >= 1 && col >= 1) {
+          grid_->SetRow(row);
+          grid_->SetCol(col);
+        }
+        Tell(*refusal);
+        outcome = OkOutcome{};
+      }
+    }
     return outcome.close;
   });
   Finish(outcome);

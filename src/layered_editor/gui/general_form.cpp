@@ -106,6 +106,7 @@ void GeneralForm::Ok() {
   const bool was_si = gLayeredGeneral(s, gen::NUNIT) != 0;
   gLayeredTITLE(s) = title;
   for (int k = 1; k <= 13; ++k) gLayeredGeneral(s, k) = static_cast<float>(values[k]);
+  if (RefusedAsSaveRefuses(kRows, SaveRefusalOfRows(s, kRows))) return;
 
   // The unit-dependent defaults are filled by the first OK that succeeds for a new or badly read
   // file; a later change of the unit system offers the new system's defaults, and Cancel there

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "platform/platform.h"
 #include "shell/gui/status_label.h"
@@ -45,5 +46,11 @@ void MarkInputIf(std::string_view name, bool input_needed) {
 }
 
 double CountOrZero(double value) { return value >= 0 && std::floor(value) == value ? value : 0; }
+
+std::optional<std::string> SaveRefusalOfRows(int s, std::span<const ParameterRow> rows, std::string of) {
+  LayeredItems items{{}, std::move(of)};
+  for (const ParameterRow& row : rows) items.items.emplace_back(row.field);
+  return LayeredItemsRefusal(s, items);
+}
 
 }  // namespace pave

@@ -2,8 +2,12 @@
 // forms, and the texts that name a data set.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "shell/gui/parameter_form.h"
 
 class QLabel;
 
@@ -23,5 +27,9 @@ void MarkInputIf(std::string_view label, bool input_needed);
 
 // A count of the current data set as a grid's line count (0 when it is not a valid count).
 double CountOrZero(double value);
+
+// Why Save would refuse the items of a form's `rows` (by their field names) in data set `s` as
+// the arrays hold them now; `of` names the form's layer where it has one (" of nonlinear layer 2").
+std::optional<std::string> SaveRefusalOfRows(int s, std::span<const ParameterRow> rows, std::string of = "");
 
 }  // namespace pave

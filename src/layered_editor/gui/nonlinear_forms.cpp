@@ -109,6 +109,7 @@ void NonlinearMenu::Load() {
   connect(&MenuAction(*this, "mnuNonseasonal"), &QAction::triggered, this, [] {
     gScreenCode = Value(111);
     gMainCols = Value(4);
+    gMainTopLine = Value(1);   // as every menu opens its table: never scrolled to a line another table left
     gMainLines = Value(std::max(0, LayeredCount(gLayeredNonlinGeneral(CurrentLayeredSet(), nlg::NOLAY),
                                                 kLayeredSequences)));
     LoadWindow(kind::kGridMain);
@@ -157,6 +158,7 @@ void NonlinearGeneralForm::Ok() {
   if (!BoxCount("txtItenol", -32768, 32767) || !BoxInRange("txtSld", range::kLoadSpread, si)) return;
   gLayeredNonlinGeneral(set_, nlg::NOLAY) = Value(*nolay);
   for (int k = nlg::ITENOL; k <= nlg::DELNOL; ++k) gLayeredNonlinGeneral(set_, k) = Value((*values)[k - 2]);
+  if (RefusedAsSaveRefuses(kGeneralRows, SaveRefusalOfRows(set_, kGeneralRows))) return;
   MarkDone(kind::kNonlinearMenu, "lblGeneral");
   MarkDone(kind::kLayeredEditor, "lblNonlinear");
   Close();
@@ -221,6 +223,7 @@ void NonseasonalForm::Ok() {
     const int field = static_cast<int>(k) + 1;
     (clay_ ? gLayeredClay(set_, line_, field) : gLayeredGranular(set_, line_, field)) = Value((*values)[k]);
   }
+  if (RefusedAsSaveRefuses(rows, SaveRefusalOfRows(set_, rows, " of " + NonlinearLayerName(set_, line_)))) return;
   Close();
   gMainCols = Value(4);
   gMainLines = gLayeredNonlinGeneral(set_, nlg::NOLAY);

@@ -147,6 +147,7 @@ void ViscoGeneralForm::Ok() {
   gLayeredViscoGeneral(set_, vsg::DUR) = Value(*dur);
   gLayeredViscoGeneral(set_, vsg::NVL) = Value(*nvl);
   gLayeredViscoGeneral(set_, vsg::NTYME) = Value(*ntyme);
+  if (RefusedAsSaveRefuses(kGenvisRows, SaveRefusalOfRows(set_, kGenvisRows))) return;
   MarkDone(kind::kViscoMenu, "lblGeneral");
   Close();
 }

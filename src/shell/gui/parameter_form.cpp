@@ -299,6 +299,16 @@ void ParameterForm::RefuseAt(std::string_view box, const std::string& message) {
   StayAt(box);
 }
 
+bool ParameterForm::RefusedAsSaveRefuses(std::span<const ParameterRow> rows, const std::optional<std::string>& refusal) {
+  if (!refusal || rows.empty()) return false;
+  const std::string_view item = std::string_view(*refusal).substr(0, refusal->find(' '));
+  std::string_view box = rows.front().box;
+  for (const ParameterRow& row : rows)
+    if (row.field == item) box = row.box;
+  RefuseAt(box, *refusal);
+  return true;
+}
+
 void ParameterForm::StayAt(std::string_view box) {
   QLineEdit& edit = Box(box);
   edit.setFocus(Qt::OtherFocusReason);

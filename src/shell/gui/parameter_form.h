@@ -104,6 +104,9 @@ class ParameterForm : public Form, public EditorBound {
   // Shows a refusal about a box and puts the focus on the box with its text selected, so that the
   // user corrects it at once.
   void RefuseAt(std::string_view box, const std::string& message);
+  // After the form stored its entries: Save's refusal of them (nothing: none) shown at the box of
+  // the item it begins with (the first of `rows` when it names none); true when there was one.
+  bool RefusedAsSaveRefuses(std::span<const ParameterRow> rows, const std::optional<std::string>& refusal);
   // Leaves the form open on a box, its text selected, without a message (the user cancelled a
   // question of the OK).
   void StayAt(std::string_view box);

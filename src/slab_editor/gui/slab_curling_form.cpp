@@ -11,6 +11,7 @@
 #include "slab_editor/slab_data_set.h"
 #include "slab_editor/slab_entry_checks.h"
 #include "slab_editor/slab_help_texts.h"
+#include "slab_editor/slab_save_checks.h"
 #include "slab_editor/slab_kinds.h"
 
 namespace pave {
@@ -76,6 +77,7 @@ void CurlingForm::Ok() {
   int field = 0;
   if (std::optional<std::string> refusal = CurlingRefusal(values, &field)) return RefuseAt(rows[field - 1].box, *refusal);
   for (int k = 1; k <= 10; ++k) gSlabCurling(s, k) = values[k];
+  if (RefusedAsSaveRefuses(rows, SlabEntriesRefusal(SlabEntries::Curling, s))) return;
   MarkDone(kind::kSlabEditor, "lblCurling");
   if (gSlabGeneral(s, gen::kNJOINT) != 0) MarkStatus(kind::kSlabEditor, "lblJoint", Status::Input);
   if (values[curl::kNOTCON] != 0 || values[curl::kNGAP] != 0) MarkStatus(kind::kSlabEditor, "lblOptional", Status::Input);

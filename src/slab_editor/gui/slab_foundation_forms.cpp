@@ -10,6 +10,7 @@
 #include "slab_editor/slab_data_set.h"
 #include "slab_editor/slab_help_texts.h"
 #include "slab_editor/slab_kinds.h"
+#include "slab_editor/slab_save_checks.h"
 
 namespace pave {
 
@@ -64,6 +65,7 @@ void SolidForm::Ok() {
   if (yms == 0 || prs == 0) return RefuseAt(yms == 0 ? "txtYms" : "txtPrs", "None of the entries should be 0");
   gSlabSolid(set_, 1) = yms;
   gSlabSolid(set_, 2) = prs;
+  if (RefusedAsSaveRefuses(Rows(SI(set_)), SlabEntriesRefusal(SlabEntries::Foundation, set_))) return;
   MarkDone(kind::kSlabEditor, "lblFoundation");
   Close();
 }
@@ -89,6 +91,7 @@ void DowelForm::Ok() {
   if (!v) return;
   gSlabDowel(set_, 1) = (*v)[0];
   gSlabDowel(set_, 2) = (*v)[1];
+  if (RefusedAsSaveRefuses(Rows(SI(set_)), SlabEntriesRefusal(SlabEntries::DowelBars, set_))) return;
   MarkDone(kind::kOptional, "lblDowel");
   Close();
 }

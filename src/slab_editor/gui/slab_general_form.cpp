@@ -15,6 +15,7 @@
 #include "slab_editor/slab_entry_checks.h"
 #include "slab_editor/slab_help_texts.h"
 #include "slab_editor/slab_kinds.h"
+#include "slab_editor/slab_save_checks.h"
 #include "slab_editor/slab_unit_defaults.h"
 
 namespace pave {
@@ -182,6 +183,7 @@ void SlabGeneralForm::Ok() {
   gSlabTITLE(s) = title;
   for (int k = 1; k <= 16; ++k) gSlabGeneral(s, k) = stored[k];
   for (const auto& [flag, value] : chosen_flags_) StoreFlag(s, flag, value);
+  if (RefusedAsSaveRefuses(kRows, SlabEntriesRefusal(SlabEntries::General, s))) return;
   // The unit-dependent defaults are filled by the first OK that succeeds for a new or badly read
   // file; a later change of the unit system offers the new system's defaults, and Cancel there
   // leaves the form open with nothing stored.

@@ -1,0 +1,65 @@
+#include "grids/table_save_checks.h"
+
+#include "grids/data_sets.h"
+
+#include "layered_editor/layered_checks.h"
+#include "layered_editor/layered_data_set.h"
+#include "shell/window_makers.h"
+#include "slab_editor/slab_data_set.h"
+#include "slab_editor/slab_save_checks.h"
+
+namespace pave {
+
+namespace {
+
+// The tables whose entries Save holds by rules of their own entries (and of the lines they belong
+// to): a rule that needs another table's entries too waits for Save, where all of them are there.
+std::optional<std::string> Layered(const GridHandover& h, const std::string& window_kind) {
+  const auto items = [&h](std::vector<std::string> names, std::string of = "") {
+    return LayeredItemsRefusal(h.set, LayeredItems{std::move(names), std::move(of)});
+  };
+  switch (h.kind) {
+    case 103: return items({"ZC"});
+    case 106: {
+      // With viscoelastic layers a modulus of 0 is theirs to take: which ones they are, the
+      // viscoelastic table says, which may come later.
+      const float matl = gLayeredGeneral(h.set, gen::MATL);
+      if (matl == 3 || matl == 4) return std::nullopt;
+      return items({"E"}, " of period " + std::to_string(h.period));
+    }
+    case 107: {
+      // The main table holds every load group; a group's points belong to that group's table.
+      std::vector<std::string> names{"CR", "CP", "RC", "XPT", "YPT", "XW", "YW"};
+      if (window_kind == kind::kGridMain) return items(std::move(names));
+      return items(std::move(names), " of load group " + std::to_string(h.owner));
+    }
+    case 110: return items({"RELAX"});
+    case 123: return items({"TNLR"}, " of period " + std::to_string(h.period));
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::string> Slab(const GridHandover& h) {
+  const auto entries = [&h](SlabEntries e, int which = 0) { return SlabEntriesRefusal(e, h.set, which); };
+  switch (h.kind) {
+    case 206: return entries(SlabEntries::XCoordinates, h.slab);
+    case 207: return entries(SlabEntries::YCoordinates, h.slab);
+    case 208: return entries(SlabEntries::SlabLayers);
+    case 220: return entries(SlabEntries::Adjustments);
+    case 223: return entries(SlabEntries::FoundationLayers);
+    case 224: return entries(SlabEntries::Joints);
+    case 225: return entries(SlabEntries::Repetitions, h.period);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> TableSaveRefusal(const GridHandover& handover, const std::string& window_kind) {
+  // Save holds the editors' own data sets: tables shown over other arrays have no Save.
+  const ArrayDirectory& editor = handover.Layered() ? LayeredArrays() : SlabArrays();
+  if (&DataSetsOfKind(handover.kind) != &editor) return std::nullopt;
+  return handover.Layered() ? Layered(handover, window_kind) : Slab(handover);
+}
+
+}  // namespace pave
