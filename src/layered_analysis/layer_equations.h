@@ -21,7 +21,8 @@ inline constexpr int kLayerEquationBand = 5;
 // Calls put(row, column, value) for every coefficient that is not structurally 0 (rows and columns
 // from 1); the right-hand side is 1 in row 1, 0 elsewhere. Real = float: the moduli ratios, the
 // exponents and m times the interface depths rounded to single precision, an exponential of 470 or
-// more taken as 0; Real = double: all in double precision.
+// more taken as 0; Real = double: all in double precision. Each layer's exponent is m times its own
+// thickness, not a difference of the depths of its interfaces.
 template <class Real, class Put>
 void LayerEquations(const LayerSystem& m, float RM, Put&& put) {
   const int nl = m.NL;
@@ -32,7 +33,7 @@ void LayerEquations(const LayerSystem& m, float RM, Put&& put) {
   for (int i = 1; i < nl; ++i) {
     const Real E = m.E[i], E1 = m.E[i + 1], nu = m.PR[i], nu1 = m.PR[i + 1];
     R[i] = (E / E1) * (Real(1) + nu1) / (Real(1) + nu);
-    const Real t = i == 1 ? Real(RM) * Real(m.DN[1]) : Real(RM) * (Real(m.DN[i]) - Real(m.DN[i - 1]));
+    const Real t = Real(RM) * Real(m.THN[i]);
     e[i] = single && t >= Real(470) ? 0.0 : std::exp(-static_cast<double>(t));
   }
   e[nl] = 0.0;
