@@ -132,7 +132,7 @@ double BondedConstants::Products(const LayerSystem& m, float RM) {
 }
 
 void BondedConstants::WholeSystem(const LayerSystem& m, float RM) {
-  errorEstimate = WholeSystemConstants(m, RM, CW);
+  errorEstimate = WholeSystemConstants(m, RM, CW, m.constantsTolerance);
   if (!(errorEstimate <= m.constantsTolerance)) throw NumericFault("singular surface system");
 }
 

@@ -44,12 +44,7 @@ LayerSystem LayerSystem::From(const ProblemState& s, float a) {
   m.H = sum;
   if (!(m.H > 0)) throw NumericFault("total thickness of the upper layers is not positive");
   m.h = m.H / a;
-  double depth = 0;
-  for (int i = 1; i < m.NL; ++i) {
-    depth += m.TH[i];
-    m.DN[i] = depth / exact;
-    m.THN[i] = m.TH[i] / exact;
-  }
+  NormalisedDepths(m.NL, m.TH, m.DN, m.THN);
   return m;
 }
 
