@@ -365,3 +365,30 @@ INSTANTIATE_TEST_SUITE_P(ThinLayers, PrintedValues, ::testing::ValuesIn(ThinLaye
 
 }  // namespace
 }  // namespace pave::layered
+
+namespace pave::layered {
+namespace {
+
+// Far points on the surface of a system with a thin soft layer between frictionless interfaces and
+// a stiff layer on a soft subgrade: the deflection 1E+3 and 1E+4 radii out is some 0.8 and 0.08 % of
+// the centre's, and at 1E+4 radii double precision alone left the layer constants without a result.
+TEST(FarPointsOverThinLayers, DeflectAsTheIndependentSolution) {
+  const std::vector<Layer> layers = {{10.06f, 4195, 0.32f, 1}, {1.28f, 146, 0.43f, 0}, {0.01f, 495, 0.22f, 0},
+                                     {4.95f, 1.37789e7f, 0.38f, 1}, {0, 146, 0.27f}};
+  const float a = 5.16f, p = 89.58f;
+  const std::vector<float> radii = {0, 1e3f * a, 1e4f * a};
+  auto s = testing::SingleWheel(layers, a, p, {0}, radii, 0);
+  ResponseIntegrator integrator;
+  integrator.LAYERS(*s, 1, 9);
+  std::vector<Point> points;
+  for (float r : radii) points.push_back({r, 0});
+  const auto exact = ElasticResponses(ElasticLayersOf(layers), a, p, points);
+  for (int j = 1; j <= static_cast<int>(radii.size()); ++j) {
+    EXPECT_EQ(s->work.LOST(j), 0) << "r " << radii[j - 1];
+    EXPECT_EQ(s->work.OPEN(j, 1), 0) << "r " << radii[j - 1];
+    EXPECT_NEAR(s->RESP(j, 1, 1), exact[j - 1].w, kShare * std::fabs(exact[j - 1].w)) << "r " << radii[j - 1];
+  }
+}
+
+}  // namespace
+}  // namespace pave::layered
