@@ -34,17 +34,14 @@ LayerSystem LayerSystem::From(const ProblemState& s, float a) {
     m.bonded = true;
   }
   float sum = 0;
-  double exact = 0;
   for (int i = 1; i < m.NL; ++i) {
     sum += m.TH[i];
-    exact += m.TH[i];
     m.D[i] = sum;
   }
-  m.exactH = exact;
   m.H = sum;
   if (!(m.H > 0)) throw NumericFault("total thickness of the upper layers is not positive");
   m.h = m.H / a;
-  NormalisedDepths(m.NL, m.TH, m.DN, m.THN);
+  m.exactH = NormalisedDepths(m.NL, m.TH, m.DN, m.THN);
   return m;
 }
 

@@ -18,9 +18,9 @@ class NumericFault : public std::runtime_error {
 };
 
 // The depth of each interface i and the thickness of each layer i over H (i = 1..nl-1) in the
-// precision W, from the data's thicknesses th[1..nl-1].
+// precision W, from the data's thicknesses th[1..nl-1]; returns H.
 template <class W>
-void NormalisedDepths(int nl, const float* th, W* dn, W* thn) {
+W NormalisedDepths(int nl, const float* th, W* dn, W* thn) {
   W H = 0;
   for (int i = 1; i < nl; ++i) H += th[i];
   W depth = 0;
@@ -29,6 +29,7 @@ void NormalisedDepths(int nl, const float* th, W* dn, W* thn) {
     dn[i] = depth / H;
     thn[i] = th[i] / H;
   }
+  return H;
 }
 
 // The relative error the layer constants may carry for an integration tolerance DEL.
