@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Random, PrintedValues, ::testing::ValuesIn(RandomTables
 // the layer's thickness, rounded to single precision would move its stresses by several per cent.
 std::vector<TableCase> ThinLayerTables() {
   const short free = 0, bonded = 1;
-  // A stiff film between two frictionless interfaces, as on the system.
+  // A stiff film between two frictionless interfaces, 1.49E7 psi on 1285 and 372 psi.
   const std::vector<Layer> film = {{7.49f, 1285, 0.44f, free}, {0.01f, 1.49e7f, 0.24f, free}, {9.16f, 372, 0.27f, bonded},
                                    {0, 5200, 0.35f}};
   const std::vector<float> inFilm = {0, 3.7f, 7.489f, 7.492f, 7.495f, 7.498f, 7.501f, 12};
