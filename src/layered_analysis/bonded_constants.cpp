@@ -20,7 +20,7 @@ constexpr double kSingular = INFINITY;
 // e^(-RM t) of the normalised thickness t of each layer i = 1..NL-1 above the lowest, and 0 for the
 // lowest layer, which has no bottom.
 void ThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
-  for (int i = 1; i < m.NL; ++i) e[i] = std::exp(-rm * (m.DN[i] - (i > 1 ? static_cast<double>(m.DN[i - 1]) : 0.0)));
+  for (int i = 1; i < m.NL; ++i) e[i] = std::exp(-rm * m.THN[i]);
   e[m.NL] = 0.0;
 }
 
@@ -132,7 +132,7 @@ double BondedConstants::Products(const LayerSystem& m, float RM) {
 }
 
 void BondedConstants::WholeSystem(const LayerSystem& m, float RM) {
-  errorEstimate = WholeSystemConstants(m, RM, CW);
+  errorEstimate = WholeSystemConstants(m, RM, CW, m.constantsTolerance);
   if (!(errorEstimate <= m.constantsTolerance)) throw NumericFault("singular surface system");
 }
 
@@ -164,11 +164,13 @@ void BondedConstants::COEF(const LayerSystem& m, int Lpt, double CC[5]) const {
   for (int K = 1; K <= 4; ++K) CC[K] = (FMAT[L][K][0] * XBOT[0] + FMAT[L][K][1] * XBOT[1]) * top;
 }
 
-IntegrandFactors Integrands(const LayerSystem& m, int L, float lambda, float RM, const double CC[5]) {
-  const float mz = lambda * RM;
-  const double ea = L < m.NL ? std::exp(-(static_cast<double>(m.DN[L] * RM) - mz)) : 0.0;
-  const double eb = L == 1 ? std::exp(-static_cast<double>(mz))
-                           : std::exp(-(static_cast<double>(mz) - static_cast<double>(m.DN[L - 1] * RM)));
+IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5]) {
+  // The distances to the layer's bottom and top are formed before m multiplies them: within a thin
+  // layer they are small differences of the depths.
+  const double rm = RM;
+  const double mz = lambda * rm;
+  const double ea = L < m.NL ? std::exp(-rm * (m.DN[L] - lambda)) : 0.0;
+  const double eb = std::exp(-rm * (L == 1 ? lambda : lambda - m.DN[L - 1]));
   const double A = CC[1], B = CC[2], C = CC[3], D = CC[4];
   const double nu = m.PR[L];
   const double z = mz;

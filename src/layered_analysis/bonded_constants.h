@@ -46,6 +46,7 @@ struct IntegrandFactors {
   float FT;
 };
 
-IntegrandFactors Integrands(const LayerSystem& m, int L, float lambda, float RM, const double CC[5]);
+// lambda: the depth over H (LayerSystem::Normalised).
+IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5]);
 
 }  // namespace pave::layered

@@ -62,7 +62,7 @@ static_assert(kMaxDepths < 32 && kMaxLayers < 32);
 ConstantsStore::ConstantsStore() : index_(std::make_unique<Index>(kFirst)) {}
 ConstantsStore::~ConstantsStore() = default;
 
-void ConstantsStore::Keep(const LayerSystem& m, int nz, const float* lam, const int* lay, const bool* surface) {
+void ConstantsStore::Keep(const LayerSystem& m, int nz, const double* lam, const int* lay, const bool* surface) {
   bool same = count_ > 0 && m.SameAs(m_) && nz == nz_;
   for (int i = 1; i <= nz && same; ++i) same = lam[i] == lam_[i] && lay[i] == lay_[i] && surface[i] == surface_[i];
   if (same) return;

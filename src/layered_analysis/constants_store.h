@@ -27,7 +27,7 @@ class ConstantsStore {
 
   // Keeps what is stored where the layers m and the depths (normalised depth, layer and whether a
   // surface point, each from 1) are those it was filled for; empties it otherwise.
-  void Keep(const LayerSystem& m, int nz, const float* lam, const int* lay, const bool* surface);
+  void Keep(const LayerSystem& m, int nz, const double* lam, const int* lay, const bool* surface);
   // The place of RM: the layer constants solved (SOL or NOFRIC) where it is new. Throws
   // NumericFault. Frictionless constants without a result keep a place of their own, which holds
   // nothing (Solved is false): the RM is not solved again.
@@ -58,7 +58,7 @@ class ConstantsStore {
 
   LayerSystem m_;
   int nz_ = 0, held_ = 0;
-  float lam_[kMaxDepths + 1] = {};
+  double lam_[kMaxDepths + 1] = {};
   int lay_[kMaxDepths + 1] = {};
   bool surface_[kMaxDepths + 1] = {};
   // The layers that hold a depth, numbered 0..held_-1, and each depth's number.

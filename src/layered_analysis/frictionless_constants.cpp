@@ -13,6 +13,9 @@ namespace {
 // The ladder's rungs 2^k, from the least positive single value up.
 constexpr int kLowestRung = -149;
 constexpr std::size_t kConstants = (kMaxLayers + 1) * 5;
+// The slope the expansion takes from its rungs is a small change of the constants: their solve is
+// asked for this share of the system's accuracy.
+constexpr double kRungShare = 1e-3;
 // The highest rung lies below a hundredth.
 constexpr float kLeastRungAbove = 0.01f;
 
@@ -38,7 +41,7 @@ int HighestRung(const LayerSystem& m) {
 
 bool FrictionlessConstants::NOFRIC(const LayerSystem& m, float RM) {
   if (RM < kLeastRungAbove && Expansion(m, RM)) return true;
-  errorEstimate = WholeSystemConstants(m, RM, CW);
+  errorEstimate = WholeSystemConstants(m, RM, CW, m.constantsTolerance);
   return errorEstimate <= m.constantsTolerance;
 }
 
@@ -46,7 +49,7 @@ bool FrictionlessConstants::HoldsFrom(const LayerSystem& m, int k) {
   const float r = std::ldexp(1.0f, k);
   rungError_ = 0;
   for (int j = 2; j >= 0; --j) {
-    const double e = WholeSystemConstants(m, std::ldexp(r, j), rungs_[j]);
+    const double e = WholeSystemConstants(m, std::ldexp(r, j), rungs_[j], kRungShare * m.constantsTolerance);
     if (!(e <= m.constantsTolerance)) return false;
     rungError_ = std::max(rungError_, e);
   }

@@ -21,24 +21,26 @@ inline constexpr int kLayerEquationBand = 5;
 // Calls put(row, column, value) for every coefficient that is not structurally 0 (rows and columns
 // from 1); the right-hand side is 1 in row 1, 0 elsewhere. Real = float: the moduli ratios, the
 // exponents and m times the interface depths rounded to single precision, an exponential of 470 or
-// more taken as 0; Real = double: all in double precision.
+// more taken as 0; Real = double or long double: all in that precision, the depths too. Each layer's
+// exponent is m times its own thickness, not a difference of the depths of its interfaces.
 template <class Real, class Put>
 void LayerEquations(const LayerSystem& m, float RM, Put&& put) {
   const int nl = m.NL;
   const int N = LayerUnknowns(nl);
   constexpr bool single = std::is_same_v<Real, float>;
-  double R[kMaxLayers + 1];
-  double e[kMaxLayers + 2];
+  using W = std::conditional_t<single, double, Real>;
+  W R[kMaxLayers + 1], e[kMaxLayers + 2], DN[kMaxLayers + 1], THN[kMaxLayers + 1];
+  NormalisedDepths(nl, m.TH, DN, THN);
   for (int i = 1; i < nl; ++i) {
     const Real E = m.E[i], E1 = m.E[i + 1], nu = m.PR[i], nu1 = m.PR[i + 1];
     R[i] = (E / E1) * (Real(1) + nu1) / (Real(1) + nu);
-    const Real t = i == 1 ? Real(RM) * Real(m.DN[1]) : Real(RM) * (Real(m.DN[i]) - Real(m.DN[i - 1]));
-    e[i] = single && t >= Real(470) ? 0.0 : std::exp(-static_cast<double>(t));
+    const Real t = Real(RM) * Real(THN[i]);
+    e[i] = single && t >= Real(470) ? W(0) : std::exp(-static_cast<W>(t));
   }
-  e[nl] = 0.0;
+  e[nl] = 0;
 
   {
-    const double nu = m.PR[1], ee = e[1];
+    const W nu = m.PR[1], ee = e[1];
     put(1, 1, ee);
     put(1, 2, 1.0);
     put(1, 3, -(1.0 - 2.0 * nu) * ee);
@@ -49,14 +51,14 @@ void LayerEquations(const LayerSystem& m, float RM, Put&& put) {
     put(2, 4, 2.0 * nu);
   }
   for (int i = 1; i < nl; ++i) {
-    const double nu = m.PR[i], nu1 = m.PR[i + 1], r = R[i], ee = e[i], ep = e[i + 1];
-    const double mu = static_cast<double>(static_cast<Real>(RM) * static_cast<Real>(m.DN[i]));
+    const W nu = m.PR[i], nu1 = m.PR[i + 1], r = R[i], ee = e[i], ep = e[i + 1];
+    const W mu = static_cast<W>(static_cast<Real>(RM) * static_cast<Real>(DN[i]));
     const bool lowest = i == nl - 1;
     const int cA = 4 * i - 3, cB = 4 * i - 2, cC = 4 * i - 1, cD = 4 * i;
     // Columns of the lower layer: its A and C do not exist for the lowest layer.
     const int lA = lowest ? 0 : 4 * i + 1, lB = lowest ? N - 1 : 4 * i + 2;
     const int lC = lowest ? 0 : 4 * i + 3, lD = lowest ? N : 4 * i + 4;
-    auto lower = [&](int row, int col, double v) {
+    auto lower = [&](int row, int col, W v) {
       if (col > 0) put(row, col, v);
     };
     int row = 4 * i - 1;  // normal stress continuous

@@ -41,9 +41,7 @@ LayerSystem LayerSystem::From(const ProblemState& s, float a) {
   m.H = sum;
   if (!(m.H > 0)) throw NumericFault("total thickness of the upper layers is not positive");
   m.h = m.H / a;
-  for (int i = 1; i < m.NL; ++i) {
-    m.DN[i] = (m.D[i] / a) / m.h;
-  }
+  m.exactH = NormalisedDepths(m.NL, m.TH, m.DN, m.THN);
   return m;
 }
 

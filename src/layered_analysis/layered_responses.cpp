@@ -22,7 +22,7 @@ class ResponseIntegrator::Points : public Integrand {
 
   int nr = 0, nz = 0, n = 0, NstdL = 0;
   float rho[kMaxPoints + 1] = {};
-  float lam[kMaxDepths + 1] = {};
+  double lam[kMaxDepths + 1] = {};
   int lay[kMaxDepths + 1] = {};
   bool surface[kMaxDepths + 1] = {};
   // Radial points whose layer constants have no result at some RM of theirs: from then on their
@@ -121,7 +121,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   }
   for (int i = 1; i <= nz; ++i) {
     const float zc = s.ZC(i);
-    pts.lam[i] = (zc / a) / m.h;
+    pts.lam[i] = m.Normalised(zc);
     pts.lay[i] = m.LayerOf(zc);
     pts.surface[i] = IsSurfacePoint(zc, pts.lay[i]);
     s.work.LAY(i) = static_cast<i16>(pts.lay[i] > s.NL ? s.NL : pts.lay[i]);  // the half-space model's 2nd layer is layer 1
@@ -129,7 +129,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
   store_.Keep(m, nz, pts.lam, pts.lay, pts.surface);
   m_ = m;
   for (int i = 1; i < m_.NL && i <= kMaxLayers - 1; ++i) {
-    s.work.DN(i) = m_.DN[i];
+    s.work.DN(i) = static_cast<float>(m_.DN[i]);
   }
 
   // Per pair: its distance ratio and, when the strains are asked for, its Poisson's ratio.

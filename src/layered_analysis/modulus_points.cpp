@@ -26,7 +26,7 @@ class ModulusPoints : public Integrand {
  public:
   ModulusPoints(const LayerSystem& m, int wheels, int layers) : m_(m), wheels_(wheels), layers_(layers) {}
 
-  float lam[kMaxNonlinear + 1] = {};
+  double lam[kMaxNonlinear + 1] = {};
   int lay[kMaxNonlinear + 1] = {};
   bool surface[kMaxNonlinear + 1] = {};
   float rho[kMaxModulusWheels * kMaxNonlinear] = {};
@@ -97,7 +97,7 @@ int NONLAY(ProblemState& s, int Nrr, ProgressLog* log) {
   CycleIntegration cycles(kMaxModulusWheels * kMaxNonlinear);
   cycles.Begin(Nrr * nolay, 3);
   for (int i = 1; i <= nolay; ++i) {
-    points.lam[i] = (s.ZCNOL(i) / a) / m.h;
+    points.lam[i] = m.Normalised(s.ZCNOL(i));
     points.lay[i] = m.LayerOf(s.ZCNOL(i));
     points.surface[i] = IsSurfacePoint(s.ZCNOL(i), points.lay[i]);
     for (int j = 1; j <= Nrr; ++j) {

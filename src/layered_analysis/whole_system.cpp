@@ -38,44 +38,61 @@ double RelativeError(const LayerSystem& m, float RM, const double* x, const doub
   return worst;
 }
 
-}  // namespace
-
-double WholeSystemConstants(const LayerSystem& m, float RM, double CW[][5]) {
+// The constants solved in the precision Real.
+template <class Real>
+double Solved(const LayerSystem& m, float RM, double CW[][5]) {
   const int nl = m.NL;
   const int N = LayerUnknowns(nl);
-  BandLU a(N, kLayerEquationBand, kLayerEquationBand);
-  LayerEquations<double>(m, RM, [&](int row, int col, double v) { a.At(row, col) = v; });
+  BandLU<Real> a(N, kLayerEquationBand, kLayerEquationBand);
+  LayerEquations<Real>(m, RM, [&](int row, int col, Real v) { a.At(row, col) = v; });
   // Rows of stresses and of displacements differ in size: each is scaled by its largest coefficient.
-  double b[kMaxEquations + 1] = {};
+  Real b[kMaxEquations + 1] = {};
   b[1] = 1;
   for (int i = 1; i <= N; ++i) {
-    double big = 0;
+    Real big = 0;
     for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) big = std::max(big, std::fabs(a.At(i, j)));
     if (!(big > 0)) return INFINITY;
     for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) a.At(i, j) /= big;
     b[i] /= big;
   }
-  BandLU lu(a);
+  BandLU<Real> lu(a);
   if (!lu.Factor()) return INFINITY;
-  double x[kMaxEquations + 1];
+  Real x[kMaxEquations + 1];
   std::copy(b, b + N + 1, x);
   lu.Solve(x);
   // One step of refinement: its correction measures the error of the solution.
-  double d[kMaxEquations + 1] = {};
+  Real d[kMaxEquations + 1] = {};
   for (int i = 1; i <= N; ++i) {
-    double r = b[i];
+    Real r = b[i];
     for (int j = a.FirstColumn(i); j <= a.LastColumn(i); ++j) r -= a.At(i, j) * x[j];
     d[i] = r;
   }
   lu.Solve(d);
   for (int i = 1; i <= N; ++i) x[i] += d[i];
+  double xd[kMaxEquations + 1], dd[kMaxEquations + 1];
+  for (int i = 1; i <= N; ++i) xd[i] = static_cast<double>(x[i]), dd[i] = static_cast<double>(d[i]);
   for (int L = 1; L < nl; ++L)
-    for (int k = 1; k <= 4; ++k) CW[L][k] = x[4 * (L - 1) + k];
+    for (int k = 1; k <= 4; ++k) CW[L][k] = xd[4 * (L - 1) + k];
   CW[nl][1] = 0;
-  CW[nl][2] = x[N - 1];
+  CW[nl][2] = xd[N - 1];
   CW[nl][3] = 0;
-  CW[nl][4] = x[N];
-  return RelativeError(m, RM, x, d);
+  CW[nl][4] = xd[N];
+  return RelativeError(m, RM, xd, dd);
+}
+
+}  // namespace
+
+double WholeSystemConstants(const LayerSystem& m, float RM, double CW[][5], double wanted) {
+  const double e = Solved<double>(m, RM, CW);
+  if (e <= wanted || sizeof(long double) <= sizeof(double)) return e;
+  // Thin layers at a small m H, where their conditions become alike, and a stiff layer bending over a
+  // wide span on a soft one, leave double precision short: the extended precision's some three
+  // further digits, where they do better.
+  double extended[kMaxLayers + 1][5];
+  const double x = Solved<long double>(m, RM, extended);
+  if (!(x < e)) return e;
+  for (int L = 1; L <= m.NL; ++L) std::copy(extended[L], extended[L] + 5, CW[L]);
+  return x;
 }
 
 }  // namespace pave::layered

@@ -9,7 +9,9 @@ namespace pave::layered {
 
 // Fills CW[L][1..4] with the constants of layer L = 1..NL (the lowest layer's A and C are 0) and
 // returns the estimate of their relative error, measured against the size the constants of a layer
-// have when the load's influence reaches its top without loss; infinite for a singular system.
-double WholeSystemConstants(const LayerSystem& m, float RM, double CW[][5]);
+// have when the load's influence reaches its top without loss; infinite for a singular system. Where
+// double precision's estimate exceeds `wanted`, the system is solved again in extended precision,
+// and the better of the two is kept.
+double WholeSystemConstants(const LayerSystem& m, float RM, double CW[][5], double wanted);
 
 }  // namespace pave::layered

@@ -72,8 +72,8 @@ TEST_P(FrictionlessExpansion, MeetsTheSolvedConstantsBelowTheLaddersTop) {
     FrictionlessConstants f;  // a fresh ladder for each RM: it climbs from RM's own rung
     ASSERT_TRUE(f.NOFRIC(m, RM)) << RM;
     Constants solved, twice;
-    const double error = WholeSystemConstants(m, RM, solved);
-    WholeSystemConstants(m, 2 * RM, twice);
+    const double error = WholeSystemConstants(m, RM, solved, m.constantsTolerance);
+    WholeSystemConstants(m, 2 * RM, twice, m.constantsTolerance);
     const double off = Difference(m, f.CW, solved);
     if (tested == 0 && off == 0) continue;  // still above the top
     const double change = Difference(m, twice, solved);

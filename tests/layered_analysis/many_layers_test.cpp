@@ -123,8 +123,9 @@ namespace pave::layered {
 namespace {
 
 // The limits of the ways the constants are formed: the product of interface matrices while a
-// hundred times its error estimate lies within the tolerance, the whole system beyond, and the stop
-// where even the whole system's error exceeds it; each tried at the limit and just beyond.
+// hundred times its error estimate lies within the tolerance, the whole system beyond, in extended
+// precision where double precision's error exceeds it, and the stop where even that error exceeds
+// it; each tried at the limit and just beyond.
 class ConstantsLimits : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,7 +153,7 @@ TEST_F(ConstantsLimits, TheProductServesWhileAHundredTimesItsEstimateIsWithinThe
   EXPECT_TRUE(constants_.wholeSystem);
 }
 
-TEST_F(ConstantsLimits, TheWholeSystemStopsWhereItsErrorExceedsTheTolerance) {
+TEST_F(ConstantsLimits, TheWholeSystemStopsWhereEvenItsExtendedErrorExceedsTheTolerance) {
   Solve(1e300);
   const double product = constants_.errorEstimate;
   Solve(product);  // the product's own estimate is too large a share of this: the whole system
@@ -162,8 +163,15 @@ TEST_F(ConstantsLimits, TheWholeSystemStopsWhereItsErrorExceedsTheTolerance) {
   ASSERT_GT(whole, 0);  // the residual of a solve in double precision is never exactly nothing here
   EXPECT_NO_THROW(Solve(whole));
   EXPECT_TRUE(constants_.wholeSystem);
+  EXPECT_EQ(constants_.errorEstimate, whole);
+  // Just below, the system is solved again in extended precision, whose estimate is smaller still;
+  // the stop comes where that misses the tolerance too.
+  EXPECT_NO_THROW(Solve(std::nextafter(whole, -1.0)));
+  const double extended = constants_.errorEstimate;
+  ASSERT_LT(extended, whole);
+  ASSERT_GT(extended, 0);
   try {
-    Solve(std::nextafter(whole, -1.0));
+    Solve(std::nextafter(extended, -1.0));
     ADD_FAILURE() << "no stop";
   } catch (const NumericFault& e) {
     EXPECT_STREQ(e.what(), "singular surface system");

@@ -293,5 +293,102 @@ std::vector<TableCase> RandomTables() {
 INSTANTIATE_TEST_SUITE_P(Random, PrintedValues, ::testing::ValuesIn(RandomTables()),
                          [](const auto& info) { return info.param.name; });
 
+// Layers 0.01 in. thin between frictionless interfaces, stiff (a film that bends on soft layers, its
+// stresses a thousand times the pressure at its faces and a few psi at its middle) and soft (a slip
+// joint between stiff layers), the moduli of the system 2E4 to 1E5 times apart. Points within the
+// thin layer, just above and below it, at the surface and deep, out to 30 radii; under dual and
+// tandem wheels the principal stresses within it. The place of such a point within its layer, and
+// the layer's thickness, rounded to single precision would move its stresses by several per cent.
+std::vector<TableCase> ThinLayerTables() {
+  const short free = 0, bonded = 1;
+  // A stiff film between two frictionless interfaces, 1.49E7 psi on 1285 and 372 psi.
+  const std::vector<Layer> film = {{7.49f, 1285, 0.44f, free}, {0.01f, 1.49e7f, 0.24f, free}, {9.16f, 372, 0.27f, bonded},
+                                   {0, 5200, 0.35f}};
+  const std::vector<float> inFilm = {0, 3.7f, 7.489f, 7.492f, 7.495f, 7.498f, 7.501f, 12};
+  // A soft film between stiff layers, and a stiff film on a soft film.
+  const std::vector<Layer> joint = {{4.5f, 3.1e6f, 0.3f, free}, {0.01f, 120, 0.45f, free}, {6, 2.5e6f, 0.2f, free},
+                                    {0, 4000, 0.4f}};
+  const std::vector<float> inJoint = {0, 4.499f, 4.505f, 4.509f, 4.511f, 8};
+  const std::vector<Layer> films = {{2.2f, 900, 0.35f, free}, {0.01f, 3.2e7f, 0.2f, free}, {0.01f, 450, 0.45f, free},
+                                    {5.3f, 2.4e5f, 0.3f, bonded}, {0, 600, 0.4f}};
+  const std::vector<float> inFilms = {0, 2.199f, 2.203f, 2.205f, 2.207f, 2.215f, 6};
+  // Systems of a sweep of 80 on which single-precision places missed the stresses at a film's middle
+  // by up to 5 %.
+  const std::vector<Layer> sweep24 = {{5.17f, 1285, 0.44f, bonded}, {7.49f, 168, 0.26f, free},
+                                      {0.01f, 1.29757e7f, 0.24f, free}, {0, 372, 0.27f}};
+  const std::vector<Layer> sweep64 = {{9.55f, 1076, 0.43f, bonded}, {11.5f, 3388, 0.33f, free},
+                                      {0.01f, 1.52186e7f, 0.42f, free}, {0, 442, 0.25f}};
+  auto single = [](std::string name, std::vector<Layer> layers, float a, std::vector<float> depths,
+                   std::vector<float> radii) {
+    TableCase c;
+    c.name = std::move(name);
+    c.layers = std::move(layers);
+    c.nbond = 0;
+    c.a = a;
+    c.p = 100;
+    c.depths = std::move(depths);
+    c.radii = std::move(radii);
+    return c;
+  };
+  std::vector<TableCase> cases = {
+      single("StiffFilm", film, 5.3f, inFilm, {0, 3, 12, 31.47f}),
+      single("SoftFilm", joint, 4.2f, inJoint, {0, 2.5f, 9, 28}),
+      single("StiffFilmOnSoftFilm", films, 6, inFilms, {0, 4, 15, 31.47f}),
+      single("Sweep24", sweep24, 4.37f, {0, 12.659f, 12.661f, 12.665f, 12.669f, 15}, {0, 2.18f, 8.74f, 31.47f}),
+      single("Sweep64", sweep64, 3.2f, {0, 21.049f, 21.052f, 21.055f, 21.058f, 24}, {0, 1.6f, 6.4f, 31.47f}),
+  };
+  // The film in centimetres and kilopascals.
+  TableCase si = single("StiffFilmSi", {}, 5.3f * 2.54f, {}, {0, 3 * 2.54f, 12 * 2.54f, 31.47f * 2.54f});
+  for (Layer l : film) si.layers.push_back({l.th * 2.54f, std::round(l.E * 6.894757f), l.nu, l.interface});
+  for (float z : inFilm) si.depths.push_back(z * 2.54f);
+  si.p = 689.48f;
+  cases.push_back(si);
+  // Dual and tandem wheels: points at a wheel's centre, between the duals, and beside the group.
+  TableCase dual = single("StiffFilmDual", film, 5.3f, inFilm, {});
+  dual.wheels = {{0, 0}, {0, 13.5f}};
+  dual.points = {{0, 0}, {0, 6.75f}, {8, 20}, {31.47f, 6.75f}};
+  cases.push_back(dual);
+  TableCase tandem = single("SoftFilmTandemDamage", joint, 4.2f, inJoint, {});
+  tandem.wheels = {{0, 0}, {0, 11}, {48, 0}, {48, 11}};
+  tandem.points = {{0, 0}, {0, 5.5f}, {24, 5.5f}, {-6, 17}};
+  tandem.damage = true;
+  cases.push_back(tandem);
+  TableCase films2 = single("StiffFilmOnSoftFilmDual", films, 6, inFilms, {});
+  films2.wheels = {{0, 0}, {0, 14}};
+  films2.points = {{0, 0}, {0, 7}, {5, 21}};
+  cases.push_back(films2);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThinLayers, PrintedValues, ::testing::ValuesIn(ThinLayerTables()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace pave::layered
+
+namespace pave::layered {
+namespace {
+
+// Far points on the surface of a system with a thin soft layer between frictionless interfaces and
+// a stiff layer on a soft subgrade: the deflection 1E+3 and 1E+4 radii out is some 0.8 and 0.08 % of
+// the centre's, and at 1E+4 radii double precision alone left the layer constants without a result.
+TEST(FarPointsOverThinLayers, DeflectAsTheIndependentSolution) {
+  const std::vector<Layer> layers = {{10.06f, 4195, 0.32f, 1}, {1.28f, 146, 0.43f, 0}, {0.01f, 495, 0.22f, 0},
+                                     {4.95f, 1.37789e7f, 0.38f, 1}, {0, 146, 0.27f}};
+  const float a = 5.16f, p = 89.58f;
+  const std::vector<float> radii = {0, 1e3f * a, 1e4f * a};
+  auto s = testing::SingleWheel(layers, a, p, {0}, radii, 0);
+  ResponseIntegrator integrator;
+  integrator.LAYERS(*s, 1, 9);
+  std::vector<Point> points;
+  for (float r : radii) points.push_back({r, 0});
+  const auto exact = ElasticResponses(ElasticLayersOf(layers), a, p, points);
+  for (int j = 1; j <= static_cast<int>(radii.size()); ++j) {
+    EXPECT_EQ(s->work.LOST(j), 0) << "r " << radii[j - 1];
+    EXPECT_EQ(s->work.OPEN(j, 1), 0) << "r " << radii[j - 1];
+    EXPECT_NEAR(s->RESP(j, 1, 1), exact[j - 1].w, kShare * std::fabs(exact[j - 1].w)) << "r " << radii[j - 1];
+  }
+}
+
 }  // namespace
 }  // namespace pave::layered
