@@ -237,131 +237,35 @@ const Answer& Reference(const Problem& p) {
 }
 
 // Cases that do not meet the table yet, and how they fail in the six runs of each (two builds, three
-// numberings): a first guess that holds nothing up stops; the cycles end in a contact that pulls or
-// that leaves a node below the subgrade, or end short, or settle elsewhere by numbering or start.
+// numberings).
 const std::map<std::string, std::string>& KnownOpen() {
+  static const std::string kGapDowels =
+      "the slab beyond the gap dowels stops as carrying no load from some starts and numberings, and rests on its dowels from others: the dowels' gaps are not part of the contact finish";
+  static const std::string kLiquidPull =
+      "a node in contact pulls 0.1405 lb (all 6 runs): the liquid keeps a node within 1E-5 in. of the subgrade in contact";
   static const std::map<std::string, std::string> open = {
-      {"PairDoweledSolidWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"PairAggregateLayersWeightlessSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"PairGapLiquidWeightSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"PairDoweledLayersWeight_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"PairAggregateLiquidWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"PairGapSolidWeight_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowAggregateSolidWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowDoweledLayersWeightlessSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowGapLiquidWeight_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_AllIn",
-       "a node in contact pulls up to 0.1405 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_Slab1JointOut",
-       "a node in contact pulls up to 0.1405 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_Slab2JointOut",
-       "a node in contact pulls up to 0.1405 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_Slab3JointOut",
-       "a node in contact pulls up to 0.1405 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_Random1",
-       "a node in contact pulls up to 0.1405 (all 6 runs)"},
-      {"RowDoweledLiquidWeightless_Random2",
-       "a node in contact pulls up to 0.1405 (all 6 runs)"},
-      {"RowAggregateLayersWeightSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"CornerGapSolidWeightless_AllIn",
-       "a node in contact pulls up to 345.4 (all 6 runs); the deflection iteration stopped short "
-       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
-       "transposed)"},
-      {"CornerGapSolidWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"CornerGapSolidWeightless_Slab1JointOut",
-       "a node in contact pulls up to 345.4 (all 6 runs); the deflection iteration stopped short "
-       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
-       "transposed)"},
-      {"CornerGapSolidWeightless_Slab2JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, as made / BRUNTOLA, transposed / large, as "
-       "made / large, mirrored / large, transposed); a node in contact pulls up to 377 (BRUNTOLA, as "
-       "made / BRUNTOLA, transposed / large, as made / large, mirrored / large, transposed); stops: the "
-       "deflection iteration did not settle in 1000 passes (BRUNTOLA, mirrored); a node out of contact "
-       "below the subgrade by 0.00343 in. (large, mirrored)"},
-      {"CornerGapSolidWeightless_Slab3JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, as made / BRUNTOLA, transposed / large, as "
-       "made / large, mirrored / large, transposed); a node in contact pulls up to 345.4 (BRUNTOLA, as "
-       "made / BRUNTOLA, transposed / large, as made / large, mirrored / large, transposed); stops: the "
-       "deflection iteration did not settle in 1000 passes (BRUNTOLA, mirrored)"},
-      {"CornerGapSolidWeightless_Slab4JointOut",
-       "a node in contact pulls up to 345.4 (all 6 runs); the deflection iteration stopped short "
-       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
-       "transposed)"},
       {"CornerGapSolidWeightless_Random1",
-       "had not settled (BRUNTOLA, as made); the deflection iteration stopped short (BRUNTOLA, as made /"
-       " BRUNTOLA, mirrored / large, as made / large, mirrored); a node in contact pulls up to 320.6 "
-       "(BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
-       "transposed); another answer (SMAX 34.938 against 38.526; deflection 0.10164 against 0.14573; "
-       "shear 1356.3 against 1312.9) (BRUNTOLA, transposed / large, transposed)"},
+       kGapDowels},
       {"CornerGapSolidWeightless_Random2",
-       "had not settled (BRUNTOLA, as made); the deflection iteration stopped short (BRUNTOLA, as made /"
-       " BRUNTOLA, transposed / large, as made / large, transposed); a node in contact pulls up to 683.4"
-       " (BRUNTOLA, mirrored / BRUNTOLA, transposed / large, as made / large, mirrored / large, "
-       "transposed); another answer (SMAX 40.150 against 38.526; SMAX 40.158 against 38.526; deflection "
-       "0.08559 against 0.14573; deflection 0.08560 against 0.14573; shear 1353.7 against 1312.9) "
-       "(BRUNTOLA, mirrored / large, mirrored)"},
-      {"CornerDoweledLayersWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"CornerAggregateLiquidWeightSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"CornerDoweledSolidWeightSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"CornerGapLayersWeight_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"SingleLayersWeightless_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"SingleSolidWeightSI_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowAggregateSolidWeightless7x7_AllIn",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowAggregateSolidWeightless7x7_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowAggregateSolidWeightless7x7_Slab1JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowAggregateSolidWeightless7x7_Slab2JointOut",
-       "had not settled (BRUNTOLA, transposed); the deflection iteration stopped short (BRUNTOLA, "
-       "transposed)"},
-      {"RowAggregateSolidWeightless7x7_Slab3JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowAggregateSolidWeightless7x7_Random1",
-       "had not settled (BRUNTOLA, transposed); the deflection iteration stopped short (BRUNTOLA, "
-       "transposed)"},
-      {"RowAggregateSolidWeightless7x7_Random2",
-       "had not settled (BRUNTOLA, transposed); the deflection iteration stopped short (BRUNTOLA, "
-       "transposed)"},
-      {"RowDoweledLayersWeightlessSI7x7_AllIn",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowDoweledLayersWeightlessSI7x7_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"RowDoweledLayersWeightlessSI7x7_Slab1JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowDoweledLayersWeightlessSI7x7_Slab2JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowDoweledLayersWeightlessSI7x7_Slab3JointOut",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowDoweledLayersWeightlessSI7x7_Random1",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"RowDoweledLayersWeightlessSI7x7_Random2",
-       "the deflection iteration stopped short (BRUNTOLA, transposed)"},
-      {"PairDoweledLayersWeightless9x9_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"SingleLayersWeightless7x10_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"},
-      {"PairGapLiquidWeightSI7x7_AllOut",
-       "stops: no node is in contact in cycle 1 (all 6 runs)"}
+       kGapDowels},
+      {"CornerGapSolidWeightless_Slab2JointOut",
+       kGapDowels},
+      {"CornerGapSolidWeightless_Slab3JointOut",
+       kGapDowels},
+      {"RowDoweledLiquidWeightless_AllIn",
+       kLiquidPull},
+      {"RowDoweledLiquidWeightless_AllOut",
+       kLiquidPull},
+      {"RowDoweledLiquidWeightless_Random1",
+       kLiquidPull},
+      {"RowDoweledLiquidWeightless_Random2",
+       kLiquidPull},
+      {"RowDoweledLiquidWeightless_Slab1JointOut",
+       kLiquidPull},
+      {"RowDoweledLiquidWeightless_Slab2JointOut",
+       kLiquidPull},
+      {"RowDoweledLiquidWeightless_Slab3JointOut",
+       kLiquidPull},
   };
   return open;
 }
