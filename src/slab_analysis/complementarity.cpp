@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "slab_analysis/dense_cholesky.h"
+
 namespace pave::slab {
 
 namespace {
@@ -16,18 +18,7 @@ constexpr double kRoundingShare = 1e-12;
 // Cholesky's method; false where a pivot is not positive.
 bool SolveDefinite(std::vector<double>& a, std::vector<double>& b, std::size_t k, double shift) {
   for (std::size_t i = 0; i < k; ++i) a[i * k + i] += shift;
-  for (std::size_t j = 0; j < k; ++j) {
-    double d = a[j * k + j];
-    for (std::size_t p = 0; p < j; ++p) d -= a[j * k + p] * a[j * k + p];
-    if (!(d > 0)) return false;
-    d = std::sqrt(d);
-    a[j * k + j] = d;
-    for (std::size_t i = j + 1; i < k; ++i) {
-      double v = a[i * k + j];
-      for (std::size_t p = 0; p < j; ++p) v -= a[i * k + p] * a[j * k + p];
-      a[i * k + j] = v / d;
-    }
-  }
+  if (!CholeskyFactor(a, k)) return false;
   for (std::size_t i = 0; i < k; ++i) {
     double v = b[i];
     for (std::size_t p = 0; p < i; ++p) v -= a[i * k + p] * b[p];

@@ -6,6 +6,7 @@
 
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/complementarity.h"
+#include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/precise_band.h"
@@ -27,19 +28,8 @@ int PointOf(const SlabState& s, int n) { return s.NDTY(n) != 0 ? n : s.NPOP(n); 
 // Inverts the symmetric positive definite n by n matrix `a` (row by row) in place by Cholesky's
 // method; false where it is not definite.
 bool InvertDefinite(std::vector<double>& a, std::size_t n) {
-  std::vector<double> l(n * n, 0.0);
-  for (std::size_t j = 0; j < n; ++j) {
-    double d = a[j * n + j];
-    for (std::size_t p = 0; p < j; ++p) d -= l[j * n + p] * l[j * n + p];
-    if (!(d > 0)) return false;
-    d = std::sqrt(d);
-    l[j * n + j] = d;
-    for (std::size_t i = j + 1; i < n; ++i) {
-      double v = a[i * n + j];
-      for (std::size_t p = 0; p < j; ++p) v -= l[i * n + p] * l[j * n + p];
-      l[i * n + j] = v / d;
-    }
-  }
+  std::vector<double> l = a;
+  if (!CholeskyFactor(l, n)) return false;
   // The inverse of L, then inv(A) = inv(L)^T inv(L).
   std::vector<double> li(n * n, 0.0);
   for (std::size_t j = 0; j < n; ++j) {

@@ -713,11 +713,12 @@ TEST_P(SinglePrecisionEdge, IsTakenOrRefusedAsTooLargeForSinglePrecisionByBothBu
     SCOPED_TRACE(variant.large ? "large" : "BRUNTOLA");
     const ProgramRun run = RunBuild(c.name, text, variant);
     EXPECT_EQ(run.end, c.program.empty() ? RunEnd::Normal : RunEnd::InputStop);
-    if (c.exact)
+    if (c.exact) {
       EXPECT_EQ(run.message, c.program);
-    else
+    } else {
       EXPECT_NE(run.message.find(c.program), std::string::npos) << run.message;
-    if (!c.exact) EXPECT_EQ(run.message.find("SINGLE PRECISION"), std::string::npos);
+      EXPECT_EQ(run.message.find("SINGLE PRECISION"), std::string::npos);
+    }
   }
   const EditorRun editor = FileOldAndSave(text);
   EXPECT_EQ(editor.where, "Save") << editor.message;
