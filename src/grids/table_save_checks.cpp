@@ -20,6 +20,8 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
   };
   switch (h.kind) {
     case 103: return items({"ZC"});
+    case 104: return items({"TH", "PR", "GAM"});
+    case 105: return items({"INT"});
     case 106: {
       // With viscoelastic layers a modulus of 0 is theirs to take: which ones they are, the
       // viscoelastic table says, which may come later.
@@ -34,18 +36,35 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
       return items(std::move(names), " of load group " + std::to_string(h.owner));
     }
     case 110: return items({"RELAX"});
+    case 111: return items({"LAYNO", "ZCNOL"});
+    case 112: return items({"PHI", "K1", "EMIN", "EMAX"}, " of " + NonlinearLayerName(h.set, h.layer));
+    case 116: return items({"TYME"});
+    case 117: return items({"LNV", "TEMPREF"});
+    case 118: return items({"CREEP"}, " of viscoelastic layer " + std::to_string(h.layer));
+    case 119: return items({"TEMP"}, " of period " + std::to_string(h.period));
+    case 121: return items({"LNBT", "FT1", "FT2", "FT3"});
+    case 122: return items({"FT4", "FT5"});
     case 123: return items({"TNLR"}, " of period " + std::to_string(h.period));
     default: return std::nullopt;
   }
 }
 
-std::optional<std::string> Slab(const GridHandover& h) {
+std::optional<std::string> Slab(const GridHandover& h, const std::string& window_kind) {
   const auto entries = [&h](SlabEntries e, int which = 0) { return SlabEntriesRefusal(e, h.set, which); };
+  // A main table holds the counts; its auxiliary table the entries of the line that opened it.
+  const int line = window_kind == kind::kGridMainSlab ? 0 : h.owner;
   switch (h.kind) {
+    case 203: return entries(SlabEntries::Arrangement);
     case 206: return entries(SlabEntries::XCoordinates, h.slab);
     case 207: return entries(SlabEntries::YCoordinates, h.slab);
     case 208: return entries(SlabEntries::SlabLayers);
+    case 209: return entries(SlabEntries::Areas, line);
+    case 210: return entries(SlabEntries::Raft, line);
+    case 212: return entries(SlabEntries::AddedThicknesses, 1);
+    case 213: return entries(SlabEntries::AddedThicknesses, 2);
+    case 214: case 215: case 216: case 217: case 218: return entries(SlabEntries::NodeLists, h.kind - 213);
     case 220: return entries(SlabEntries::Adjustments);
+    case 221: return entries(SlabEntries::Foundation);
     case 223: return entries(SlabEntries::FoundationLayers);
     case 224: return entries(SlabEntries::Joints);
     case 225: return entries(SlabEntries::Repetitions, h.period);
@@ -59,7 +78,7 @@ std::optional<std::string> TableSaveRefusal(const GridHandover& handover, const 
   // Save holds the editors' own data sets: tables shown over other arrays have no Save.
   const ArrayDirectory& editor = handover.Layered() ? LayeredArrays() : SlabArrays();
   if (&DataSetsOfKind(handover.kind) != &editor) return std::nullopt;
-  return handover.Layered() ? Layered(handover, window_kind) : Slab(handover);
+  return handover.Layered() ? Layered(handover, window_kind) : Slab(handover, window_kind);
 }
 
 }  // namespace pave

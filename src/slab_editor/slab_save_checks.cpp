@@ -230,6 +230,9 @@ class DataSetCheck {
   void Cycles() const;
   void Curling() const;
   void Slabs();
+  // The counts and joints of a slab on the Arrangement table, and the totals of all slabs.
+  void ArrangementOf(int slab) const;
+  void ArrangementTotals();
   // The x (or y) coordinates of `slab` rise from node to node.
   void Coordinates(int slab, bool x) const;
   void SlabLayers() const;
@@ -246,14 +249,22 @@ class DataSetCheck {
   // Refuses a joint whose two sides have different coordinates along it.
   void JointCoordinates(int joint, SlabSide a, SlabSide b) const;
   void Lists() const;
-  void AddedThicknesses() const;
-  void NodeLists() const;
+  // The additional thicknesses of slab layer L.
+  void AddedThicknesses(int L) const;
+  // One list of nodes (SlabNodeList's order: not in contact, printed, on the x and y axes, gaps).
+  static constexpr int kNodeLists = 5;
+  void NodeList(int list) const;
   void Adjustments() const;
   // YMSB and PRSB where a joint takes its shear spring from dowels.
   void DowelBars(bool dowels) const;
   void Loads() const;
   void Areas() const;
+  // The numbers of loaded areas (NUDL), and the loaded areas of load group g.
+  void AreaCounts() const;
+  void AreasOf(int g) const;
   void Raft() const;
+  // The count of forces or moments of one kind (1 to 3) and, with `entries`, their nodes and values.
+  void RaftOf(int kind, bool entries) const;
   void Foundation() const;
   void Damage() const;
   // The load repetitions of period `p`.
@@ -327,18 +338,10 @@ void DataSetCheck::Curling() const {
 }
 
 void DataSetCheck::Slabs() {
-  int xs = 0, ys = 0;
-  long nodes = 0, elements = 0;
   for (int slab = 1; slab <= nslab_; ++slab) {
-    const int nx = gSlabArrangement(s_, slab, 1), ny = gSlabArrangement(s_, slab, 2);
     const std::string which = " of slab " + std::to_string(slab);
-    Count("NX" + which, nx, slab_cap::kCoordinates, menu::kArrangement, 2);
-    Count("NY" + which, ny, slab_cap::kCoordinates, menu::kArrangement, 2);
-    for (int k = 3; k <= 6; ++k)
-      if (gSlabArrangement(s_, slab, k) < 0 || gSlabArrangement(s_, slab, k) > njoint_)
-        Refuse("JONO" + std::to_string(k - 2) + which + " is " + std::to_string(gSlabArrangement(s_, slab, k)) +
-                   ", which is not a joint 0 to " + std::to_string(njoint_) + ".",
-               menu::kArrangement);
+    ArrangementOf(slab);
+    const int nx = gSlabArrangement(s_, slab, 1), ny = gSlabArrangement(s_, slab, 2);
     // Any coordinates, increasing from node to node; none of them entered (all 0, as a new data set
     // holds them) is told as forgotten.
     const auto none = [&](auto& table, int n) {
@@ -350,6 +353,34 @@ void DataSetCheck::Slabs() {
     if (none(gSlabY, ny)) Forgot("the y coordinates" + which, menu::kYcoord);
     Coordinates(slab, true);
     Coordinates(slab, false);
+  }
+  ArrangementTotals();
+  SlabLayers();
+  // Elements of slab 1 more oblong than 5 to 1 are refused by the program.
+  const int nx1 = gSlabArrangement(s_, 1, 1), ny1 = gSlabArrangement(s_, 1, 2);
+  for (int i = 1; i < nx1; ++i)
+    for (int j = 1; j < ny1; ++j) {
+      if (!ElementShapeTaken(gSlabX(s_, 1, i), gSlabX(s_, 1, i + 1), gSlabY(s_, 1, j), gSlabY(s_, 1, j + 1)))
+        Refuse("some elements of slab 1 are too oblong, with an aspect ratio greater than 5.", menu::kXcoord);
+    }
+}
+
+void DataSetCheck::ArrangementOf(int slab) const {
+  const std::string which = " of slab " + std::to_string(slab);
+  Count("NX" + which, gSlabArrangement(s_, slab, 1), slab_cap::kCoordinates, menu::kArrangement, 2);
+  Count("NY" + which, gSlabArrangement(s_, slab, 2), slab_cap::kCoordinates, menu::kArrangement, 2);
+  for (int k = 3; k <= 6; ++k)
+    if (gSlabArrangement(s_, slab, k) < 0 || gSlabArrangement(s_, slab, k) > njoint_)
+      Refuse("JONO" + std::to_string(k - 2) + which + " is " + std::to_string(gSlabArrangement(s_, slab, k)) +
+                 ", which is not a joint 0 to " + std::to_string(njoint_) + ".",
+             menu::kArrangement);
+}
+
+void DataSetCheck::ArrangementTotals() {
+  int xs = 0, ys = 0;
+  long nodes = 0, elements = 0;
+  for (int slab = 1; slab <= nslab_; ++slab) {
+    const int nx = gSlabArrangement(s_, slab, 1), ny = gSlabArrangement(s_, slab, 2);
     xs += nx;
     ys += ny;
     nodes += static_cast<long>(nx) * ny;
@@ -363,14 +394,6 @@ void DataSetCheck::Slabs() {
   if (elements > limit::kElements)
     Limit("the total number of elements", static_cast<double>(elements), limit::kElements, menu::kArrangement);
   nnode_ = static_cast<int>(nodes);
-  SlabLayers();
-  // Elements of slab 1 more oblong than 5 to 1 are refused by the program.
-  const int nx1 = gSlabArrangement(s_, 1, 1), ny1 = gSlabArrangement(s_, 1, 2);
-  for (int i = 1; i < nx1; ++i)
-    for (int j = 1; j < ny1; ++j) {
-      if (!ElementShapeTaken(gSlabX(s_, 1, i), gSlabX(s_, 1, i + 1), gSlabY(s_, 1, j), gSlabY(s_, 1, j + 1)))
-        Refuse("some elements of slab 1 are too oblong, with an aspect ratio greater than 5.", menu::kXcoord);
-    }
 }
 
 void DataSetCheck::Coordinates(int slab, bool x) const {
@@ -542,13 +565,14 @@ void DataSetCheck::Once(const std::vector<double>& nodes, const std::string& ite
 
 void DataSetCheck::Lists() const {
   Node(G(gen::kNNCK), "NNCK", menu::kGeneral);
-  AddedThicknesses();
-  NodeLists();
+  AddedThicknesses(1);
+  AddedThicknesses(2);
+  for (int list = 1; list <= kNodeLists; ++list) NodeList(list);
   Adjustments();
 }
 
-void DataSetCheck::AddedThicknesses() const {
-  for (int L : {1, 2}) {
+void DataSetCheck::AddedThicknesses(int L) const {
+  {
     const int n = G(L == 1 ? gen::kNAT1 : gen::kNAT2);
     auto& table = L == 1 ? gSlabAddT1 : gSlabAddT2;
     const char* where = L == 1 ? menu::kNat1 : menu::kNat2;
@@ -565,7 +589,7 @@ void DataSetCheck::AddedThicknesses() const {
   }
 }
 
-void DataSetCheck::NodeLists() const {
+void DataSetCheck::NodeList(int list) const {
   const auto nodes = [this](auto& table, int n, const char* item, const char* where) {
     std::vector<double> listed;
     for (int i = 1; i <= n; ++i) {
@@ -574,10 +598,13 @@ void DataSetCheck::NodeLists() const {
     }
     Once(listed, item, where);
   };
-  nodes(gSlabNODNC, static_cast<int>(C(curl::kNOTCON).Number()), "NODNC", menu::kNotcon);
-  nodes(gSlabNP, G(gen::kNPRINT), "NP", menu::kNprint);
-  nodes(gSlabNODSX, G(gen::kNSX), "NODSX", menu::kNsx);
-  nodes(gSlabNODSY, G(gen::kNSY), "NODSY", menu::kNsy);
+  switch (list) {
+    case 1: return nodes(gSlabNODNC, static_cast<int>(C(curl::kNOTCON).Number()), "NODNC", menu::kNotcon);
+    case 2: return nodes(gSlabNP, G(gen::kNPRINT), "NP", menu::kNprint);
+    case 3: return nodes(gSlabNODSX, G(gen::kNSX), "NODSX", menu::kNsx);
+    case 4: return nodes(gSlabNODSY, G(gen::kNSY), "NODSY", menu::kNsy);
+    default: break;
+  }
   std::vector<double> gaps;
   for (int i = 1; i <= static_cast<int>(C(curl::kNGAP).Number()); ++i) {
     NodeValue(gSlabGaps(s_, i, 1), "NG of gap " + std::to_string(i), menu::kGaps);
@@ -601,6 +628,11 @@ void DataSetCheck::Loads() const {
 }
 
 void DataSetCheck::Areas() const {
+  AreaCounts();
+  for (int g = 1; g <= nlg_; ++g) AreasOf(g);
+}
+
+void DataSetCheck::AreaCounts() const {
   int areas = 0;
   for (int g = 1; g <= nlg_; ++g) {
     const int nudl = gSlabNUDL(s_, g);
@@ -609,8 +641,10 @@ void DataSetCheck::Areas() const {
   }
   if (areas > limit::kLoadedAreasInAll)
     Limit("the total number of loaded areas (NUDL)", areas, limit::kLoadedAreasInAll, menu::kUniform);
-  for (int g = 1; g <= nlg_; ++g)
-    for (int a = 1; a <= gSlabNUDL(s_, g); ++a) {
+}
+
+void DataSetCheck::AreasOf(int g) const {
+  for (int a = 1; a <= gSlabNUDL(s_, g); ++a) {
       const std::string area = " of loaded area " + std::to_string(a) + " of load group " + std::to_string(g);
       const int ls = static_cast<int>(WholeValue(gSlabLoadAreas(s_, g, a, 1), "LS" + area, menu::kUniform));
       if (ls < 1 || ls > nslab_)
@@ -636,13 +670,17 @@ void DataSetCheck::Areas() const {
 }
 
 void DataSetCheck::Raft() const {
+  for (int kind = 1; kind <= 3; ++kind) RaftOf(kind, true);
+}
+
+void DataSetCheck::RaftOf(int kind, bool entries) const {
   static const char* const counts[] = {"", "NCNF", "NNMX", "NNMY"};
   static const char* const nodes[] = {"", "NN", "NNX", "NNY"};
   static const char* const values[] = {"", "FF", "FMX", "FMY"};
-  for (int kind = 1; kind <= 3; ++kind) {
+  {
     const int n = gSlabRaftCounts(s_, kind);
     Count(counts[kind], n, limit::kNodeList, menu::kRaft);
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; entries && i <= n; ++i) {
       const std::string entry = " " + std::to_string(i);
       Value(gSlabNodalLoads(s_, i, 1, kind), std::string(nodes[kind]) + entry, menu::kRaft, Read::Integer);
       Node(gSlabNodalLoads(s_, i, 1, kind), std::string(nodes[kind]) + entry, menu::kRaft);
@@ -774,8 +812,17 @@ void DataSetCheck::RunEntries(SlabEntries entries, int slab) {
     case SlabEntries::Joints:
       for (int j = 1; j <= njoint_; ++j) JointValues(j, JointNodes(s_, j, nslab_));
       break;
-    case SlabEntries::Areas: Areas(); break;
-    case SlabEntries::Raft: Raft(); break;
+    case SlabEntries::Arrangement:
+      for (int n = 1; n <= nslab_; ++n) ArrangementOf(n);
+      ArrangementTotals();
+      break;
+    case SlabEntries::Areas:
+      AreaCounts();
+      if (slab >= 1 && slab <= nlg_) AreasOf(slab);
+      break;
+    case SlabEntries::Raft:
+      for (int kind = 1; kind <= 3; ++kind) RaftOf(kind, kind == slab);
+      break;
     case SlabEntries::Foundation: Foundation(); break;
     case SlabEntries::FoundationLayers:
       if (G(gen::kNFOUND) == 2) Foundation();
@@ -787,8 +834,12 @@ void DataSetCheck::RunEntries(SlabEntries entries, int slab) {
       DowelBars(dowels);
       break;
     }
-    case SlabEntries::AddedThicknesses: AddedThicknesses(); break;
-    case SlabEntries::NodeLists: NodeLists(); break;
+    case SlabEntries::AddedThicknesses:
+      if (slab == 1 || slab == 2) AddedThicknesses(slab);
+      break;
+    case SlabEntries::NodeLists:
+      if (slab >= 1 && slab <= kNodeLists) NodeList(slab);
+      break;
     case SlabEntries::Repetitions:
       if (G(gen::kNDAMA) != 0 && slab >= 1 && slab <= npy_) Repetitions(slab);
       break;

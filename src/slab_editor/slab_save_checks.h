@@ -27,24 +27,27 @@ std::optional<std::string> AnalysisRefusal();
 enum class SlabEntries {
   General,        // the General form (title, counts, codes)
   Curling,        // the Curling form
+  Arrangement,    // the counts of nodes and the joints of the slabs
   XCoordinates,   // the x coordinates of one slab
   YCoordinates,   // the y coordinates of one slab
   SlabLayers,     // the properties of the slab layers
   Joints,         // the Joint table and the dowel bars of its joints
-  Areas,          // the loaded areas of the load groups
-  Raft,           // the nodal forces and moments of a raft
+  Areas,          // the numbers of loaded areas, and the loaded areas of one load group
+  Raft,           // the numbers of nodal forces and moments of a raft, and those of one kind
   Foundation,     // the foundation's forms and tables
   FoundationLayers,  // the layers of a layered foundation (nothing on another foundation)
   Adjustments,    // the adjustment factors of the periods
   DowelBars,      // the elastic properties of the dowel bars
-  AddedThicknesses,  // the additional thicknesses of the slab layers
-  NodeLists,      // the lists of nodes: not in contact, printed, on the axes of symmetry, with gaps
+  AddedThicknesses,  // the additional thicknesses of one slab layer
+  NodeLists,      // one list of nodes: 1 not in contact, 2 printed, 3 and 4 on the x and y axes of symmetry, 5 with gaps
   Repetitions,    // the load repetitions of one period (given in place of the slab)
   RuptureModuli,  // the moduli of rupture of the slab layers
 };
 
 // Why Save would refuse `entries` of data set `s` as the arrays hold them now (`slab` the slab of
-// coordinates, or the period of repetitions), in Save's words without the data set and the menu;
+// coordinates, the period of repetitions, the load group of loaded areas, the kind of raft loads
+// (1 forces, 2 and 3 moments about x and y; 0 the counts alone), the slab layer of additional
+// thicknesses or the list of nodes), in Save's words without the data set and the menu;
 // nothing when it would not, or when what it misses is an entry never made (Save names that). A
 // form or table runs it after storing its entries: its OK refuses what Save would, by one rule.
 std::optional<std::string> SlabEntriesRefusal(SlabEntries entries, int s, int slab = 0);

@@ -148,6 +148,81 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         kind::kGridSingle, "E of layer 2 of period 1 is 0, which should be greater than 0.",
                         [] { gLayeredE(1, 1, 2) = Value(0.0); }},
+        SaveRefusalCase{"ArrangementJointBeyondJoints", kSlab, "SLA5",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuSlab");
+                          t.Menu(kind::kSlabData, "mnuArrangement");
+                          TypeAt(t.Grid(kind::kGridMulti), 1, 3, "9");
+                        },
+                        kind::kGridMulti, "JONO1 of slab 1 is 9, which is not a joint 0 to 4.",
+                        [] { gSlabArrangement(1, 1, 3) = 9; }},
+        SaveRefusalCase{"LoadedAreaWithoutWidth", kSlab, "SLA6",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuUniform");
+                          DoubleClickCell(t.Grid(kind::kGridMainSlab), 1, 1);
+                          TypeAt(t.Grid(kind::kGridMulti), 1, 3, "0");
+                        },
+                        kind::kGridMulti,
+                        "loaded area 1 of load group 1 (x from 0 to 0, y from 0 to 10) has no width: XL2 should be "
+                        "greater than XL1.",
+                        [] { gSlabLoadAreas(1, 1, 1, 3) = Value(0.0); }},
+        SaveRefusalCase{"RaftForceOffTheNodes", kSlab, "SLA6",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuRaft");
+                          DoubleClickCell(t.Grid(kind::kGridMainSlab), 1, 1);
+                          TypeAt(t.Grid(kind::kGridSingle), 1, 1, "111");
+                        },
+                        kind::kGridSingle, "NN 1 is node 111, which is not one of the nodes 1 to 110.",
+                        [] { gSlabNodalLoads(1, 1, 1, 1) = 111; }},
+        SaveRefusalCase{"SymmetryNodeTwice", kSlab, "SLA6",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuOptional");
+                          t.Menu(kind::kOptional, "mnuNsy");
+                          TypeAt(t.Grid(kind::kGridSingle), 2, 1, "1");
+                        },
+                        kind::kGridSingle,
+                        "NODSY 2 is node 1, which NODSY 1 names already: a node named twice leaves another out.",
+                        [] { gSlabNODSY(1, 2) = 1; }},
+        SaveRefusalCase{"AdditionalSubgradeModulusNegative", kSlab, "SLA1",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuFoundation");
+                          TypeAt(t.Grid(kind::kGridMainSlab), 1, 2, "1");
+                          TypeAt(t.Grid(kind::kGridSingle), 1, 1, "1");
+                          TypeAt(t.Grid(kind::kGridSingle), 1, 2, "-5");
+                        },
+                        kind::kGridSingle, "SUBMOD 1 is -5, which should not be negative.",
+                        [] {
+                          gSlabLiquid(1, 2) = Value(1.0);
+                          gSlabAddSubmod(1, 1, 1) = Value(1.0);
+                          gSlabAddSubmod(1, 1, 2) = Value(-5.0);
+                        }},
+        SaveRefusalCase{"LayerPoissonAboveHalf", kLayered, "LAY6",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuLayer");
+                          TypeAt(t.Grid(kind::kGridMulti), 1, 2, ".6");
+                        },
+                        kind::kGridMulti, "PR of layer 1 is .6, which should be from 0 to 0.5.",
+                        [] { gLayeredLayer(1, 1, 2) = Value(0.6); }},
+        SaveRefusalCase{"CreepTimesNotRising", kLayered, "LAY6",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuViscoelastic");
+                          t.Menu(kind::kViscoMenu, "mnuDuration");
+                          TypeAt(t.Grid(kind::kGridSingle), 2, 1, ".001");
+                        },
+                        kind::kGridSingle,
+                        "TYME 2 is .001 sec, which should be greater than TYME 1, .001 sec: the creep times follow "
+                        "one another.",
+                        [] { gLayeredTYME(1, 2) = Value(0.001); }},
+        SaveRefusalCase{"BottomOfTheLastLayer", kLayered, "LAY6",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuDamage");
+                          t.Menu(kind::kLayeredDamage, "mnuBottom");
+                          TypeAt(t.Grid(kind::kGridMulti), 1, 1, "3");
+                        },
+                        kind::kGridMulti,
+                        "LNBT of bottom tension sequence 1 is 3, which should be a layer from 1 to 2: the last layer "
+                        "has no bottom.",
+                        [] { gLayeredBottom(1, 1, 1) = Value(3.0); }},
         SaveRefusalCase{"NoPeriod", kLayered, "LAY1",
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuGeneral");

@@ -254,15 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- A damage coefficient is told by its layer ----
 
 // LAY5 examines the top of layer 2 for compression, on line 1 of its table: FT4 typed 1.01E+21 there is
-// refused at Save naming layer 2, as MORVELIN names it for the same value in the file.
+// refused at the table's OK naming layer 2, as MORVELIN names it for the same value in the file.
 TEST_F(TablesAtSaveTest, ADamageCoefficientIsToldByTheLayerItsLineNames) {
   const std::string example = ExampleText("LAY5");
   Open(kLayered, "LAY5", example);
   InMenuTable("mnuDamage", kind::kLayeredDamage, "mnuTop", kind::kGridMulti,
               [&] { TypeInto(kind::kGridMulti, 1, 2, "1.01E+21"); });
+  // The table's OK refuses it in Save's words; at Save its entries are dropped.
+  EXPECT_EQ(LastMessage(), "FT4 of top compression layer 2 is 1.01E+21, which should be from 1E-20 to 1E+20.");
+  platform_.messages.QueueAnswer(MessageAnswer::No);
   Save(kLayered);
-  EXPECT_EQ(LastMessage(), "Data Set 1: FT4 of top compression layer 2 is 1.01E+21, which should be from 1E-20 to 1E+20.  The "
-                           "file has not been saved.");
   EXPECT_EQ(FileText(data_dir + "LAY5.DAT"), example);
 
   WriteFile(data_dir + "FT4.DAT", WithItem(example, "(51) FT4 FT5", 0, "1.01E+21"));
@@ -329,17 +330,19 @@ TEST_F(TablesAtSaveTest, AModulusPointOutsideItsLayerIsSavedAndAnalysed) {
       << report;
 }
 
-// A layer named twice in the viscoelastic layer table: Save refuses it as File Old refuses it read,
-// naming the sequence, the layer and the sequence that names it first.
+// A layer named twice in the viscoelastic layer table: its OK refuses it as Save and File Old refuse
+// it, naming the sequence, the layer and the sequence that names it first.
 TEST_F(TablesAtSaveTest, AViscoelasticLayerNamedTwiceIsNotSaved) {
   const std::string example = ExampleText("LAY3");
   Open(kLayered, "LAY3", example);
   InMenuTable("mnuViscoelastic", kind::kViscoMenu, "mnuLayer", kind::kGridMulti,
               [&] { TypeInto(kind::kGridMulti, 2, 1, "1"); });
-  Save(kLayered);
+  // The table's OK refuses it in Save's words; at Save its entries are dropped.
   EXPECT_EQ(LastMessage(),
-            "Data Set 1: LNV of viscoelastic layer 2 is 1, which should differ from viscoelastic layer 1: a layer named "
-            "twice takes two creep curves and leaves the layer meant elastic.  The file has not been saved.");
+            "LNV of viscoelastic layer 2 is 1, which should differ from viscoelastic layer 1: a layer named twice "
+            "takes two creep curves and leaves the layer meant elastic.");
+  platform_.messages.QueueAnswer(MessageAnswer::No);
+  Save(kLayered);
   EXPECT_EQ(FileText(data_dir + "LAY3.DAT"), example);
 }
 
