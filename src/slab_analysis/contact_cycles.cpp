@@ -142,6 +142,22 @@ bool CyclesGoOn(SlabRun& r) {
   return r.s.NCY != r.s.NCYCLE;
 }
 
+bool ChangeFirstBroken(SlabRun& r, int n) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  if (n == 0) return false;
+  if (c.flips >= Count(s.NNODE)) {
+    // Still broken: the load group ends unsettled, and says so.
+    c.exhausted = true;
+    r.check.contact.changes = 1;
+    return true;
+  }
+  for (int k = 1; k <= Count(s.NNODE); ++k) s.NCONP(k) = s.NCON(k);
+  s.NCON(n) = s.NCON(n) == 0 ? 1 : 0;
+  ++c.flips;
+  return true;
+}
+
 bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before) {
   if (ComesBack(r)) return true;
   if (ContactFlags(r) != before) return false;

@@ -106,6 +106,12 @@ bool ComesBack(const SlabRun& r);
 // would show.
 bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before);
 
+// Where the contact is judged by the conditions of contact alone: node n, the first whose contact
+// breaks one (0: none), changes, one a cycle (the least-index rule of principal pivoting), until none
+// does. Returns whether one changed; once every node has had its change, whether a condition is still
+// broken (the load group then ends unsettled, and says so).
+bool ChangeFirstBroken(SlabRun& r, int n);
+
 // Whether a contact step that changed the contact starts another cycle: up to NCYCLE, or, where the
 // contact was finished (foundation_contact.cpp), until the finish ends it.
 bool CyclesGoOn(SlabRun& r);

@@ -352,27 +352,6 @@ int FirstBrokenContact(const SlabState& s) {
 
 bool MeetsConditions(const SlabState& s) { return FirstBrokenContact(s) == 0; }
 
-// Where the contact is judged by the conditions alone: the first node whose contact breaks one changes,
-// one a cycle (the least-index rule of principal pivoting), until none does. Returns whether one
-// changed; once every node has had its change, whether a condition is still broken (the load group then
-// ends unsettled, and says so).
-bool ChangeFirstBroken(SlabRun& r) {
-  SlabState& s = r.s;
-  SecondChances& c = ChancesOf(r);
-  const int n = FirstBrokenContact(s);
-  if (n == 0) return false;
-  if (c.flips >= Count(s.NNODE)) {
-    // Still broken: the load group ends unsettled, and says so.
-    c.exhausted = true;
-    r.check.contact.changes = 1;
-    return true;
-  }
-  for (int k = 1; k <= Count(s.NNODE); ++k) s.NCONP(k) = s.NCON(k);
-  s.NCON(n) = s.NCON(n) == 0 ? 1 : 0;
-  ++c.flips;
-  return true;
-}
-
 // The cycles after a contact taken from the answer of its complementarity problem that settle it as
 // any contact is settled (a node kept out only by its leaving gets its second chance there too).
 constexpr int kCyclesAfterTheAnswer = 20;
@@ -412,7 +391,7 @@ bool Finish(SlabRun& r) {
   r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY "
              "THE CONDITIONS ALONE, IN DOUBLE PRECISION.");
   r.Display();
-  return ChangeFirstBroken(r);
+  return ChangeFirstBroken(r, FirstBrokenContact(s));
 }
 
 }  // namespace
@@ -623,7 +602,7 @@ void SolCon(SlabRun& r) {
   // A contact judged by the conditions alone.
   if (s.NCYCLE != 1 && ChancesOf(r).byConditions) {
     printSump();
-    changed = ChangeFirstBroken(r);
+    changed = ChangeFirstBroken(r, FirstBrokenContact(s));
     if (changed) s.CHG = 1;
   }
   if (s.NCYCLE != 1 && !ChancesOf(r).byConditions) {

@@ -1,5 +1,6 @@
 #include "slab_analysis/liquid_contact.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_format.h"
@@ -38,6 +39,47 @@ float DowelGapChange(const SlabRun& r) {
 
 // Whether the initial gap or precompression of node n acts in this load group.
 bool GapActs(const SlabState& s, int n) { return s.NTEMP != 0 || s.NUDL(s.LG) == 0 || s.CURL(n) > 0; }
+
+// The first node, in node order, whose contact breaks a condition of contact: in contact, the subgrade
+// pulls it by more than the tables show, or out of contact, it lies below the subgrade by more than
+// they show; 0 where none does. A node in contact whose leaving would free a slab (of the contact
+// `flags`) is not taken: it touches, and its pull is that of the rounding along the slab's free motion.
+int FirstBrokenContact(SlabRun& r, const std::vector<std::int16_t>& flags) {
+  SlabState& s = r.s;
+  const std::vector<double>& solution = ReactionSolution(r.check);
+  for (int n = 1; n <= Count(s.NNODE); ++n) {
+    if (s.NCON(n) == 0) {
+      if (s.SUBR(n) > -NilForce(s)) continue;
+      s.NCON(n) = 1;
+      const std::vector<int> hold = NodesThatHold(s, flags);
+      s.NCON(n) = 0;
+      if (std::find(hold.begin(), hold.end(), n) == hold.end()) return n;
+    } else {
+      const double w = SolvedDeflection(s, solution, Eq(s, n, 1));
+      if (w - (GapActs(s, n) ? s.CURL(n) : 0.0) > kUnseenDeflection) return n;
+    }
+  }
+  return 0;
+}
+
+// Where the contact settles in a state that breaks a condition (the gap rule keeps a node whose gap is
+// within 1E-5 in contact, and the pull that gap makes may show), or once it is so judged: the contact
+// is changed a node a cycle by the conditions alone, in double precision, until it meets them.
+// Returns whether it changed.
+bool ChangeByConditions(SlabRun& r) {
+  SecondChances& c = ChancesOf(r);
+  const int n = FirstBrokenContact(r, ContactFlags(r));
+  if (!c.byConditions) {
+    if (n == 0) return false;
+    c.byConditions = true;
+    c.finishedAt = std::max(c.finishedAt, static_cast<int>(r.s.NCY));
+    r.check.precise = true;
+    r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY "
+               "THE CONDITIONS ALONE, IN DOUBLE PRECISION.");
+    r.Display();
+  }
+  return ChangeFirstBroken(r, n);
+}
 
 void NodeTable(SlabRun& r, const char* heading, const std::function<float(int)>& value) {
   LineWriter& w = r.Rep();
@@ -200,7 +242,11 @@ void LiqCon(SlabRun& r) {
     // 3. Contact update.
     s.CHG = 0;
     bool changed = false;
-    if (updates) {
+    if (updates && ChancesOf(r).byConditions) {
+      for (int n = 1; n <= nnode; ++n) s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
+      changed = ChangeByConditions(r);
+      if (changed) s.CHG = 1;
+    } else if (updates) {
       const std::vector<std::int16_t> before = ContactFlags(r);
       for (int n = 1; n <= nnode; ++n) {
         s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
@@ -233,6 +279,8 @@ void LiqCon(SlabRun& r) {
       s.DEL = static_cast<float>(s.DEL * 0.01);
       s.ITFLAG = 1;
     }
+    // The contact settled: where it breaks a condition, it is changed by the conditions alone.
+    if (updates && !changed && s.ITFLAG == 0 && !ChancesOf(r).byConditions && ChangeByConditions(r)) s.CHG = 1;
   }
   // 5. Gap table.
   if (updates)

@@ -241,8 +241,6 @@ const Answer& Reference(const Problem& p) {
 const std::map<std::string, std::string>& KnownOpen() {
   static const std::string kGapDowels =
       "the slab beyond the gap dowels stops as carrying no load from some starts and numberings, and rests on its dowels from others: the dowels' gaps are not part of the contact finish";
-  static const std::string kLiquidPull =
-      "a node in contact pulls 0.1405 lb (all 6 runs): the liquid keeps a node within 1E-5 in. of the subgrade in contact";
   static const std::map<std::string, std::string> open = {
       {"CornerGapSolidWeightless_Random1",
        kGapDowels},
@@ -252,20 +250,6 @@ const std::map<std::string, std::string>& KnownOpen() {
        kGapDowels},
       {"CornerGapSolidWeightless_Slab3JointOut",
        kGapDowels},
-      {"RowDoweledLiquidWeightless_AllIn",
-       kLiquidPull},
-      {"RowDoweledLiquidWeightless_AllOut",
-       kLiquidPull},
-      {"RowDoweledLiquidWeightless_Random1",
-       kLiquidPull},
-      {"RowDoweledLiquidWeightless_Random2",
-       kLiquidPull},
-      {"RowDoweledLiquidWeightless_Slab1JointOut",
-       kLiquidPull},
-      {"RowDoweledLiquidWeightless_Slab2JointOut",
-       kLiquidPull},
-      {"RowDoweledLiquidWeightless_Slab3JointOut",
-       kLiquidPull},
   };
   return open;
 }
