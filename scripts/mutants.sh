@@ -205,7 +205,8 @@ run_tests() {
     return 0
   fi
   local first
-  first=$(grep -m1 -E '\*\*\*|\(Failed\)|\(Timeout\)|\(SEGFAULT\)|\(Subprocess' "$out" |
+  # A skipped test prints "***Skipped" too: it is no catcher.
+  first=$(grep -m1 -E '\*\*\*(Failed|Exception|Timeout|Not Run)|\(Failed\)|\(Timeout\)|\(SEGFAULT\)|\(Subprocess' "$out" |
           sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: //; s/ \.+.*$//; s/^ *[0-9]+ - //' || true)
   printf '%s' "${first:-the test run (see $out)}"
   return 1
