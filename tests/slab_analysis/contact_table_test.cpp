@@ -22,6 +22,7 @@
 #include "slab_analysis/slab_state.h"
 #include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
+#include "weightless_outcome.h"
 #include "support/slab_layout.h"
 
 namespace pave::slab::testing {
@@ -144,18 +145,10 @@ struct Answer {
   std::vector<std::string> faults;
 };
 
-// The largest |FAJ1| in the last tables of the joints.
+// The largest |FAJ1| in the last tables of the joints, over every row.
 double LargestShear(const std::string& report, int joints) {
   double largest = 0;
-  for (int joint = 1; joint <= joints; ++joint) {
-    const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
-    const std::size_t at = report.rfind(heading);
-    if (at == std::string::npos) continue;
-    std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
-    int node = 0;
-    double shear = 0, moment = 0;
-    while (rows >> node >> shear >> moment) largest = std::max(largest, std::fabs(shear));
-  }
+  for (const auto& [node, shear] : JointShearRows(report, joints)) largest = std::max(largest, std::fabs(shear));
   return largest;
 }
 

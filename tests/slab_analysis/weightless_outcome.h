@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "slab_run_support.h"
@@ -22,9 +23,10 @@ using pave::testing::JointedPair;
 inline const std::vector<double> kGradedX5 = {0, 20, 90, 160, 180}, kGradedY5 = {0, 24, 72, 120, 144};
 inline const std::vector<double> kGradedX7 = {0, 20, 50, 90, 130, 160, 180}, kGradedY7 = {0, 24, 48, 72, 96, 120, 144};
 
-// The shear (FAJ1) of every joint node in the last tables of the joints, by node.
-inline std::map<int, double> JointShears(const std::string& report, int joints) {
-  std::map<int, double> shears;
+// Every row of the last tables of the joints as (node, shear FAJ1): a node on two joints (where four
+// slabs meet) has a row in each.
+inline std::vector<std::pair<int, double>> JointShearRows(const std::string& report, int joints) {
+  std::vector<std::pair<int, double>> found;
   for (int joint = 1; joint <= joints; ++joint) {
     const std::string heading = "FOR JOINT NO. " + std::to_string(joint) + " SHEAR (FAJ1) AND MOMENT (FAJ2) AT THE NODES ARE:";
     const std::size_t at = report.rfind(heading);
@@ -32,8 +34,16 @@ inline std::map<int, double> JointShears(const std::string& report, int joints) 
     std::istringstream rows(report.substr(at + heading.size(), report.find("\r\n\r\n", at) - at - heading.size()));
     int node = 0;
     double shear = 0, moment = 0;
-    while (rows >> node >> shear >> moment) shears[node] = shear;
+    while (rows >> node >> shear >> moment) found.emplace_back(node, shear);
   }
+  return found;
+}
+
+// The shear (FAJ1) of every joint node in the last tables of the joints, by node (the last joint's
+// row where a node has two).
+inline std::map<int, double> JointShears(const std::string& report, int joints) {
+  std::map<int, double> shears;
+  for (const auto& [node, shear] : JointShearRows(report, joints)) shears[node] = shear;
   return shears;
 }
 
