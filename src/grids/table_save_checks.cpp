@@ -55,6 +55,7 @@ std::optional<std::string> Slab(const GridHandover& h, const std::string& window
   const int line = window_kind == kind::kGridMainSlab ? 0 : h.owner;
   switch (h.kind) {
     case 203: return entries(SlabEntries::Arrangement);
+    case 205: return entries(SlabEntries::RuptureModuli);
     case 206: return entries(SlabEntries::XCoordinates, h.slab);
     case 207: return entries(SlabEntries::YCoordinates, h.slab);
     case 208: return entries(SlabEntries::SlabLayers);
