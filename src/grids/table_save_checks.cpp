@@ -23,10 +23,9 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
     case 104: return items({"TH", "PR", "GAM"});
     case 105: return items({"INT"});
     case 106: {
-      // With viscoelastic layers a modulus of 0 is theirs to take: which ones they are, the
-      // viscoelastic table says, which may come later.
-      const float matl = gLayeredGeneral(h.set, gen::MATL);
-      if (matl == 3 || matl == 4) return std::nullopt;
+      // A viscoelastic layer takes any modulus: until the viscoelastic table names them (which may
+      // come later), a modulus of 0 may be one of theirs. Once named, Save's rule holds here.
+      if (ViscoelasticLayersUnnamed(h.set)) return std::nullopt;
       return items({"E"}, " of period " + std::to_string(h.period));
     }
     case 107: {

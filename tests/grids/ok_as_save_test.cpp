@@ -191,6 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                         kind::kGridSingle, {nullptr, 2, 1}, "0", "23000",
                         "E of layer 2 of period 1 is 0, which should be greater than 0.",
                         [] { gLayeredE(1, 1, 2) = Value(0.0); }},
+        SaveRefusalCase{"ModulusZeroBesideTheViscoelasticLayer", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuModuli");
+                          t.Press(kind::kPeriod, "cmdPeriod1");
+                        },
+                        kind::kGridSingle, {nullptr, 2, 1}, "0", "7500",
+                        "E of layer 2 of period 1 is 0, which should be greater than 0 for a layer that is not "
+                        "viscoelastic.",
+                        [] { gLayeredE(1, 1, 2) = Value(0.0); }},
         SaveRefusalCase{"ArrangementJointBeyondJoints", kSlab, "SLA5", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuSlab");
