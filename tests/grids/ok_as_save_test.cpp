@@ -1,6 +1,8 @@
 // A form's or table's OK refuses what Save would refuse in its entries, with Save's words: the
-// window stays open, nothing is stored, and the same value put into the data set another way (as
-// File Old reads it) makes Save say the same thing about it.
+// window stays open with the value in its place, nothing is stored, a value the rule holds is taken,
+// and the refused value put into the data set another way (as File Old reads it) makes Save say the
+// same thing about it. A rule that holds only under another form's setting is held at the OK as Save
+// holds it for the data set as it stands.
 #include "editors_fixture.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_kinds.h"
