@@ -23,10 +23,9 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
     case 104: return items({"TH", "PR", "GAM"});
     case 105: return items({"INT"});
     case 106: {
-      // With viscoelastic layers a modulus of 0 is theirs to take: which ones they are, the
-      // viscoelastic table says, which may come later.
-      const float matl = gLayeredGeneral(h.set, gen::MATL);
-      if (matl == 3 || matl == 4) return std::nullopt;
+      // A viscoelastic layer takes any modulus: until the viscoelastic table names them (which may
+      // come later), a modulus of 0 may be one of theirs. Once named, Save's rule holds here.
+      if (ViscoelasticLayersUnnamed(h.set)) return std::nullopt;
       return items({"E"}, " of period " + std::to_string(h.period));
     }
     case 107: {
@@ -55,6 +54,7 @@ std::optional<std::string> Slab(const GridHandover& h, const std::string& window
   const int line = window_kind == kind::kGridMainSlab ? 0 : h.owner;
   switch (h.kind) {
     case 203: return entries(SlabEntries::Arrangement);
+    case 205: return entries(SlabEntries::RuptureModuli);
     case 206: return entries(SlabEntries::XCoordinates, h.slab);
     case 207: return entries(SlabEntries::YCoordinates, h.slab);
     case 208: return entries(SlabEntries::SlabLayers);

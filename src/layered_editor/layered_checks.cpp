@@ -161,6 +161,20 @@ bool Viscoelastic(int s, int layer) {
   return false;
 }
 
+}  // namespace
+
+bool ViscoelasticLayersUnnamed(int s) {
+  const float MATL = gLayeredGeneral(s, gen::MATL);
+  if (MATL != 3 && MATL != 4) return false;
+  const int NVL = CountOf(gLayeredViscoGeneral(s, vsg::NVL), kLayeredSequences);
+  if (NVL == 0) return true;
+  for (int j = 1; j <= NVL; ++j)
+    if (gLayeredViscoLayer(s, j, 1).AsNumber().value_or(0) < 1) return true;
+  return false;
+}
+
+namespace {
+
 // Whether a viscoelastic layer's temperature in a period differs from its reference temperature, as
 // the analysis program compares them (in single precision).
 bool TemperaturesDiffer(int s, int NVL, int NPY) {

@@ -38,6 +38,10 @@ struct LayeredItems {
 // refuses what Save would, by the same rule.
 std::optional<std::string> LayeredItemsRefusal(int s, const LayeredItems& items);
 
+// Whether data set `s` has viscoelastic layers (MATL 3 or 4) that its viscoelastic table does not
+// name yet (no NVL, or an LNV not entered): any of its layers may then be one of them.
+bool ViscoelasticLayersUnnamed(int s);
+
 // The rules of a layered data set's lists that no single value shows, for the checks before a save
 // and for File Old alike: each gives the problem of one list of data set `s` as the arrays hold it
 // ("ZC of point 3 is 12 in., which should differ from point 2: a point named twice leaves another

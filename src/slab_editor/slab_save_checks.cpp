@@ -266,6 +266,9 @@ class DataSetCheck {
   // The count of forces or moments of one kind (1 to 3) and, with `entries`, their nodes and values.
   void RaftOf(int kind, bool entries) const;
   void Foundation() const;
+  // The repetitions and the moduli of rupture are held where the data set has a damage analysis
+  // (NDAMA not 0): elsewhere nothing reads them, so any value stands.
+  bool DamageAnalysed() const { return G(gen::kNDAMA) != 0; }
   void Damage() const;
   // The load repetitions of period `p`.
   void Repetitions(int p) const;
@@ -737,7 +740,7 @@ void DataSetCheck::Foundation() const {
 }
 
 void DataSetCheck::Damage() const {
-  if (G(gen::kNDAMA) == 0) return;
+  if (!DamageAnalysed()) return;
   if (npy_ * nlg_ > limit::kPeriodGroups)
     Limit("NPY x NLG, the number of load groups over all periods,", npy_ * nlg_, limit::kPeriodGroups, menu::kGeneral);
   for (int p = 1; p <= npy_; ++p) Repetitions(p);
@@ -841,10 +844,10 @@ void DataSetCheck::RunEntries(SlabEntries entries, int slab) {
       if (slab >= 1 && slab <= kNodeLists) NodeList(slab);
       break;
     case SlabEntries::Repetitions:
-      if (G(gen::kNDAMA) != 0 && slab >= 1 && slab <= npy_) Repetitions(slab);
+      if (DamageAnalysed() && slab >= 1 && slab <= npy_) Repetitions(slab);
       break;
     case SlabEntries::RuptureModuli:
-      if (G(gen::kNDAMA) != 0) RuptureModuli();
+      if (DamageAnalysed()) RuptureModuli();
       break;
   }
 }

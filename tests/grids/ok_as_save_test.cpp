@@ -1,6 +1,8 @@
 // A form's or table's OK refuses what Save would refuse in its entries, with Save's words: the
-// window stays open, nothing is stored, and the same value put into the data set another way (as
-// File Old reads it) makes Save say the same thing about it.
+// window stays open with the value in its place, nothing is stored, a value the rule holds is taken,
+// and the refused value put into the data set another way (as File Old reads it) makes Save say the
+// same thing about it. A rule that holds only under another form's setting is held at the OK as Save
+// holds it for the data set as it stands.
 #include "editors_fixture.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_kinds.h"
@@ -14,15 +16,26 @@ constexpr const char* kLayered = kind::kLayeredEditor;
 constexpr const char* kSlab = kind::kSlabEditor;
 
 class OkAsSaveTest;
+using Step = std::function<void(OkAsSaveTest&)>;
+
+// Where the value is typed: a box of a form, or a cell of a table.
+struct Place {
+  const char* box = nullptr;
+  int row = 0, col = 0;
+};
 
 struct SaveRefusalCase {
   const char* name;
   const char* editor;
   const char* file;
-  std::function<void(OkAsSaveTest&)> enter;   // opens the window and types the value
-  const char* window;                                // the window whose OK refuses
-  const char* refusal;                               // its words, Save's without the data set and menu
-  std::function<void()> store;                       // the same value put into data set 1 directly
+  Step prepare;        // settings the window relies on, entered first through their own forms
+  Step open;           // opens the window
+  const char* window;  // the window whose OK refuses
+  Place at;
+  const char* refused;  // a value Save refuses there
+  const char* valid;    // one Save takes there
+  const char* refusal;  // the words of the OK, Save's without the data set and menu
+  std::function<void()> store;  // the refused value put into data set 1 directly
 };
 void PrintTo(const SaveRefusalCase& c, std::ostream* os) { *os << c.name; }
 
@@ -32,6 +45,36 @@ class OkAsSaveTest : public EditorsTest, public ::testing::WithParamInterface<Sa
   using EditorsTest::Grid;
   using EditorsTest::Menu;
   using EditorsTest::Press;
+
+ protected:
+  // Types `text` at the case's place and ends the cell with Enter.
+  void TypeAt(const SaveRefusalCase& c, const std::string& text) {
+    if (c.at.box) return Fill(c.window, c.at.box, text);
+    GridForm& grid = Grid(c.window);
+    ClickCell(grid, c.at.row, c.at.col);
+    Enter(grid, text);
+  }
+  // What the place shows.
+  std::string Shown(const SaveRefusalCase& c) {
+    if (c.at.box) return Control<QLineEdit>(Window(c.window), c.at.box).text().toStdString();
+    const std::string text = Cell(Grid(c.window), c.at.row, c.at.col);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+  void Confirm(const SaveRefusalCase& c) {
+    if (auto* grid = dynamic_cast<GridForm*>(&Window(c.window))) return ClickOk(*grid);
+    Press(c.window, "cmdOk");
+  }
+  // The windows a case leaves open besides the editor's menus, closed by their title bars.
+  void CloseLeftWindows() {
+    for (const char* open : {kind::kGridSingle, kind::kGridMulti, kind::kGridMain, kind::kGridMainSlab,
+                             kind::kGridSlabLayer, kind::kPeriod, kind::kSlabChooser, kind::kLayerChooser})
+      if (auto* left = dynamic_cast<QWidget*>(platform_.windows.Find(open))) left->close();
+  }
+  std::string Saved(const SaveRefusalCase& c) {
+    Press(c.editor, "cmdSave");
+    return FileText(data_dir + std::string(c.file) + ".DAT");
+  }
 };
 
 // Types `text` into cell (row, col) of a table and ends it with Enter.
@@ -43,7 +86,11 @@ void TypeAt(GridForm& grid, int row, int col, const std::string& text) {
 TEST_P(OkAsSaveTest, TheOkRefusesWithTheWordsOfSaveAndStoresNothing) {
   const SaveRefusalCase& c = GetParam();
   OpenExample(c.editor, c.file);
-  c.enter(*this);
+  if (c.prepare) c.prepare(*this);
+  const std::string before_ok = Saved(c);
+  ASSERT_FALSE(before_ok.empty()) << ::testing::PrintToString(platform_.messages.Texts());
+  c.open(*this);
+  TypeAt(c, c.refused);
   const std::size_t before = platform_.messages.Texts().size();
   QWidget& w = Window(c.window);
   if (auto* grid = dynamic_cast<GridForm*>(&w)) {
@@ -57,18 +104,28 @@ TEST_P(OkAsSaveTest, TheOkRefusesWithTheWordsOfSaveAndStoresNothing) {
   }
   ASSERT_EQ(platform_.messages.Texts().size(), before + 1) << ::testing::PrintToString(platform_.messages.Texts());
   EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
-  EXPECT_TRUE(platform_.windows.IsLoaded(c.window));
+  ASSERT_TRUE(platform_.windows.IsLoaded(c.window));
+  EXPECT_EQ(Shown(c), c.refused);
   pave::testing::SavePng(w, std::string("ok_as_save_") + c.name + ".png");
 
-  // Closed by its title bar: the data set is as the file has it.
+  // Closed by its title bar: the data set is as it was before.
   Window(c.window).close();
-  for (const char* open : {kind::kGridSingle, kind::kGridMulti, kind::kGridMain, kind::kGridMainSlab,
-                           kind::kGridSlabLayer, kind::kPeriod, kind::kSlabChooser})
-    if (auto* left = dynamic_cast<QWidget*>(platform_.windows.Find(open))) left->close();
-  Press(c.editor, "cmdSave");
-  EXPECT_EQ(FileText(data_dir + std::string(c.file) + ".DAT"), ExampleText(c.file));
+  CloseLeftWindows();
+  EXPECT_EQ(Saved(c), before_ok);
+  if (c.prepare == nullptr) {
+    EXPECT_EQ(before_ok, ExampleText(c.file));
+  }
 
-  // Save holds the value in the same words.
+  // A value the rule holds is taken.
+  c.open(*this);
+  TypeAt(c, c.valid);
+  const std::size_t taken = platform_.messages.Texts().size();
+  Confirm(c);
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.window)) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().size(), taken) << ::testing::PrintToString(platform_.messages.Texts());
+  CloseLeftWindows();
+
+  // Save holds the refused value in the same words.
   c.store();
   const std::optional<std::string> saved =
       c.editor == std::string_view(kSlab) ? AnalysisRefusal() : LayeredValueRefusal();
@@ -79,158 +136,341 @@ TEST_P(OkAsSaveTest, TheOkRefusesWithTheWordsOfSaveAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Editors, OkAsSaveTest,
     ::testing::Values(
-        SaveRefusalCase{"CurlingFmaxZero", kSlab, "SLA1",
-                        [](OkAsSaveTest& t) {
-                          t.Menu(kSlab, "mnuCurling");
-                          t.Fill(kind::kCurling, "txtFmax", "0");
-                        },
-                        kind::kCurling, "FMAX is 0 in., which should be above 0 in.",
+        SaveRefusalCase{"CurlingFmaxZero", kSlab, "SLA1", {},
+                        [](OkAsSaveTest& t) { t.Menu(kSlab, "mnuCurling"); },
+                        kind::kCurling, {"txtFmax"}, "0", "1", "FMAX is 0 in., which should be above 0 in.",
                         [] { gSlabCurling(1, curl::kFMAX) = 0; }},
-        SaveRefusalCase{"XCoordinatesNotIncreasing", kSlab, "SLA1",
+        SaveRefusalCase{"XCoordinatesNotIncreasing", kSlab, "SLA1", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuSlab");
                           t.Menu(kind::kSlabData, "mnuXcoordinate");
                           t.Press(kind::kSlabChooser, "cmdSlab1");
-                          TypeAt(t.Grid(kind::kGridSingle), 2, 1, "-5");
                         },
-                        kind::kGridSingle, "the x coordinates of slab 1 do not increase from node to node.",
+                        kind::kGridSingle, {nullptr, 2, 1}, "-5", "6",
+                        "the x coordinates of slab 1 do not increase from node to node.",
                         [] { gSlabX(1, 1, 2) = -5; }},
-        SaveRefusalCase{"SlabLayerModulusZero", kSlab, "SLA1",
+        SaveRefusalCase{"SlabLayerModulusZero", kSlab, "SLA1", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuSlab");
                           t.Menu(kind::kSlabData, "mnuProperties");
-                          TypeAt(t.Grid(kind::kGridSlabLayer), 1, 3, "0");
                         },
-                        kind::kGridSlabLayer, "YM of slab layer 1 should not be 0.",
+                        kind::kGridSlabLayer, {nullptr, 1, 3}, "0", "3000000", "YM of slab layer 1 should not be 0.",
                         [] { gSlabLayerProps(1, 1, 3) = 0; }},
-        SaveRefusalCase{"FoundationLayerModulusZero", kSlab, "SLA5",
+        SaveRefusalCase{"FoundationLayerModulusZero", kSlab, "SLA5", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuFoundation");
                           DoubleClickCell(t.Grid(kind::kGridMainSlab), 1, 1);
-                          TypeAt(t.Grid(kind::kGridMulti), 1, 2, "0");
                         },
-                        kind::kGridMulti, "E of foundation layer 1 should not be 0.",
+                        kind::kGridMulti, {nullptr, 1, 2}, "0", "20000", "E of foundation layer 1 should not be 0.",
                         [] { gSlabFoundLayers(1, 1, 2) = 0; }},
-        SaveRefusalCase{"SolidModulusNegative", kSlab, "SLA3",
-                        [](OkAsSaveTest& t) {
-                          t.Menu(kSlab, "mnuFoundation");
-                          t.Fill(kind::kSolid, "txtYms", "-5");
-                        },
-                        kind::kSolid, "YMS is -5, which should be greater than 0.",
+        SaveRefusalCase{"SolidModulusNegative", kSlab, "SLA3", {},
+                        [](OkAsSaveTest& t) { t.Menu(kSlab, "mnuFoundation"); },
+                        kind::kSolid, {"txtYms"}, "-5", "15000", "YMS is -5, which should be greater than 0.",
                         [] { gSlabSolid(1, 1) = -5; }},
-        SaveRefusalCase{"JointShearSpringNegative", kSlab, "SLA5",
-                        [](OkAsSaveTest& t) {
-                          t.Menu(kSlab, "mnuJoint");
-                          TypeAt(t.Grid(kind::kGridMain), 1, 1, "-1");
-                        },
-                        kind::kGridMain, "SPCON1 of joint 1 is -1, which should not be negative.",
+        SaveRefusalCase{"JointShearSpringNegative", kSlab, "SLA5", {},
+                        [](OkAsSaveTest& t) { t.Menu(kSlab, "mnuJoint"); },
+                        kind::kGridMain, {nullptr, 1, 1}, "-1", "5000",
+                        "SPCON1 of joint 1 is -1, which should not be negative.",
                         [] { gSlabJoints(1, 1, 1) = -1; }},
-        SaveRefusalCase{"AdjustmentFactorZero", kSlab, "SLA4",
-                        [](OkAsSaveTest& t) {
-                          t.Menu(kSlab, "mnuAdjust");
-                          TypeAt(t.Grid(kind::kGridSingle), 1, 1, "0");
-                        },
-                        kind::kGridSingle, "FSAF of period 1 is 0, which should be greater than 0.",
+        SaveRefusalCase{"AdjustmentFactorZero", kSlab, "SLA4", {},
+                        [](OkAsSaveTest& t) { t.Menu(kSlab, "mnuAdjust"); },
+                        kind::kGridSingle, {nullptr, 1, 1}, "0", "1",
+                        "FSAF of period 1 is 0, which should be greater than 0.",
                         [] { gSlabFSAF(1, 1) = 0; }},
-        SaveRefusalCase{"RadialPointNegative", kLayered, "LAY2",
+        SaveRefusalCase{"RadialPointNegative", kLayered, "LAY2", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuLoad");
                           DoubleClickCell(t.Grid(kind::kGridMain), 1, 1);
-                          TypeAt(t.Grid(kind::kGridSingle), 1, 1, "-10");
                         },
-                        kind::kGridSingle, "RC of point 1 of load group 1 is -10, which should not be negative.",
+                        kind::kGridSingle, {nullptr, 1, 1}, "-10", "0",
+                        "RC of point 1 of load group 1 is -10, which should not be negative.",
                         [] { gLayeredRC(1, 1, 1) = Value(-10.0); }},
-        SaveRefusalCase{"LayerModulusZero", kLayered, "LAY1",
+        SaveRefusalCase{"LayerModulusZero", kLayered, "LAY1", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuModuli");
                           t.Press(kind::kPeriod, "cmdPeriod1");
-                          TypeAt(t.Grid(kind::kGridSingle), 2, 1, "0");
                         },
-                        kind::kGridSingle, "E of layer 2 of period 1 is 0, which should be greater than 0.",
+                        kind::kGridSingle, {nullptr, 2, 1}, "0", "23000",
+                        "E of layer 2 of period 1 is 0, which should be greater than 0.",
                         [] { gLayeredE(1, 1, 2) = Value(0.0); }},
-        SaveRefusalCase{"ArrangementJointBeyondJoints", kSlab, "SLA5",
+        SaveRefusalCase{"ModulusZeroBesideTheViscoelasticLayer", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuModuli");
+                          t.Press(kind::kPeriod, "cmdPeriod1");
+                        },
+                        kind::kGridSingle, {nullptr, 2, 1}, "0", "7500",
+                        "E of layer 2 of period 1 is 0, which should be greater than 0 for a layer that is not "
+                        "viscoelastic.",
+                        [] { gLayeredE(1, 1, 2) = Value(0.0); }},
+        SaveRefusalCase{"ArrangementJointBeyondJoints", kSlab, "SLA5", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuSlab");
                           t.Menu(kind::kSlabData, "mnuArrangement");
-                          TypeAt(t.Grid(kind::kGridMulti), 1, 3, "9");
                         },
-                        kind::kGridMulti, "JONO1 of slab 1 is 9, which is not a joint 0 to 4.",
+                        kind::kGridMulti, {nullptr, 1, 3}, "9", "0",
+                        "JONO1 of slab 1 is 9, which is not a joint 0 to 4.",
                         [] { gSlabArrangement(1, 1, 3) = 9; }},
-        SaveRefusalCase{"LoadedAreaWithoutWidth", kSlab, "SLA6",
+        SaveRefusalCase{"LoadedAreaWithoutWidth", kSlab, "SLA6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuUniform");
                           DoubleClickCell(t.Grid(kind::kGridMainSlab), 1, 1);
-                          TypeAt(t.Grid(kind::kGridMulti), 1, 3, "0");
                         },
-                        kind::kGridMulti,
+                        kind::kGridMulti, {nullptr, 1, 3}, "0", "600",
                         "loaded area 1 of load group 1 (x from 0 to 0, y from 0 to 10) has no width: XL2 should be "
                         "greater than XL1.",
                         [] { gSlabLoadAreas(1, 1, 1, 3) = Value(0.0); }},
-        SaveRefusalCase{"RaftForceOffTheNodes", kSlab, "SLA6",
+        SaveRefusalCase{"RaftForceOffTheNodes", kSlab, "SLA6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuRaft");
                           DoubleClickCell(t.Grid(kind::kGridMainSlab), 1, 1);
-                          TypeAt(t.Grid(kind::kGridSingle), 1, 1, "111");
                         },
-                        kind::kGridSingle, "NN 1 is node 111, which is not one of the nodes 1 to 110.",
+                        kind::kGridSingle, {nullptr, 1, 1}, "111", "110",
+                        "NN 1 is node 111, which is not one of the nodes 1 to 110.",
                         [] { gSlabNodalLoads(1, 1, 1, 1) = 111; }},
-        SaveRefusalCase{"SymmetryNodeTwice", kSlab, "SLA6",
+        SaveRefusalCase{"SymmetryNodeTwice", kSlab, "SLA6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuOptional");
                           t.Menu(kind::kOptional, "mnuNsy");
-                          TypeAt(t.Grid(kind::kGridSingle), 2, 1, "1");
                         },
-                        kind::kGridSingle,
+                        kind::kGridSingle, {nullptr, 2, 1}, "1", "11",
                         "NODSY 2 is node 1, which NODSY 1 names already: a node named twice leaves another out.",
                         [] { gSlabNODSY(1, 2) = 1; }},
-        SaveRefusalCase{"AdditionalSubgradeModulusNegative", kSlab, "SLA1",
+        SaveRefusalCase{"AdditionalSubgradeModulusNegative", kSlab, "SLA1", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kSlab, "mnuFoundation");
                           TypeAt(t.Grid(kind::kGridMainSlab), 1, 2, "1");
                           TypeAt(t.Grid(kind::kGridSingle), 1, 1, "1");
-                          TypeAt(t.Grid(kind::kGridSingle), 1, 2, "-5");
                         },
-                        kind::kGridSingle, "SUBMOD 1 is -5, which should not be negative.",
+                        kind::kGridSingle, {nullptr, 1, 2}, "-5", "100",
+                        "SUBMOD 1 is -5, which should not be negative.",
                         [] {
                           gSlabLiquid(1, 2) = Value(1.0);
                           gSlabAddSubmod(1, 1, 1) = Value(1.0);
                           gSlabAddSubmod(1, 1, 2) = Value(-5.0);
                         }},
-        SaveRefusalCase{"LayerPoissonAboveHalf", kLayered, "LAY6",
-                        [](OkAsSaveTest& t) {
-                          t.Menu(kLayered, "mnuLayer");
-                          TypeAt(t.Grid(kind::kGridMulti), 1, 2, ".6");
-                        },
-                        kind::kGridMulti, "PR of layer 1 is .6, which should be from 0 to 0.5.",
+        SaveRefusalCase{"LayerPoissonAboveHalf", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) { t.Menu(kLayered, "mnuLayer"); },
+                        kind::kGridMulti, {nullptr, 1, 2}, ".6", ".4",
+                        "PR of layer 1 is .6, which should be from 0 to 0.5.",
                         [] { gLayeredLayer(1, 1, 2) = Value(0.6); }},
-        SaveRefusalCase{"CreepTimesNotRising", kLayered, "LAY6",
+        SaveRefusalCase{"CreepTimesNotRising", kLayered, "LAY6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuViscoelastic");
                           t.Menu(kind::kViscoMenu, "mnuDuration");
-                          TypeAt(t.Grid(kind::kGridSingle), 2, 1, ".001");
                         },
-                        kind::kGridSingle,
+                        kind::kGridSingle, {nullptr, 2, 1}, ".001", ".002",
                         "TYME 2 is .001 sec, which should be greater than TYME 1, .001 sec: the creep times follow "
                         "one another.",
                         [] { gLayeredTYME(1, 2) = Value(0.001); }},
-        SaveRefusalCase{"BottomOfTheLastLayer", kLayered, "LAY6",
+        SaveRefusalCase{"BottomOfTheLastLayer", kLayered, "LAY6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuDamage");
                           t.Menu(kind::kLayeredDamage, "mnuBottom");
-                          TypeAt(t.Grid(kind::kGridMulti), 1, 1, "3");
                         },
-                        kind::kGridMulti,
+                        kind::kGridMulti, {nullptr, 1, 1}, "3", "2",
                         "LNBT of bottom tension sequence 1 is 3, which should be a layer from 1 to 2: the last layer "
                         "has no bottom.",
                         [] { gLayeredBottom(1, 1, 1) = Value(3.0); }},
-        SaveRefusalCase{"NoPeriod", kLayered, "LAY1",
+        SaveRefusalCase{"NoPeriod", kLayered, "LAY1", {},
+                        [](OkAsSaveTest& t) { t.Menu(kLayered, "mnuGeneral"); },
+                        kind::kLayeredGeneral, {"txtNpy"}, "0", "1", "NPY is 0, which should be at least 1.",
+                        [] { gLayeredGeneral(1, gen::NPY) = 0; }},
+        SaveRefusalCase{"RuptureModulusZero", kSlab, "SLA4", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuDamage");
+                          t.Menu(kind::kSlabDamage, "mnuFatigue");
+                        },
+                        kind::kGridSlabLayer, {nullptr, 1, 1}, "0", "650",
+                        "PMR of slab layer 1 is 0, which should be greater than 0.",
+                        [] { gSlabFatigue(1, 1, 1) = 0; }},
+        SaveRefusalCase{"SlabRepetitionsNegative", kSlab, "SLA4", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuDamage");
+                          t.Menu(kind::kSlabDamage, "mnuVolume");
+                          t.Press(kind::kPeriod, "cmdPeriod1");
+                        },
+                        kind::kGridSingle, {nullptr, 1, 1}, "-1", "100",
+                        "TNLR of load group 1 in period 1 is -1, which should not be negative.",
+                        [] { gSlabTNLR(1, 1, 1) = Value(-1.0); }},
+        SaveRefusalCase{"AdditionalThicknessNegative", kSlab, "SLA1",
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuGeneral");
+                          t.Fill(kind::kSlabGeneral, "TxtNat1", "1");
+                          t.Press(kind::kSlabGeneral, "cmdOk");
+                          t.Menu(kSlab, "mnuOptional");
+                          t.Menu(kind::kOptional, "mnuNat1");
+                          TypeAt(t.Grid(kind::kGridSingle), 1, 1, "25");
+                          TypeAt(t.Grid(kind::kGridSingle), 1, 2, "2");
+                          ClickOk(t.Grid(kind::kGridSingle));
+                        },
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuOptional");
+                          t.Menu(kind::kOptional, "mnuNat1");
+                        },
+                        kind::kGridSingle, {nullptr, 1, 2}, "-1", "3",
+                        "T of additional thickness 1 of slab layer 1 is -1, which should be greater than 0.",
+                        [] { gSlabAddT1(1, 1, 2) = Value(-1.0); }},
+        SaveRefusalCase{"GapOffTheNodes", kSlab, "SLA5", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuOptional");
+                          t.Menu(kind::kOptional, "mnuNgap");
+                        },
+                        kind::kGridSingle, {nullptr, 1, 1}, "37", "2",
+                        "NG of gap 1 is node 37, which is not one of the nodes 1 to 36.",
+                        [] { gSlabGaps(1, 1, 1) = Value(37.0); }},
+        SaveRefusalCase{"InterfaceCodeTwo", kLayered, "LAY1",
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuGeneral");
-                          t.Fill(kind::kLayeredGeneral, "txtNpy", "0");
+                          t.Fill(kind::kLayeredGeneral, "txtNbond", "0");
+                          t.Press(kind::kLayeredGeneral, "cmdOk");
                         },
-                        kind::kLayeredGeneral, "NPY is 0, which should be at least 1.",
-                        [] { gLayeredGeneral(1, gen::NPY) = 0; }}),
+                        [](OkAsSaveTest& t) { t.Menu(kLayered, "mnuInterface"); },
+                        kind::kGridSingle, {nullptr, 1, 1}, "2", "1",
+                        "INT of interface 1 is 2, which should be 0 or 1.",
+                        [] { gLayeredINT(1, 1) = 2; }},
+        SaveRefusalCase{"NonlinearLayerTwice", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuNonlinear");
+                          t.Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+                        },
+                        kind::kGridMain, {nullptr, 2, 1}, "2", "3",
+                        "LAYNO of nonlinear layer 2 is 2, which should differ from nonlinear layer 1: a layer named "
+                        "twice takes two laws and leaves the layer meant linear.",
+                        [] { gLayeredNonseasonal(1, 2, 1) = Value(2.0); }},
+        SaveRefusalCase{"SeasonalModulusNegative", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuNonlinear");
+                          t.Menu(kind::kNonlinearMenu, "mnuSeasonal");
+                          t.Press(kind::kLayerChooser, "cmdLayer1");
+                        },
+                        kind::kGridSingle, {nullptr, 1, 2}, "-5", "7500",
+                        "K1 of nonlinear layer 2 of period 1 is -5 psi, which should be from 1 to 1E+10 psi.",
+                        [] { gLayeredSeasonal(1, 1, 1, 2) = Value(-5.0); }},
+        SaveRefusalCase{"CreepFalling", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuViscoelastic");
+                          t.Menu(kind::kViscoMenu, "mnuCreep");
+                          t.Press(kind::kLayerChooser, "cmdLayer1");
+                        },
+                        kind::kGridSingle, {nullptr, 2, 1}, "1E-07", "9E-07",
+                        "CREEP 2 of viscoelastic layer 1 is .0000001 1/psi, which should not be less than CREEP 1, "
+                        "8.114E-07 1/psi: a creep compliance does not fall with time.",
+                        [] { gLayeredCREEP(1, 1, 2) = 1E-07f; }},
+        SaveRefusalCase{"TemperatureBelowAbsoluteZero", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuViscoelastic");
+                          t.Menu(kind::kViscoMenu, "mnuTemperature");
+                          t.Press(kind::kPeriod, "cmdPeriod1");
+                        },
+                        kind::kGridSingle, {nullptr, 1, 1}, "-500", "60",
+                        "TEMP of viscoelastic layer 1 of period 1 is -500 F, which should be at least -459.67 F.",
+                        [] { gLayeredTEMP(1, 1, 1) = Value(-500.0); }},
+        SaveRefusalCase{"DeformationCoefficientNegative", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuDamage");
+                          t.Menu(kind::kLayeredDamage, "mnuTop");
+                        },
+                        kind::kGridMulti, {nullptr, 1, 2}, "-1", "1.365E-09",
+                        "FT4 of top compression layer 3 is -1, which should be from 1E-20 to 1E+20.",
+                        [] { gLayeredTop(1, 1, 2) = -1; }}),
     [](const ::testing::TestParamInfo<SaveRefusalCase>& info) { return std::string(info.param.name); });
+
+// A rule that holds only under another form's setting (a damage analysis for the moduli of rupture
+// and the repetitions): the OK takes the value while the setting leaves it unread, as Save does, and
+// once the setting is changed Save refuses it, naming it.
+class OkUnderSettingTest;
+using SettingStep = std::function<void(OkUnderSettingTest&)>;
+
+struct SettingCase {
+  const char* name;
+  const char* editor;
+  const char* file;
+  SettingStep open;     // switches the setting off and opens the table from the menu left open
+  const char* window;
+  int row, col;
+  const char* value;
+  SettingStep leave;    // closes the menus left open
+  SettingStep restore;  // switches the setting on again
+  const char* saved;    // Save's message
+};
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
+
+class OkUnderSettingTest : public EditorsTest, public ::testing::WithParamInterface<SettingCase> {
+ public:
+  using EditorsTest::Fill;
+  using EditorsTest::Menu;
+  using EditorsTest::Press;
+  // The General form with one box changed.
+  void General(const char* editor, const char* box, const std::string& value) {
+    const char* form = editor == std::string_view(kSlab) ? kind::kSlabGeneral : kind::kLayeredGeneral;
+    Menu(editor, "mnuGeneral");
+    Fill(form, box, value);
+    Press(form, "cmdOk");
+    ASSERT_FALSE(platform_.windows.IsLoaded(form)) << ::testing::PrintToString(platform_.messages.Texts());
+  }
+};
+
+TEST_P(OkUnderSettingTest, TakenWhereTheSettingLeavesItUnreadAndNamedBySaveOnceItIsRead) {
+  const SettingCase& c = GetParam();
+  OpenExample(c.editor, c.file);
+  c.open(*this);
+  const std::size_t before = platform_.messages.Texts().size();
+  TypeAt(Grid(c.window), c.row, c.col, c.value);
+  ClickOk(Grid(c.window));
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.window)) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().size(), before) << ::testing::PrintToString(platform_.messages.Texts());
+  c.leave(*this);
+  c.restore(*this);
+  Press(c.editor, "cmdSave");
+  EXPECT_EQ(platform_.messages.Texts().back(), c.saved);
+  EXPECT_EQ(FileText(data_dir + std::string(c.file) + ".DAT"), ExampleText(c.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, OkUnderSettingTest,
+    ::testing::Values(
+        SettingCase{"SlabRuptureModulus", kSlab, "SLA4",
+                    [](OkUnderSettingTest& t) {
+                      t.Menu(kSlab, "mnuDamage");
+                      t.General(kSlab, "txtNdama", "0");
+                      t.Menu(kind::kSlabDamage, "mnuFatigue");
+                    },
+                    kind::kGridSlabLayer, 1, 1, "0",
+                    [](OkUnderSettingTest& t) { t.Press(kind::kSlabDamage, "cmdOk"); },
+                    [](OkUnderSettingTest& t) { t.General(kSlab, "txtNdama", "1"); },
+                    "Data Set 1: PMR of slab layer 1 is 0, which should be greater than 0. Please correct it by "
+                    "clicking the Damage menu.  The file has not been saved."},
+        SettingCase{"SlabRepetitions", kSlab, "SLA4",
+                    [](OkUnderSettingTest& t) {
+                      t.Menu(kSlab, "mnuDamage");
+                      t.General(kSlab, "txtNdama", "0");
+                      t.Menu(kind::kSlabDamage, "mnuVolume");
+                      t.Press(kind::kPeriod, "cmdPeriod2");
+                    },
+                    kind::kGridSingle, 3, 1, "-1",
+                    [](OkUnderSettingTest& t) {
+                      t.Press(kind::kPeriod, "cmdOK");
+                      t.Press(kind::kSlabDamage, "cmdOk");
+                    },
+                    [](OkUnderSettingTest& t) { t.General(kSlab, "txtNdama", "1"); },
+                    "Data Set 1: TNLR of load group 3 in period 2 is -1, which should not be negative. Please "
+                    "correct it by clicking the Damage menu.  The file has not been saved."},
+        SettingCase{"LayeredRepetitions", kLayered, "LAY6",
+                    [](OkUnderSettingTest& t) {
+                      t.Menu(kLayered, "mnuDamage");
+                      t.General(kLayered, "txtNdama", "0");
+                      t.Menu(kind::kLayeredDamage, "mnuVolume");
+                      t.Press(kind::kPeriod, "cmdPeriod2");
+                    },
+                    kind::kGridSingle, 2, 1, "-1",
+                    [](OkUnderSettingTest& t) {
+                      t.Press(kind::kPeriod, "cmdOK");
+                      t.Press(kind::kLayeredDamage, "cmdOk");
+                    },
+                    [](OkUnderSettingTest& t) { t.General(kLayered, "txtNdama", "1"); },
+                    "Data Set 1: TNLR of load group 2 of period 2 is -1, which should not be negative.  The file has "
+                    "not been saved."}),
+    [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pave::testing

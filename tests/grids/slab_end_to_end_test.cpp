@@ -74,15 +74,17 @@ TEST_F(SlabEndToEndTest, Example1FromFileNew) {
           {"0", "0", "1", "1", "1", "0", "1", "0", "49", "0", "7", "7", "0", "0", "0", "0"});
   // The example's slab weighs nothing and has no modulus of rupture: the weight is reached with NWT
   // at 1 and the modulus of rupture through the damage menu (which wants three print nodes), both
-  // switched off again afterwards.
+  // switched off again afterwards. A damage analysis refuses a modulus of rupture of 0, so the table
+  // is opened from the damage form left open while the damage analysis is switched off.
   Curling({"0", "0", "0", "1", "1", "1", "20", ".000005", ".001", "1"});
   General("CURLING OF SLAB WITH FULL CONTACT ON LIQUID FOUNDATION", {"0", "1", "1", "1", "1", "0", "1", "0", "49", "3"});
   Menu(kEditor, "mnuDamage");
+  General("CURLING OF SLAB WITH FULL CONTACT ON LIQUID FOUNDATION", {"0", "0", "1", "1", "1", "0", "1", "0", "49", "0"});
   Menu(kind::kSlabDamage, "mnuFatigue");
   Cells(kind::kGridSlabLayer, {"0"});
   Ok(kind::kGridSlabLayer);
+  ASSERT_FALSE(platform_.windows.IsLoaded(kind::kGridSlabLayer)) << ::testing::PrintToString(platform_.messages.Texts());
   Press(kind::kSlabDamage, "cmdOk");
-  General("CURLING OF SLAB WITH FULL CONTACT ON LIQUID FOUNDATION", {"0", "0", "1", "1", "1", "0", "1", "0", "49", "0"});
   Menu(kEditor, "mnuSlab");
   Menu(kind::kSlabData, "mnuArrangement");
   Cells(kind::kGridMulti, {"7", "7"});
