@@ -349,10 +349,13 @@ std::vector<std::vector<double>> NilHeldMotions(const SlabState& s, const std::v
 
 namespace {
 
-// Whether joint J holds its two slabs together whatever their deflections F (equation order): springs
-// without a gap, a moment spring, or dowels that bear beyond their gap as the joint table shows it.
-bool JointHolds(const SlabState& s, int J) {
-  if (s.GDC(J) == 0 || s.SPCON(2, J) != 0) return true;
+// Whether joint J holds its two slabs together whatever their deflections: springs without a gap, or
+// a moment spring.
+bool JointAlwaysHolds(const SlabState& s, int J) { return s.GDC(J) == 0 || s.SPCON(2, J) != 0; }
+
+// Whether a dowel of joint J bears beyond its gap in the deflections F (equation order), as the joint
+// table shows it.
+bool DowelsBear(const SlabState& s, int J) {
   const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
   for (int K = 1; K <= line.pairs; ++K) {
     const int m1 = s.ISNN(1, J) + (K - 1) * line.step1, m2 = s.ISNN(2, J) + (K - 1) * line.step2;
@@ -371,9 +374,9 @@ bool SlabLoaded(const SlabState& s, int k) {
   return false;
 }
 
-}  // namespace
-
-LooseSlab SlabHeldByNothing(const SlabState& s) {
+// The first slab of a group that carries no load with a joint that does not hold (`holds(J)`).
+template <class Holds>
+LooseSlab LooseSlabOf(const SlabState& s, Holds holds) {
   const int slabs = Count(s.NSLAB), joints = Count(s.NJOINT);
   // Without contact cycles every node stays on the foundation, which holds it either way.
   if (slabs < 2 || s.NCYCLE == 1) return {};
@@ -386,7 +389,7 @@ LooseSlab SlabHeldByNothing(const SlabState& s) {
     return k;
   };
   for (int J = 1; J <= joints; ++J)
-    if (JointHolds(s, J)) {
+    if (holds(J)) {
       const int a = root(s.NSJ(1, J)), b = root(s.NSJ(2, J));
       group[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
     }
@@ -396,9 +399,19 @@ LooseSlab SlabHeldByNothing(const SlabState& s) {
   for (int k = 1; k <= slabs; ++k) {
     if (loaded[static_cast<std::size_t>(root(k))]) continue;
     for (int J = 1; J <= joints; ++J)
-      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !JointHolds(s, J)) return {k, J};
+      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !holds(J)) return {k, J};
   }
   return {};
+}
+
+}  // namespace
+
+LooseSlab SlabHeldByNothing(const SlabState& s) {
+  return LooseSlabOf(s, [&](int J) { return JointAlwaysHolds(s, J) || DowelsBear(s, J); });
+}
+
+LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
+  return LooseSlabOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
 }
 
 }  // namespace pave::slab
