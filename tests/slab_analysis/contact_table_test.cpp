@@ -100,9 +100,9 @@ std::vector<Problem> Problems() {
       Make(2, 2, Joint::kDoweled, Foundation::kSolid, true, true),
       Make(2, 2, Joint::kGap, Foundation::kLayered, false, true),
       Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false),
-      // Weightless slabs beyond dowels with a gap on a liquid: the middle slab of the row rests on its
-      // joint with slab 1, turning up from it, and the third follows it within its dowels' gap,
-      // carrying nothing.
+      // Weightless slabs beyond dowels with a gap on a liquid: slab 2 rests on its joint with slab 1,
+      // turning up from it until a node of its next grid line touches at nil reaction; the third slab
+      // of the row follows slab 2 within its dowels' gap, carrying nothing.
       Make(2, 1, Joint::kGap, Foundation::kLiquid, false, false),
       HeldByNothing(Make(3, 1, Joint::kGap, Foundation::kLiquid, true, false)),
       Make(1, 1, Joint::kDoweled, Foundation::kSolid, true, true),
@@ -251,16 +251,7 @@ const Answer& Reference(const Problem& p) {
 // Cases that do not meet the table yet, and how they fail in the six runs of each (two builds, three
 // numberings).
 const std::map<std::string, std::string>& KnownOpen() {
-  // Slab 2, pressed down at the middle of its joint by the one dowel that bears, turns up from the
-  // joint: the middle node of its next grid line touches at nil reaction. That node pulls, and a
-  // liquid's contact is not finished with the dowels' gaps as unknowns.
-  static const std::string kTurnOnGapDowels =
-      "the node of slab 2 that touches at nil reaction beside the bearing dowel pulls by 0.38 to 1.27 lb by the numbering; the contact on a liquid is not finished with the dowels' gaps as unknowns";
-  static const std::map<std::string, std::string> open = {
-      {"PairGapLiquidWeightless_AllIn", kTurnOnGapDowels},        {"PairGapLiquidWeightless_AllOut", kTurnOnGapDowels},
-      {"PairGapLiquidWeightless_Slab1JointOut", kTurnOnGapDowels}, {"PairGapLiquidWeightless_Slab2JointOut", kTurnOnGapDowels},
-      {"PairGapLiquidWeightless_Random1", kTurnOnGapDowels},      {"PairGapLiquidWeightless_Random2", kTurnOnGapDowels},
-  };
+  static const std::map<std::string, std::string> open = {};
   return open;
 }
 
