@@ -59,12 +59,12 @@ std::vector<double> Times(const std::vector<double>& a, const std::vector<double
   return y;
 }
 
-// A pair of nodes facing each other across a joint: its shear spring and moment spring as the band
-// holds them, and whether the band holds their coupling (beyond it the solution passes carry it).
+// A pair of nodes facing each other across a joint, its shear spring as the band holds it, and
+// whether the band holds their coupling (beyond it the solution passes carry it).
 struct JointPair {
   int joint;
   std::size_t p, q;  // from 0
-  double shear, moment;
+  double shear;
   bool inBand;
 };
 
@@ -75,35 +75,28 @@ std::vector<JointPair> JointPairs(const SlabRun& r) {
   for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
     const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
     for (int K = 1; K <= line.pairs; ++K) {
-      const int m = s.NJN(J) + K;
       const long p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
       pairs.push_back({J, static_cast<std::size_t>(p - 1), static_cast<std::size_t>(q - 1),
-                       static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, m)),
-                       static_cast<float>(static_cast<double>(s.SPCON(line.momentDegree, J)) * s.JNT(line.momentDegree, m)),
+                       static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + K)),
                        std::labs(q - p) < bandNodes});
     }
   }
   return pairs;
 }
 
-// The slabs' stiffness condensed on the vertical deflections, as the band holds it, made the slabs'
-// own with their joints: a shear spring whose coupling lies beyond the band gets it, and the springs of
-// the dowels with a gap leave it (as far as the band holds them), for their forces are unknowns of the
-// problem. The dowels with a gap, with the joint of each.
+// The springs of the dowels with a gap taken out of the slabs' condensed stiffness (the band holds
+// them whole), for their forces are unknowns of the problem; the dowels, with the joint of each.
 std::vector<ContactDowel> TakeDowelsOut(const SlabState& s, const std::vector<JointPair>& pairs,
                                         std::vector<double>& stiffness, std::vector<int>& joints) {
   const auto n = static_cast<std::size_t>(Count(s.NNODE));
   std::vector<ContactDowel> dowels;
   for (const JointPair& j : pairs) {
     const double k = j.shear;
-    if (k == 0) continue;
-    if (s.GDC(j.joint) <= 0) {
-      if (!j.inBand) stiffness[j.p * n + j.q] -= k, stiffness[j.q * n + j.p] -= k;
-      continue;
-    }
+    if (k == 0 || s.GDC(j.joint) <= 0) continue;
     stiffness[j.p * n + j.p] -= k;
     stiffness[j.q * n + j.q] -= k;
-    if (j.inBand) stiffness[j.p * n + j.q] += k, stiffness[j.q * n + j.p] += k;
+    stiffness[j.p * n + j.q] += k;
+    stiffness[j.q * n + j.p] += k;
     dowels.push_back({j.p, j.q, k, s.GDC(j.joint)});
     joints.push_back(j.joint);
   }
@@ -132,9 +125,9 @@ bool ComplementarityApplies(const SlabRun& r) {
   const int nnode = Count(s.NNODE);
   for (int n = 1; n <= nnode; ++n)
     if (s.PCOMP(n) != 0) return false;
-  // A moment spring beyond the band couples rotations, which the problem does not hold.
+  // A joint's coupling beyond the band is carried by the solution passes, not by the system condensed.
   for (const JointPair& j : JointPairs(r))
-    if (!j.inBand && j.moment != 0) return false;
+    if (!j.inBand) return false;
   return true;
 }
 
@@ -165,11 +158,12 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
   // The loads condensed on the vertical deflections, f = G^-1 wf, and the slabs' own stiffness S,
   // G^-1 less the foundation's terms the band holds.
   const std::vector<double> f = Times(stiffness, wf);
-  const long bandNodes = SolvedBand(r) / 3;
+  // The nodes apart whose coupling the band as solved holds (the whole once it is solved whole).
+  const long reach = SolvedBand(r) / 3;
   const long avail = static_cast<long>(s.AVAIL);
   for (int I = 1; I <= nnode; ++I)
     for (int J = 1; J <= nnode; ++J)
-      if (s.NCON(I) == 0 && s.NCON(J) == 0 && std::labs(J - I) < bandNodes)
+      if (s.NCON(I) == 0 && s.NCON(J) == 0 && std::labs(J - I) < reach)
         stiffness[static_cast<std::size_t>(I - 1) * n + static_cast<std::size_t>(J - 1)] -= PackedEntry(s, avail, I, J);
   std::vector<int> joints;
   const std::vector<ContactDowel> dowels = TakeDowelsOut(s, JointPairs(r), stiffness, joints);

@@ -11,10 +11,12 @@
 // c the initial gaps that count, F the flexibility of the foundation (by the points where slabs meet,
 // over the foundation factor), f the loads condensed on the vertical deflections. C is found from the
 // system the cycle solved (slabs, joints and foundation under the nodes in contact), whose inverse
-// less the foundation's stiffness is the slabs' own condensed stiffness S; a slab free to move along a
-// rigid motion leaves S singular there, and a vanishing spring at every node (a share of the largest
-// diagonal) makes it definite: along such a motion the slabs rest where they lift least. The problem
-// is solved in double precision (complementarity.h), from the contact the cycles stopped in.
+// less the foundation's stiffness (as far as the band solved holds it) is the slabs' own condensed
+// stiffness S (without the springs of the dowels with a gap, whose forces are unknowns); a slab free
+// to move along a rigid motion leaves S singular there, and a vanishing spring at every node (a share
+// of the largest diagonal) makes it definite: along such a motion the slabs rest where they lift
+// least. The problem is solved in double precision (complementarity.h), from the contact the cycles
+// stopped in.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +28,8 @@ class SlabRun;
 struct SlabState;
 
 // Whether the contact of the problem can be finished so: a solid or layered foundation whose contact
-// is found by cycles, without precompressions, and without a moment spring whose coupling lies beyond
-// the band of the equations.
+// is found by cycles, without precompressions, and with every joint's coupling in the band of the
+// equations as they are solved.
 bool ComplementarityApplies(const SlabRun& r);
 
 // The answer of the complementarity problem. The dowels of a joint with a gap (GDC) are unknowns of

@@ -17,6 +17,7 @@
 #include "weightless_outcome.h"
 #include "common/number_format.h"
 #include "support/jointed_slabs.h"
+#include "support/slab_layout.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -144,6 +145,32 @@ TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerStopOnTheSlabsThatCarry
       EXPECT_EQ(run.host.messages.front().rfind("SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
           << what << ": " << run.host.messages.front();
     }
+}
+
+// Four slabs with their weight at a corner on a solid, joined by dowels with a gap of .005 in.: the
+// problem formed at the first contact step is the same in both programs, whatever band each solves
+// (BRUNTOLA a part of it, which the foundation's terms it holds follow): the same reactions.
+TEST(ContactFinishTest, BothProgramsFormTheSameProblem) {
+  pave::testing::SlabLayout corner;
+  corner.cols = corner.rows = 2;
+  corner.joint = pave::testing::SlabLayout::Joint::kGap;
+  corner.gdc = .005;
+  std::vector<std::vector<double>> reactions;
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    SlabExtensions ext = DefaultSlabExtensions();
+    const SlabExtensions::Step contact = ext.SolCon;
+    ComplementaryAnswer answer;
+    ext.SolCon = [&](SlabRun& r) {
+      if (answer.flags.empty()) answer = ComplementaryContact(r);
+      contact(r);
+    };
+    const RunResult run = RunText(corner.Text({}), "CORNER", variant, "CORNER.DAT", ext);
+    ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+    reactions.push_back(answer.reactions);
+  }
+  ASSERT_EQ(reactions.front().size(), 101u);
+  ASSERT_EQ(reactions.back().size(), 101u);
+  for (std::size_t n = 1; n <= 100; ++n) EXPECT_NEAR(reactions.front()[n], reactions.back()[n], 0.05) << "node " << n;
 }
 
 }  // namespace
