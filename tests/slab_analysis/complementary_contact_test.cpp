@@ -113,6 +113,17 @@ std::string FourSlabsAtACorner(const std::vector<int>& notcon) {
   return t;
 }
 
+// A run of `text`, and the answer of its contact problem as the first contact step forms it.
+RunResult RunWithTheProblem(const std::string& text, const SlabVariant& variant, ComplementaryAnswer& answer) {
+  SlabExtensions ext = DefaultSlabExtensions();
+  const SlabExtensions::Step contact = ext.SolCon;
+  ext.SolCon = [&](SlabRun& r) {
+    if (answer.flags.empty()) answer = ComplementaryContact(r);
+    contact(r);
+  };
+  return RunText(text, "CORNER", variant, "CORNER.DAT", ext);
+}
+
 // The wheel, 9,000 lb centred at (175, 139) on slab 1, carried by nodes 20 (135, 144), 24 (180, 108) and
 // 25 (180, 144): moments about x = 180 and about y = 144.
 const std::map<int, double> kOnThreePoints = {{20, 9000.0 * 5 / 45}, {24, 9000.0 * 5 / 36}, {25, 9000.0 * (1 - 5.0 / 45 - 5.0 / 36)}};
@@ -124,15 +135,8 @@ TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerStopOnTheSlabsThatCarry
     for (const std::vector<int>& notcon : starts) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (const int n : notcon) what += " " + std::to_string(n);
-      // The answer of the problem, from the first guess as the first contact step has it.
-      SlabExtensions ext = DefaultSlabExtensions();
-      const SlabExtensions::Step contact = ext.SolCon;
       ComplementaryAnswer answer;
-      ext.SolCon = [&](SlabRun& r) {
-        if (answer.flags.empty()) answer = ComplementaryContact(r);
-        contact(r);
-      };
-      const RunResult run = RunText(FourSlabsAtACorner(notcon), "CORNER", variant, "CORNER.DAT", ext);
+      const RunResult run = RunWithTheProblem(FourSlabsAtACorner(notcon), variant, answer);
       ASSERT_EQ(answer.flags.size(), 101u) << what;
       for (int n = 1; n <= 100; ++n) {
         const auto on = kOnThreePoints.find(n);
@@ -157,14 +161,8 @@ TEST(ContactFinishTest, BothProgramsFormTheSameProblem) {
   corner.gdc = .005;
   std::vector<std::vector<double>> reactions;
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
-    SlabExtensions ext = DefaultSlabExtensions();
-    const SlabExtensions::Step contact = ext.SolCon;
     ComplementaryAnswer answer;
-    ext.SolCon = [&](SlabRun& r) {
-      if (answer.flags.empty()) answer = ComplementaryContact(r);
-      contact(r);
-    };
-    const RunResult run = RunText(corner.Text({}), "CORNER", variant, "CORNER.DAT", ext);
+    const RunResult run = RunWithTheProblem(corner.Text({}), variant, answer);
     ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
     reactions.push_back(answer.reactions);
   }
