@@ -6,11 +6,13 @@
 
 #include "slab_analysis/band_assembly.h"
 #include "slab_analysis/complementarity.h"
+#include "slab_analysis/contact_problem.h"
 #include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/precise_band.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
 
@@ -57,27 +59,79 @@ std::vector<double> Times(const std::vector<double>& a, const std::vector<double
   return y;
 }
 
+// A pair of nodes facing each other across a joint, its shear spring as the band holds it, and
+// whether the band holds their coupling (beyond it the solution passes carry it).
+struct JointPair {
+  int joint;
+  std::size_t p, q;  // from 0
+  double shear;
+  bool inBand;
+};
+
+std::vector<JointPair> JointPairs(const SlabRun& r) {
+  const SlabState& s = r.s;
+  const long bandNodes = SolvedBand(r) / 3;
+  std::vector<JointPair> pairs;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
+    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+    for (int K = 1; K <= line.pairs; ++K) {
+      const long p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
+      pairs.push_back({J, static_cast<std::size_t>(p - 1), static_cast<std::size_t>(q - 1),
+                       static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + K)),
+                       std::labs(q - p) < bandNodes});
+    }
+  }
+  return pairs;
+}
+
+// The springs of the dowels with a gap taken out of the slabs' condensed stiffness (the band holds
+// them whole), for their forces are unknowns of the problem; the dowels, with the joint of each.
+std::vector<ContactDowel> TakeDowelsOut(const SlabState& s, const std::vector<JointPair>& pairs,
+                                        std::vector<double>& stiffness, std::vector<int>& joints) {
+  const auto n = static_cast<std::size_t>(Count(s.NNODE));
+  std::vector<ContactDowel> dowels;
+  for (const JointPair& j : pairs) {
+    const double k = j.shear;
+    if (k == 0 || s.GDC(j.joint) <= 0) continue;
+    stiffness[j.p * n + j.p] -= k;
+    stiffness[j.q * n + j.q] -= k;
+    stiffness[j.p * n + j.q] += k;
+    stiffness[j.q * n + j.p] += k;
+    dowels.push_back({j.p, j.q, k, s.GDC(j.joint)});
+    joints.push_back(j.joint);
+  }
+  return dowels;
+}
+
+// The basis the problem starts from: the nodes in contact (NCON), and the dowels that bear in the
+// solution the cycles stopped at (F, in node order on a solid or layers).
+std::vector<char> StartingBasis(const SlabState& s, const std::vector<ContactDowel>& dowels) {
+  const auto n = static_cast<std::size_t>(Count(s.NNODE));
+  std::vector<char> start(n + 2 * dowels.size(), 0);
+  for (std::size_t i = 0; i < n; ++i) start[i] = s.NCON(static_cast<int>(i + 1)) == 0 ? 1 : 0;
+  for (std::size_t a = 0; a < dowels.size(); ++a) {
+    const double d = static_cast<double>(s.F(static_cast<long>(3 * dowels[a].p + 1))) - s.F(static_cast<long>(3 * dowels[a].q + 1));
+    start[n + 2 * a] = d > dowels[a].gap ? 1 : 0;
+    start[n + 2 * a + 1] = d < -dowels[a].gap ? 1 : 0;
+  }
+  return start;
+}
+
 }  // namespace
 
-bool ComplementarityApplies(const SlabState& s) {
+bool ComplementarityApplies(const SlabRun& r) {
+  const SlabState& s = r.s;
   if (s.NFOUND == 0 || s.NCYCLE == 1) return false;
   const int nnode = Count(s.NNODE);
   for (int n = 1; n <= nnode; ++n)
     if (s.PCOMP(n) != 0) return false;
-  if (s.NSLAB == 1) return true;
-  const long bandNodes = static_cast<long>(s.NB) / 3;
-  for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
-    if (s.GDC(J) > 0) return false;
-    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-    for (int k = 1; k <= line.pairs; ++k) {
-      const long p = s.ISNN(1, J) + (k - 1) * line.step1, q = s.ISNN(2, J) + (k - 1) * line.step2;
-      if (std::labs(q - p) >= bandNodes) return false;
-    }
-  }
+  // A joint's coupling beyond the band is carried by the solution passes, not by the system condensed.
+  for (const JointPair& j : JointPairs(r))
+    if (!j.inBand) return false;
   return true;
 }
 
-std::vector<std::int16_t> ComplementaryContact(SlabRun& r) {
+ComplementaryAnswer ComplementaryContact(SlabRun& r) {
   SlabState& s = r.s;
   const int nnode = Count(s.NNODE);
   const auto n = static_cast<std::size_t>(nnode);
@@ -104,37 +158,44 @@ std::vector<std::int16_t> ComplementaryContact(SlabRun& r) {
   // The loads condensed on the vertical deflections, f = G^-1 wf, and the slabs' own stiffness S,
   // G^-1 less the foundation's terms the band holds.
   const std::vector<double> f = Times(stiffness, wf);
-  const long bandNodes = static_cast<long>(s.NB) / 3;
+  // The nodes apart whose coupling the band as solved holds (the whole once it is solved whole).
+  const long reach = SolvedBand(r) / 3;
   const long avail = static_cast<long>(s.AVAIL);
   for (int I = 1; I <= nnode; ++I)
     for (int J = 1; J <= nnode; ++J)
-      if (s.NCON(I) == 0 && s.NCON(J) == 0 && std::labs(J - I) < bandNodes)
+      if (s.NCON(I) == 0 && s.NCON(J) == 0 && std::labs(J - I) < reach)
         stiffness[static_cast<std::size_t>(I - 1) * n + static_cast<std::size_t>(J - 1)] -= PackedEntry(s, avail, I, J);
+  std::vector<int> joints;
+  const std::vector<ContactDowel> dowels = TakeDowelsOut(s, JointPairs(r), stiffness, joints);
   double largest = 0;
   for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, stiffness[i * n + i]);
   for (std::size_t i = 0; i < n; ++i) stiffness[i * n + i] += kRestingSpringShare * largest;
   std::vector<double>& compliance = stiffness;
   if (!InvertDefinite(compliance, n)) return {};
-  // M = F + C, q = c - C f.
-  const std::vector<double> cf = Times(compliance, f);
   const long flexibility = static_cast<long>(s.NSK3);
   const double fsaf = s.FSAF(s.IPER);
-  std::vector<double> m(n * n), q(n);
-  std::vector<char> start(n);
+  std::vector<double> foundation(n * n), gaps(n);
   for (int I = 1; I <= nnode; ++I) {
     const auto i = static_cast<std::size_t>(I - 1);
-    for (int J = 1; J <= nnode; ++J) {
-      const auto j = static_cast<std::size_t>(J - 1);
-      m[i * n + j] = compliance[i * n + j] + PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
-    }
-    q[i] = (GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0) - cf[i];
-    start[i] = s.NCON(I) == 0 ? 1 : 0;
+    for (int J = 1; J <= nnode; ++J)
+      foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
+    gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   }
-  const Complementarity answer = SolveComplementarity(m, q, start);
-  if (!answer.solved) return {};
-  std::vector<std::int16_t> flags(n + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) flags[i + 1] = answer.basic[i] ? 0 : 1;
-  return flags;
+  const ContactProblem problem = FormContactProblem(compliance, foundation, Times(compliance, f), gaps, dowels);
+  const Complementarity solved = SolveComplementarity(problem.m, problem.q, StartingBasis(s, dowels));
+  if (!solved.solved) return {};
+  ComplementaryAnswer answer;
+  answer.flags.assign(n + 1, 0);
+  answer.reactions.assign(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    answer.flags[i + 1] = solved.basic[i] ? 0 : 1;
+    answer.reactions[i + 1] = solved.z[i];
+  }
+  answer.jointBears.assign(static_cast<std::size_t>(Count(s.NJOINT)) + 1, 0);
+  for (std::size_t a = 0; a < dowels.size(); ++a)
+    if (std::max(solved.z[n + 2 * a], solved.z[n + 2 * a + 1]) >= NilForce(s))
+      answer.jointBears[static_cast<std::size_t>(joints[a])] = 1;
+  return answer;
 }
 
 }  // namespace pave::slab

@@ -5,15 +5,18 @@
 //
 // At every node, the reaction p >= 0, the gap g >= 0 between the subgrade and the slab, and p g = 0.
 // The gaps follow from the reactions through the flexibility of the foundation and the compliance of
-// the slabs condensed on their vertical deflections:
+// the slabs condensed on their vertical deflections (the dowels of joints with a gap join the reactions
+// as unknowns, contact_problem.h):
 //   g = c + F p - w,  w = C (f - p),
 // c the initial gaps that count, F the flexibility of the foundation (by the points where slabs meet,
 // over the foundation factor), f the loads condensed on the vertical deflections. C is found from the
 // system the cycle solved (slabs, joints and foundation under the nodes in contact), whose inverse
-// less the foundation's stiffness is the slabs' own condensed stiffness S; a slab free to move along a
-// rigid motion leaves S singular there, and a vanishing spring at every node (a share of the largest
-// diagonal) makes it definite: along such a motion the slabs rest where they lift least. The problem
-// is solved in double precision (complementarity.h), from the contact the cycles stopped in.
+// less the foundation's stiffness (as far as the band solved holds it) is the slabs' own condensed
+// stiffness S (without the springs of the dowels with a gap, whose forces are unknowns); a slab free
+// to move along a rigid motion leaves S singular there, and a vanishing spring at every node (a share
+// of the largest diagonal) makes it definite: along such a motion the slabs rest where they lift
+// least. The problem is solved in double precision (complementarity.h), from the contact the cycles
+// stopped in.
 #pragma once
 
 #include <cstdint>
@@ -25,14 +28,23 @@ class SlabRun;
 struct SlabState;
 
 // Whether the contact of the problem can be finished so: a solid or layered foundation whose contact
-// is found by cycles, without precompressions, without dowels that have a gap (GDC), and with every
-// joint's coupling in the band of the equations.
-bool ComplementarityApplies(const SlabState& s);
+// is found by cycles, without precompressions, and with every joint's coupling in the band of the
+// equations as they are solved.
+bool ComplementarityApplies(const SlabRun& r);
 
-// The contact flags (index 0..NNODE) of the answer of the complementarity problem, started from the
-// flags NCON that the system of the cycle was assembled with; empty where it cannot be formed (a
-// system that is not definite) or was not solved.
-std::vector<std::int16_t> ComplementaryContact(SlabRun& r);
+// The answer of the complementarity problem. The dowels of a joint with a gap (GDC) are unknowns of
+// it as the reactions are: each bears only on what the relative deflection of its pair exceeds the
+// gap by, and the problem decides which bear (contact_problem.h).
+struct ComplementaryAnswer {
+  std::vector<std::int16_t> flags;  // the contact flags (index 0..NNODE); empty where there is no answer
+  std::vector<double> reactions;    // by node (index 0..NNODE)
+  std::vector<char> jointBears;     // by joint (index 0..NJOINT): a dowel of it bears by the nil force or more
+};
+
+// The answer, started from the flags NCON that the system of the cycle was assembled with and the
+// dowels that bear in its solution; no flags where the problem cannot be formed (a system that is not
+// definite) or was not solved.
+ComplementaryAnswer ComplementaryContact(SlabRun& r);
 
 // The spring at every node, as a share of the slabs' largest condensed stiffness, that holds a free
 // motion of a slab.

@@ -373,9 +373,13 @@ bool Finish(SlabRun& r) {
   SecondChances& c = ChancesOf(r);
   c.finishedAt = std::max(c.finishedAt, static_cast<int>(s.NCY));
   r.check.precise = true;
-  if (!c.complementary && ComplementarityApplies(s)) {
+  if (!c.complementary && ComplementarityApplies(r)) {
     c.complementary = true;
-    const std::vector<std::int16_t> flags = ComplementaryContact(r);
+    const ComplementaryAnswer answer = ComplementaryContact(r);
+    const std::vector<std::int16_t>& flags = answer.flags;
+    // A slab that the answer leaves carrying nothing, with no dowel of its joints bearing, lies
+    // wherever the gaps let it: nothing in the problem places it.
+    if (!flags.empty()) StopWhereASlabIsHeldByNothing(r, SlabHeldByNothing(s, answer.jointBears));
     if (!flags.empty() && flags != ContactFlags(r)) {
       r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
                  "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");

@@ -145,6 +145,24 @@ void SymmetryConstraints(const SlabState& s, const RigidMotions& motions, Add ad
   }
 }
 
+// Whether a motion, `moved(m, d)` the deflection (d = 1) of node m along it, moves the two nodes of a
+// pair of a joint with a gap (GDC) apart, by more than the rounding of the coordinates.
+template <class Moved>
+bool MovesGapDowels(const SlabState& s, Moved moved) {
+  double largest = -1;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
+    if (s.GDC(J) == 0) continue;
+    if (largest < 0)
+      for (int m = 1; m <= Count(s.NNODE); ++m) largest = std::max(largest, std::fabs(moved(m, 1)));
+    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+    for (int K = 1; K <= line.pairs; ++K) {
+      const int p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
+      if (std::fabs(moved(p, 1) - moved(q, 1)) > 1e-6 * largest) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FreeSlab FirstFreeSlab(const SlabState& s, bool loaded) {
@@ -248,9 +266,6 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
       L[i * size + k] /= L[k * size + k];
     }
   }
-  // The bearing dowels of a joint with a gap do work along a motion they do not hold.
-  bool gap = false;
-  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) gap = gap || s.GDC(J) != 0;
   std::vector<Pin> pins;
   for (const int n : inContact) {
     // A constraint g that no other implies has the leverage g' (sum g g')^-1 g = 1, and the motion
@@ -263,22 +278,26 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
       leverage += z[i] * z[i];
     }
     if (!(leverage > 1 - 1e-6)) continue;
+    for (std::size_t i = size; i-- > 0;) {
+      for (std::size_t j = i + 1; j < size; ++j) z[i] -= L[j * size + i] * z[j];
+      z[i] /= L[i * size + i];
+    }
+    // The deflection of node m along the free motion.
+    auto moved = [&](int m, int d) {
+      std::vector<double> row(size, 0.0);
+      motions.Add(s, m, d, 1.0, row);
+      double v = 0;
+      for (std::size_t i = 0; i < size; ++i) v += row[i] * z[i];
+      return v;
+    };
     Pin pin{n, std::numeric_limits<double>::quiet_NaN()};
-    if (!gap) {
-      for (std::size_t i = size; i-- > 0;) {
-        for (std::size_t j = i + 1; j < size; ++j) z[i] -= L[j * size + i] * z[j];
-        z[i] /= L[i * size + i];
-      }
+    // The dowels of a joint with a gap may bear, and then do work along a motion that moves the two
+    // nodes of a pair apart; along one that does not, they do none.
+    if (!MovesGapDowels(s, moved)) {
       // The work of the loads along the free motion, per unit of its deflection at the node.
       double work = 0;
       for (int m = 1; m <= nnode; ++m)
-        for (int d = 1; d <= 3; ++d) {
-          std::vector<double> row(size, 0.0);
-          motions.Add(s, m, d, 1.0, row);
-          double moved = 0;
-          for (std::size_t i = 0; i < size; ++i) moved += row[i] * z[i];
-          work += static_cast<double>(s.RLOAD(3 * (m - 1) + d)) * moved;
-        }
+        for (int d = 1; d <= 3; ++d) work += static_cast<double>(s.RLOAD(3 * (m - 1) + d)) * moved(m, d);
       pin.reaction = work / leverage;
     }
     pins.push_back(pin);
@@ -349,10 +368,13 @@ std::vector<std::vector<double>> NilHeldMotions(const SlabState& s, const std::v
 
 namespace {
 
-// Whether joint J holds its two slabs together whatever their deflections F (equation order): springs
-// without a gap, a moment spring, or dowels that bear beyond their gap as the joint table shows it.
-bool JointHolds(const SlabState& s, int J) {
-  if (s.GDC(J) == 0 || s.SPCON(2, J) != 0) return true;
+// Whether joint J holds its two slabs together whatever their deflections: springs without a gap, or
+// a moment spring.
+bool JointAlwaysHolds(const SlabState& s, int J) { return s.GDC(J) == 0 || s.SPCON(2, J) != 0; }
+
+// Whether a dowel of joint J bears beyond its gap in the deflections F (equation order), as the joint
+// table shows it.
+bool DowelsBear(const SlabState& s, int J) {
   const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
   for (int K = 1; K <= line.pairs; ++K) {
     const int m1 = s.ISNN(1, J) + (K - 1) * line.step1, m2 = s.ISNN(2, J) + (K - 1) * line.step2;
@@ -371,9 +393,9 @@ bool SlabLoaded(const SlabState& s, int k) {
   return false;
 }
 
-}  // namespace
-
-LooseSlab SlabHeldByNothing(const SlabState& s) {
+// The first slab of a group that carries no load with a joint that does not hold (`holds(J)`).
+template <class Holds>
+LooseSlab LooseSlabOf(const SlabState& s, Holds holds) {
   const int slabs = Count(s.NSLAB), joints = Count(s.NJOINT);
   // Without contact cycles every node stays on the foundation, which holds it either way.
   if (slabs < 2 || s.NCYCLE == 1) return {};
@@ -386,7 +408,7 @@ LooseSlab SlabHeldByNothing(const SlabState& s) {
     return k;
   };
   for (int J = 1; J <= joints; ++J)
-    if (JointHolds(s, J)) {
+    if (holds(J)) {
       const int a = root(s.NSJ(1, J)), b = root(s.NSJ(2, J));
       group[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
     }
@@ -396,9 +418,19 @@ LooseSlab SlabHeldByNothing(const SlabState& s) {
   for (int k = 1; k <= slabs; ++k) {
     if (loaded[static_cast<std::size_t>(root(k))]) continue;
     for (int J = 1; J <= joints; ++J)
-      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !JointHolds(s, J)) return {k, J};
+      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !holds(J)) return {k, J};
   }
   return {};
+}
+
+}  // namespace
+
+LooseSlab SlabHeldByNothing(const SlabState& s) {
+  return LooseSlabOf(s, [&](int J) { return JointAlwaysHolds(s, J) || DowelsBear(s, J); });
+}
+
+LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
+  return LooseSlabOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
 }
 
 }  // namespace pave::slab

@@ -25,7 +25,8 @@ std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_
 // A node in contact (NCON) that alone holds a motion of a slab: without it the nodes in contact and
 // the joints would leave a slab free. Its reaction in the exact solution is what the loads (RLOAD) do
 // along that motion, per unit of the motion at the node, whatever the arithmetic: NaN where the
-// dowels of a joint with a gap may bear and do work along the motion as well.
+// dowels of a joint with a gap may bear and do work along the motion as well (it moves the nodes of
+// one of their pairs apart).
 struct Pin {
   int node;
   double reaction;
@@ -58,6 +59,8 @@ struct LooseSlab {
 };
 // `F` is the solution in equation order (NEWNO), `RLOAD` the loads by node.
 LooseSlab SlabHeldByNothing(const SlabState& s);
+// The same in an answer whose dowels of joints with a gap bear where `bears` (index 0..NJOINT) says.
+LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears);
 
 // A slab that the nodes in contact on a foundation that bears under them, the joints and the axes of
 // symmetry leave free to move as a rigid plate, and the nodes that hold it as far as they do. With

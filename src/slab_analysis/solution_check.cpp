@@ -259,9 +259,10 @@ Precision ContactInDoublePrecision(SlabRun& r) {
   return Precision::PassesAgain;
 }
 
-void StopWhereASlabIsHeldByNothing(SlabRun& r) {
+void StopWhereASlabIsHeldByNothing(SlabRun& r) { StopWhereASlabIsHeldByNothing(r, SlabHeldByNothing(r.s)); }
+
+void StopWhereASlabIsHeldByNothing(SlabRun& r, const LooseSlab& loose) {
   const SlabState& s = r.s;
-  const LooseSlab loose = SlabHeldByNothing(s);
   if (loose.slab == 0) return;
   const int J = loose.joint;
   const std::string unit = UnitName(range::kLength, s.NUNIT != 0);

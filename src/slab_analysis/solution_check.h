@@ -123,6 +123,7 @@ double Displacement(const SlabRun& r, int n, int d, bool nodeOrder);
 
 // Stops the run at a slab that nothing holds (see FirstFreeSlab), naming what holds it as far as it is held.
 struct FreeSlab;
+struct LooseSlab;
 [[noreturn]] void FreeSlabStop(SlabRun& r, const FreeSlab& free);
 
 // Solves the system for the right-hand side in F: single precision as long as it balances the loads
@@ -143,6 +144,8 @@ void CheckLoadGroup(SlabRun& r);
 // At the end of a load group, before its results: the run stops, naming why, where a slab is held by
 // nothing (free_slabs.h), for its place and contact would be the rounding's and the first guess's.
 void StopWhereASlabIsHeldByNothing(SlabRun& r);
+// The same for the slab `loose` (none where its slab is 0).
+void StopWhereASlabIsHeldByNothing(SlabRun& r, const LooseSlab& loose);
 // The notes of the load group, after its sums in the report.
 void WriteNotes(SlabRun& r);
 

@@ -1,7 +1,8 @@
 // Where the contact cycles stop in a contact that breaks a condition of contact (a node in contact
 // pulls, one out of contact lies below the subgrade), the contact is finished as the answer of its
 // complementarity problem: the run ends normally and settled, and its answer is the one the problem
-// has, not the one the path reached. The cycles are cut short on purpose (NCYCLE 2 and 3, from
+// has, not the one the path reached (or, where that answer leaves a slab carrying nothing within its
+// dowels' gaps, the run says so and stops). The cycles are cut short on purpose (NCYCLE 2 and 3, from
 // several first guesses): the finish must reach the answer the full cycles settle to, in both builds.
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "slab_analysis/contact_finish.h"
 #include "slab_run_support.h"
 #include "weightless_outcome.h"
 #include "common/number_format.h"
 #include "support/jointed_slabs.h"
+#include "support/slab_layout.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -83,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Four weightless 5 x 5 slabs in a 2 x 2 (slab 2 above slab 1, slab 3 right of it, slab 4 above slab 3),
 // joined by dowels with a gap of .005 in., on a solid; the wheel on slab 1's corner at the point where
-// the four meet. The cycles end in a contact with nodes pulling hundreds of pounds, by first guess.
+// the four meet. Slab 1 tips onto the three nodes nearest the wheel, which carry it by the statics of
+// a plate on three points, and slabs 2 to 4 follow it within their dowels' gaps, carrying nothing:
+// where they lie is not determined.
 std::string FourSlabsAtACorner(const std::vector<int>& notcon) {
   const auto num = [](double v) { return " " + GenNum(static_cast<float>(v)); };
   std::string grid;
@@ -108,47 +113,62 @@ std::string FourSlabsAtACorner(const std::vector<int>& notcon) {
   return t;
 }
 
-// What the last contact step left: whether a node in contact pulls, or one out of contact lies below
-// the subgrade, by more than the tables show.
-struct LastStep {
-  int pulling = 0, below = 0;
-};
+// A run of `text`, and the answer of its contact problem as the first contact step forms it.
+RunResult RunWithTheProblem(const std::string& text, const SlabVariant& variant, ComplementaryAnswer& answer) {
+  SlabExtensions ext = DefaultSlabExtensions();
+  const SlabExtensions::Step contact = ext.SolCon;
+  ext.SolCon = [&](SlabRun& r) {
+    if (answer.flags.empty()) answer = ComplementaryContact(r);
+    contact(r);
+  };
+  return RunText(text, "CORNER", variant, "CORNER.DAT", ext);
+}
 
-TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerEndInOneAnswer) {
+// The wheel, 9,000 lb centred at (175, 139) on slab 1, carried by nodes 20 (135, 144), 24 (180, 108) and
+// 25 (180, 144): moments about x = 180 and about y = 144.
+const std::map<int, double> kOnThreePoints = {{20, 9000.0 * 5 / 45}, {24, 9000.0 * 5 / 36}, {25, 9000.0 * (1 - 5.0 / 45 - 5.0 / 36)}};
+
+TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerStopOnTheSlabsThatCarryNothing) {
   const std::vector<std::vector<int>> starts = {
       {}, {21, 22, 23, 24, 25}, {26, 31, 36, 41, 46}, {1, 5, 21, 25}, {76, 77, 78, 79, 80, 81, 86, 91, 96, 100}};
-  std::vector<double> smax, deflection;
   for (const SlabVariant& variant : {kBruntola, kLarge})
     for (const std::vector<int>& notcon : starts) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (const int n : notcon) what += " " + std::to_string(n);
-      SlabExtensions ext = DefaultSlabExtensions();
-      const SlabExtensions::Step contact = ext.SolCon;
-      LastStep last;
-      ext.SolCon = [&](SlabRun& r) {
-        contact(r);
-        last = LastStep{};
-        for (int n = 1; n <= 100; ++n) {
-          const double pen = static_cast<double>(r.s.F(3 * (n - 1) + 1)) - r.s.SUBD(n);
-          if (r.s.NCON(n) == 0 && r.s.SUMP(n) <= -0.05) ++last.pulling;
-          if (r.s.NCON(n) != 0 && pen > 0.000005) ++last.below;
-        }
-      };
-      const RunResult run = RunText(FourSlabsAtACorner(notcon), "CORNER", variant, "CORNER.DAT", ext);
-      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
-      EXPECT_EQ(run.host.messages, std::vector<std::string>{kExitText}) << what;
-      EXPECT_EQ(last.pulling, 0) << what;
-      EXPECT_EQ(last.below, 0) << what;
-      const auto stresses = MaxStresses(run.report);
-      ASSERT_FALSE(stresses.empty()) << what;
-      const std::map<int, double> w = NodeTable(run.report, "DEFLECTIONS OF SLABS (F) ARE:");
-      double largest = 0;
-      for (const auto& [n, v] : w) largest = std::max(largest, std::fabs(v));
-      smax.push_back(stresses.back().first);
-      deflection.push_back(largest);
-      EXPECT_NEAR(smax.back(), smax.front(), 0.005 * std::fabs(smax.front())) << what;
-      EXPECT_NEAR(deflection.back(), deflection.front(), 0.005 * deflection.front()) << what;
+      ComplementaryAnswer answer;
+      const RunResult run = RunWithTheProblem(FourSlabsAtACorner(notcon), variant, answer);
+      ASSERT_EQ(answer.flags.size(), 101u) << what;
+      for (int n = 1; n <= 100; ++n) {
+        const auto on = kOnThreePoints.find(n);
+        EXPECT_NEAR(answer.reactions[static_cast<std::size_t>(n)], on == kOnThreePoints.end() ? 0.0 : on->second, 0.05)
+            << what << ": node " << n;
+      }
+      EXPECT_EQ(answer.jointBears, std::vector<char>(5, 0)) << what;
+      EXPECT_EQ(run.end, RunEnd::InputStop) << what;
+      ASSERT_FALSE(run.host.messages.empty()) << what;
+      EXPECT_EQ(run.host.messages.front().rfind("SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
+          << what << ": " << run.host.messages.front();
     }
+}
+
+// Four slabs with their weight at a corner on a solid, joined by dowels with a gap of .005 in.: the
+// problem formed at the first contact step is the same in both programs, whatever band each solves
+// (BRUNTOLA a part of it, which the foundation's terms it holds follow): the same reactions.
+TEST(ContactFinishTest, BothProgramsFormTheSameProblem) {
+  pave::testing::SlabLayout corner;
+  corner.cols = corner.rows = 2;
+  corner.joint = pave::testing::SlabLayout::Joint::kGap;
+  corner.gdc = .005;
+  std::vector<std::vector<double>> reactions;
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    ComplementaryAnswer answer;
+    const RunResult run = RunWithTheProblem(corner.Text({}), variant, answer);
+    ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+    reactions.push_back(answer.reactions);
+  }
+  ASSERT_EQ(reactions.front().size(), 101u);
+  ASSERT_EQ(reactions.back().size(), 101u);
+  for (std::size_t n = 1; n <= 100; ++n) EXPECT_NEAR(reactions.front()[n], reactions.back()[n], 0.05) << "node " << n;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // mirrored and transposed, in both builds. Every run ends normally and settled, no node in contact
 // pulls by more than the nil force, no node out of contact lies below the subgrade, and SMAX, the
 // largest deflection and the largest joint shear are those of the problem's run from full contact.
+// Where the answer leaves a slab carrying nothing, free within its dowels' gaps, every run stops
+// instead, naming a slab that does not carry the wheel.
 //
 // Cases known to be open are listed with what is wrong with them and skipped by name; they run all
 // the same when PAVE_OPEN_CONTACT_CASES is set.
@@ -36,7 +38,15 @@ using Numbering = SlabLayout::Numbering;
 struct Problem {
   std::string name;
   SlabLayout layout;
+  // The answer leaves a slab carrying nothing with the dowels of its joints free within their gap:
+  // where it lies is not determined, and every run stops, naming a slab that does not carry the wheel.
+  bool heldByNothing = false;
 };
+
+Problem HeldByNothing(Problem p) {
+  p.heldByNothing = true;
+  return p;
+}
 
 Problem Make(int cols, int rows, Joint joint, Foundation foundation, bool si, bool weight, double gdc = .02) {
   SlabLayout l;
@@ -82,12 +92,19 @@ std::vector<Problem> Problems() {
       Make(3, 1, Joint::kGap, Foundation::kLiquid, false, true),
       Make(3, 1, Joint::kDoweled, Foundation::kLiquid, false, false),
       Make(3, 1, Joint::kSpring, Foundation::kLayered, true, true),
-      Make(2, 2, Joint::kGap, Foundation::kSolid, false, false, .005),
+      // Slab 1 carries the wheel alone, on the three nodes nearest it (the statics of a plate on three
+      // points), and slabs 2 to 4 rest within their dowels' gaps, carrying nothing.
+      HeldByNothing(Make(2, 2, Joint::kGap, Foundation::kSolid, false, false, .005)),
       Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, false),
       Make(2, 2, Joint::kSpring, Foundation::kLiquid, true, true),
       Make(2, 2, Joint::kDoweled, Foundation::kSolid, true, true),
       Make(2, 2, Joint::kGap, Foundation::kLayered, false, true),
       Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false),
+      // Weightless slabs beyond dowels with a gap on a liquid: slab 2 rests on its joint with slab 1,
+      // turning up from it until a node of its next grid line touches at nil reaction; the third slab
+      // of the row follows slab 2 within its dowels' gap, carrying nothing.
+      Make(2, 1, Joint::kGap, Foundation::kLiquid, false, false),
+      HeldByNothing(Make(3, 1, Joint::kGap, Foundation::kLiquid, true, false)),
       Make(1, 1, Joint::kDoweled, Foundation::kSolid, true, true),
       // Finer meshes of the weightless slabs that rest on little.
       Swept(Make(3, 1, Joint::kSpring, Foundation::kSolid, false, false)),
@@ -143,6 +160,7 @@ struct Answer {
   bool ok = false;  // a normal end, settled: the figures below mean something
   double smax = 0, deflection = 0, shear = 0;
   std::vector<std::string> faults;
+  std::string stop;  // the message of a run that stopped
 };
 
 // The largest |FAJ1| in the last tables of the joints, over every row.
@@ -189,7 +207,8 @@ Answer RunOnce(const SlabLayout& l, const std::vector<int>& notcon, const SlabVa
   const RunResult run = RunText(l.Text(notcon), "TABLE", variant, "TABLE.DAT", ext);
   Answer a;
   if (run.end != RunEnd::Normal) {
-    a.faults.push_back("stops: " + (run.host.messages.empty() ? std::string("?") : run.host.messages.front().substr(0, 90)));
+    a.stop = run.host.messages.empty() ? std::string("?") : run.host.messages.front();
+    a.faults.push_back("stops: " + a.stop.substr(0, 90));
     return a;
   }
   if (run.report.find("HAD NOT SETTLED") != std::string::npos) a.faults.push_back("HAD NOT SETTLED");
@@ -232,18 +251,7 @@ const Answer& Reference(const Problem& p) {
 // Cases that do not meet the table yet, and how they fail in the six runs of each (two builds, three
 // numberings).
 const std::map<std::string, std::string>& KnownOpen() {
-  static const std::string kGapDowels =
-      "the slab beyond the gap dowels stops as carrying no load from some starts and numberings, and rests on its dowels from others: the dowels' gaps are not part of the contact finish";
-  static const std::map<std::string, std::string> open = {
-      {"CornerGapSolidWeightless_Random1",
-       kGapDowels},
-      {"CornerGapSolidWeightless_Random2",
-       kGapDowels},
-      {"CornerGapSolidWeightless_Slab2JointOut",
-       kGapDowels},
-      {"CornerGapSolidWeightless_Slab3JointOut",
-       kGapDowels},
-  };
+  static const std::map<std::string, std::string> open = {};
   return open;
 }
 
@@ -254,7 +262,7 @@ TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
   const std::string name = c.problem.name + "_" + c.start.name;
   const auto open = KnownOpen().find(name);
   if (open != KnownOpen().end() && !std::getenv("PAVE_OPEN_CONTACT_CASES")) GTEST_SKIP() << "open: " << open->second;
-  const Answer& ref = Reference(c.problem);
+  const Answer& ref = c.problem.heldByNothing ? Answer{} : Reference(c.problem);
   std::vector<std::string> faults;
   for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed})
     for (const SlabVariant& variant : {kBruntola, kLarge}) {
@@ -263,6 +271,12 @@ TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
       const char* numberings[] = {"as made", "mirrored", "transposed"};
       const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", " + numberings[static_cast<int>(numbering)];
       const Answer a = RunOnce(l, c.start.notcon, variant);
+      if (c.problem.heldByNothing) {
+        const std::string named = "SLAB NO. " + std::to_string(l.WheelSlab()) + " ";
+        if (a.stop.find("CARRIES NO LOAD") == std::string::npos || a.stop.rfind("SLAB NO. ", 0) != 0 || a.stop.rfind(named, 0) == 0)
+          faults.push_back(what + ": " + (a.stop.empty() ? "a normal end" : "stops: " + a.stop.substr(0, 90)));
+        continue;
+      }
       for (const std::string& f : a.faults) faults.push_back(what + ": " + f);
       if (!a.ok || !ref.ok) continue;
       if (std::fabs(a.smax - ref.smax) > 0.005 * std::fabs(ref.smax))

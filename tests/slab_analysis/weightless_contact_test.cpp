@@ -4,6 +4,7 @@
 // foundation; the slab that rests on a line settles with one node touching at no reaction, as the
 // independent solution of the same model does. A joint whose dowels bear only beyond a gap ends with
 // one answer in both builds whatever node checks the deflection iteration.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -301,6 +302,28 @@ TEST(WeightlessSlabsTest, LiquidPairOnItsJointLineIsTheWinklerSolution) {
   for (const SlabVariant& variant : {kBruntola, kLarge})
     for (const std::vector<int>& notcon : {std::vector<int>{}, p.Slab2Joint()}) {
       const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + (notcon.empty() ? "" : ", slab 2's joint out");
+      const SlabReportRun run = RunSlabText("WINKLER", p.Text(notcon), variant);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+      EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;
+      ExpectReference(OutcomeOf(run.report, p), ref, p, what);
+    }
+}
+
+// The same without their weight and with dowels that bear only beyond a gap of .02 in.: the middle
+// dowel bears, and slab 2 turns up from its joint line until the middle node of its second column
+// touches, at no reaction. Each build from every start ends at the independent solution.
+TEST(WeightlessSlabsTest, LiquidPairOnItsDowelGapIsTheWinklerSolution) {
+  const JointedPair p = Weightless(Joint::kGap, false, true, false, false);
+  const pave::testing::SharedPointAnswer ref =
+      pave::testing::SolveSharedPointPair(ModelOf(p), std::vector<char>(static_cast<std::size_t>(p.Nodes()) + 1, 1), true);
+  ASSERT_TRUE(ref.settled);
+  ASSERT_EQ(std::count_if(ref.shear.begin(), ref.shear.end(), [](double v) { return v != 0; }), 1);
+  EXPECT_NEAR(ref.reaction[33], 0.0, 1e-6);
+  EXPECT_TRUE(ref.contact[33]);
+  for (const SlabVariant& variant : {kBruntola, kLarge})
+    for (const std::vector<int>& notcon : Starts(p)) {
+      std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
+      for (const int n : notcon) what += " " + std::to_string(n);
       const SlabReportRun run = RunSlabText("WINKLER", p.Text(notcon), variant);
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(run.messages, std::vector<std::string>{kExitText}) << what;

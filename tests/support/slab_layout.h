@@ -105,16 +105,23 @@ struct SlabLayout {
     return {0, 0, 170, 180, 67, 77};
   }
 
+  // The wheel as the data file of this numbering has it, and the number of its slab there.
+  Area DataWheel() const {
+    Area w = Wheel();
+    if (numbering == Numbering::kMirrored) w = {cols - 1 - w.c, w.r, xs.back() - w.x2, xs.back() - w.x1, w.y1, w.y2};
+    if (numbering == Numbering::kTransposed) w = {w.r, w.c, w.y1, w.y2, w.x1, w.x2};
+    return w;
+  }
+  int WheelSlab() const { return DataWheel().c * DataFrame().rows + DataWheel().r + 1; }
+
   // The data file in this numbering, the nodes `notcon` (as made) listed out of contact at first.
   std::string Text(const std::vector<int>& notcon) const {
     auto num = [](double v) { return GenNum(static_cast<float>(v)); };
     auto length = [&](double in) { return num(si ? in * kInToCm : in); };
     auto stress = [&](double psi) { return num(si ? psi * kPsiToKPa : psi); };
     const Frame f = DataFrame();
-    Area w = Wheel();
-    if (numbering == Numbering::kMirrored) w = {cols - 1 - w.c, w.r, xs.back() - w.x2, xs.back() - w.x1, w.y1, w.y2};
-    if (numbering == Numbering::kTransposed) w = {w.r, w.c, w.y1, w.y2, w.x1, w.x2};
-    const int slab = w.c * f.rows + w.r + 1;
+    const Area w = DataWheel();
+    const int slab = WheelSlab();
     // The node nearest the middle of the wheel checks the iteration.
     const int nx = static_cast<int>(f.xs.size()), ny = static_cast<int>(f.ys.size());
     auto nearest = [](const std::vector<double>& lines, double v) {
