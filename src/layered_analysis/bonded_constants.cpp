@@ -25,8 +25,10 @@ void ThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers 
 }
 
 // The interface matrix of interface i maps the constants of layer i+1 to those of layer i; its
-// exponentials are those of the layers' own thicknesses (e), so that none exceeds 1.
-void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMaxLayers + 1], double M[5][5]) {
+// exponentials are those of the layers' own thicknesses (e), so that none exceeds 1. The lowest
+// interface's matrix is wanted only in columns 2 and 4 (kAll false): the lowest layer has no A and C.
+template <bool kAll>
+inline void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMaxLayers + 1], double M[5][5]) {
   const double nu = m.PR[i], nu1 = m.PR[i + 1];
   const double r = (static_cast<double>(m.E[i]) / m.E[i + 1]) * (1.0 + nu1) / (1.0 + nu);
   const double f = 1.0 / (4.0 * (1.0 - nu));
@@ -35,30 +37,31 @@ void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMax
   const double e2 = e[i + 1];
   const double mu2 = mu * mu;
   const double c = 8.0 * nu * nu1;
-  const double P = 2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
-  const double Pp = 2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
   const double Q = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c + 4.0 * mu * (nu - nu1);
   const double Qp = 2.0 * mu2 + 2.0 * nu + 1.0 - c + 4.0 * mu * (nu - nu1);
-  const double U = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c - 4.0 * mu * (nu - nu1);
-  const double Up = 2.0 * mu2 + 2.0 * nu + 1.0 - c - 4.0 * mu * (nu - nu1);
   const double V = -2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
   const double Vp = -2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
-  M[1][1] = f * (3.0 - 4.0 * nu + r) * e1 * e2;
   M[1][2] = f * (r - 1.0) * (1.0 - 4.0 * nu - 2.0 * mu) * e1;
-  M[1][3] = f * (P - r * Pp) * e1 * e2;
   M[1][4] = f * (Q - r * Qp) * e1;
-  M[2][1] = f * (r - 1.0) * (1.0 - 4.0 * nu + 2.0 * mu) * e2;
   M[2][2] = f * (3.0 - 4.0 * nu + r);
-  M[2][3] = -f * (U - r * Up) * e2;
   M[2][4] = -f * (V - r * Vp);
-  M[3][1] = 0;
   M[3][2] = 2.0 * f * (r - 1.0) * e1;
-  M[3][3] = f * (1.0 + r * (3.0 - 4.0 * nu1)) * e1 * e2;
   M[3][4] = f * (r - 1.0) * (1.0 - 4.0 * nu1 + 2.0 * mu) * e1;
-  M[4][1] = 2.0 * f * (1.0 - r) * e2;
   M[4][2] = 0;
-  M[4][3] = f * (r - 1.0) * (1.0 - 4.0 * nu1 - 2.0 * mu) * e2;
   M[4][4] = f * (1.0 + r * (3.0 - 4.0 * nu1));
+  if constexpr (!kAll) return;
+  const double P = 2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
+  const double Pp = 2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
+  const double U = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c - 4.0 * mu * (nu - nu1);
+  const double Up = 2.0 * mu2 + 2.0 * nu + 1.0 - c - 4.0 * mu * (nu - nu1);
+  M[1][1] = f * (3.0 - 4.0 * nu + r) * e1 * e2;
+  M[1][3] = f * (P - r * Pp) * e1 * e2;
+  M[2][1] = f * (r - 1.0) * (1.0 - 4.0 * nu + 2.0 * mu) * e2;
+  M[2][3] = -f * (U - r * Up) * e2;
+  M[3][1] = 0;
+  M[3][3] = f * (1.0 + r * (3.0 - 4.0 * nu1)) * e1 * e2;
+  M[4][1] = 2.0 * f * (1.0 - r) * e2;
+  M[4][3] = f * (r - 1.0) * (1.0 - 4.0 * nu1 - 2.0 * mu) * e2;
 }
 
 }  // namespace
@@ -72,17 +75,15 @@ double BondedConstants::Products(const LayerSystem& m, float RM) {
   const double rm = RM;
   double e[kMaxLayers + 1];
   ThicknessExponentials(m, rm, e);
+  double M[5][5];
+  InterfaceMatrix<false>(m, nl - 1, rm, e, M);
+  for (int K = 1; K <= 4; ++K) {
+    FMAT[nl - 1][K][0] = M[K][2];
+    FMAT[nl - 1][K][1] = M[K][4];
+  }
   double cancels = 1;
-  for (int i = nl - 1; i >= 1; --i) {
-    double M[5][5];
-    InterfaceMatrix(m, i, rm, e, M);
-    if (i == nl - 1) {
-      for (int K = 1; K <= 4; ++K) {
-        FMAT[i][K][0] = M[K][2];
-        FMAT[i][K][1] = M[K][4];
-      }
-      continue;
-    }
+  for (int i = nl - 2; i >= 1; --i) {
+    InterfaceMatrix<true>(m, i, rm, e, M);
     double terms = 0, size = 0;
     for (int K = 1; K <= 4; ++K)
       for (int L = 0; L < 2; ++L) {
