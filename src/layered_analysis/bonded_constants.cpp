@@ -165,13 +165,21 @@ void BondedConstants::COEF(const LayerSystem& m, int Lpt, double CC[5]) const {
   for (int K = 1; K <= 4; ++K) CC[K] = (FMAT[L][K][0] * XBOT[0] + FMAT[L][K][1] * XBOT[1]) * top;
 }
 
+namespace {
+
+// e^y; 1 exactly where y is 0, without the call: a point on an interface or on the surface is at no
+// distance from its layer's top or bottom.
+double Decay(double y) { return y == 0 ? 1.0 : std::exp(y); }
+
+}  // namespace
+
 IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5]) {
   // The distances to the layer's bottom and top are formed before m multiplies them: within a thin
   // layer they are small differences of the depths.
   const double rm = RM;
   const double mz = lambda * rm;
-  const double ea = L < m.NL ? std::exp(-rm * (m.DN[L] - lambda)) : 0.0;
-  const double eb = std::exp(-rm * (L == 1 ? lambda : lambda - m.DN[L - 1]));
+  const double ea = L < m.NL ? Decay(-rm * (m.DN[L] - lambda)) : 0.0;
+  const double eb = Decay(-rm * (L == 1 ? lambda : lambda - m.DN[L - 1]));
   const double A = CC[1], B = CC[2], C = CC[3], D = CC[4];
   const double nu = m.PR[L];
   const double z = mz;
