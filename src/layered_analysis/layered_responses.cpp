@@ -8,12 +8,6 @@
 
 namespace pave::layered {
 
-namespace {
-
-float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
-
-}  // namespace
-
 // The integrands of the pairs (radial point J, depth point I) of one call, pair (J, I) at the place
 // (J - 1) NZ + I - 1.
 class ResponseIntegrator::Points : public Integrand {
@@ -31,8 +25,9 @@ class ResponseIntegrator::Points : public Integrand {
 
   void At(float x, float w, const std::uint8_t* active, float* G) override {
     const LayerSystem& m = owner_.m_;
-    const float J1x = J(1, x);
-    const float J0x = J(0, x);
+    double J0, J1;
+    BesselJ01(x, J0, J1);
+    const float J1x = static_cast<float>(J1), J0x = static_cast<float>(J0);
     ConstantsStore& store = owner_.store_;
     int place = -1;
     for (int j = 1; j <= nr; ++j) {
