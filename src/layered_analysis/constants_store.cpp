@@ -122,7 +122,9 @@ int ConstantsStore::Place(float RM) {
   const int place = index_->Find(RM, count_);
   if (place < count_) {
     Meta& meta = meta_[place];
-    if (!meta.metAgain) {
+    // Only a value met again from far back says that a larger store would keep more of them: one
+    // met again within a few places (by the points of one Gauss point) is kept at any size.
+    if (!meta.metAgain && count_ - place >= capacity_ / kFarBack) {
       meta.metAgain = true;
       ++metAgain_;
     }
