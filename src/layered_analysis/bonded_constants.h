@@ -26,11 +26,22 @@ class BondedConstants {
   bool wholeSystem = false;
   double errorEstimate = 0;
 
+  // What an interface matrix takes from the two layers' materials alone: the same at every RM.
+  struct InterfaceTerms {
+    double r, f, minusF, c, twoNu, twoNu1, d, b, b1, kP, kPp, a, a1, fr1, f2r1, f21r, c11, c44;
+  };
+
  private:
   double Products(const LayerSystem& m, float RM);
   void WholeSystem(const LayerSystem& m, float RM);
+  // The interface terms of m, formed where the layers' materials are not those they were formed for.
+  void TermsFor(const LayerSystem& m);
 
   float rm_ = 0;
+  // The interface terms of interface i (1..termsNL_-1) and the materials they were formed from.
+  InterfaceTerms terms_[kMaxLayers] = {};
+  int termsNL_ = 0;
+  float termsPR_[kMaxLayers + 1] = {}, termsE_[kMaxLayers + 1] = {};
   // The product: columns 2 and 4 (those of the lowest layer's B and D) of the interface matrices'
   // product from interface i down, FMAT[i][K][0 or 1], and the lowest layer's B and D times e^RM.
   double FMAT[kMaxLayers][5][2] = {};
