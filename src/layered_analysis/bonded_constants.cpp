@@ -19,9 +19,20 @@ constexpr double kSingular = INFINITY;
 
 // e^(-RM t) of the normalised thickness t of each layer i = 1..NL-1 above the lowest, and 0 for the
 // lowest layer, which has no bottom.
-void ThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
+void FormThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
   for (int i = 1; i < m.NL; ++i) e[i] = std::exp(-rm * m.THN[i]);
   e[m.NL] = 0.0;
+}
+
+// e^(-rm t) of a distance t over H: 1 exactly where it is 0 (a point on an interface or on the
+// surface is at no distance from its layer's top or bottom), and where it is the thickness of layer L
+// (a point at its layer's bottom, the top of the layer below), that of the thickness exponentials
+// (e of the same rm, where given): both without the call.
+double Decay(double rm, double t, int L, const LayerSystem& m, const double* e) {
+  const double y = -rm * t;
+  if (y == 0) return 1.0;
+  if (e != nullptr && L >= 1 && L < m.NL && t == m.THN[L]) return e[L];
+  return std::exp(y);
 }
 
 // The interface matrix of interface i (terms t, depth DN over H) maps the constants of layer i+1 to
@@ -106,8 +117,8 @@ void BondedConstants::TermsFor(const LayerSystem& m) {
 double BondedConstants::Products(const LayerSystem& m, float RM) {
   const int nl = m.NL;
   const double rm = RM;
-  double e[kMaxLayers + 1];
-  ThicknessExponentials(m, rm, e);
+  double* e = thicknessExp_;
+  FormThicknessExponentials(m, rm, e);
   TermsFor(m);
   double M[5][5];
   InterfaceMatrix<false>(terms_[nl - 1], m.DN[nl - 1], rm, e[nl - 1], e[nl], M);
@@ -195,25 +206,18 @@ void BondedConstants::COEF(const LayerSystem& m, int Lpt, double CC[5]) const {
     CC[4] = XBOT[1] * e0;
     return;
   }
-  const double top = L == 1 ? 1.0 : std::exp(-rm * m.DN[L - 1]);
+  const double top = L == 1 ? 1.0 : Decay(rm, m.DN[L - 1], L - 1, m, thicknessExp_);
   for (int K = 1; K <= 4; ++K) CC[K] = (FMAT[L][K][0] * XBOT[0] + FMAT[L][K][1] * XBOT[1]) * top;
 }
 
-namespace {
-
-// e^y; 1 exactly where y is 0, without the call: a point on an interface or on the surface is at no
-// distance from its layer's top or bottom.
-double Decay(double y) { return y == 0 ? 1.0 : std::exp(y); }
-
-}  // namespace
-
-IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5]) {
+IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5],
+                            const double* thicknessExp) {
   // The distances to the layer's bottom and top are formed before m multiplies them: within a thin
   // layer they are small differences of the depths.
   const double rm = RM;
   const double mz = lambda * rm;
-  const double ea = L < m.NL ? Decay(-rm * (m.DN[L] - lambda)) : 0.0;
-  const double eb = Decay(-rm * (L == 1 ? lambda : lambda - m.DN[L - 1]));
+  const double ea = L < m.NL ? Decay(rm, m.DN[L] - lambda, L, m, thicknessExp) : 0.0;
+  const double eb = Decay(rm, L == 1 ? lambda : lambda - m.DN[L - 1], L, m, thicknessExp);
   const double A = CC[1], B = CC[2], C = CC[3], D = CC[4];
   const double nu = m.PR[L];
   const double z = mz;

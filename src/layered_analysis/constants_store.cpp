@@ -158,7 +158,9 @@ const IntegrandFactors& ConstantsStore::Form(int place, int i) {
     }
     meta.haveCC |= Bit(h);
   }
-  f = Integrands(m_, L, lam_[i], meta.RM, CC.data());
+  // The thickness exponentials of the bonded solver serve where it stands at this RM.
+  const bool exponentials = m_.bonded && solved_ && solvedRM_ == meta.RM;
+  f = Integrands(m_, L, lam_[i], meta.RM, CC.data(), exponentials ? bonded_.ThicknessExponentials() : nullptr);
   if (surface_[i]) LessHalfSpace(f, m_.PR[1]);
   meta.haveF |= Bit(i);
   return f;

@@ -60,7 +60,7 @@ class ModulusPoints : public Integrand {
       } else {
         frictionless_->Copy(L, CC);
       }
-      IntegrandFactors f = Integrands(m_, L, lam[i], RM, CC);
+      IntegrandFactors f = Integrands(m_, L, lam[i], RM, CC, m_.bonded ? bonded_.ThicknessExponentials() : nullptr);
       if (surface[i]) LessHalfSpace(f, m_.PR[1]);
       const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, true);
       float g[4];
