@@ -70,7 +70,7 @@ class ResponseIntegrator::Points : public Integrand {
         float g[6];
         GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], store.Factors(place, i), n, g);
         out[0] = m.H * g[1];
-        if (n > 1) std::copy(g + 2, g + n + 1, out + 1);
+        for (int K = 2; K <= n; ++K) out[K - 1] = g[K];
       }
     }
   }
