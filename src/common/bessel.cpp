@@ -73,9 +73,7 @@ double J0Series(double t) {
   return J0SeriesSum(t, u);
 }
 
-double J1Series(double t) {
-  double u[7];
-  WholePowers(t * t, 6, u);
+double J1SeriesSum(double t, const double* u) {
   double s = 0.5;
   s += t * -0.56249985 * t;
   s += 0.21093573 * u[2];
@@ -84,6 +82,12 @@ double J1Series(double t) {
   s += -0.00031761 * u[5];
   s += 0.00001109 * u[6];
   return s;
+}
+
+double J1Series(double t) {
+  double u[7];
+  WholePowers(t * t, 6, u);
+  return J1SeriesSum(t, u);
 }
 
 // Asymptotic forms for x >= 3, t = 3/x in single precision: modulus f and phase theta, each summed
@@ -186,6 +190,27 @@ void BesselJ0(const double* x, double* y, int n) {
   }
   Cosines<K>(theta, c);
   for (int i = 0; i < K; ++i) y[i] = f[i] / std::sqrt(xs[i]) * c[i];
+}
+
+void BesselJ01(double XI, double& J0, double& J1) {
+  const float xs = ToSingle(XI);
+  const double x = xs;
+  if (x < 3.0) {
+    const double t = static_cast<float>(xs / 3.0f);
+    double u[7];
+    WholePowers(t * t, 6, u);
+    J0 = J0SeriesSum(t, u);
+    J1 = J1SeriesSum(t, u) * x;
+    return;
+  }
+  const double t = static_cast<float>(3.0f / xs);
+  double p[7];
+  WholePowers(t, 6, p);
+  const double root = std::sqrt(x);
+  const double f0 = F0(t, p), f1 = F1(t, p);
+  const double theta0 = Theta0(x, t, p), theta1 = Theta1(x, t, p);
+  J0 = f0 / root * std::cos(theta0);
+  J1 = f1 / root * std::cos(theta1);
 }
 
 void BESSEL(int Ni, double XI, double& Y) {

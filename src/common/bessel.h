@@ -14,6 +14,9 @@ void BESSEL(int Ni, double XI, double& Y);
 inline constexpr int kBesselPoints = 8;
 void BesselJ0(const double* x, double* y, int n);
 
+// J0 and J1 at the same point, each to the last bit as BESSEL gives it, the work they share done once.
+void BesselJ01(double x, double& J0, double& J1);
+
 inline double BesselJ(int order, double x) {
   double y = 0;
   BESSEL(order, x, y);

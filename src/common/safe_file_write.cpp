@@ -150,6 +150,10 @@ std::string FreeName(const std::string& path) {
 // the temporary file beside it, Commit writes the text into the file itself, and the temporary file,
 // a complete copy until then, goes.
 //
+// Prepare writes the temporary file and starts its bytes on their way to the disk; Flush waits until
+// they stand there. Several files written together are all prepared before the first is flushed, so
+// that their writes reach the disk together and the wait is paid about once.
+//
 // Before the rename, Keep links the old file under a second name, so that Undo can put it back; a
 // file written in place keeps its old bytes for Undo instead.
 class Replacement {
@@ -158,6 +162,7 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
   ~Replacement() {
+    if (fd_ >= 0) ::close(fd_);
     if (!temp_.empty()) ::unlink(temp_.c_str());
     if (!kept_.empty()) ::unlink(kept_.c_str());
   }
@@ -177,39 +182,46 @@ class Replacement {
       bytes_ = bytes;
       has_old_ = ReadAll(path_, old_);
     }
-    const int fd = CreateBeside(path_, temp_);
-    if (fd < 0) {
+    fd_ = CreateBeside(path_, temp_);
+    if (fd_ < 0) {
       reason = std::strerror(errno);
       return false;
     }
-    auto fail = [&](int error) {
-      ::close(fd);
-      reason = std::strerror(error);
-      return false;
-    };
     std::size_t written = 0;
     while (written < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
       if (n < 0) {
         if (errno == EINTR) continue;
-        return fail(errno);
+        reason = std::strerror(errno);
+        return false;
       }
       written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail(errno);
+    // The bytes start on their way to the disk now, so that the files written together wait for
+    // the disk once between them in Flush.
+    (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (existed_) {
-      (void)!::fchown(fd, st.st_uid, st.st_gid);   // where the user may; the permissions follow it
-      ::fchmod(fd, st.st_mode & 07777);
+      (void)!::fchown(fd_, st.st_uid, st.st_gid);   // where the user may; the permissions follow it
+      ::fchmod(fd_, st.st_mode & 07777);
     } else {
       const mode_t mask = ::umask(0);
       ::umask(mask);
-      ::fchmod(fd, 0666 & ~mask);
+      ::fchmod(fd_, 0666 & ~mask);
     }
-    if (::close(fd) != 0) {
+    return true;
+  }
+
+  // Waits until the prepared temporary file stands complete on the disk, and closes it.
+  bool Flush(std::string& reason) {
+    const int fd = fd_;
+    fd_ = -1;
+    const bool flushed = ::fsync(fd) == 0;
+    if (!flushed) reason = std::strerror(errno);
+    if (::close(fd) != 0 && flushed) {
       reason = std::strerror(errno);
       return false;
     }
-    return true;
+    return flushed;
   }
 
   // Links the old file under a free name beside it. Where the file system refuses (no hard links
@@ -285,6 +297,7 @@ class Replacement {
   }
 
   std::string path_, temp_, kept_;
+  int fd_ = -1;  // the temporary file, open from Prepare to Flush
   bool existed_ = false;
   bool in_place_ = false;
   std::string bytes_, old_;
@@ -296,7 +309,7 @@ class Replacement {
 
 bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& reason, bool* untouched) {
   Replacement r;
-  const bool written = r.Prepare(path, bytes, reason) && r.Commit(reason);
+  const bool written = r.Prepare(path, bytes, reason) && r.Flush(reason) && r.Commit(reason);
   if (untouched) *untouched = !written && !r.Damaged();
   return written;
 }
@@ -307,6 +320,12 @@ bool WriteFilesSafely(const std::vector<std::pair<std::string, std::string>>& fi
   std::vector<Replacement> replacements(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!replacements[i].Prepare(files[i].first, files[i].second, reason)) {
+      failed = files[i].first;
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!replacements[i].Flush(reason)) {
       failed = files[i].first;
       return false;
     }

@@ -19,46 +19,57 @@ constexpr double kSingular = INFINITY;
 
 // e^(-RM t) of the normalised thickness t of each layer i = 1..NL-1 above the lowest, and 0 for the
 // lowest layer, which has no bottom.
-void ThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
+void FormThicknessExponentials(const LayerSystem& m, double rm, double e[kMaxLayers + 1]) {
   for (int i = 1; i < m.NL; ++i) e[i] = std::exp(-rm * m.THN[i]);
   e[m.NL] = 0.0;
 }
 
-// The interface matrix of interface i maps the constants of layer i+1 to those of layer i; its
-// exponentials are those of the layers' own thicknesses (e), so that none exceeds 1.
-void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMaxLayers + 1], double M[5][5]) {
-  const double nu = m.PR[i], nu1 = m.PR[i + 1];
-  const double r = (static_cast<double>(m.E[i]) / m.E[i + 1]) * (1.0 + nu1) / (1.0 + nu);
-  const double f = 1.0 / (4.0 * (1.0 - nu));
-  const double mu = rm * m.DN[i];
-  const double e1 = e[i];
-  const double e2 = e[i + 1];
+// e^(-rm t) of a distance t over H: 1 exactly where it is 0 (a point on an interface or on the
+// surface is at no distance from its layer's top or bottom), and where it is the thickness of layer L
+// (a point at its layer's bottom, the top of the layer below), that of the thickness exponentials
+// (e of the same rm, where given): both without the call.
+double Decay(double rm, double t, int L, const LayerSystem& m, const double* e) {
+  const double y = -rm * t;
+  if (y == 0) return 1.0;
+  if (e != nullptr && L >= 1 && L < m.NL && t == m.THN[L]) return e[L];
+  return std::exp(y);
+}
+
+// The interface matrix of interface i (terms t, depth DN over H) maps the constants of layer i+1 to
+// those of layer i; its exponentials are those of the layers' own thicknesses, e1 of layer i and e2
+// of layer i+1, so that none exceeds 1. The lowest interface's matrix is wanted only in columns 2 and
+// 4 (kAll false): the lowest layer has no A and C.
+template <bool kAll>
+inline void InterfaceMatrix(const BondedConstants::InterfaceTerms& t, double DN, double rm, double e1, double e2,
+                            double M[5][5]) {
+  const double r = t.r, f = t.f;
+  const double mu = rm * DN;
   const double mu2 = mu * mu;
-  const double c = 8.0 * nu * nu1;
-  const double P = 2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
-  const double Pp = 2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
-  const double Q = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c + 4.0 * mu * (nu - nu1);
-  const double Qp = 2.0 * mu2 + 2.0 * nu + 1.0 - c + 4.0 * mu * (nu - nu1);
-  const double U = 2.0 * mu2 + 2.0 * nu1 + 1.0 - c - 4.0 * mu * (nu - nu1);
-  const double Up = 2.0 * mu2 + 2.0 * nu + 1.0 - c - 4.0 * mu * (nu - nu1);
-  const double V = -2.0 * mu * (1.0 - 2.0 * nu) - (c + 1.0 - 6.0 * nu1);
-  const double Vp = -2.0 * mu * (1.0 - 2.0 * nu1) - (c + 1.0 - 6.0 * nu);
-  M[1][1] = f * (3.0 - 4.0 * nu + r) * e1 * e2;
-  M[1][2] = f * (r - 1.0) * (1.0 - 4.0 * nu - 2.0 * mu) * e1;
-  M[1][3] = f * (P - r * Pp) * e1 * e2;
+  const double Q = 2.0 * mu2 + t.twoNu1 + 1.0 - t.c + 4.0 * mu * t.d;
+  const double Qp = 2.0 * mu2 + t.twoNu + 1.0 - t.c + 4.0 * mu * t.d;
+  const double V = -2.0 * mu * t.b - t.kP;
+  const double Vp = -2.0 * mu * t.b1 - t.kPp;
+  M[1][2] = t.fr1 * (t.a - 2.0 * mu) * e1;
   M[1][4] = f * (Q - r * Qp) * e1;
-  M[2][1] = f * (r - 1.0) * (1.0 - 4.0 * nu + 2.0 * mu) * e2;
-  M[2][2] = f * (3.0 - 4.0 * nu + r);
-  M[2][3] = -f * (U - r * Up) * e2;
-  M[2][4] = -f * (V - r * Vp);
-  M[3][1] = 0;
-  M[3][2] = 2.0 * f * (r - 1.0) * e1;
-  M[3][3] = f * (1.0 + r * (3.0 - 4.0 * nu1)) * e1 * e2;
-  M[3][4] = f * (r - 1.0) * (1.0 - 4.0 * nu1 + 2.0 * mu) * e1;
-  M[4][1] = 2.0 * f * (1.0 - r) * e2;
+  M[2][2] = t.c11;
+  M[2][4] = t.minusF * (V - r * Vp);
+  M[3][2] = t.f2r1 * e1;
+  M[3][4] = t.fr1 * (t.a1 + 2.0 * mu) * e1;
   M[4][2] = 0;
-  M[4][3] = f * (r - 1.0) * (1.0 - 4.0 * nu1 - 2.0 * mu) * e2;
-  M[4][4] = f * (1.0 + r * (3.0 - 4.0 * nu1));
+  M[4][4] = t.c44;
+  if constexpr (!kAll) return;
+  const double P = 2.0 * mu * t.b - t.kP;
+  const double Pp = 2.0 * mu * t.b1 - t.kPp;
+  const double U = 2.0 * mu2 + t.twoNu1 + 1.0 - t.c - 4.0 * mu * t.d;
+  const double Up = 2.0 * mu2 + t.twoNu + 1.0 - t.c - 4.0 * mu * t.d;
+  M[1][1] = t.c11 * e1 * e2;
+  M[1][3] = f * (P - r * Pp) * e1 * e2;
+  M[2][1] = t.fr1 * (t.a + 2.0 * mu) * e2;
+  M[2][3] = t.minusF * (U - r * Up) * e2;
+  M[3][1] = 0;
+  M[3][3] = t.c44 * e1 * e2;
+  M[4][1] = t.f21r * e2;
+  M[4][3] = t.fr1 * (t.a1 - 2.0 * mu) * e2;
 }
 
 }  // namespace
@@ -67,22 +78,57 @@ void InterfaceMatrix(const LayerSystem& m, int i, double rm, const double e[kMax
 // the product's relative error: the rounding of double precision times how much cancels in the
 // products, in the surface terms G and in the two denominators; infinite for a singular surface
 // system.
+void BondedConstants::TermsFor(const LayerSystem& m) {
+  bool same = termsNL_ == m.NL;
+  for (int i = 1; i <= m.NL && same; ++i) same = termsPR_[i] == m.PR[i] && termsE_[i] == m.E[i];
+  if (same) return;
+  termsNL_ = m.NL;
+  for (int i = 1; i <= m.NL; ++i) {
+    termsPR_[i] = m.PR[i];
+    termsE_[i] = m.E[i];
+  }
+  for (int i = 1; i < m.NL; ++i) {
+    InterfaceTerms& t = terms_[i];
+    const double nu = m.PR[i], nu1 = m.PR[i + 1];
+    const double r = (static_cast<double>(m.E[i]) / m.E[i + 1]) * (1.0 + nu1) / (1.0 + nu);
+    const double f = 1.0 / (4.0 * (1.0 - nu));
+    const double c = 8.0 * nu * nu1;
+    t = InterfaceTerms{r,
+                       f,
+                       -f,
+                       c,
+                       2.0 * nu,
+                       2.0 * nu1,
+                       nu - nu1,
+                       1.0 - 2.0 * nu,
+                       1.0 - 2.0 * nu1,
+                       c + 1.0 - 6.0 * nu1,
+                       c + 1.0 - 6.0 * nu,
+                       1.0 - 4.0 * nu,
+                       1.0 - 4.0 * nu1,
+                       f * (r - 1.0),
+                       2.0 * f * (r - 1.0),
+                       2.0 * f * (1.0 - r),
+                       f * (3.0 - 4.0 * nu + r),
+                       f * (1.0 + r * (3.0 - 4.0 * nu1))};
+  }
+}
+
 double BondedConstants::Products(const LayerSystem& m, float RM) {
   const int nl = m.NL;
   const double rm = RM;
-  double e[kMaxLayers + 1];
-  ThicknessExponentials(m, rm, e);
+  double* e = thicknessExp_;
+  FormThicknessExponentials(m, rm, e);
+  TermsFor(m);
+  double M[5][5];
+  InterfaceMatrix<false>(terms_[nl - 1], m.DN[nl - 1], rm, e[nl - 1], e[nl], M);
+  for (int K = 1; K <= 4; ++K) {
+    FMAT[nl - 1][K][0] = M[K][2];
+    FMAT[nl - 1][K][1] = M[K][4];
+  }
   double cancels = 1;
-  for (int i = nl - 1; i >= 1; --i) {
-    double M[5][5];
-    InterfaceMatrix(m, i, rm, e, M);
-    if (i == nl - 1) {
-      for (int K = 1; K <= 4; ++K) {
-        FMAT[i][K][0] = M[K][2];
-        FMAT[i][K][1] = M[K][4];
-      }
-      continue;
-    }
+  for (int i = nl - 2; i >= 1; --i) {
+    InterfaceMatrix<true>(terms_[i], m.DN[i], rm, e[i], e[i + 1], M);
     double terms = 0, size = 0;
     for (int K = 1; K <= 4; ++K)
       for (int L = 0; L < 2; ++L) {
@@ -160,17 +206,18 @@ void BondedConstants::COEF(const LayerSystem& m, int Lpt, double CC[5]) const {
     CC[4] = XBOT[1] * e0;
     return;
   }
-  const double top = L == 1 ? 1.0 : std::exp(-rm * m.DN[L - 1]);
+  const double top = L == 1 ? 1.0 : Decay(rm, m.DN[L - 1], L - 1, m, thicknessExp_);
   for (int K = 1; K <= 4; ++K) CC[K] = (FMAT[L][K][0] * XBOT[0] + FMAT[L][K][1] * XBOT[1]) * top;
 }
 
-IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5]) {
+IntegrandFactors Integrands(const LayerSystem& m, int L, double lambda, float RM, const double CC[5],
+                            const double* thicknessExp) {
   // The distances to the layer's bottom and top are formed before m multiplies them: within a thin
   // layer they are small differences of the depths.
   const double rm = RM;
   const double mz = lambda * rm;
-  const double ea = L < m.NL ? std::exp(-rm * (m.DN[L] - lambda)) : 0.0;
-  const double eb = std::exp(-rm * (L == 1 ? lambda : lambda - m.DN[L - 1]));
+  const double ea = L < m.NL ? Decay(rm, m.DN[L] - lambda, L, m, thicknessExp) : 0.0;
+  const double eb = Decay(rm, L == 1 ? lambda : lambda - m.DN[L - 1], L, m, thicknessExp);
   const double A = CC[1], B = CC[2], C = CC[3], D = CC[4];
   const double nu = m.PR[L];
   const double z = mz;

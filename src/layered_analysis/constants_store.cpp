@@ -122,7 +122,9 @@ int ConstantsStore::Place(float RM) {
   const int place = index_->Find(RM, count_);
   if (place < count_) {
     Meta& meta = meta_[place];
-    if (!meta.metAgain) {
+    // Only a value met again from far back says that a larger store would keep more of them: one
+    // met again within a few places (by the points of one Gauss point) is kept at any size.
+    if (!meta.metAgain && count_ - place >= capacity_ / kFarBack) {
       meta.metAgain = true;
       ++metAgain_;
     }
@@ -156,7 +158,9 @@ const IntegrandFactors& ConstantsStore::Form(int place, int i) {
     }
     meta.haveCC |= Bit(h);
   }
-  f = Integrands(m_, L, lam_[i], meta.RM, CC.data());
+  // The thickness exponentials of the bonded solver serve where it stands at this RM.
+  const bool exponentials = m_.bonded && solved_ && solvedRM_ == meta.RM;
+  f = Integrands(m_, L, lam_[i], meta.RM, CC.data(), exponentials ? bonded_.ThicknessExponentials() : nullptr);
   if (surface_[i]) LessHalfSpace(f, m_.PR[1]);
   meta.haveF |= Bit(i);
   return f;

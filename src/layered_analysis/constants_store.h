@@ -16,11 +16,13 @@ namespace pave::layered {
 class ConstantsStore {
  public:
   // The store takes up to kFirst values of RM at first. Full, it doubles, up to kMost, where a quarter
-  // of its places or more were met again since it was last emptied (the problem comes back to the
-  // values it met, and a larger store keeps more of them); else it starts again at its size. A problem
-  // that seldom meets a value again uses, and so touches, no more room than that.
+  // of its places or more were met again since it was last emptied, each from at least 1/kFarBack of
+  // the store's places back (the problem comes back to the values it met, and a larger store keeps
+  // more of them); else it starts again at its size. A problem that seldom meets a value again, or
+  // meets it again only a few places on, uses, and so touches, no more room than that.
   static constexpr int kFirst = 256;
   static constexpr int kMost = 4096;
+  static constexpr int kFarBack = 8;
 
   ConstantsStore();
   ~ConstantsStore();
@@ -46,7 +48,7 @@ class ConstantsStore {
     float RM;
     std::uint32_t haveCC, haveF;  // bit h: the constants of held layer h; bit i: the factors of depth i
     bool noResult;                // the frictionless constants have no result at RM
-    bool metAgain;                // asked for again since it was stored
+    bool metAgain;                // asked for again from far back since it was stored
   };
   class Index;
   // Solves the layer constants at RM; false where the frictionless constants have no result.

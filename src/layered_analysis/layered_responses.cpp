@@ -8,12 +8,6 @@
 
 namespace pave::layered {
 
-namespace {
-
-float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
-
-}  // namespace
-
 // The integrands of the pairs (radial point J, depth point I) of one call, pair (J, I) at the place
 // (J - 1) NZ + I - 1.
 class ResponseIntegrator::Points : public Integrand {
@@ -31,10 +25,15 @@ class ResponseIntegrator::Points : public Integrand {
 
   void At(float x, float w, const std::uint8_t* active, float* G) override {
     const LayerSystem& m = owner_.m_;
-    const float J1x = J(1, x);
-    const float J0x = J(0, x);
+    double J0, J1;
+    BesselJ01(x, J0, J1);
+    const float J1x = static_cast<float>(J1), J0x = static_cast<float>(J0);
     ConstantsStore& store = owner_.store_;
     int place = -1;
+    // The last radial point whose values were formed here. A point at the same distance (a point
+    // midway between the wheels of a dual) has the same values: it takes them where that point has
+    // them.
+    int formed = 0;
     for (int j = 1; j <= nr; ++j) {
       const int first = (j - 1) * nz;
       bool any = false;
@@ -51,16 +50,27 @@ class ResponseIntegrator::Points : public Integrand {
         std::fill_n(&G[first * n], nz * n, 0.0f);
         continue;
       }
-      const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
+      const int twin = formed > 0 && rho[formed] == r ? (formed - 1) * nz : -1;
+      formed = j;
+      BesselTerms b;
+      bool haveTerms = false;
       for (int i = 1; i <= nz; ++i) {
         const int p = first + i - 1;
         if (!active[p]) continue;
+        float* out = &G[p * n];
+        if (twin >= 0 && active[twin + i - 1]) {
+          std::copy_n(&G[(twin + i - 1) * n], n, out);
+          continue;
+        }
+        if (!haveTerms) {
+          b = BesselTermsAt(x, r, J0x, J1x, NstdL != 1);
+          haveTerms = true;
+        }
         const int L = lay[i];
         float g[6];
         GaussValues(inside, b, w, r, x, RM, m.PR[L], m.E[L], store.Factors(place, i), n, g);
-        float* out = &G[p * n];
         out[0] = m.H * g[1];
-        if (n > 1) std::copy(g + 2, g + n + 1, out + 1);
+        for (int K = 2; K <= n; ++K) out[K - 1] = g[K];
       }
     }
   }

@@ -19,8 +19,6 @@ namespace pave::layered {
 
 namespace {
 
-float J(int order, float x) { return static_cast<float>(BesselJ(order, x)); }
-
 // The integrands of the pairs (wheel J, nonlinear layer i), pair (J, i) at the place (J - 1) NOLAY + i - 1.
 class ModulusPoints : public Integrand {
  public:
@@ -33,8 +31,9 @@ class ModulusPoints : public Integrand {
   int lostLayer = 0;  // the nonlinear layer whose layer constants had no result
 
   void At(float x, float w, const std::uint8_t* active, float* G) override {
-    const float J1x = J(1, x);
-    const float J0x = J(0, x);
+    double J0, J1;
+    BesselJ01(x, J0, J1);
+    const float J1x = static_cast<float>(J1), J0x = static_cast<float>(J0);
     // Layer constants depend only on RM; pairs with the same RM share them.
     float lastRM = -1;
     bool haveRM = false;
@@ -61,7 +60,7 @@ class ModulusPoints : public Integrand {
       } else {
         frictionless_->Copy(L, CC);
       }
-      IntegrandFactors f = Integrands(m_, L, lam[i], RM, CC);
+      IntegrandFactors f = Integrands(m_, L, lam[i], RM, CC, m_.bonded ? bonded_.ThicknessExponentials() : nullptr);
       if (surface[i]) LessHalfSpace(f, m_.PR[1]);
       const BesselTerms b = BesselTermsAt(x, r, J0x, J1x, true);
       float g[4];

@@ -27,11 +27,15 @@ BesselTerms BesselTermsAt(float x, float rho, float J0x, float J1x, bool stresse
     return b;
   }
   const float xr = x * rho;
-  b.j0 = static_cast<float>(BesselJ(0, xr));
-  if (stresses) {
-    b.j1 = static_cast<float>(BesselJ(1, xr));
-    b.s = b.j1 / (x * rho);
+  if (!stresses) {
+    b.j0 = static_cast<float>(BesselJ(0, xr));
+    return b;
   }
+  double j0, j1;
+  BesselJ01(xr, j0, j1);
+  b.j0 = static_cast<float>(j0);
+  b.j1 = static_cast<float>(j1);
+  b.s = b.j1 / (x * rho);
   return b;
 }
 

@@ -244,7 +244,9 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
   const std::string graphName = base + ".LAY";
   host.SetCaption("MORVELIN - " + base);
 
-  auto state = std::make_unique<ProblemState>();
+  // Default-initialised: the state's own initialisers clear it once (a value-initialised state would
+  // be cleared a second time before them).
+  std::unique_ptr<ProblemState> state(new ProblemState);
   ProblemState& s = *state;
   ProgressLog log(host, kProgressLineLimit);
   // The layer graph file gets each problem whole; a problem that stops leaves only its title and the

@@ -93,7 +93,7 @@ TEST_P(StartUp, WithoutADisplayTheRunMapsNoWindowLibrary) {
   const std::string mapped = Traces(trace);
   // The trace names what every run maps: the trace itself works.
   ASSERT_NE(mapped.find("calling init: "), std::string::npos) << mapped;
-  ASSERT_NE(mapped.find("libstdc++"), std::string::npos) << mapped;
+  ASSERT_NE(mapped.find("libc.so"), std::string::npos) << mapped;
   EXPECT_EQ(mapped.find("libQt"), std::string::npos) << mapped;
   EXPECT_EQ(mapped.find(kWindowFrontEndFile), std::string::npos) << mapped;
   // The run itself, as ever: the progress log on standard output, the last message on standard error.

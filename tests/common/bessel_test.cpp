@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/bessel.h"
@@ -207,6 +208,27 @@ TEST(Bessel, EightPointsAtOnceAreBesselsEach) {
         continue;
       }
       EXPECT_EQ(y[i], At(0, x[i])) << x[i];
+    }
+  }
+}
+
+// J0 and J1 formed together are BESSEL's of each order to the last bit: through the series below 3,
+// the asymptotic forms from 3 on, at 3 itself, at 0, for negative points, beyond single precision's
+// range and for what is no number.
+TEST(Bessel, BothOrdersAtOnceAreBesselsOfEach) {
+  std::vector<double> x = {0.0, -0.0, 1e-30, std::nextafter(3.0f, 0.0f), 3.0, 2.9999999, -1.5, -4.5, 1e39,
+                           -1e39, std::nan("")};
+  for (double v = 0.0001; v < 4e5; v *= 1.0173) x.push_back(v);
+  for (const double v : x) {
+    double j0 = -99, j1 = -99;
+    BesselJ01(v, j0, j1);
+    for (const auto& [order, got] : {std::pair{0, j0}, std::pair{1, j1}}) {
+      const double want = At(order, v);
+      if (std::isnan(want)) {
+        EXPECT_TRUE(std::isnan(got)) << "order " << order << " at " << v;
+      } else {
+        EXPECT_EQ(got, want) << "order " << order << " at " << v;
+      }
     }
   }
 }
