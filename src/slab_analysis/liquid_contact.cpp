@@ -111,16 +111,15 @@ void LiqMod(SlabRun& r) {
       s.F(eq) = static_cast<float>(whole);
       rounding[static_cast<std::size_t>(eq)] = whole - static_cast<double>(s.F(eq));
     }
-  // 3. Joint terms of a cut band.
+  // 3. The dowels' gaps, iterated on (ISOLVE 0). The band holds every joint's springs (see
+  // PlanStorage), so no coupling is carried here.
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   const int njoint = Count(s.NJOINT);
-  const long nb = SolvedBand(r);
   for (int J = 1; J <= njoint; ++J) {
     const bool alongY = s.KSIDE(J) <= 2;
     const int s1 = s.NSJ(1, J), s2 = s.NSJ(2, J);
     const int count = alongY ? s.NY(s2) : s.NX(s2);
     const int step1 = alongY ? 1 : s.NY(s1), step2 = alongY ? 1 : s.NY(s2);
-    const int M2 = alongY ? 3 : 2;
     for (int K = 1; K <= count; ++K) {
       const int p = s.ISNN(1, J) + (K - 1) * step1, q = s.ISNN(2, J) + (K - 1) * step2;
       const int m = s.NJN(J) + K;
@@ -135,12 +134,6 @@ void LiqMod(SlabRun& r) {
         else
           add = sign * d * s.SPCON(1, J) * s.JNT(1, m);
         s.F(Eq(s, node, 1)) += add;
-      }
-      if ((static_cast<long>(s.NEWNO(q)) - s.NEWNO(p) + 1) * 3 > nb) {
-        for (int M : {1, M2}) {
-          s.F(Eq(s, p, M)) += s.SPCON(M, J) * s.JNT(M, m) * s.FPREV(3 * (q - 1) + M);
-          s.F(Eq(s, q, M)) += s.SPCON(M, J) * s.JNT(M, m) * s.FPREV(3 * (p - 1) + M);
-        }
       }
     }
   }

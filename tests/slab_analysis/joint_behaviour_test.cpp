@@ -249,5 +249,67 @@ TEST(JointBehaviour, QuarterModelEqualsTheFullModelOnASolidFoundation) {
   }
 }
 
+// Two columns of two stacked slabs, staggered: column A (x 0 to 180) holds a slab of 5 x 5 nodes (y 0 to
+// 144) under one of 5 x 7 (144 to 288), column B (x 180 to 360) a slab of 5 x 7 nodes (y -144 to 0)
+// under one of 5 x 5 (0 to 144); A's lower slab is doweled to B's upper one along x = 180, and each
+// column's slabs to each other. The wheel stands on A's lower slab at the middle of that joint. Numbered
+// column A first, the joint's nodes lie farther apart in the equations than the slabs of a column; its
+// mirror image, column B first, puts them as near as any stacked pair.
+struct Staggered {
+  bool mirrored;
+
+  std::string Text() const {
+    const std::string x = " 0  45  90  135  180", y5 = " 0  36  72  108  144", y7 = " 0  24  48  72  96  120  144";
+    const std::string five = x + y5 + "  (9) X Y\r\n", seven = x + y7 + "  (9) X Y\r\n";
+    // Slabs in data order: their arrangement (NX NY JONO1..4) and grid lines.
+    const char* made[] = {" 5  5  0  3  0  1", " 5  7  0  0  1  0", " 5  7  0  0  0  2", " 5  5  3  0  2  0"};
+    const char* mirror[] = {" 5  7  0  0  0  1", " 5  5  0  3  1  0", " 5  5  3  0  0  2", " 5  7  0  0  2  0"};
+    std::string t = Head(0, 4, 3);
+    for (const char* slab : mirrored ? mirror : made) t += std::string(slab) + "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+    const std::string grids = mirrored ? seven + five + five + seven : five + seven + seven + five;
+    const std::string load = mirrored ? " 3  0  10  67  77  100  (15) LS XL1 XL2 YL1 YL2 QQ\r\n"
+                                      : " 1  170  180  67  77  100  (15) LS XL1 XL2 YL1 YL2 QQ\r\n";
+    t += Common(mirrored ? 63 : 23, grids, load) + " 1  (22) FSAF\r\n" + kLiquid + " 29000000  .3  (34) YMSB PRSB\r\n";
+    for (int j = 0; j < 3; ++j) t += " 0  0  1500000  1  12  .25  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+    return t;
+  }
+  // The node of this numbering at node `made` of the numbering column A first.
+  int Node(int made) const {
+    if (!mirrored) return made;
+    // Each slab's first node column A first, and column B first; its nodes in y.
+    const int from[] = {1, 26, 61, 96}, to[] = {61, 86, 1, 36}, ny[] = {5, 7, 7, 5};
+    int k = 3;
+    while (made < from[k]) --k;
+    const int local = made - from[k], i = local / ny[k], j = local % ny[k];
+    return to[k] + (4 - i) * ny[k] + j;
+  }
+};
+
+// A joint whose nodes lie beyond the band of a column on a liquid foundation was left out of the
+// solution, and the run stopped as its reactions missed the loads. Every numbering of the slabs is one
+// answer. (On a
+// solid, numbered column A first, column B's lower slab has no joint with a slab before it, which the
+// program refuses: it places each slab on the foundation from one before it.)
+TEST(JointBehaviour, StaggeredColumnsOnALiquidAnswerAsTheirMirrorImage) {
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    const std::string what = variant.large ? "large" : "BRUNTOLA";
+    const auto made = RunSlabText("STAGGER", Staggered{false}.Text(), variant);
+    const auto mirror = RunSlabText("MIRROR", Staggered{true}.Text(), variant);
+    ASSERT_EQ(made.end, RunEnd::Normal) << what << "\n" << made.report;
+    ASSERT_EQ(mirror.end, RunEnd::Normal) << what << "\n" << mirror.report;
+    const auto wm = NodeTable(made.report, Deflections(kLiquid));
+    const auto wr = NodeTable(mirror.report, Deflections(kLiquid));
+    ASSERT_EQ(wm.size(), 120u) << what;
+    ASSERT_EQ(wr.size(), 120u) << what;
+    const Staggered numbering{true};
+    for (int n = 1; n <= 120; ++n)
+      EXPECT_NEAR(wm.at(n), wr.at(numbering.Node(n)), 2e-5 + 0.005 * std::fabs(wr.at(numbering.Node(n)))) << what << ": node " << n;
+    const auto sm = testing::MaxStresses(made.report), sr = testing::MaxStresses(mirror.report);
+    ASSERT_FALSE(sm.empty()) << what;
+    ASSERT_FALSE(sr.empty()) << what;
+    EXPECT_NEAR(sm.back().first, sr.back().first, 0.005 * std::fabs(sr.back().first)) << what;
+  }
+}
+
 }  // namespace
 }  // namespace pave::slab
