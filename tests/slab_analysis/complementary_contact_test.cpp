@@ -117,6 +117,21 @@ struct LastStep {
   int pulling = 0, below = 0;
 };
 
+// The program's routines, the contact step recording into `last` what it left at nodes 1..nodes.
+SlabExtensions WatchingTheLastStep(LastStep& last, int nodes) {
+  SlabExtensions ext = DefaultSlabExtensions();
+  ext.SolCon = [&last, nodes, contact = ext.SolCon](SlabRun& r) {
+    contact(r);
+    last = LastStep{};
+    for (int n = 1; n <= nodes; ++n) {
+      const double pen = static_cast<double>(r.s.F(3 * (n - 1) + 1)) - r.s.SUBD(n);
+      if (r.s.NCON(n) == 0 && r.s.SUMP(n) <= -0.05) ++last.pulling;
+      if (r.s.NCON(n) != 0 && pen > 0.000005) ++last.below;
+    }
+  };
+  return ext;
+}
+
 TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerEndInOneAnswer) {
   const std::vector<std::vector<int>> starts = {
       {}, {21, 22, 23, 24, 25}, {26, 31, 36, 41, 46}, {1, 5, 21, 25}, {76, 77, 78, 79, 80, 81, 86, 91, 96, 100}};
@@ -125,18 +140,8 @@ TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerEndInOneAnswer) {
     for (const std::vector<int>& notcon : starts) {
       std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
       for (const int n : notcon) what += " " + std::to_string(n);
-      SlabExtensions ext = DefaultSlabExtensions();
-      const SlabExtensions::Step contact = ext.SolCon;
       LastStep last;
-      ext.SolCon = [&](SlabRun& r) {
-        contact(r);
-        last = LastStep{};
-        for (int n = 1; n <= 100; ++n) {
-          const double pen = static_cast<double>(r.s.F(3 * (n - 1) + 1)) - r.s.SUBD(n);
-          if (r.s.NCON(n) == 0 && r.s.SUMP(n) <= -0.05) ++last.pulling;
-          if (r.s.NCON(n) != 0 && pen > 0.000005) ++last.below;
-        }
-      };
+      const SlabExtensions ext = WatchingTheLastStep(last, 100);
       const RunResult run = RunText(FourSlabsAtACorner(notcon), "CORNER", variant, "CORNER.DAT", ext);
       ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
       EXPECT_EQ(run.host.messages, std::vector<std::string>{kExitText}) << what;
@@ -201,18 +206,8 @@ TEST_P(BelowTheSubgradeTest, CyclesCutShortLeaveNoNodeOutOfContactBelowIt) {
   const double answer = MaxStresses(full.report).back().first;
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
     const std::string what = variant.large ? "large" : "BRUNTOLA";
-    SlabExtensions ext = DefaultSlabExtensions();
-    const SlabExtensions::Step contact = ext.SolCon;
     LastStep last;
-    ext.SolCon = [&](SlabRun& r) {
-      contact(r);
-      last = LastStep{};
-      for (int n = 1; n <= l.Nodes(); ++n) {
-        const double pen = static_cast<double>(r.s.F(3 * (n - 1) + 1)) - r.s.SUBD(n);
-        if (r.s.NCON(n) == 0 && r.s.SUMP(n) <= -0.05) ++last.pulling;
-        if (r.s.NCON(n) != 0 && pen > 0.000005) ++last.below;
-      }
-    };
+    const SlabExtensions ext = WatchingTheLastStep(last, l.Nodes());
     const RunResult run = RunText(cut, "CUT", variant, "CUT.DAT", ext);
     ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
     EXPECT_EQ(run.report.find("HAD NOT SETTLED"), std::string::npos) << what;
