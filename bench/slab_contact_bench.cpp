@@ -3,7 +3,8 @@
 // build; the 399 nodes' band cut and iterated), the cut band's iteration of a slowly contracting
 // quarter slab (BRUNTOLA, with its comparisons counted), a curled slab whose contact settles over
 // several cycles, a load beside curling, and two slabs with a joint, whose nodes over one point of the
-// foundation settle into contact together.
+// foundation settle into contact together; a weightless row of three whose hinged slabs rest at nil
+// reaction, in two grids on a solid and on a liquid.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "support/file_text.h"
 #include "support/jointed_slabs.h"
 #include "support/slab_benchmark.h"
+#include "support/slab_layout.h"
 
 namespace {
 
@@ -175,5 +177,38 @@ void BM_GapPair13OnLayersLarge(benchmark::State& state) {
   Run(state, "PAIRGAP13L", GapPair13(true).Text({}), pave::slab::kLarge);
 }
 BENCHMARK(BM_GapPair13OnLayersLarge)->Unit(benchmark::kMillisecond);
+
+// A weightless row of three slabs of 180 x 144 in. (nx x ny nodes each, 396 nodes) with aggregate
+// joints on a solid, the wheel in the middle of slab 1, from full contact (the large build): slabs 2
+// and 3, hinged to each other, rest on nodes at nil reaction, and the loads do not fix their position.
+std::string WeightlessRowOfThree(int nx, int ny, pave::testing::SlabLayout::Foundation foundation =
+                                                     pave::testing::SlabLayout::Foundation::kSolid) {
+  pave::testing::SlabLayout row;
+  row.foundation = foundation;
+  row.cols = 3;
+  row.joint = pave::testing::SlabLayout::Joint::kSpring;
+  row.weight = false;
+  row.away = true;
+  row.xs = pave::testing::SlabLayout::Even(nx, 180);
+  row.ys = pave::testing::SlabLayout::Even(ny, 144);
+  return row.Text({});
+}
+
+void BM_WeightlessSpringRow396Large(benchmark::State& state) {
+  Run(state, "ROW396", WeightlessRowOfThree(11, 12), pave::slab::kLarge);
+}
+BENCHMARK(BM_WeightlessSpringRow396Large)->Unit(benchmark::kMillisecond);
+
+void BM_WeightlessSpringRow396AcrossLarge(benchmark::State& state) {
+  Run(state, "ROW396X", WeightlessRowOfThree(12, 11), pave::slab::kLarge);
+}
+BENCHMARK(BM_WeightlessSpringRow396AcrossLarge)->Unit(benchmark::kMillisecond);
+
+// On a liquid the gap rule settles the row with nodes in contact that pull, and the conditions of contact
+// finish it.
+void BM_WeightlessSpringRow396OnALiquidLarge(benchmark::State& state) {
+  Run(state, "ROW396Q", WeightlessRowOfThree(12, 11, pave::testing::SlabLayout::Foundation::kLiquid), pave::slab::kLarge);
+}
+BENCHMARK(BM_WeightlessSpringRow396OnALiquidLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,10 +44,11 @@ bool GapActs(const SlabState& s, int n) { return s.NTEMP != 0 || s.NUDL(s.LG) ==
 // pulls it by more than the tables show, or out of contact, it lies below the subgrade by more than
 // they show; 0 where none does. A node in contact whose leaving would free a slab (of the contact
 // `flags`) is not taken: it touches, and its pull is that of the rounding along the slab's free motion.
-int FirstBrokenContact(SlabRun& r, const std::vector<std::int16_t>& flags) {
+// `from` the first node looked at.
+int FirstBrokenContact(SlabRun& r, const std::vector<std::int16_t>& flags, int from = 1) {
   SlabState& s = r.s;
   const std::vector<double>& solution = ReactionSolution(r.check);
-  for (int n = 1; n <= Count(s.NNODE); ++n) {
+  for (int n = from; n <= Count(s.NNODE); ++n) {
     if (s.NCON(n) == 0) {
       if (s.SUBR(n) > -NilForce(s)) continue;
       s.NCON(n) = 1;
@@ -62,22 +63,46 @@ int FirstBrokenContact(SlabRun& r, const std::vector<std::int16_t>& flags) {
   return 0;
 }
 
+// Every node whose contact breaks a condition (from `first`, the first such node, on) changed at once,
+// where that makes a contact not solved before in the period, and each node has not had its change yet
+// (a change at once counts as one); returns whether it was. Many nodes in contact that the gap rule
+// kept pulling leave together so, where a node a cycle would take a cycle each.
+bool ChangeEveryBroken(SlabRun& r, const std::vector<std::int16_t>& flags, int first) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  std::vector<int> broken;
+  for (int n = first; n != 0; n = FirstBrokenContact(r, flags, n + 1)) broken.push_back(n);
+  if (broken.size() < 2 || c.flips >= Count(s.NNODE)) return false;
+  r.check.contact.solved.push_back(flags);
+  for (const int n : broken) s.NCON(n) = s.NCON(n) == 0 ? 1 : 0;
+  if (ComesBack(r)) {
+    for (const int n : broken) s.NCON(n) = flags[static_cast<std::size_t>(n)];
+    return false;
+  }
+  for (int n = 1; n <= Count(s.NNODE); ++n) s.NCONP(n) = flags[static_cast<std::size_t>(n)];
+  ++c.flips;
+  return true;
+}
+
 // Where the contact settles in a state that breaks a condition (the gap rule keeps a node whose gap is
 // within 1E-5 in contact, and the pull that gap makes may show), or once it is so judged: the contact
-// is changed a node a cycle by the conditions alone, in double precision, until it meets them.
+// is changed by the conditions alone, in double precision, until it meets them: every broken node at
+// once while that leads somewhere new, else the first in node order alone, which ends by construction.
 // Returns whether it changed.
 bool ChangeByConditions(SlabRun& r) {
   SecondChances& c = ChancesOf(r);
-  const int n = FirstBrokenContact(r, ContactFlags(r));
+  const std::vector<std::int16_t> flags = ContactFlags(r);
+  const int n = FirstBrokenContact(r, flags);
   if (!c.byConditions) {
     if (n == 0) return false;
     c.byConditions = true;
     c.finishedAt = std::max(c.finishedAt, static_cast<int>(r.s.NCY));
     r.check.precise = true;
-    r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY "
+    r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED BY "
                "THE CONDITIONS ALONE, IN DOUBLE PRECISION.");
     r.Display();
   }
+  if (n != 0 && ChangeEveryBroken(r, flags, n)) return true;
   return ChangeFirstBroken(r, n);
 }
 
@@ -111,16 +136,15 @@ void LiqMod(SlabRun& r) {
       s.F(eq) = static_cast<float>(whole);
       rounding[static_cast<std::size_t>(eq)] = whole - static_cast<double>(s.F(eq));
     }
-  // 3. Joint terms of a cut band.
+  // 3. The dowels' gaps, iterated on (ISOLVE 0). The band holds every joint's springs (see
+  // PlanStorage), so no coupling is carried here.
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   const int njoint = Count(s.NJOINT);
-  const long nb = SolvedBand(r);
   for (int J = 1; J <= njoint; ++J) {
     const bool alongY = s.KSIDE(J) <= 2;
     const int s1 = s.NSJ(1, J), s2 = s.NSJ(2, J);
     const int count = alongY ? s.NY(s2) : s.NX(s2);
     const int step1 = alongY ? 1 : s.NY(s1), step2 = alongY ? 1 : s.NY(s2);
-    const int M2 = alongY ? 3 : 2;
     for (int K = 1; K <= count; ++K) {
       const int p = s.ISNN(1, J) + (K - 1) * step1, q = s.ISNN(2, J) + (K - 1) * step2;
       const int m = s.NJN(J) + K;
@@ -135,12 +159,6 @@ void LiqMod(SlabRun& r) {
         else
           add = sign * d * s.SPCON(1, J) * s.JNT(1, m);
         s.F(Eq(s, node, 1)) += add;
-      }
-      if ((static_cast<long>(s.NEWNO(q)) - s.NEWNO(p) + 1) * 3 > nb) {
-        for (int M : {1, M2}) {
-          s.F(Eq(s, p, M)) += s.SPCON(M, J) * s.JNT(M, m) * s.FPREV(3 * (q - 1) + M);
-          s.F(Eq(s, q, M)) += s.SPCON(M, J) * s.JNT(M, m) * s.FPREV(3 * (p - 1) + M);
-        }
       }
     }
   }

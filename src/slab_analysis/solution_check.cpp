@@ -216,8 +216,9 @@ void SolvePass(SlabRun& r) {
   }
   // Where the double-precision solution misses the balance on the rounded right-hand side, or the
   // rounding shows in its reactions, the terms the rounding took are given back, for this pass and
-  // the rest of the problem.
-  if (c.precise && !c.wholeRhs && RoundingTook(c) && (!BalanceHolds(r) || RoundingShows(r))) {
+  // the rest of the problem. A pass of the cut band's iteration misses the balance by what the
+  // iteration has still to bring: its balance is judged once the iteration has converged.
+  if (c.precise && !c.wholeRhs && RoundingTook(c) && ((!BalanceHolds(r) && s.ISOLVE != 0) || RoundingShows(r))) {
     c.wholeRhs = true;
     TakeRoundingBack(c);
     SolvePrecisely(r);
@@ -228,6 +229,13 @@ void SolvePass(SlabRun& r) {
 bool IterationEnds(SlabRun& r) {
   SolutionCheck& c = r.check;
   if (c.precise) {
+    // A converged iteration that misses the balance on the rounded right-hand side goes on with the
+    // terms the rounding took given back, for the rest of the problem.
+    if ((c.iteration.shortBy == 0 || c.wholeBand) && !c.wholeRhs && RoundingTook(c) && !BalanceHolds(r)) {
+      c.wholeRhs = true;
+      IterateOnPrecisely(r);
+      return false;
+    }
     // No contact is judged on a solution short of its limit: the iteration goes on with the whole
     // system, which it then solves at once.
     if (c.iteration.shortBy == 0 || c.wholeBand) return true;

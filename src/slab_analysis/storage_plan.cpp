@@ -1,11 +1,13 @@
 #include "slab_analysis/storage_plan.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "common/number_format.h"
 #include "common/slab_columns.h"
+#include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/numbering.h"
 
 namespace pave::slab {
@@ -104,6 +106,21 @@ BandPlan PlanBand(bool liquid, long nstore, long room, long neq, long nb, bool o
   return p;
 }
 
+// The half band width that holds the springs of every joint between its two nodes' equations (in the
+// order NEWNO): slabs whose columns are staggered, a slab of one column joined to a slab higher up in
+// the next, put a joint's nodes farther apart than their slabs' columns.
+long JointBand(const SlabState& s) {
+  long nb = 0;
+  for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
+    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
+    for (int K = 1; K <= line.pairs; ++K) {
+      const int p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
+      nb = std::max(nb, 3L * (std::labs(static_cast<long>(s.NEWNO(q)) - s.NEWNO(p)) + 1));
+    }
+  }
+  return nb;
+}
+
 }  // namespace
 
 void PlanStorage(SlabRun& r) {
@@ -117,7 +134,10 @@ void PlanStorage(SlabRun& r) {
   const bool liquid = s.NFOUND == 0;
   long nb = neq;
   if (liquid) {
+    // A liquid's band is solved at once, without an iteration that could carry a coupling beyond it:
+    // it holds the joints' springs as well as the elements.
     nb = Count(s.NSLAB) == 1 ? 3L * (s.NY(1) + 2) : NumberColumns(r);
+    nb = std::max(nb, JointBand(s));
     if (Count(s.NSLAB) != 1 && neq * nb >= nstore) r.LimitStop(StorageMessage(r.variant));
   }
   const bool oneGroup = s.NLG == 1;
@@ -153,6 +173,7 @@ void PlanStorage(SlabRun& r) {
     need = std::max(need, 3L * (s.NEWNO(c.nod[4]) - s.NEWNO(c.nod[1])) + 3);
     if (e == s.LASTEN(sl)) ++sl;
   }
+  if (liquid) need = std::max(need, JointBand(s));
   const long limit = s.NFOUND == 0 ? nstore : static_cast<long>(s.AVAIL);
   const bool copyFits = s.ISOLVE == 1 || (static_cast<long>(s.NSK2) >= neq * nb && static_cast<long>(s.NSK2) + neq * nb <= limit);
   if (nb < need || nb < 3 || neq * nb > limit || !copyFits) r.LimitStop(StorageMessage(r.variant));

@@ -873,6 +873,9 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a note: the contact is finished from the answer of its complementarity problem"},
       {"THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY ",
        "a note: the contact is finished by the conditions alone"},
+      {"THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED BY ",
+       "a note: a liquid's contact is finished by the conditions alone, its broken nodes at once while that leads "
+       "somewhere new"},
       {"THE CONDITIONS ALONE, IN DOUBLE PRECISION.", "the same note"},
       {"THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, ",
        "a note that the foundation leaves a load group's contact open"},

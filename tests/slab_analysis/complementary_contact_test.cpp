@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace {
 
 using pave::testing::JointedPair;
 using Joint = JointedPair::Joint;
+using pave::testing::SlabLayout;
 
 // The data file of `p` with its contact cycles limited to `ncycle`.
 std::string WithCycles(const JointedPair& p, const std::vector<int>& notcon, int ncycle) {
@@ -124,6 +126,27 @@ RunResult RunWithTheProblem(const std::string& text, const SlabVariant& variant,
   return RunText(text, "CORNER", variant, "CORNER.DAT", ext);
 }
 
+// What the last contact step left: whether a node in contact pulls, or one out of contact lies below
+// the subgrade, by more than the tables show.
+struct LastStep {
+  int pulling = 0, below = 0;
+};
+
+// The program's routines, the contact step recording into `last` what it left at nodes 1..nodes.
+SlabExtensions WatchingTheLastStep(LastStep& last, int nodes) {
+  SlabExtensions ext = DefaultSlabExtensions();
+  ext.SolCon = [&last, nodes, contact = ext.SolCon](SlabRun& r) {
+    contact(r);
+    last = LastStep{};
+    for (int n = 1; n <= nodes; ++n) {
+      const double pen = static_cast<double>(r.s.F(3 * (n - 1) + 1)) - r.s.SUBD(n);
+      if (r.s.NCON(n) == 0 && r.s.SUMP(n) <= -0.05) ++last.pulling;
+      if (r.s.NCON(n) != 0 && pen > 0.000005) ++last.below;
+    }
+  };
+  return ext;
+}
+
 // The wheel, 9,000 lb centred at (175, 139) on slab 1, carried by nodes 20 (135, 144), 24 (180, 108) and
 // 25 (180, 144): moments about x = 180 and about y = 144.
 const std::map<int, double> kOnThreePoints = {{20, 9000.0 * 5 / 45}, {24, 9000.0 * 5 / 36}, {25, 9000.0 * (1 - 5.0 / 45 - 5.0 / 36)}};
@@ -170,6 +193,72 @@ TEST(ContactFinishTest, BothProgramsFormTheSameProblem) {
   ASSERT_EQ(reactions.back().size(), 101u);
   for (std::size_t n = 1; n <= 100; ++n) EXPECT_NEAR(reactions.front()[n], reactions.back()[n], 0.05) << "node " << n;
 }
+
+// Cycles cut short (NCYCLE 2) from a first guess far from the answer: their last contact has nodes out of
+// contact that the slab presses below the subgrade (by up to 0.004 in.), and none in contact that pulls.
+// That contact breaks a condition as much as a pull does: the run must finish it, and end with no node
+// out of contact below the subgrade, in the answer of the full cycles.
+struct BelowCase {
+  const char* name;
+  SlabLayout layout;
+  std::vector<int> (*notcon)(const SlabLayout&);
+};
+void PrintTo(const BelowCase& c, std::ostream* os) { *os << c.name; }
+
+SlabLayout Weighted(int cols, SlabLayout::Joint joint, SlabLayout::Foundation foundation) {
+  SlabLayout l;
+  l.cols = cols;
+  l.joint = joint;
+  l.foundation = foundation;
+  return l;
+}
+// Slab (0, 0)'s nodes from its third grid line in x on.
+std::vector<int> FarColumns(const SlabLayout& l) {
+  std::vector<int> nodes;
+  for (int n = 1; n <= l.Nodes(); ++n)
+    if (l.PlaceOf(n).c == 0 && l.PlaceOf(n).i >= 2) nodes.push_back(n);
+  return nodes;
+}
+// Every node with an odd draw of a fixed random sequence.
+std::vector<int> RandomHalf(const SlabLayout& l) {
+  std::mt19937 draw(7);
+  std::vector<int> nodes;
+  for (int n = 1; n <= l.Nodes(); ++n)
+    if (draw() % 2) nodes.push_back(n);
+  return nodes;
+}
+
+class BelowTheSubgradeTest : public ::testing::TestWithParam<BelowCase> {};
+
+TEST_P(BelowTheSubgradeTest, CyclesCutShortLeaveNoNodeOutOfContactBelowIt) {
+  const BelowCase& c = GetParam();
+  const SlabLayout& l = c.layout;
+  const std::string text = l.Text(c.notcon(l));
+  const std::string cut = Replace(text, "  30  0  0  0  0  0 ", "  2  0  0  0  0  0 ");
+  ASSERT_NE(cut, text);
+  const RunResult full = RunText(l.Text({}), "FULL", kBruntola, "FULL.DAT");
+  ASSERT_EQ(full.end, RunEnd::Normal) << full.report;
+  const double answer = MaxStresses(full.report).back().first;
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    const std::string what = variant.large ? "large" : "BRUNTOLA";
+    LastStep last;
+    const SlabExtensions ext = WatchingTheLastStep(last, l.Nodes());
+    const RunResult run = RunText(cut, "CUT", variant, "CUT.DAT", ext);
+    ASSERT_EQ(run.end, RunEnd::Normal) << what << "\n" << run.report;
+    EXPECT_EQ(run.report.find("HAD NOT SETTLED"), std::string::npos) << what;
+    EXPECT_EQ(last.pulling, 0) << what;
+    EXPECT_EQ(last.below, 0) << what;
+    EXPECT_NEAR(MaxStresses(run.report).back().first, answer, 0.001 * std::fabs(answer)) << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slabs, BelowTheSubgradeTest,
+    ::testing::Values(BelowCase{"SlabOnASolid", Weighted(1, SlabLayout::Joint::kDoweled, SlabLayout::Foundation::kSolid), FarColumns},
+                      BelowCase{"SlabOnLayers", Weighted(1, SlabLayout::Joint::kDoweled, SlabLayout::Foundation::kLayered), FarColumns},
+                      BelowCase{"AggregateRowOnASolid", Weighted(3, SlabLayout::Joint::kSpring, SlabLayout::Foundation::kSolid),
+                                RandomHalf}),
+    [](const ::testing::TestParamInfo<BelowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pave::slab::testing

@@ -133,5 +133,63 @@ INSTANTIATE_TEST_SUITE_P(Rows, CutBandContactTest,
                                            RowCase{"AggregateInSI", JointedPair::Joint::kSpring, true}),
                          [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
+// The same row, its grid 12 in. apart across the joints, turned to a column, whole and as the half on one
+// side of its axis of symmetry (the wheel's middle line), the turns about that axis held at its nodes. In
+// BRUNTOLA the half's cut band iterates as slowly and is solved whole: its symmetry restraints must hold
+// there as in the band of SK. The half ends in the answer of the whole row, in both programs.
+std::string RowAsColumn(bool half) {
+  const std::vector<double> ys = {0, 20, 50, 90, 130, 160, 180};
+  std::vector<double> xs;
+  for (int k = half ? 6 : 0; k <= 12; ++k) xs.push_back(12.0 * k - (half ? 72 : 0));
+  const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size()), per = nx * ny;
+  std::string t = " 1  (1) NPROB\r\nROW AS A COLUMN\r\n 2  0  1  1  (3) NFOUND NDAMA NPY NLG\r\n 3  2  (4) NSLAB NJOINT\r\n";
+  for (const char* sides : {" 0  0  0  1", " 0  0  1  2", " 0  0  2  0"})
+    t += " " + std::to_string(nx) + "  " + std::to_string(ny) + sides + "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+  // The check node under the wheel, and the nodes on the axis x = 0 of the half.
+  const int check = (half ? 0 : 6) * ny + ny;
+  t += " 1  " + std::to_string(check) + "  0  0  0  0  0  0  0  30  0  0  0  " + std::to_string(half ? 3 * ny : 0) +
+       "  0  0  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n"
+       " 0  0  0  650  0  .000005  .001  1  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n"
+       " 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n";
+  std::string grid;
+  for (const double x : xs) grid += " " + GenNum(static_cast<float>(x));
+  for (const double y : ys) grid += " " + GenNum(static_cast<float>(y));
+  for (int s = 0; s < 3; ++s) t += grid + "  (9) X Y\r\n";
+  t += " 8  .15  4000000  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n";
+  t += half ? " 1  0  5  170  180  90  (15) LS XL1 XL2 YL1 YL2 QQ\r\n" : " 1  67  77  170  180  90  (15) LS XL1 XL2 YL1 YL2 QQ\r\n";
+  if (half) {
+    for (int s = 0; s < 3; ++s)
+      for (int j = 1; j <= ny; ++j) t += " " + std::to_string(s * per + j);
+    t += "  (20) NODSY\r\n";
+  }
+  t += " 1  (22) FSAF\r\n 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n"
+       " 29000000  .3  (34) YMSB PRSB\r\n";
+  for (int j = 0; j < 2; ++j) t += " 0  0  1500000  1  12  .25  0  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+  return t;
+}
+
+TEST(CutBandContactTest, HalfARowByItsAxisOfSymmetryEndsInTheAnswerOfTheWholeRow) {
+  const SlabReportRun whole = RunSlabText("WHOLE", RowAsColumn(false), kLarge);
+  ASSERT_EQ(whole.end, RunEnd::Normal) << whole.messages[0];
+  const double smax = MaxStresses(whole.report).back().first;
+  const auto ww = NodeTable(whole.report, "DEFLECTIONS OF SLABS (F) ARE:");
+  for (const SlabVariant* variant : {&kBruntola, &kLarge}) {
+    SCOPED_TRACE(variant->large ? "large" : "BRUNTOLA");
+    const SlabReportRun half = RunSlabText("HALF", RowAsColumn(true), *variant);
+    ASSERT_EQ(half.end, RunEnd::Normal) << half.messages[0];
+    EXPECT_EQ(half.messages, std::vector<std::string>{kExitText});
+    EXPECT_NEAR(MaxStresses(half.report).back().first, smax, 1e-3 * std::fabs(smax));
+    // Node (i, j) of a slab of the half lies at node (i + 6, j) of the whole row's slab; the deflections
+    // within the iteration's tolerance (DEL .001).
+    const auto wh = NodeTable(half.report, "DEFLECTIONS OF SLABS (F) ARE:");
+    ASSERT_EQ(wh.size(), 3u * 7 * 7);
+    for (const auto& [n, w] : wh) {
+      const int s = (n - 1) / 49, k = (n - 1) % 49;
+      const double expected = ww.at(s * 91 + 42 + k + 1);
+      EXPECT_NEAR(w, expected, 2e-5 + 1e-3 * std::fabs(expected)) << "node " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pave::slab

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/number_format.h"
 #include "slab_run_support.h"
 
 namespace pave::slab {
@@ -247,6 +248,93 @@ TEST(JointBehaviour, QuarterModelEqualsTheFullModelOnASolidFoundation) {
     EXPECT_EQ(sq[0].second, 1);
     EXPECT_NEAR(sq[0].first / sf[0].first, 1.0, 0.002);
   }
+}
+
+// Two columns of two stacked slabs, staggered: column A (x 0 to 180) holds a slab of 5 x 5 nodes (y 0 to
+// 144) under one of 5 x 7 (144 to 288), column B (x 180 to 360) a slab of 5 x 7 nodes (y -144 to 0)
+// under one of 5 x 5 (0 to 144); A's lower slab is doweled to B's upper one along x = 180, and each
+// column's slabs to each other. The wheel stands on A's lower slab at the middle of that joint. Numbered
+// column A first, the joint's nodes lie farther apart in the equations than the slabs of a column; its
+// mirror image, column B first, puts them as near as any stacked pair.
+struct Staggered {
+  bool mirrored;
+  int nx = 5;              // the nodes of every slab in x, evenly spaced
+  const char* gdc = "0";  // the dowels' gap
+
+  std::string Text() const {
+    std::string x;
+    for (int i = 0; i < nx; ++i) x += " " + GenNum(static_cast<float>(180.0 * i / (nx - 1)));
+    const std::string five = x + " 0  36  72  108  144  (9) X Y\r\n", seven = x + " 0  24  48  72  96  120  144  (9) X Y\r\n";
+    // Slabs in data order: their arrangement (NY JONO1..4) and grid lines.
+    const char* made[] = {" 5  0  3  0  1", " 7  0  0  1  0", " 7  0  0  0  2", " 5  3  0  2  0"};
+    const char* mirror[] = {" 7  0  0  0  1", " 5  0  3  1  0", " 5  3  0  0  2", " 7  0  0  2  0"};
+    std::string t = Head(0, 4, 3);
+    for (const char* slab : mirrored ? mirror : made)
+      t += " " + std::to_string(nx) + slab + "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+    const std::string grids = mirrored ? seven + five + five + seven : five + seven + seven + five;
+    const std::string load = mirrored ? " 3  0  10  67  77  100  (15) LS XL1 XL2 YL1 YL2 QQ\r\n"
+                                      : " 1  170  180  67  77  100  (15) LS XL1 XL2 YL1 YL2 QQ\r\n";
+    t += Common(mirrored ? 12 * nx + 3 : (nx - 1) * 5 + 3, grids, load) + " 1  (22) FSAF\r\n" + kLiquid +
+         " 29000000  .3  (34) YMSB PRSB\r\n";
+    for (int j = 0; j < 3; ++j)
+      t += " 0  0  1500000  1  12  .25  " + std::string(gdc) + "  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+    return t;
+  }
+  int Nodes() const { return 24 * nx; }
+  // The node of this numbering at node `made` of the numbering column A first.
+  int Node(int made) const {
+    if (!mirrored) return made;
+    // Each slab's first node column A first, and column B first; its nodes in y.
+    const int from[] = {1, 1 + 5 * nx, 1 + 12 * nx, 1 + 19 * nx}, to[] = {1 + 12 * nx, 1 + 17 * nx, 1, 1 + 7 * nx};
+    const int ny[] = {5, 7, 7, 5};
+    int k = 3;
+    while (made < from[k]) --k;
+    const int local = made - from[k], i = local / ny[k], j = local % ny[k];
+    return to[k] + (nx - 1 - i) * ny[k] + j;
+  }
+};
+
+// Runs the staggered slabs numbered column A first and column B first in the program, and expects one
+// answer.
+void ExpectOneAnswer(const Staggered& made, const SlabVariant& variant) {
+  const std::string what = variant.large ? "large" : "BRUNTOLA";
+  Staggered mirrored = made;
+  mirrored.mirrored = true;
+  const auto a = RunSlabText("STAGGER", made.Text(), variant);
+  const auto b = RunSlabText("MIRROR", mirrored.Text(), variant);
+  ASSERT_EQ(a.end, RunEnd::Normal) << what << "\n" << a.report;
+  ASSERT_EQ(b.end, RunEnd::Normal) << what << "\n" << b.report;
+  const auto wa = NodeTable(a.report, Deflections(kLiquid));
+  const auto wb = NodeTable(b.report, Deflections(kLiquid));
+  ASSERT_EQ(wa.size(), static_cast<std::size_t>(made.Nodes())) << what;
+  ASSERT_EQ(wb.size(), static_cast<std::size_t>(made.Nodes())) << what;
+  for (int n = 1; n <= made.Nodes(); ++n) {
+    const double expected = wb.at(mirrored.Node(n));
+    EXPECT_NEAR(wa.at(n), expected, 2e-5 + 0.005 * std::fabs(expected)) << what << ": node " << n;
+  }
+  const auto sa = testing::MaxStresses(a.report), sb = testing::MaxStresses(b.report);
+  ASSERT_FALSE(sa.empty()) << what;
+  ASSERT_FALSE(sb.empty()) << what;
+  EXPECT_NEAR(sa.back().first, sb.back().first, 0.005 * std::fabs(sb.back().first)) << what;
+}
+
+// A joint whose nodes lie beyond the band of a column on a liquid foundation was left out of the
+// solution, and the run stopped as its reactions missed the loads. Every numbering of the slabs is one
+// answer. (On a solid, numbered column A first, column B's lower slab has no joint with a slab before it,
+// which the program refuses: it places each slab on the foundation from one before it.)
+TEST(JointBehaviour, StaggeredColumnsOnALiquidAnswerAsTheirMirrorImage) {
+  for (const SlabVariant& variant : {kBruntola, kLarge}) ExpectOneAnswer(Staggered{false}, variant);
+}
+
+// With 12 nodes in x and dowels with a gap, BRUNTOLA would cut its band between the columns' reach and
+// the joint's: it stops for storage instead of solving without the joint, and the large build answers.
+TEST(JointBehaviour, StaggeredColumnsBeyondTheCutBandStopForStorage) {
+  const Staggered made{false, 12, ".005"};
+  const auto cut = RunSlabText("STAGGER", made.Text(), kBruntola);
+  EXPECT_EQ(cut.end, RunEnd::InputStop);
+  ASSERT_FALSE(cut.messages.empty());
+  EXPECT_NE(cut.messages[0].find("STORAGE IS EXCEEDED"), std::string::npos) << cut.messages[0];
+  ExpectOneAnswer(made, kLarge);
 }
 
 }  // namespace
