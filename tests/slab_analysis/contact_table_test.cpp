@@ -69,6 +69,13 @@ Problem Even(Problem p, int nx, int ny) {
   return p;
 }
 
+// Few contact cycles (NCYCLE): the contact still changes at the last of them.
+Problem Cycles(Problem p, int ncycle) {
+  p.name += "Ncycle" + std::to_string(ncycle);
+  p.layout.ncycle = ncycle;
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -95,6 +102,7 @@ std::vector<Problem> Problems() {
       Even(Make(2, 1, Joint::kDoweled, Foundation::kLayered, false, false), 9, 9),
       Even(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false), 7, 10),
       Even(Make(2, 1, Joint::kGap, Foundation::kLiquid, true, true), 7, 7),
+      Cycles(Make(3, 1, Joint::kDoweled, Foundation::kLiquid, false, false), 3),
   };
 }
 
