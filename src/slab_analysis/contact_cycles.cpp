@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/number_format.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/slab_run.h"
 #include "slab_analysis/solution_check.h"
@@ -37,6 +38,24 @@ void StartFromContactThatHolds(SlabRun& r) {
   r.Rep().Text(note).End();
   r.log.Line(note);
   r.Display();
+}
+
+bool StartAgainFromFullContact(SlabRun& r, int slab) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  if (s.NCY != 1 || s.NCYCLE == 1) return false;
+  bool out = false;
+  for (int n = 1; n <= nnode; ++n) out = out || s.NCON(n) != 0;
+  if (!out) return false;
+  for (int n = 1; n <= nnode; ++n) s.NCON(n) = 0;
+  const std::string note = "THE NODES IN CONTACT AT FIRST (NOTCON) LEAVE SLAB" + Str(slab) +
+                           " FREE TO MOVE WHERE ITS LOADS DO WORK, SO THE CONTACT CYCLES START AGAIN WITH EVERY NODE IN "
+                           "CONTACT.";
+  r.Rep().End();
+  r.Rep().Text(note).End();
+  r.log.Line(note);
+  r.Display();
+  return true;
 }
 
 SecondChances& ChancesOf(SlabRun& r) {
