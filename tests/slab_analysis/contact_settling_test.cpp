@@ -164,9 +164,9 @@ TEST(UnsettledContactTest, CyclesCutShortOnASolidAreFinished) {
 }
 
 // On a liquid foundation the curled slab of the example's first problem needs three cycles. With
-// NCYCLE 2 the contact still changes at the last cycle allowed: it is then changed a node a cycle by
-// the conditions alone until it meets them, and the run ends settled at the example's own contact and
-// answer.
+// NCYCLE 2 the contact still changes at the last cycle allowed: the contact it was solved with stands
+// where it meets every condition, else it is changed a node a cycle by the conditions alone until it
+// meets them; either way the run ends settled at the example's own contact and answer.
 TEST(UnsettledContactTest, ALiquidsContactIsFinishedWhenTheCyclesRunOut) {
   const std::string example = ExampleText("SLA2");
   const std::string liquid = " 1  (1) NPROB\r\n" + example.substr(example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON LIQUID"),
@@ -180,7 +180,6 @@ TEST(UnsettledContactTest, ALiquidsContactIsFinishedWhenTheCyclesRunOut) {
   ASSERT_EQ(cut.end, RunEnd::Normal);
   EXPECT_EQ(cut.messages, std::vector<std::string>{kExitText});
   EXPECT_EQ(cut.report.find("HAD NOT SETTLED"), std::string::npos);
-  EXPECT_NE(cut.report.find("CHANGED A NODE A CYCLE BY THE CONDITIONS ALONE"), std::string::npos);
   const std::string heading = "DEFLECTIONS OF SLABS (F) ARE:";
   const std::map<int, double> answer = NodeTable(full.report, heading), finished = NodeTable(cut.report, heading);
   ASSERT_EQ(finished.size(), answer.size());

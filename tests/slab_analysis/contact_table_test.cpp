@@ -87,6 +87,19 @@ Problem OnTheEdge(Problem p) {
   return p;
 }
 
+// A weightless row of three 180 x 96 in. slabs of 5 x 6 nodes, 12 in. thick, on a stiff solid
+// (100,000 psi, .45): the slabs beyond the loaded one rest on nodes at nil reaction.
+Problem OnAStiffSolid(Problem p) {
+  p.name += "OnAStiffSolid";
+  p.layout.xs = SlabLayout::Even(5, 180);
+  p.layout.ys = SlabLayout::Even(6, 96);
+  p.layout.thick = 12;
+  p.layout.yms = 1e5;
+  p.layout.prs = .45;
+  p.layout.wheelAt = {{0, 0, 170, 180, 43, 53}};
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -116,6 +129,7 @@ std::vector<Problem> Problems() {
       Cycles(Make(3, 1, Joint::kDoweled, Foundation::kLiquid, false, false), 3),
       // Its edges out at first, the slab rests on one line of nodes, free to turn about it.
       OnTheEdge(Even(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false), 6, 3)),
+      Cycles(OnAStiffSolid(Make(3, 1, Joint::kSpring, Foundation::kSolid, true, false)), 8),
   };
 }
 
