@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/number_format.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/slab_run.h"
 #include "slab_analysis/solution_check.h"
@@ -22,21 +23,44 @@ std::vector<std::int16_t> ContactFlags(const SlabRun& r) {
   return std::vector<std::int16_t>(r.s.NCON.data(), r.s.NCON.data() + nnode + 1);
 }
 
+namespace {
+
+// Every node in contact, and the report and the progress say why.
+void StartWithEveryNodeInContact(SlabRun& r, const std::string& note) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  for (int n = 1; n <= nnode; ++n) s.NCON(n) = 0;
+  r.Rep().End();
+  r.Rep().Text(note).End();
+  r.log.Line(note);
+  r.Display();
+}
+
+}  // namespace
+
 void StartFromContactThatHolds(SlabRun& r) {
   SlabState& s = r.s;
   const int nnode = Count(s.NNODE);
   if (s.NCY != 1 || s.NCYCLE == 1) return;
   for (int n = 1; n <= nnode; ++n)
     if (s.NCON(n) == 0) return;
-  for (int n = 1; n <= nnode; ++n) s.NCON(n) = 0;
   // Nodes with an initial gap start out of contact where the slab curls up.
   const std::string listed = s.NGAP != 0 && s.TEMP > 0 ? "(NOTCON, NGAP)" : "(NOTCON)";
-  const std::string note = "NO NODE OF THE SLABS IS IN CONTACT AT FIRST " + listed +
-                           ", WHICH HOLDS NOTHING UP, SO THE CONTACT CYCLES START WITH EVERY NODE IN CONTACT.";
-  r.Rep().End();
-  r.Rep().Text(note).End();
-  r.log.Line(note);
-  r.Display();
+  StartWithEveryNodeInContact(r, "NO NODE OF THE SLABS IS IN CONTACT AT FIRST " + listed +
+                                     ", WHICH HOLDS NOTHING UP, SO THE CONTACT CYCLES START WITH EVERY NODE IN CONTACT.");
+}
+
+bool StartAgainFromFullContact(SlabRun& r, int slab) {
+  SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  if (s.NCY != 1 || s.NCYCLE == 1) return false;
+  bool out = false;
+  for (int n = 1; n <= nnode; ++n) out = out || s.NCON(n) != 0;
+  if (!out) return false;
+  StartWithEveryNodeInContact(r, "THE NODES IN CONTACT AT FIRST (NOTCON) LEAVE SLAB" + Str(slab) +
+                                     " FREE TO MOVE WHERE ITS LOADS DO WORK, SO THE CONTACT CYCLES START AGAIN WITH "
+                                     "EVERY NODE IN CONTACT.");
+  return true;
 }
 
 SecondChances& ChancesOf(SlabRun& r) {

@@ -121,6 +121,12 @@ bool CyclesGoOn(SlabRun& r);
 // guess, so the cycles start from full contact instead, and the report and the progress say so.
 void StartFromContactThatHolds(SlabRun& r);
 
+// At the first contact cycle of a period whose contact the cycles find (NCYCLE not 1), once the load
+// group's loads are known: a first guess whose nodes in contact leave slab `slab` free to move where
+// the loads do work finds no balance, and the answer does not depend on the guess, so every node is put
+// in contact for the next cycle, and the report and the progress say so. Returns whether it was.
+bool StartAgainFromFullContact(SlabRun& r, int slab);
+
 // The contact flags NCON(0..NNODE) as they are now.
 std::vector<std::int16_t> ContactFlags(const SlabRun& r);
 

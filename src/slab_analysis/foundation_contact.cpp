@@ -365,10 +365,12 @@ bool LastCycle(SlabRun& r) {
 
 // Where the cycles end in a contact that breaks a condition (NCON the contact the step was solved
 // with): the first time, the contact is taken from the answer of its complementarity problem, where the
-// problem can be formed and its answer differs, and the cycles go on from it; else, and where they end
-// so once more, the contact is judged by the conditions alone. Either way in double precision. Returns
-// whether the contact changed.
-bool Finish(SlabRun& r) {
+// problem can be formed and its answer differs, and the cycles go on from it; where that answer is the
+// contact itself, the contact stands (`held`): what it breaks is the rounding of the cycle's solution.
+// Else, and where they end so once more, the contact is judged by the conditions alone. Either way in
+// double precision. Returns whether the contact changed.
+bool Finish(SlabRun& r, bool& held) {
+  held = false;
   SlabState& s = r.s;
   SecondChances& c = ChancesOf(r);
   c.finishedAt = std::max(c.finishedAt, static_cast<int>(s.NCY));
@@ -390,6 +392,8 @@ bool Finish(SlabRun& r) {
       }
       return true;
     }
+    held = !flags.empty();
+    if (held) return false;
   }
   c.byConditions = true;
   r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY "
@@ -688,8 +692,11 @@ void SolCon(SlabRun& r) {
       for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
       if (MeetsConditions(s)) {
         changed = false;
-      } else if (!Finish(r)) {
-        for (int n = 1; n <= nnode; ++n) s.NCON(n) = next[static_cast<std::size_t>(n)];
+      } else if (bool held = false; !Finish(r, held)) {
+        if (held)
+          changed = false;
+        else
+          for (int n = 1; n <= nnode; ++n) s.NCON(n) = next[static_cast<std::size_t>(n)];
       }
     }
     if (changed) s.CHG = 1;
@@ -703,7 +710,8 @@ void SolCon(SlabRun& r) {
   }
   // The contact settled: where it breaks a condition, it is finished as the answer of its
   // complementarity problem.
-  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) && Finish(r))
+  bool held = false;
+  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) && Finish(r, held))
     s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 

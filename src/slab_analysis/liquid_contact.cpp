@@ -289,6 +289,12 @@ void LiqCon(SlabRun& r) {
         return;
       }
       changed = ContactChanged(r, before);
+      if (changed && s.NCYCLE != 1 && s.NCY == s.NCYCLE) {
+        // The last cycle allowed, and the contact still changes: the contact it was solved with stands
+        // where it meets every condition; else it is changed a node a cycle by the conditions alone.
+        for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+        changed = ChangeByConditions(r);
+      }
       if (changed) s.CHG = 1;
     }
     // 4. Final tightening.

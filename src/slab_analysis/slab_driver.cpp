@@ -122,6 +122,7 @@ bool LoadGroup(SlabRun& r, bool joints) {
   LoadVector(r);
   // A slab free to move where its loads do work has no answer in balance.
   const FreeSlab free = FirstFreeSlab(s, true);
+  if (free.slab != 0 && StartAgainFromFullContact(r, free.slab)) return true;
   if (free.slab != 0) FreeSlabStop(r, free);
   r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
   const bool changed = SolveLoadGroup(r);

@@ -877,6 +877,8 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a note: a liquid's contact is finished by the conditions alone, its broken nodes at once while that leads "
        "somewhere new"},
       {"THE CONDITIONS ALONE, IN DOUBLE PRECISION.", "the same note"},
+      {"THE NODES IN CONTACT AT FIRST (NOTCON) LEAVE SLAB",
+       "a note: a first guess that leaves a slab free to move, and the cycles start again from full contact"},
       {"THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, ",
        "a note that the foundation leaves a load group's contact open"},
       {"THE MATRIX IS QUITE LARGE AND IT MAY TAKE SOME TIME TO SOLVE THE SIMULTANEOUS EQUATIONS.",

@@ -233,9 +233,9 @@ class BelowTheSubgradeTest : public ::testing::TestWithParam<BelowCase> {};
 TEST_P(BelowTheSubgradeTest, CyclesCutShortLeaveNoNodeOutOfContactBelowIt) {
   const BelowCase& c = GetParam();
   const SlabLayout& l = c.layout;
-  const std::string text = l.Text(c.notcon(l));
-  const std::string cut = Replace(text, "  30  0  0  0  0  0 ", "  2  0  0  0  0  0 ");
-  ASSERT_NE(cut, text);
+  SlabLayout shortened = l;
+  shortened.ncycle = 2;
+  const std::string cut = shortened.Text(c.notcon(l));
   const RunResult full = RunText(l.Text({}), "FULL", kBruntola, "FULL.DAT");
   ASSERT_EQ(full.end, RunEnd::Normal) << full.report;
   const double answer = MaxStresses(full.report).back().first;

@@ -163,27 +163,30 @@ TEST(UnsettledContactTest, CyclesCutShortOnASolidAreFinished) {
   for (const auto& [n, w] : answer.slab) EXPECT_NEAR(finished.slab.at(n), w, 2e-5) << "node " << n;
 }
 
-// On a liquid foundation the cycles alone settle the contact. The curled slab of the example's first
-// problem needs three: with NCYCLE 2 the run says, in a message and in the report after the load
-// group's sums, that the contact had not settled, how many nodes still changed, and that a larger
-// NCYCLE may settle it.
-TEST(UnsettledContactTest, IsSaidWhenTheCyclesRunOut) {
+// On a liquid foundation the curled slab of the example's first problem needs three cycles. With
+// NCYCLE 2 the contact still changes at the last cycle allowed: the contact it was solved with stands
+// where it meets every condition, else it is changed a node a cycle by the conditions alone until it
+// meets them; either way the run ends settled at the example's own contact and answer.
+TEST(UnsettledContactTest, ALiquidsContactIsFinishedWhenTheCyclesRunOut) {
   const std::string example = ExampleText("SLA2");
   const std::string liquid = " 1  (1) NPROB\r\n" + example.substr(example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON LIQUID"),
                                                                    example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON SOLID") -
                                                                        example.find("CURLING OF SLAB WITH PARTIAL CONTACT ON LIQUID"));
   const std::string text = Replace(liquid, " 1  49  13  0  0  0  0  1  1  10", " 1  49  13  0  0  0  0  1  1  2");
   ASSERT_NE(text, liquid);
+  const SlabReportRun full = RunSlabText("NCYCLE10", liquid, kBruntola);
   const SlabReportRun cut = RunSlabText("NCYCLE2", text, kBruntola);
+  ASSERT_EQ(full.end, RunEnd::Normal);
   ASSERT_EQ(cut.end, RunEnd::Normal);
-  ASSERT_EQ(cut.messages.size(), 2u);
-  const std::string note = cut.messages.front();
-  EXPECT_EQ(note.rfind("THE CONTACT OF LOAD GROUP 1 OF PERIOD 1 HAD NOT SETTLED AFTER 2 CONTACT CYCLES (NCYCLE):", 0), 0u) << note;
-  EXPECT_NE(note.find("STILL CHANGED BETWEEN CONTACT AND NO CONTACT. A LARGER NCYCLE MAY SETTLE IT."), std::string::npos) << note;
-  EXPECT_EQ(cut.messages.back(), kExitText);
-  const std::size_t sums = cut.report.rfind("SUM OF FORCES (FOSUM) = ");
-  ASSERT_NE(sums, std::string::npos);
-  EXPECT_EQ(cut.report.find("\r\n\r\n" + note + "\r\n", sums), cut.report.find("\r\n", sums));
+  EXPECT_EQ(cut.messages, std::vector<std::string>{kExitText});
+  EXPECT_EQ(cut.report.find("HAD NOT SETTLED"), std::string::npos);
+  const std::string heading = "DEFLECTIONS OF SLABS (F) ARE:";
+  const std::map<int, double> answer = NodeTable(full.report, heading), finished = NodeTable(cut.report, heading);
+  ASSERT_EQ(finished.size(), answer.size());
+  for (const auto& [n, w] : answer) EXPECT_NEAR(finished.at(n), w, 2e-5) << "node " << n;
+  ASSERT_FALSE(MaxStresses(full.report).empty());
+  ASSERT_FALSE(MaxStresses(cut.report).empty());
+  EXPECT_NEAR(MaxStresses(cut.report).back().first, MaxStresses(full.report).back().first, 0.0005 * std::fabs(MaxStresses(full.report).back().first));
 }
 
 // On 6 in. of 20,000 psi over 5,000 psi the nodes of the slab's edge lie too close together for the

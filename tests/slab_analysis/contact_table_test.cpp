@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -79,6 +82,34 @@ Problem Even(Problem p, int nx, int ny) {
   return p;
 }
 
+// Few contact cycles (NCYCLE): the contact still changes at the last of them.
+Problem Cycles(Problem p, int ncycle) {
+  p.name += "Ncycle" + std::to_string(ncycle);
+  p.layout.ncycle = ncycle;
+  return p;
+}
+
+// The wheel on the slab's edge, halfway along x.
+Problem OnTheEdge(Problem p) {
+  p.name += "WheelOnTheEdge";
+  const double x = p.layout.xs.back() / 2;
+  p.layout.wheelAt = {{0, 0, x - 5, x + 5, 0, 10}};
+  return p;
+}
+
+// A weightless row of three 180 x 96 in. slabs of 5 x 6 nodes, 12 in. thick, on a stiff solid
+// (100,000 psi, .45): the slabs beyond the loaded one rest on nodes at nil reaction.
+Problem OnAStiffSolid(Problem p) {
+  p.name += "OnAStiffSolid";
+  p.layout.xs = SlabLayout::Even(5, 180);
+  p.layout.ys = SlabLayout::Even(6, 96);
+  p.layout.thick = 12;
+  p.layout.yms = 1e5;
+  p.layout.prs = .45;
+  p.layout.wheelAt = {{0, 0, 170, 180, 43, 53}};
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -112,6 +143,10 @@ std::vector<Problem> Problems() {
       Even(Make(2, 1, Joint::kDoweled, Foundation::kLayered, false, false), 9, 9),
       Even(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false), 7, 10),
       Even(Make(2, 1, Joint::kGap, Foundation::kLiquid, true, true), 7, 7),
+      Cycles(Make(3, 1, Joint::kDoweled, Foundation::kLiquid, false, false), 3),
+      // Its edges out at first, the slab rests on one line of nodes, free to turn about it.
+      OnTheEdge(Even(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false), 6, 3)),
+      Cycles(OnAStiffSolid(Make(3, 1, Joint::kSpring, Foundation::kSolid, true, false)), 8),
   };
 }
 
@@ -255,6 +290,18 @@ const std::map<std::string, std::string>& KnownOpen() {
   return open;
 }
 
+// The faults of run `a` (`what` names it) against the problem's answer `ref`.
+void Judge(const Answer& a, const Answer& ref, const std::string& what, std::vector<std::string>& faults) {
+  for (const std::string& f : a.faults) faults.push_back(what + ": " + f);
+  if (!a.ok || !ref.ok) return;
+  if (std::fabs(a.smax - ref.smax) > 0.005 * std::fabs(ref.smax))
+    faults.push_back(what + ": SMAX " + Fixed(a.smax, 3) + " against " + Fixed(ref.smax, 3));
+  if (std::fabs(a.deflection - ref.deflection) > 0.005 * ref.deflection)
+    faults.push_back(what + ": deflection " + Fixed(a.deflection, 5) + " against " + Fixed(ref.deflection, 5));
+  if (std::fabs(a.shear - ref.shear) > 0.01 * ref.shear + 0.05)
+    faults.push_back(what + ": shear " + Fixed(a.shear, 1) + " against " + Fixed(ref.shear, 1));
+}
+
 class ContactTable : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
@@ -277,14 +324,7 @@ TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
           faults.push_back(what + ": " + (a.stop.empty() ? "a normal end" : "stops: " + a.stop.substr(0, 90)));
         continue;
       }
-      for (const std::string& f : a.faults) faults.push_back(what + ": " + f);
-      if (!a.ok || !ref.ok) continue;
-      if (std::fabs(a.smax - ref.smax) > 0.005 * std::fabs(ref.smax))
-        faults.push_back(what + ": SMAX " + Fixed(a.smax, 3) + " against " + Fixed(ref.smax, 3));
-      if (std::fabs(a.deflection - ref.deflection) > 0.005 * ref.deflection)
-        faults.push_back(what + ": deflection " + Fixed(a.deflection, 5) + " against " + Fixed(ref.deflection, 5));
-      if (std::fabs(a.shear - ref.shear) > 0.01 * ref.shear + 0.05)
-        faults.push_back(what + ": shear " + Fixed(a.shear, 1) + " against " + Fixed(ref.shear, 1));
+      Judge(a, ref, what, faults);
     }
   std::string all;
   for (const std::string& f : faults) all += "\n  " + f;
@@ -295,6 +335,110 @@ INSTANTIATE_TEST_SUITE_P(Slabs, ContactTable, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                            return info.param.problem.name + "_" + info.param.start.name;
                          });
+
+// The neighbours of the table, drawn at random as a new user would make them: one slab, a pair, a row
+// of three or four at a corner, 3 to 10 nodes a side over slabs of 120 to 240 in., doweled or
+// aggregate joints, a solid of 1,000 to 1E6 psi, layers, or a liquid of 25 to 2,000 pci, with weight or
+// without, warping, 3 to 30 contact cycles, a second slab layer bonded or not, a quarter slab on its two
+// axes of symmetry, the wheel at the joint, in the middle, at a corner, on an edge or off the joint;
+// each from up to five first guesses of the table, in its three numberings and both builds, judged as
+// the table judges. It prints one line a problem, and its faults. Some minutes for a thousand
+// problems in an optimised build, so it runs only when asked for, over problems FIRST to FIRST+COUNT-1:
+//   PAVE_CONTACT_SWEEP=FIRST:COUNT slab_analysis_tests --gtest_filter='ContactSweep.*'
+// With PAVE_CONTACT_SWEEP_FILES=DIR it writes each run's data file to DIR as well, to run it alone.
+SlabLayout Neighbour(int id, std::string& description) {
+  std::uint32_t seed = 2654435761u * static_cast<std::uint32_t>(id + 1);
+  auto pick = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  auto one = [&](const std::vector<double>& of) { return of[static_cast<std::size_t>(pick(static_cast<int>(of.size())))]; };
+  SlabLayout l;
+  const int kind = pick(4);
+  l.cols = kind == 0 ? 1 : kind == 2 ? 3 : 2;
+  l.rows = kind == 3 ? 2 : 1;
+  const int most = l.Slabs() >= 3 ? 6 : l.Slabs() == 2 ? 8 : 10;
+  const int nx = 3 + pick(most - 2), ny = 3 + pick(most - 2);
+  const double sx = one({120, 180, 240}), sy = one({96, 144, 180});
+  l.xs = SlabLayout::Even(nx, sx);
+  l.ys = SlabLayout::Even(ny, sy);
+  l.joint = pick(2) == 0 ? Joint::kDoweled : Joint::kSpring;
+  l.foundation = static_cast<Foundation>(pick(3));
+  // A single slab on a liquid has no step after its contact that the runs are read at.
+  if (l.Slabs() == 1 && l.foundation == Foundation::kLiquid) l.foundation = Foundation::kSolid;
+  l.yms = one({1e3, 5e3, 2e4, 1e5, 1e6});
+  l.prs = pick(2) ? .45 : .3;
+  l.k = one({25, 100, 400, 2000});
+  l.e1 = one({3e3, 2e4, 1e5, 1e6});
+  l.e2 = one({1e3, 5e3, 2e4});
+  l.si = pick(2);
+  l.weight = pick(2);
+  l.temp = one({0, 0, 0, -30, 20});
+  l.ncycle = static_cast<int>(one({30, 30, 3, 8}));
+  if (pick(5) == 0) l.nlayer = 2, l.nbond = pick(2);
+  l.thick = one({6, 8, 12});
+  const int where = pick(6);
+  if (l.Slabs() == 1 && pick(3) == 0) {
+    l.symmetric = true;
+    l.wheelAt = {{0, 0, 0, 10, 0, 10}};
+  } else {
+    const std::vector<SlabLayout::Area> wheels = {{0, 0, sx - 10, sx, sy / 2 - 5, sy / 2 + 5},
+                                                  {0, 0, sx / 2 - 5, sx / 2 + 5, sy / 2 - 5, sy / 2 + 5},
+                                                  {0, 0, 0, 10, 0, 10},
+                                                  {0, 0, sx / 2 - 5, sx / 2 + 5, 0, 10},
+                                                  {0, 0, sx - 30, sx - 20, sy / 2 - 5, sy / 2 + 5},
+                                                  {0, 0, sx - 10, sx, sy - 10, sy}};
+    l.wheelAt = {wheels[static_cast<std::size_t>(where)]};
+  }
+  const SlabLayout::Area w = l.Wheel();
+  const char* joints[] = {"doweled", "aggregate"};
+  const char* foundations[] = {"solid", "layers", "liquid"};
+  std::ostringstream o;
+  o << "#" << id << " " << l.cols << "x" << l.rows << " slabs of " << nx << "x" << ny << " nodes, " << sx << "x" << sy << " in., "
+    << joints[static_cast<int>(l.joint)] << ", " << foundations[static_cast<int>(l.foundation)] << " (E " << l.yms << " nu " << l.prs
+    << "; k " << l.k << "; layers " << l.e1 << "/" << l.e2 << "), " << (l.si ? "SI" : "English") << ", "
+    << (l.weight ? "weight" : "weightless") << ", TEMP " << l.temp << ", NCYCLE " << l.ncycle << ", NLAYER " << l.nlayer
+    << (l.nlayer == 2 ? l.nbond ? " bonded" : " unbonded" : "") << ", T " << l.thick << (l.symmetric ? ", quarter slab" : "")
+    << ", wheel " << w.x1 << "-" << w.x2 << " x " << w.y1 << "-" << w.y2;
+  description = o.str();
+  return l;
+}
+
+TEST(ContactSweep, NeighboursOfTheTable) {
+  const char* range = std::getenv("PAVE_CONTACT_SWEEP");
+  if (!range) GTEST_SKIP() << "the sweep runs when PAVE_CONTACT_SWEEP=FIRST:COUNT is set";
+  const char* files = std::getenv("PAVE_CONTACT_SWEEP_FILES");
+  int first = 0, count = 0;
+  ASSERT_EQ(std::sscanf(range, "%d:%d", &first, &count), 2) << "PAVE_CONTACT_SWEEP=FIRST:COUNT";
+  int failing = 0;
+  for (int id = first; id < first + count; ++id) {
+    std::string description;
+    const SlabLayout l = Neighbour(id, description);
+    std::vector<Start> starts = StartsOf(l);
+    if (starts.size() > 5) starts.resize(5);
+    const Answer ref = RunOnce(l, {}, kBruntola);
+    std::vector<std::string> faults;
+    for (const Start& start : starts)
+      for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed}) {
+        SlabLayout m = l;
+        m.numbering = numbering;
+        const char* numberings[] = {"as made", "mirrored", "transposed"};
+        if (files) {
+          const std::string name = std::string(files) + "/S" + std::to_string(id) + "_" + start.name + "_" + std::to_string(static_cast<int>(numbering)) + ".DAT";
+          std::ofstream(name, std::ios::binary) << m.Text(start.notcon);
+        }
+        for (const SlabVariant& variant : {kBruntola, kLarge}) {
+          const std::string what = start.name + ", " + (variant.large ? "large" : "BRUNTOLA") + ", " + numberings[static_cast<int>(numbering)];
+          Judge(RunOnce(m, start.notcon, variant), ref, what, faults);
+        }
+      }
+    failing += faults.empty() ? 0 : 1;
+    std::printf("%s %s: %zu faults\n", faults.empty() ? "OK  " : "FAIL", description.c_str(), faults.size());
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i) std::printf("    %s\n", faults[i].c_str());
+    std::fflush(stdout);
+  }
+  std::printf("%d of %d problems with faults\n", failing, count);
+}
 
 }  // namespace
 }  // namespace pave::slab::testing

@@ -1,7 +1,8 @@
 // A first guess of contact that leaves every node out of contact holds nothing up. Where the contact
 // cycles find the contact, the answer does not depend on the guess: the cycles start from full contact
 // instead, the report says so, and what follows is the run of a first guess that lists no node. Where
-// they do not (NCYCLE 1), the contact given is the one solved, and nothing holds the slabs up.
+// they do not (NCYCLE 1), the contact given is the one solved, and nothing holds the slabs up. A guess
+// whose nodes in contact leave a slab free to turn where its loads do work is taken so as well.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +11,7 @@
 
 #include "slab_run_support.h"
 #include "support/jointed_slabs.h"
+#include "support/slab_layout.h"
 
 namespace pave::slab {
 namespace {
@@ -18,6 +20,7 @@ using pave::testing::JointedPair;
 using testing::Replace;
 using testing::RunSlabText;
 using testing::SlabReportRun;
+using pave::testing::SlabLayout;
 
 constexpr const char* kFullContactNote =
     "NO NODE OF THE SLABS IS IN CONTACT AT FIRST (NOTCON), WHICH HOLDS NOTHING UP, SO THE CONTACT CYCLES START WITH "
@@ -88,6 +91,47 @@ TEST_P(FirstGuessTest, OneContactCycleStillNeedsSomethingToHoldTheSlabs) {
               std::string::npos)
         << run.messages[0];
     EXPECT_EQ(run.report.find(kFullContactNote), std::string::npos);
+  }
+}
+
+// A weightless slab of 6 x 3 nodes with its edges out of contact at first rests on its middle line of
+// nodes, free to turn about it under a wheel on its edge: the cycles start again from full contact, say
+// so once, after their first cycle, and end at the answer of full contact. With one contact cycle
+// (NCYCLE 1) the guess is the contact solved, and the run stops: the slab finds no balance.
+TEST(FirstGuessTest, AGuessThatLeavesASlabFreeToTurnIsTakenAsFullContact) {
+  SlabLayout slab;
+  slab.cols = 1;
+  slab.foundation = SlabLayout::Foundation::kSolid;
+  slab.weight = false;
+  slab.xs = SlabLayout::Even(6, 180);
+  slab.ys = SlabLayout::Even(3, 144);
+  slab.wheelAt = {{0, 0, 85, 95, 0, 10}};
+  const std::string note = "\r\nTHE NODES IN CONTACT AT FIRST (NOTCON) LEAVE SLAB 1 FREE TO MOVE WHERE ITS LOADS DO WORK, "
+                           "SO THE CONTACT CYCLES START AGAIN WITH EVERY NODE IN CONTACT.\r\n";
+  for (const SlabVariant* variant : {&kBruntola, &kLarge}) {
+    const SlabReportRun full = RunSlabText("FULL", slab.Text({}), *variant);
+    const SlabReportRun edges = RunSlabText("EDGES", slab.Text(slab.EdgeNodes()), *variant);
+    ASSERT_EQ(full.end, RunEnd::Normal);
+    ASSERT_EQ(edges.end, RunEnd::Normal) << edges.messages[0];
+    EXPECT_EQ(edges.messages, std::vector<std::string>{kExitText});
+    const std::string solved = Solved(edges.report);
+    const std::size_t said = solved.find(note);
+    ASSERT_NE(said, std::string::npos);
+    EXPECT_EQ(solved.find(note, said + 1), std::string::npos);
+    EXPECT_LT(solved.find("AND CYCLE NO. 1"), said);
+    EXPECT_LT(said, solved.find("AND CYCLE NO. 2"));
+    EXPECT_EQ(Solved(full.report).find(note), std::string::npos);
+    const std::string smax = "MAXIMUM STRESS (SMAX) IN LAYER 1";
+    ASSERT_NE(full.report.rfind(smax), std::string::npos);
+    EXPECT_EQ(edges.report.substr(edges.report.rfind(smax)), full.report.substr(full.report.rfind(smax)));
+
+    SlabLayout once = slab;
+    once.ncycle = 1;
+    const SlabReportRun run = RunSlabText("ONECYCLE", once.Text(slab.EdgeNodes()), *variant);
+    EXPECT_EQ(run.end, RunEnd::InputStop);
+    ASSERT_FALSE(run.messages.empty());
+    EXPECT_NE(run.messages[0].find("FIND NO BALANCE, SO COMPUTATION STOPS."), std::string::npos) << run.messages[0];
+    EXPECT_EQ(run.report.find(note), std::string::npos);
   }
 }
 

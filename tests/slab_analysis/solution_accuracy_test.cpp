@@ -438,6 +438,7 @@ struct NoteCase {
   std::vector<std::string> says;  // one text per note expected, each part of its note
   double fosum = 1000;
   double magnitude = 0;           // the sum of the reactions' magnitudes, when more than |subsum|
+  int changes = 0;                // nodes whose contact still changed at the last cycle, when not 0
 };
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 
@@ -454,6 +455,11 @@ TEST_P(LoadGroupNoteTest, MessageAndReportNameTheLoadGroupAndTheSums) {
   n.s.F(1) = 0.0115f;
   n.run.check.iteration.shortBy = c.shortBy;
   n.run.check.largeSolvesWhole = c.large;
+  if (c.changes != 0) {
+    n.s.CHG = 1;
+    n.s.NCY = 20;
+    n.run.check.contact.changes = c.changes;
+  }
   CheckLoadGroup(n.run);
   WriteNotes(n.run);
   ASSERT_EQ(n.host.messages.size(), c.says.size());
@@ -520,7 +526,11 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"CurlingAloneBeyondItsReactions", -120, 0, false,
                  {"SUM OF FORCES (FOSUM) = 0.0, SUM OF REACTIONS (SUBSUM) = -120.0, A DIFFERENCE OF 0.6 % OF THE "
                   "REACTIVE FORCES."},
-                 0, 19700}),
+                 0, 19700},
+        NoteCase{"ContactStillChanging", 1000, 0, false,
+                 {"THE CONTACT OF LOAD GROUP 2 OF PERIOD 1 HAD NOT SETTLED AFTER 20 CONTACT CYCLES (NCYCLE): 3 NODES STILL "
+                  "CHANGED BETWEEN CONTACT AND NO CONTACT. A LARGER NCYCLE MAY SETTLE IT (WITH ONE PERIOD AND ONE LOAD GROUP)."},
+                 1000, 0, 3}),
     [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,6 +30,12 @@ struct SlabLayout {
   double thick = 8;
   double yms = 15000, prs = .4;  // the solid foundation
   double dowel = 0;              // the dowels' diameter; 0: 1 in., .875 in. where they have a gap
+  double k = 200;                // the liquid's modulus (pci)
+  double e1 = 20000, e2 = 5000;  // the layers' moduli (psi): 6 in. over the subgrade
+  int ncycle = 30;
+  double temp = 0;               // the warping's difference in temperature (F); 0: none
+  int nlayer = 1, nbond = 1;     // a second layer of the slab: 4 in. of 1E6 psi, bonded or not
+  bool symmetric = false;        // a single slab: its x = 0 and y = 0 lines are axes of symmetry
   // Each slab's grid lines as made, symmetric about its middle (mirroring keeps them).
   static std::vector<double> Even(int n, double size) {
     std::vector<double> lines;
@@ -99,7 +105,9 @@ struct SlabLayout {
     int c, r;
     double x1, x2, y1, y2;
   };
+  std::vector<Area> wheelAt;  // where the wheel is, as made, when not where Wheel() puts it
   Area Wheel() const {
+    if (!wheelAt.empty()) return wheelAt.front();
     if (Slabs() == 1 || away) return {0, 0, 85, 95, 67, 77};
     if (rows == 2) return {0, 0, 170, 180, 134, 144};
     return {0, 0, 170, 180, 67, 77};
@@ -140,28 +148,43 @@ struct SlabLayout {
       for (const int side : sides) t += "  " + std::to_string(side);
       t += "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
     }
-    t += " 1 " + std::to_string(check) + " " + std::to_string(notcon.size()) + "  0  0  0  0  0 " + (weight ? "1" : "0") +
-         "  30  0  0  0  0  0 " + (si ? "1" : "0") +
+    std::vector<int> nodsx, nodsy;  // as made
+    for (int n = 1; symmetric && n <= Nodes(); ++n) {
+      if (PlaceOf(n).j == 0) nodsx.push_back(n);
+      if (PlaceOf(n).i == 0) nodsy.push_back(n);
+    }
+    // Transposed, the y = 0 line of symmetry is the data's y axis, and the x = 0 line its x axis.
+    if (numbering == Numbering::kTransposed) std::swap(nodsx, nodsy);
+    t += " " + std::to_string(nlayer) + " " + std::to_string(check) + " " + std::to_string(notcon.size()) + "  0  0  0 " +
+         (nlayer == 2 ? std::to_string(nbond) : "0") + (temp != 0 ? "  1 " : "  0 ") + (weight ? "1" : "0") + "  " +
+         std::to_string(ncycle) + "  0  0 " + std::to_string(nodsx.size()) + " " + std::to_string(nodsy.size()) + "  0 " +
+         (si ? "1" : "0") +
          "  (6) NLAYER NNCK NOTCON NGAP NPRINT INPUT NBOND NTEMP NWT NCYCLE NAT1 NAT2 NSX NSY MDPO NUNIT\r\n";
-    t += " 0" + num(weight ? si ? 150 * kPcfToKNPerM3 : 150 : 0) + " 0" + stress(650) + " 0" +
+    const std::string gama = num(weight ? si ? 150 * kPcfToKNPerM3 : 150 : 0);
+    t += num(si ? temp * kFahrenheitDegreeToCelsius : temp) + gama + (nlayer == 2 ? gama : " 0") + stress(650) + " 0" +
          num(si ? 5e-6 / kFahrenheitDegreeToCelsius : 5e-6) + " .001" + length(1) +
          "  (7) TEMP GAMA(1) GAMA(2) PMR(1) PMR(2) CT DEL FMAX\r\n 0  0  0  0  (8) F1(1) F1(2) F2(1) F2(2)\r\n";
     std::string grid;
     for (const double x : f.xs) grid += length(x);
     for (const double y : f.ys) grid += length(y);
     for (int s = 0; s < Slabs(); ++s) t += grid + "  (9) X Y\r\n";
-    t += length(thick) + " .15" + stress(4e6) + "  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n " +
+    t += length(thick) + " .15" + stress(4e6) + (nlayer == 2 ? length(4) + " .2" + stress(1e6) : "") + "  (10) T PR YM\r\n 1  (12) NUDL\r\n 0  (13) NCNF\r\n 0  0  (14) NNMX NNMY\r\n " +
          std::to_string(slab) + length(w.x1) + length(w.x2) + length(w.y1) + length(w.y2) + stress(90) +
          "  (15) LS XL1 XL2 YL1 YL2 QQ\r\n";
     if (!notcon.empty()) {
       for (const int n : notcon) t += " " + std::to_string(Map(n));
       t += "  (17) NODNC\r\n";
     }
+    for (const auto& [nodes, record] : {std::pair{&nodsx, "  (19) NODSX"}, std::pair{&nodsy, "  (20) NODSY"}}) {
+      if (nodes->empty()) continue;
+      for (const int n : *nodes) t += " " + std::to_string(Map(n));
+      t += std::string(record) + "\r\n";
+    }
     t += " 1  (22) FSAF\r\n";
     if (foundation == Foundation::kLiquid)
-      t += " 0" + num(si ? 200 * kPciToMNPerM3 : 200) + "  (24) NAS SUBMOD\r\n";
+      t += " 0" + num(si ? k * kPciToMNPerM3 : k) + "  (24) NAS SUBMOD\r\n";
     else if (foundation == Foundation::kLayered)
-      t += " 2  30  (30) NL MAXIC\r\n" + length(6) + "  (31) TH\r\n" + stress(20000) + stress(5000) +
+      t += " 2  30  (30) NL MAXIC\r\n" + length(6) + "  (31) TH\r\n" + stress(e1) + stress(e2) +
            "  (32) E\r\n .3  .4  (33) PRBF\r\n";
     else
       t += stress(yms) + num(prs) + "  (28) YMS PRS\r\n";
