@@ -11,6 +11,7 @@
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/least_lift_rest.h"
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
@@ -186,10 +187,6 @@ bool MotionOnto(std::vector<std::vector<double>> rows, std::vector<double> pen, 
 
 // The most sets of nodes tried for the position at which the slabs rest.
 constexpr long kMostRestingSets = 200000;
-// How near the subgrade a node at rest touches it: half of what the tables could show. A node that the
-// balance puts there, as the mirror image of a node that holds the slab, is parted from it by the
-// rounding of the solution alone; one pressed there from farther would bear by the slab's bending.
-constexpr double kTouchingAtRest = 0.5 * kUnseenDeflection;
 
 // The nodes that move along the motions that only nodes at nil reaction hold, and how.
 struct NilHeldNodes {
@@ -380,7 +377,8 @@ bool Finish(SlabRun& r, bool& held) {
     const ComplementaryAnswer answer = ComplementaryContact(r);
     const std::vector<std::int16_t>& flags = answer.flags;
     // A slab that the answer leaves carrying nothing, with no dowel of its joints bearing, lies
-    // wherever the gaps let it: nothing in the problem places it.
+    // wherever the gaps let it, and the cycles that would go on from the answer carry it along their
+    // path: nothing in the problem places it.
     if (!flags.empty()) StopWhereASlabIsHeldByNothing(r, SlabHeldByNothing(s, answer.jointBears));
     if (!flags.empty() && flags != ContactFlags(r)) {
       r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
@@ -558,6 +556,23 @@ void SolidReactions(SlabState& s, const std::vector<double>& solution) {
   }
 }
 
+void SubgradeDeflections(SlabState& s) {
+  const int nnode = static_cast<int>(s.NNODE);
+  Packed Fl = FlexibilityCopy(s);
+  std::vector<int> inContact;
+  for (int J = 1; J <= nnode; ++J)
+    if (s.NCON(J) == 0) inContact.push_back(J);
+  for (int I = 1; I <= nnode; ++I) {
+    const int aI = s.NDTY(I) != 0 ? I : s.NPOP(I);
+    double d = 0;
+    for (int J : inContact) {
+      const int aJ = s.NDTY(J) != 0 ? J : s.NPOP(J);
+      d += static_cast<double>(s.SUBR(J)) * Fl(aI, aJ);
+    }
+    s.SUBD(I) = static_cast<float>(Finite(d));
+  }
+}
+
 void SolCon(SlabRun& r) {
   SlabState& s = r.s;
   const int nnode = static_cast<int>(s.NNODE);
@@ -585,15 +600,7 @@ void SolCon(SlabRun& r) {
     }
   }
 
-  for (int I = 1; I <= nnode; ++I) {
-    const int aI = s.NDTY(I) != 0 ? I : s.NPOP(I);
-    double d = 0;
-    for (int J : inContact) {
-      const int aJ = s.NDTY(J) != 0 ? J : s.NPOP(J);
-      d += static_cast<double>(s.SUBR(J)) * Fl(aI, aJ);
-    }
-    s.SUBD(I) = static_cast<float>(Finite(d));
-  }
+  SubgradeDeflections(s);
   for (int I = 1; I <= nnode; ++I)
     s.SUMP(I) = s.NCON(I) == 0 ? static_cast<float>(static_cast<double>(s.PCOMP(I)) + s.SUBR(I)) : 0.0f;
 
@@ -715,6 +722,7 @@ void SolCon(SlabRun& r) {
     s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 
+  RestSlabsHeldByNothing(r);
   NameSlabsAtRest(r);
   if (s.NDAMA == 0) {
     LineWriter& wr = r.Rep();

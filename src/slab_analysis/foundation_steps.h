@@ -16,6 +16,9 @@ void SolFle(SlabRun& r);  // packed flexibility matrix and its copy
 void SolSti(SlabRun& r);  // foundation stiffness of the contact cycle
 void SolMod(SlabRun& r);  // right-hand side of a solution pass
 void SolCon(SlabRun& r);  // contact step of a load group
+// The deflection of the foundation's surface under every node (SUBD) from the reactions (SUBR) of
+// the nodes in contact.
+void SubgradeDeflections(SlabState& s);
 // Whether the initial gap or precompression of node J counts in this load group: always with
 // curling or without loaded areas, else a gap only.
 bool GapCounts(const SlabState& s, int J);

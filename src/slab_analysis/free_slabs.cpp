@@ -393,12 +393,13 @@ bool SlabLoaded(const SlabState& s, int k) {
   return false;
 }
 
-// The first slab of a group that carries no load with a joint that does not hold (`holds(J)`).
+// The slabs of groups that carry no load with a joint that does not hold (`holds(J)`), in slab order.
 template <class Holds>
-LooseSlab LooseSlabOf(const SlabState& s, Holds holds) {
+std::vector<LooseSlab> LooseSlabsOf(const SlabState& s, Holds holds) {
   const int slabs = Count(s.NSLAB), joints = Count(s.NJOINT);
+  std::vector<LooseSlab> loose;
   // Without contact cycles every node stays on the foundation, which holds it either way.
-  if (slabs < 2 || s.NCYCLE == 1) return {};
+  if (slabs < 2 || s.NCYCLE == 1) return loose;
   // The slabs that joints which hold tie together share a group; a group that carries no load rests
   // on nothing but what its joints with open gaps may lend it.
   std::vector<int> group(static_cast<std::size_t>(slabs) + 1);
@@ -413,24 +414,37 @@ LooseSlab LooseSlabOf(const SlabState& s, Holds holds) {
       group[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
     }
   std::vector<char> loaded(static_cast<std::size_t>(slabs) + 1, 0);
-  for (int k = 1; k <= slabs; ++k)
+  std::vector<int> members(static_cast<std::size_t>(slabs) + 1, 0);
+  for (int k = 1; k <= slabs; ++k) {
     if (SlabLoaded(s, k)) loaded[static_cast<std::size_t>(root(k))] = 1;
+    ++members[static_cast<std::size_t>(root(k))];
+  }
   for (int k = 1; k <= slabs; ++k) {
     if (loaded[static_cast<std::size_t>(root(k))]) continue;
     for (int J = 1; J <= joints; ++J)
-      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !holds(J)) return {k, J};
+      if ((s.NSJ(1, J) == k || s.NSJ(2, J) == k) && !holds(J)) {
+        loose.push_back({k, J, members[static_cast<std::size_t>(root(k))] == 1});
+        break;
+      }
   }
-  return {};
+  return loose;
 }
 
 }  // namespace
 
+std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s) {
+  return LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || DowelsBear(s, J); });
+}
+
 LooseSlab SlabHeldByNothing(const SlabState& s) {
-  return LooseSlabOf(s, [&](int J) { return JointAlwaysHolds(s, J) || DowelsBear(s, J); });
+  const std::vector<LooseSlab> loose = SlabsHeldByNothing(s);
+  return loose.empty() ? LooseSlab{} : loose.front();
 }
 
 LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
-  return LooseSlabOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
+  const std::vector<LooseSlab> loose =
+      LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
+  return loose.empty() ? LooseSlab{} : loose.front();
 }
 
 }  // namespace pave::slab

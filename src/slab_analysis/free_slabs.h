@@ -49,17 +49,22 @@ std::vector<std::vector<double>> NilHeldMotions(const SlabState& s, const std::v
 // of dowels with a gap and no moment spring, whose dowels bear at none of its nodes, and the contact
 // is found by cycles (NCYCLE not 1: without them every node is held on the foundation). Nothing then
 // presses it on the foundation, so every reaction under it is nil in any answer, and where it lies
-// (above the subgrade, within its dowels' gap) and which of its nodes touch are not determined: the
-// solution puts it where the rounding and the first guess of contact leave it. Slabs tied by joints
-// that hold are judged together. Its number and the first of its joints that does not hold; slab 0
-// where every slab is held.
+// (above the subgrade, within its dowels' gap) is not fixed by the loads: the solution puts it where
+// the rounding and the first guess of contact leave it. Slabs tied by joints that hold are judged
+// together. Its number, the first of its joints that does not hold, and whether it is alone in its
+// group (no joint that holds ties it to another slab that carries nothing); slab 0 where every slab
+// is held.
 struct LooseSlab {
   int slab = 0;
   int joint = 0;
+  bool alone = true;
 };
-// `F` is the solution in equation order (NEWNO), `RLOAD` the loads by node.
+// Every such slab, in slab order; `F` is the solution in equation order (NEWNO), `RLOAD` the loads
+// by node.
+std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s);
+// The first of them.
 LooseSlab SlabHeldByNothing(const SlabState& s);
-// The same in an answer whose dowels of joints with a gap bear where `bears` (index 0..NJOINT) says.
+// The first in an answer whose dowels of joints with a gap bear where `bears` (index 0..NJOINT) says.
 LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears);
 
 // A slab that the nodes in contact on a foundation that bears under them, the joints and the axes of

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "slab_analysis/least_lift_rest.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -65,7 +66,13 @@ ComparedChange CompareSolution(SlabRun& r) {
   const long neq = static_cast<long>(s.NEQ);
   before.resize(static_cast<std::size_t>(neq) + 1, 0.0);
   double change = 0, scale = 0;
+  // The nodes of slabs held by nothing drift along their free motions, and are set at rest anew.
+  const std::vector<char> resting = NodesOfSlabsHeldByNothing(s);
+  std::vector<char> passed(static_cast<std::size_t>(neq) + 1, 0);
+  for (int n = 1; n <= Count(s.NNODE); ++n)
+    if (resting[static_cast<std::size_t>(n)]) passed[static_cast<std::size_t>(3L * (s.NEWNO(n) - 1) + 1)] = 1;
   for (long i = 1; i <= neq; i += 3) {
+    if (passed[static_cast<std::size_t>(i)]) continue;
     const double w = s.F(i);
     change = std::max(change, std::fabs(w - before[static_cast<std::size_t>(i)]));
     scale = std::max(scale, std::fabs(w));

@@ -7,6 +7,7 @@
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/least_lift_rest.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/solution_check.h"
@@ -19,15 +20,21 @@ long Eq(const SlabState& s, int n, int d) { return 3L * (s.NEWNO(n) - 1) + d; }
 
 // The largest change, since the last comparison, of the relative deflection of a pair of nodes
 // across a joint whose dowels bear only beyond a gap (GDC), which the iteration of the solution passes
-// carries; 0 without such a joint. Read before the solution becomes the one compared with next.
+// carries; 0 without such a joint. A pair with a node on a slab held by nothing is passed over: that
+// slab is set at rest anew once the contact settles. Read before the solution becomes the one
+// compared with next.
 float DowelGapChange(const SlabRun& r) {
   const SlabState& s = r.s;
   const std::vector<double>& before = r.check.compared;
   double change = 0;
+  const std::vector<char> resting = NodesOfSlabsHeldByNothing(s);
   for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
     if (s.GDC(J) == 0) continue;
     const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
     for (int K = 1; K <= line.pairs; ++K) {
+      if (resting[static_cast<std::size_t>(s.ISNN(1, J) + (K - 1) * line.step1)] ||
+          resting[static_cast<std::size_t>(s.ISNN(2, J) + (K - 1) * line.step2)])
+        continue;
       const long p = Eq(s, s.ISNN(1, J) + (K - 1) * line.step1, 1), q = Eq(s, s.ISNN(2, J) + (K - 1) * line.step2, 1);
       const double now = static_cast<double>(s.F(p)) - s.F(q);
       const double then = before[static_cast<std::size_t>(p)] - before[static_cast<std::size_t>(q)];
@@ -306,6 +313,8 @@ void LiqCon(SlabRun& r) {
     // The contact settled: where it breaks a condition, it is changed by the conditions alone.
     if (updates && !changed && s.ITFLAG == 0 && !ChancesOf(r).byConditions && ChangeByConditions(r)) s.CHG = 1;
   }
+  // The contact settled: slabs held by nothing are put at rest.
+  if (updates && s.CHG == 0 && s.ITFLAG == 0) RestSlabsHeldByNothing(r);
   // 5. Gap table.
   if (updates)
     NodeTable(r, "THE GAP (GAP) AT EACH NODE IS: (GAP IS POSITIVE,PRECOMPRESSION NEGATIVE)",

@@ -125,9 +125,11 @@ bool LoadGroup(SlabRun& r, bool joints) {
   if (free.slab != 0 && StartAgainFromFullContact(r, free.slab)) return true;
   if (free.slab != 0) FreeSlabStop(r, free);
   r.check.last.assign(static_cast<std::size_t>(s.NEQ) + 1, 0.0);
+  r.check.restedLoose = false;
   const bool changed = SolveLoadGroup(r);
   if (changed && CyclesGoOn(r)) return true;
-  if (joints) StopWhereASlabIsHeldByNothing(r);
+  // A slab held by nothing that the settled contact did not put at rest: where it lies is the path's.
+  if (joints && !r.check.restedLoose) StopWhereASlabIsHeldByNothing(r);
   CheckLoadGroup(r);
   if (joints) r.ext.DowOut(r);
   if (s.NFOUND == 0) {

@@ -22,6 +22,10 @@ struct SlabState;
 inline constexpr double kBalanceTolerance = 0.005;
 // Half a unit of the last decimal of the deflection tables: a change below it cannot show.
 inline constexpr double kUnseenDeflection = 0.000005;
+// How near the subgrade a node at rest touches it: half of what the tables could show. A node that the
+// balance puts there, as the mirror image of a node that holds the slab, is parted from it by the
+// rounding of the solution alone; one pressed there from farther would bear by the slab's bending.
+inline constexpr double kTouchingAtRest = 0.5 * kUnseenDeflection;
 // Half a unit of the last decimal of the table of reactions (SUMP): a force below it cannot show.
 inline constexpr double kShownForce = 0.05;
 // A reaction at a node that counts as nil, in the problem's force unit: what the table of reactions in
@@ -96,6 +100,7 @@ struct SolutionCheck {
   IterationWatch iteration;      // the deflection iteration of the load group
   std::vector<float> changes;    // its check node's changes since it started or changed precision
   ContactWatch contact;          // the contact cycles of the period
+  bool restedLoose = false;      // the load group's slabs held by nothing were put at rest
   std::vector<std::string> notes;  // warnings of the load group, for the report
 };
 

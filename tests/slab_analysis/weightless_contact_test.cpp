@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"ThreeDowelGapOnASolidHoldNothingSI", Weightless(Joint::kGap, false, false, false, true, 3), 2},
                       // Slab 2 hangs on the dowels that the wheel at joint 1 makes bear; slab 3 hangs on nothing.
                       WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
-                      WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false), 2},
+                      // Slab 2 carries nothing and its dowels do not bear: it rests where its nodes lift least.
+                      WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false)},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
                       // Slab 2 rests on its joint line and node 60, the middle of its second column; its
                       // neighbours 59 and 61 lift by 1.7E-4 cm and would hold it only by pulling some 26 N,
