@@ -2,7 +2,7 @@
 // run of a plain program that reads the same data file and writes a file (plain_read_write): what the
 // start of a process costs beside the analysis itself. Each iteration is one pair, the two in turn
 // first; the counters give the median wall time of each program over the pairs and the ratio of the
-// two medians (MORVELIN on LAY1: at most 2.5 times the plain program).
+// two medians (MORVELIN on LAY1: the goal is at most 2 times the plain program).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
