@@ -51,14 +51,6 @@ bool InvertDefinite(std::vector<double>& a, std::size_t n) {
   return true;
 }
 
-std::vector<double> Times(const std::vector<double>& a, const std::vector<double>& x) {
-  const std::size_t n = x.size();
-  std::vector<double> y(n, 0.0);
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) y[i] += a[i * n + j] * x[j];
-  return y;
-}
-
 // A pair of nodes facing each other across a joint, its shear spring as the band holds it, and
 // whether the band holds their coupling (beyond it the solution passes carry it).
 struct JointPair {

@@ -117,14 +117,6 @@ double Dot(const std::vector<double>& a, const std::vector<double>& b) {
   return v;
 }
 
-std::vector<double> Times(const std::vector<double>& m, const std::vector<double>& x) {
-  const std::size_t n = x.size();
-  std::vector<double> y(n, 0.0);
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) y[i] += m[i * n + j] * x[j];
-  return y;
-}
-
 }  // namespace
 
 std::vector<double> LeastLiftPlanes(const RestingProblem& p) {
