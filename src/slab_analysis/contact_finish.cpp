@@ -9,7 +9,7 @@
 #include "slab_analysis/contact_problem.h"
 #include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_steps.h"
-#include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/precise_band.h"
 #include "slab_analysis/slab_run.h"
 #include "slab_analysis/solution_check.h"
@@ -65,11 +65,10 @@ std::vector<JointPair> JointPairs(const SlabRun& r) {
   const long bandNodes = SolvedBand(r) / 3;
   std::vector<JointPair> pairs;
   for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
-    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-    for (int K = 1; K <= line.pairs; ++K) {
-      const long p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
+    for (const NodePair& n : PairsOf(s, J)) {
+      const long p = n.p, q = n.q;
       pairs.push_back({J, static_cast<std::size_t>(p - 1), static_cast<std::size_t>(q - 1),
-                       static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + K)),
+                       static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + n.K)),
                        std::labs(q - p) < bandNodes});
     }
   }

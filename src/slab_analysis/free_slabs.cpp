@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/slab_run.h"
 
 namespace pave::slab {
@@ -154,11 +155,8 @@ bool MovesGapDowels(const SlabState& s, Moved moved) {
     if (s.GDC(J) == 0) continue;
     if (largest < 0)
       for (int m = 1; m <= Count(s.NNODE); ++m) largest = std::max(largest, std::fabs(moved(m, 1)));
-    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-    for (int K = 1; K <= line.pairs; ++K) {
-      const int p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
-      if (std::fabs(moved(p, 1) - moved(q, 1)) > 1e-6 * largest) return true;
-    }
+    for (const NodePair& n : PairsOf(s, J))
+      if (std::fabs(moved(n.p, 1) - moved(n.q, 1)) > 1e-6 * largest) return true;
   }
   return false;
 }
@@ -375,10 +373,8 @@ bool JointAlwaysHolds(const SlabState& s, int J) { return s.GDC(J) == 0 || s.SPC
 // Whether a dowel of joint J bears beyond its gap in the deflections F (equation order), as the joint
 // table shows it.
 bool DowelsBear(const SlabState& s, int J) {
-  const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-  for (int K = 1; K <= line.pairs; ++K) {
-    const int m1 = s.ISNN(1, J) + (K - 1) * line.step1, m2 = s.ISNN(2, J) + (K - 1) * line.step2;
-    const float dw = static_cast<float>(static_cast<double>(s.F(3L * (s.NEWNO(m1) - 1) + 1)) - s.F(3L * (s.NEWNO(m2) - 1) + 1));
+  for (const NodePair& n : PairsOf(s, J)) {
+    const float dw = static_cast<float>(static_cast<double>(s.F(3L * (s.NEWNO(n.p) - 1) + 1)) - s.F(3L * (s.NEWNO(n.q) - 1) + 1));
     if (DowelBears(dw, s.GDC(J))) return true;
   }
   return false;

@@ -8,18 +8,11 @@
 #include "slab_analysis/dowel_springs.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/joint_stiffness.h"
 #include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
-
-namespace {
-
-JointLine LineOf(const SlabState& s, int J) {
-  return JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-}
-
-}  // namespace
 
 void DowGeo(SlabRun& r) {
   SlabState& s = r.s;

@@ -9,7 +9,7 @@
 #include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/free_slabs.h"
-#include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/slab_run.h"
 #include "slab_analysis/solution_check.h"
 
@@ -254,9 +254,8 @@ void RestSlabsHeldByNothing(SlabRun& r) {
   }
   for (int J = 1; J <= Count(s.NJOINT); ++J) {
     if (s.GDC(J) == 0) continue;
-    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-    for (int K = 1; K <= line.pairs; ++K) {
-      int a = s.ISNN(1, J) + (K - 1) * line.step1, b = s.ISNN(2, J) + (K - 1) * line.step2;
+    for (const NodePair& pair : PairsOf(s, J)) {
+      int a = pair.p, b = pair.q;
       if (nodeIndex[static_cast<std::size_t>(a)] < 0) std::swap(a, b);
       const int at = nodeIndex[static_cast<std::size_t>(a)], other = nodeIndex[static_cast<std::size_t>(b)];
       if (at < 0) continue;

@@ -6,7 +6,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/free_slabs.h"
-#include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/least_lift_rest.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
@@ -30,12 +30,9 @@ float DowelGapChange(const SlabRun& r) {
   const std::vector<char> resting = NodesOfSlabsHeldByNothing(s);
   for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
     if (s.GDC(J) == 0) continue;
-    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-    for (int K = 1; K <= line.pairs; ++K) {
-      if (resting[static_cast<std::size_t>(s.ISNN(1, J) + (K - 1) * line.step1)] ||
-          resting[static_cast<std::size_t>(s.ISNN(2, J) + (K - 1) * line.step2)])
-        continue;
-      const long p = Eq(s, s.ISNN(1, J) + (K - 1) * line.step1, 1), q = Eq(s, s.ISNN(2, J) + (K - 1) * line.step2, 1);
+    for (const NodePair& n : PairsOf(s, J)) {
+      if (resting[static_cast<std::size_t>(n.p)] || resting[static_cast<std::size_t>(n.q)]) continue;
+      const long p = Eq(s, n.p, 1), q = Eq(s, n.q, 1);
       const double now = static_cast<double>(s.F(p)) - s.F(q);
       const double then = before[static_cast<std::size_t>(p)] - before[static_cast<std::size_t>(q)];
       if (std::fabs(now - then) > std::fabs(change)) change = now - then;

@@ -7,7 +7,7 @@
 
 #include "common/number_format.h"
 #include "common/slab_columns.h"
-#include "slab_analysis/joint_geometry.h"
+#include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/numbering.h"
 
 namespace pave::slab {
@@ -112,11 +112,8 @@ BandPlan PlanBand(bool liquid, long nstore, long room, long neq, long nb, bool o
 long JointBand(const SlabState& s) {
   long nb = 0;
   for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
-    const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
-    for (int K = 1; K <= line.pairs; ++K) {
-      const int p = s.ISNN(1, J) + (K - 1) * line.step1, q = s.ISNN(2, J) + (K - 1) * line.step2;
-      nb = std::max(nb, 3L * (std::labs(static_cast<long>(s.NEWNO(q)) - s.NEWNO(p)) + 1));
-    }
+    for (const NodePair& n : PairsOf(s, J))
+      nb = std::max(nb, 3L * (std::labs(static_cast<long>(s.NEWNO(n.q)) - s.NEWNO(n.p)) + 1));
   }
   return nb;
 }
