@@ -82,6 +82,9 @@ void EliminateBelow(float* sk, const float* cp, long KK, long nb, long rows, lon
 void EliminatePair(float* sk, float* __restrict cp, long N, long nb, const std::function<void(long)>& afterRow) {
   const long A = nb - 1;
   const long KK = (N - 1) * nb + 1, KK1 = KK + nb;
+  const auto done = [&](long row) {
+    if (afterRow) afterRow(row);
+  };
   PivotRow(sk, cp, KK, N, A, A);
   // Row N + 1 first: it is the next pivot row.
   {
@@ -90,7 +93,7 @@ void EliminatePair(float* sk, float* __restrict cp, long N, long nb, const std::
     const float m = cp[KK + 1];
     for (long J = 1; J <= A; ++J) dst[J] = dst[J] - m * src[J];
   }
-  if (afterRow) afterRow(N);
+  done(N);
   PivotRow(sk, cp, KK1, N + 1, A, A);
   long C = A - 1;
   for (long I = 2; I <= A; ++I) {
@@ -105,7 +108,7 @@ void EliminatePair(float* sk, float* __restrict cp, long N, long nb, const std::
   // The last row that N + 1 reaches and N does not.
   float* dst = sk + KK + (A + 1) * nb - 1;
   dst[1] = dst[1] - cp[KK1 + A] * sk[KK1 + A];
-  if (afterRow) afterRow(N + 1);
+  done(N + 1);
 }
 
 }  // namespace

@@ -91,19 +91,13 @@ int MatInv(float* A, int N, ProgressLog& log) {
       b[I] = b[I] / pivot;
       const Lanes bi = b[I];
       const float* rowU = &u[at(I, 1)] - 1;
-      for (int J = I + 1; J <= N; ++J) {
-        const float uij = rowU[J];
-        b[J] = b[J] - bi * uij;
-      }
+      for (int J = I + 1; J <= N; ++J) b[J] = b[J] - bi * rowU[J];
     }
     b[N] = b[N] / a[at(N, N)];
     for (int I = N - 1; I >= K0; --I) {
       const float* rowA = &a[at(I, 1)] - 1;
       Lanes s = b[I];
-      for (int J = I + 1; J <= N; ++J) {
-        const float aij = rowA[J];
-        s = s - aij * b[J];
-      }
+      for (int J = I + 1; J <= N; ++J) s = s - rowA[J] * b[J];
       b[I] = s;
     }
     for (int K = K0; K < K0 + kColumns && K <= N; ++K) {

@@ -118,15 +118,19 @@ void OnePivotAtATime(std::vector<float>& sk, long neq, long nb, long nsk2) {
   }
 }
 
-// Pivot rows taken two at a time give every entry of the factor and of the copy bit for bit.
+// Pivot rows taken two at a time give every entry of the factor and of the copy bit for bit, and each
+// row is reported done once, in order.
 TEST_P(BandSolverTest, TriangKeepsEveryBitOfTheEliminationOneRowAtATime) {
   const Size z = GetParam();
   BandSystem sys = MakeSystem(z.neq, z.nb, static_cast<unsigned>(z.neq * 17 + z.nb));
   std::vector<float> one = sys.sk;
-  TriangKernel(sys.sk.data(), z.neq, z.nb, sys.nsk2);
+  std::vector<long> rows;
+  TriangKernel(sys.sk.data(), z.neq, z.nb, sys.nsk2, [&](long row) { rows.push_back(row); });
   OnePivotAtATime(one, z.neq, z.nb, sys.nsk2);
   for (std::size_t k = 1; k < one.size(); ++k)
     ASSERT_EQ(std::bit_cast<std::uint32_t>(sys.sk[k]), std::bit_cast<std::uint32_t>(one[k])) << "at " << k;
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(z.neq));
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], static_cast<long>(i + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BandSolverTest,
