@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/number_format.h"
 
@@ -146,19 +147,73 @@ void LoadMaKernel(const float* sk, float* f, long neq, long nb, long nsk2) {
   BackSubstitute(sk, f, neq, nb);
 }
 
+namespace {
+
+// Row N of the band and its right-hand side become a pivot row: its pivot checked, the row kept
+// undivided in buf (`nbuf` values past the pivot), the row and f[N] divided by the pivot.
+void PivotRowAndLoad(float* sk, float* f, float* buf, long KK, long N, long A, long nbuf) {
+  const float piv = sk[KK];
+  CheckPivot(piv, N);
+  for (long L = 1; L <= nbuf; ++L) buf[L] = sk[KK + L];
+  for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;
+  f[N] = f[N] / piv;
+}
+
+// Pivot rows N and N + 1 of the part of the band whose rows are whole (N + 1 <= B), with the
+// right-hand side: each entry below them takes the two eliminations in one visit, N's first, so it
+// comes out as it would one pivot at a time. buf1 holds row N + 1 undivided.
+void EliminatePairWithLoad(float* sk, float* f, float* buf, float* buf1, long N, long nb,
+                           const std::function<void(long)>& afterRow) {
+  const long A = nb - 1;
+  const long KK = (N - 1) * nb + 1, KK1 = KK + nb;
+  const auto done = [&](long row) {
+    if (afterRow) afterRow(row);
+  };
+  PivotRowAndLoad(sk, f, buf, KK, N, A, A);
+  // Row N + 1 first: it is the next pivot row.
+  {
+    float* __restrict dst = sk + KK + nb - 1;
+    const float* __restrict src = sk + KK;
+    const float m = buf[1];
+    f[N + 1] = f[N + 1] - f[N] * m;
+    for (long J = 1; J <= A; ++J) dst[J] = dst[J] - src[J] * m;
+  }
+  done(N);
+  PivotRowAndLoad(sk, f, buf1, KK1, N + 1, A, A);
+  long C = A - 1;
+  for (long I = 2; I <= A; ++I) {
+    float* __restrict dst = sk + KK + I * nb - 1;
+    const float* __restrict src = sk + KK + I - 1;
+    const float* __restrict src1 = sk + KK1 + I - 2;
+    const float m = buf[I], m1 = buf1[I - 1];
+    f[N + I] = (f[N + I] - f[N] * m) - f[N + 1] * m1;
+    for (long J = 1; J <= C; ++J) dst[J] = (dst[J] - src[J] * m) - src1[J] * m1;
+    dst[C + 1] = dst[C + 1] - src1[C + 1] * m1;
+    --C;
+  }
+  // The last row that N + 1 reaches and N does not.
+  f[N + A + 1] = f[N + A + 1] - f[N + 1] * buf1[A];
+  float* dst = sk + KK + (A + 1) * nb - 1;
+  dst[1] = dst[1] - sk[KK1 + A] * buf1[A];
+  done(N + 1);
+}
+
+}  // namespace
+
 void GESBKernel(float* sk, float* f, float* buf, long neq, long nb, const std::function<void(long)>& afterRow) {
   const long A = nb - 1;
   const long B = neq - nb + 1;
-  for (long N = 1; N <= neq; ++N) {
+  long N = 1;
+  // Pairs of pivot rows while both rows are whole and reach a row below them.
+  if (N + 1 <= B && A >= 1) {
+    std::vector<float> buf1(static_cast<std::size_t>(nb));
+    for (; N + 1 <= B; N += 2) EliminatePairWithLoad(sk, f, buf, buf1.data(), N, nb, afterRow);
+  }
+  for (; N <= neq; ++N) {
     const long KK = (N - 1) * nb + 1;
     const bool full = N <= B;
     const long D = neq - N;
-    const float piv = sk[KK];
-    CheckPivot(piv, N);
-    const long nbuf = full ? A : D;
-    for (long L = 1; L <= nbuf; ++L) buf[L] = sk[KK + L];
-    for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;
-    f[N] = f[N] / piv;
+    PivotRowAndLoad(sk, f, buf, KK, N, A, full ? A : D);
     if (!full && N == neq) {
       if (afterRow) afterRow(N);
       break;
