@@ -166,7 +166,7 @@ void EliminatePairWithLoad(float* sk, float* f, float* buf, float* buf1, long N,
                            const std::function<void(long)>& afterRow) {
   const long A = nb - 1;
   const long KK = (N - 1) * nb + 1, KK1 = KK + nb;
-  const auto done = [&](long row) {
+  const auto rowDone = [&](long row) {
     if (afterRow) afterRow(row);
   };
   PivotRowAndLoad(sk, f, buf, KK, N, A, A);
@@ -178,7 +178,7 @@ void EliminatePairWithLoad(float* sk, float* f, float* buf, float* buf1, long N,
     f[N + 1] = f[N + 1] - f[N] * m;
     for (long J = 1; J <= A; ++J) dst[J] = dst[J] - src[J] * m;
   }
-  done(N);
+  rowDone(N);
   PivotRowAndLoad(sk, f, buf1, KK1, N + 1, A, A);
   long C = A - 1;
   for (long I = 2; I <= A; ++I) {
@@ -195,7 +195,7 @@ void EliminatePairWithLoad(float* sk, float* f, float* buf, float* buf1, long N,
   f[N + A + 1] = f[N + A + 1] - f[N + 1] * buf1[A];
   float* dst = sk + KK + (A + 1) * nb - 1;
   dst[1] = dst[1] - sk[KK1 + A] * buf1[A];
-  done(N + 1);
+  rowDone(N + 1);
 }
 
 }  // namespace
