@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/number_format.h"
 
@@ -51,40 +52,84 @@ void BackSubstitute(const float* sk, float* f, long neq, long nb) {
 
 }  // namespace
 
+namespace {
+
+// Row N of the band becomes a pivot row: its pivot checked, the row copied undivided (`ncopy` values
+// past the pivot) and divided by the pivot.
+void PivotRow(float* sk, float* __restrict cp, long KK, long N, long A, long ncopy) {
+  const float piv = sk[KK];
+  CheckPivot(piv, N);
+  cp[KK] = piv;
+  for (long L = 1; L <= ncopy; ++L) cp[KK + L] = sk[KK + L];
+  for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;
+}
+
+// The rows below pivot row N (at KK) that it reaches, less its divided row times their entry in its
+// column; rows up to N + `rows`, and in the last triangle, C entries of the first of them, one fewer
+// in each next.
+void EliminateBelow(float* sk, const float* cp, long KK, long nb, long rows, long C) {
+  for (long I = 1; I <= rows && C >= 1; ++I) {
+    float* __restrict dst = sk + KK + I * nb - 1;
+    const float* __restrict src = sk + KK + I - 1;
+    const float m = cp[KK + I];
+    for (long J = 1; J <= C; ++J) dst[J] = dst[J] - m * src[J];
+    --C;
+  }
+}
+
+// Pivot rows N and N + 1 of the part of the band whose rows are whole (N + 1 <= B): each entry below
+// them takes the two eliminations in one visit, N's first, so it comes out as it would one pivot at a
+// time.
+void EliminatePair(float* sk, float* __restrict cp, long N, long nb, const std::function<void(long)>& afterRow) {
+  const long A = nb - 1;
+  const long KK = (N - 1) * nb + 1, KK1 = KK + nb;
+  const auto done = [&](long row) {
+    if (afterRow) afterRow(row);
+  };
+  PivotRow(sk, cp, KK, N, A, A);
+  // Row N + 1 first: it is the next pivot row.
+  {
+    float* __restrict dst = sk + KK + nb - 1;
+    const float* __restrict src = sk + KK;
+    const float m = cp[KK + 1];
+    for (long J = 1; J <= A; ++J) dst[J] = dst[J] - m * src[J];
+  }
+  done(N);
+  PivotRow(sk, cp, KK1, N + 1, A, A);
+  long C = A - 1;
+  for (long I = 2; I <= A; ++I) {
+    float* __restrict dst = sk + KK + I * nb - 1;
+    const float* __restrict src = sk + KK + I - 1;
+    const float* __restrict src1 = sk + KK1 + I - 2;
+    const float m = cp[KK + I], m1 = cp[KK1 + I - 1];
+    for (long J = 1; J <= C; ++J) dst[J] = (dst[J] - m * src[J]) - m1 * src1[J];
+    dst[C + 1] = dst[C + 1] - m1 * src1[C + 1];
+    --C;
+  }
+  // The last row that N + 1 reaches and N does not.
+  float* dst = sk + KK + (A + 1) * nb - 1;
+  dst[1] = dst[1] - cp[KK1 + A] * sk[KK1 + A];
+  done(N + 1);
+}
+
+}  // namespace
+
 void TriangKernel(float* sk, long neq, long nb, long nsk2, const std::function<void(long)>& afterRow) {
   const long A = nb - 1;
   const long B = neq - nb + 1;
   float* __restrict cp = sk + nsk2;
-  for (long N = 1; N <= neq; ++N) {
+  long N = 1;
+  // Pairs of pivot rows while both rows are whole and reach a row below them.
+  for (; N + 1 <= B && A >= 1; N += 2) EliminatePair(sk, cp, N, nb, afterRow);
+  for (; N <= neq; ++N) {
     const long KK = (N - 1) * nb + 1;
     const bool full = N <= B;
     const long D = neq - N;
-    const float piv = sk[KK];
-    CheckPivot(piv, N);
-    cp[KK] = piv;
-    const long ncopy = full ? A : D;
-    for (long L = 1; L <= ncopy; ++L) cp[KK + L] = sk[KK + L];
-    for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;
-    if (full) {
-      long C = A;
-      for (long I = 1; I <= A; ++I) {
-        float* __restrict dst = sk + KK + I * nb - 1;
-        const float* __restrict src = sk + KK + I - 1;
-        const float m = cp[KK + I];
-        for (long J = 1; J <= C; ++J) dst[J] = dst[J] - m * src[J];
-        --C;
-      }
-    } else if (N != neq) {
-      long C = A - 1;
-      for (long I = 1; I <= D; ++I) {
-        float* __restrict dst = sk + KK + I * nb - 1;
-        const float* __restrict src = sk + KK + I - 1;
-        const float m = cp[KK + I];
-        for (long J = 1; J <= C; ++J) dst[J] = dst[J] - m * src[J];
-        --C;
-        if (C < 1) break;
-      }
-    }
+    PivotRow(sk, cp, KK, N, A, full ? A : D);
+    if (full)
+      EliminateBelow(sk, cp, KK, nb, A, A);
+    else if (N != neq)
+      EliminateBelow(sk, cp, KK, nb, D, A - 1);
     if (afterRow) afterRow(N);
   }
 }
@@ -102,19 +147,73 @@ void LoadMaKernel(const float* sk, float* f, long neq, long nb, long nsk2) {
   BackSubstitute(sk, f, neq, nb);
 }
 
+namespace {
+
+// Row N of the band and its right-hand side become a pivot row: its pivot checked, the row kept
+// undivided in buf (`nbuf` values past the pivot), the row and f[N] divided by the pivot.
+void PivotRowAndLoad(float* sk, float* f, float* buf, long KK, long N, long A, long nbuf) {
+  const float piv = sk[KK];
+  CheckPivot(piv, N);
+  for (long L = 1; L <= nbuf; ++L) buf[L] = sk[KK + L];
+  for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;
+  f[N] = f[N] / piv;
+}
+
+// Pivot rows N and N + 1 of the part of the band whose rows are whole (N + 1 <= B), with the
+// right-hand side: each entry below them takes the two eliminations in one visit, N's first, so it
+// comes out as it would one pivot at a time. buf1 holds row N + 1 undivided.
+void EliminatePairWithLoad(float* sk, float* f, float* buf, float* buf1, long N, long nb,
+                           const std::function<void(long)>& afterRow) {
+  const long A = nb - 1;
+  const long KK = (N - 1) * nb + 1, KK1 = KK + nb;
+  const auto rowDone = [&](long row) {
+    if (afterRow) afterRow(row);
+  };
+  PivotRowAndLoad(sk, f, buf, KK, N, A, A);
+  // Row N + 1 first: it is the next pivot row.
+  {
+    float* __restrict dst = sk + KK + nb - 1;
+    const float* __restrict src = sk + KK;
+    const float m = buf[1];
+    f[N + 1] = f[N + 1] - f[N] * m;
+    for (long J = 1; J <= A; ++J) dst[J] = dst[J] - src[J] * m;
+  }
+  rowDone(N);
+  PivotRowAndLoad(sk, f, buf1, KK1, N + 1, A, A);
+  long C = A - 1;
+  for (long I = 2; I <= A; ++I) {
+    float* __restrict dst = sk + KK + I * nb - 1;
+    const float* __restrict src = sk + KK + I - 1;
+    const float* __restrict src1 = sk + KK1 + I - 2;
+    const float m = buf[I], m1 = buf1[I - 1];
+    f[N + I] = (f[N + I] - f[N] * m) - f[N + 1] * m1;
+    for (long J = 1; J <= C; ++J) dst[J] = (dst[J] - src[J] * m) - src1[J] * m1;
+    dst[C + 1] = dst[C + 1] - src1[C + 1] * m1;
+    --C;
+  }
+  // The last row that N + 1 reaches and N does not.
+  f[N + A + 1] = f[N + A + 1] - f[N + 1] * buf1[A];
+  float* dst = sk + KK + (A + 1) * nb - 1;
+  dst[1] = dst[1] - sk[KK1 + A] * buf1[A];
+  rowDone(N + 1);
+}
+
+}  // namespace
+
 void GESBKernel(float* sk, float* f, float* buf, long neq, long nb, const std::function<void(long)>& afterRow) {
   const long A = nb - 1;
   const long B = neq - nb + 1;
-  for (long N = 1; N <= neq; ++N) {
+  long N = 1;
+  // Pairs of pivot rows while both rows are whole and reach a row below them.
+  if (N + 1 <= B && A >= 1) {
+    std::vector<float> buf1(static_cast<std::size_t>(nb));
+    for (; N + 1 <= B; N += 2) EliminatePairWithLoad(sk, f, buf, buf1.data(), N, nb, afterRow);
+  }
+  for (; N <= neq; ++N) {
     const long KK = (N - 1) * nb + 1;
     const bool full = N <= B;
     const long D = neq - N;
-    const float piv = sk[KK];
-    CheckPivot(piv, N);
-    const long nbuf = full ? A : D;
-    for (long L = 1; L <= nbuf; ++L) buf[L] = sk[KK + L];
-    for (long L = 1; L <= A; ++L) sk[KK + L] = sk[KK + L] / piv;
-    f[N] = f[N] / piv;
+    PivotRowAndLoad(sk, f, buf, KK, N, A, full ? A : D);
     if (!full && N == neq) {
       if (afterRow) afterRow(N);
       break;

@@ -3,7 +3,9 @@
 
 #include <ostream>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -97,9 +99,63 @@ TEST_P(BandSolverTest, TriangLoadMaAndGesbAgreeWithADenseSolve) {
   }
 }
 
+// The elimination one pivot row at a time, each row below it visited in turn: the order in which
+// every entry of the band takes its eliminations.
+void OnePivotAtATime(std::vector<float>& sk, long neq, long nb, long nsk2) {
+  const long A = nb - 1, B = neq - nb + 1;
+  for (long N = 1; N <= neq; ++N) {
+    const long KK = (N - 1) * nb + 1, D = neq - N;
+    const float piv = sk[static_cast<std::size_t>(KK)];
+    sk[static_cast<std::size_t>(nsk2 + KK)] = piv;
+    for (long L = 1; L <= (N <= B ? A : D); ++L) sk[static_cast<std::size_t>(nsk2 + KK + L)] = sk[static_cast<std::size_t>(KK + L)];
+    for (long L = 1; L <= A; ++L) sk[static_cast<std::size_t>(KK + L)] /= piv;
+    long C = N <= B ? A : A - 1;
+    for (long I = 1; I <= (N <= B ? A : D) && C >= 1; ++I, --C)
+      for (long J = 1; J <= C; ++J) {
+        float& d = sk[static_cast<std::size_t>(KK + I * nb - 1 + J)];
+        d = d - sk[static_cast<std::size_t>(nsk2 + KK + I)] * sk[static_cast<std::size_t>(KK + I - 1 + J)];
+      }
+  }
+}
+
+// Pivot rows taken two at a time give every entry of the factor and of the copy bit for bit, and each
+// row is reported done once, in order.
+TEST_P(BandSolverTest, TriangKeepsEveryBitOfTheEliminationOneRowAtATime) {
+  const Size z = GetParam();
+  BandSystem sys = MakeSystem(z.neq, z.nb, static_cast<unsigned>(z.neq * 17 + z.nb));
+  std::vector<float> one = sys.sk;
+  std::vector<long> rows;
+  TriangKernel(sys.sk.data(), z.neq, z.nb, sys.nsk2, [&](long row) { rows.push_back(row); });
+  OnePivotAtATime(one, z.neq, z.nb, sys.nsk2);
+  for (std::size_t k = 1; k < one.size(); ++k)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(sys.sk[k]), std::bit_cast<std::uint32_t>(one[k])) << "at " << k;
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(z.neq));
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], static_cast<long>(i + 1));
+}
+
+// The elimination with the right-hand side gives the factor and the solution bit for bit as the
+// elimination one row at a time and the solution with its factor do.
+TEST_P(BandSolverTest, GesbKeepsEveryBitOfTheEliminationOneRowAtATime) {
+  const Size z = GetParam();
+  BandSystem sys = MakeSystem(z.neq, z.nb, static_cast<unsigned>(z.neq * 13 + z.nb));
+  std::vector<float> one = sys.sk;
+  OnePivotAtATime(one, z.neq, z.nb, sys.nsk2);
+  std::vector<float> f(static_cast<std::size_t>(z.neq) + 1), g(f.size()), buf(f.size() + static_cast<std::size_t>(z.nb));
+  for (long i = 1; i <= z.neq; ++i) f[static_cast<std::size_t>(i)] = g[static_cast<std::size_t>(i)] = static_cast<float>(std::cos(0.29 * i) * 50);
+  LoadMaKernel(one.data(), f.data(), z.neq, z.nb, sys.nsk2);
+  std::vector<long> rows;
+  GESBKernel(sys.sk.data(), g.data(), buf.data(), z.neq, z.nb, [&](long row) { rows.push_back(row); });
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(z.neq * z.nb); ++k)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(sys.sk[k]), std::bit_cast<std::uint32_t>(one[k])) << "at " << k;
+  for (std::size_t i = 1; i < f.size(); ++i)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(g[i]), std::bit_cast<std::uint32_t>(f[i])) << "unknown " << i;
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(z.neq));
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], static_cast<long>(i + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BandSolverTest,
                          ::testing::Values(Size{3, 3}, Size{12, 12}, Size{30, 9}, Size{147, 27}, Size{300, 36},
-                                           Size{243, 243}),
+                                           Size{243, 243}, Size{20, 1}, Size{21, 2}, Size{40, 7}),
                          [](const ::testing::TestParamInfo<Size>& info) { return SizeName(info.param); });
 
 TEST(BandSolverTest, AZeroPivotIsAnArithmeticError) {
