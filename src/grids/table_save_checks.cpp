@@ -42,7 +42,7 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
     case 118: return items({"CREEP"}, " of viscoelastic layer " + std::to_string(h.layer));
     case 119: return items({"TEMP"}, " of period " + std::to_string(h.period));
     case 121: return items({"LNBT", "FT1", "FT2", "FT3"});
-    case 122: return items({"FT4", "FT5"});
+    case 122: return items({"LNTC", "FT4", "FT5"});
     case 123: return items({"TNLR"}, " of period " + std::to_string(h.period));
     default: return std::nullopt;
   }
