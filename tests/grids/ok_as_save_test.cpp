@@ -407,6 +407,56 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { gLayeredTop(1, 1, 2) = -1; }}),
     [](const ::testing::TestParamInfo<SaveRefusalCase>& info) { return std::string(info.param.name); });
 
+// An auxiliary table refuses its own values only: a value of the line that opened it is the main
+// table's, which refuses it once the auxiliary table is done, where the user can change it.
+struct AuxiliaryCase {
+  const char* name;
+  const char* file;
+  const char* menu;         // the main table's menu item
+  const char* main;         // its window
+  int col;                  // the cell of line 1 typed wrong
+  const char* refused;
+  int count_col;            // the count that opens the auxiliary table
+  const char* count;
+  const char* auxiliary;    // its window
+  std::vector<std::string> values;  // typed into the auxiliary table from its first cell
+  const char* refusal;      // the main table's
+};
+void PrintTo(const AuxiliaryCase& c, std::ostream* os) { *os << c.name; }
+
+class AuxiliaryTest : public EditorsTest, public ::testing::WithParamInterface<AuxiliaryCase> {};
+
+TEST_P(AuxiliaryTest, TheAuxiliaryTablesOkLeavesTheMainTablesValueToIt) {
+  const AuxiliaryCase& c = GetParam();
+  OpenExample(kSlab, c.file);
+  Menu(kSlab, c.menu);
+  TypeAt(Grid(c.main), 1, c.col, c.refused);
+  TypeAt(Grid(c.main), 1, c.count_col, c.count);
+  GridForm& auxiliary = Grid(c.auxiliary);
+  if (!c.values.empty()) ClickCell(auxiliary, 1, 1);
+  for (const std::string& v : c.values) Enter(auxiliary, v);
+  const std::size_t before = platform_.messages.Texts().size();
+  ClickOk(auxiliary);
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.auxiliary)) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().size(), before) << ::testing::PrintToString(platform_.messages.Texts());
+  ClickOk(Grid(c.main));
+  ASSERT_EQ(platform_.messages.Texts().size(), before + 1) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
+  ASSERT_TRUE(platform_.windows.IsLoaded(c.main));
+  EXPECT_NE(Cell(Grid(c.main), 1, c.col).find(c.refused), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, AuxiliaryTest,
+    ::testing::Values(
+        AuxiliaryCase{"LiquidSubgradeModulus", "SLA1", "mnuFoundation", kind::kGridMainSlab, 1, "-5", 2, "1",
+                      kind::kGridSingle, {"1", "100"}, "SUBMOD is -5, which should not be negative."},
+        AuxiliaryCase{"LayeredFoundationCycles", "SLA5", "mnuFoundation", kind::kGridMainSlab, 1, "0", 2, "2",
+                      kind::kGridMulti, {}, "MAXIC is 0, which should be at least 1."},
+        AuxiliaryCase{"JointShearSpring", "SLA5", "mnuJoint", kind::kGridMain, 1, "-1", 8, "3", kind::kGridSingle,
+                      {"1", "1", "1"}, "SPCON1 of joint 1 is -1, which should not be negative."}),
+    [](const ::testing::TestParamInfo<AuxiliaryCase>& info) { return std::string(info.param.name); });
+
 // A rule that holds only under another form's setting (a damage analysis for the moduli of rupture
 // and the repetitions, the foundation, the kinds of material): the OK takes the value while the
 // setting leaves it unread, as Save does, also where the setting changed with the table open, and
