@@ -2,7 +2,8 @@
 // window stays open with the value in its place, nothing is stored, a value the rule holds is taken,
 // and the refused value put into the data set another way (as File Old reads it) makes Save say the
 // same thing about it. A rule that holds only under another form's setting is held at the OK as Save
-// holds it for the data set as it stands.
+// holds it for the data set as it stands, also where the setting changed while the table was open. An
+// auxiliary table refuses its own values, its main table the rest.
 #include "editors_fixture.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_kinds.h"
