@@ -661,8 +661,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 // The foundation changed by NFOUND while the layered foundation's table is open: that table's OK
-// stores what nothing then reads, Save names what the new foundation lacks, and the Foundation menu
-// opens the new foundation's table; the layered values stay for a change back.
+// stores what nothing then reads and leaves the Foundation menu asking for the new foundation, Save
+// names what the new foundation lacks, and the Foundation menu opens the new foundation's table;
+// the layered values stay for a change back.
 TEST_F(SwitchingTest, AFoundationChangedUnderItsOpenTableOpensAsTheNewOneAndSaveNamesWhatItLacks) {
   OpenExample(kSlab, "SLA5");
   Menu(kSlab, "mnuFoundation");
@@ -672,6 +673,7 @@ TEST_F(SwitchingTest, AFoundationChangedUnderItsOpenTableOpensAsTheNewOneAndSave
   ClickOk(Grid(kind::kGridMainSlab));
   EXPECT_FALSE(platform_.windows.IsLoaded(kind::kGridMainSlab));
   EXPECT_EQ(platform_.messages.Texts().size(), before) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(LabelText(kSlab, "lblFoundation"), "input");
 
   Press(kSlab, "cmdSave");
   EXPECT_EQ(platform_.messages.Texts().back(),
@@ -684,14 +686,16 @@ TEST_F(SwitchingTest, AFoundationChangedUnderItsOpenTableOpensAsTheNewOneAndSave
   TypeAt(liquid, 1, 2, "0");
   ClickOk(liquid);
   ASSERT_FALSE(platform_.windows.IsLoaded(kind::kGridMainSlab)) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(LabelText(kSlab, "lblFoundation"), "done");
   Press(kSlab, "cmdSave");
   EXPECT_EQ(platform_.messages.Texts().back(), "File with a filename of SLA5.DAT has been saved");
   const std::string text = FileText(data_dir + "SLA5.DAT");
   EXPECT_NE(text.find(" 0   200   (24) NAS SUBMOD"), std::string::npos) << text;
   EXPECT_NE(text.find(" 2   30   (30) NL MAXIC"), std::string::npos) << "data set 2 keeps its layered foundation";
 
-  // Back to the layered foundation: its values are there as they were.
+  // Back to the layered foundation: its values are there as they were, its menu asks for it.
   General(kSlab, "txtNfound", "2");
+  EXPECT_EQ(LabelText(kSlab, "lblFoundation"), "input");
   Menu(kSlab, "mnuFoundation");
   EXPECT_EQ(Grid(kind::kGridMainSlab).windowTitle(), "Layered Foundation for Data Set No. 1");
   Press(kSlab, "cmdSave");
