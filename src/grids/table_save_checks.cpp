@@ -42,7 +42,7 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
     case 118: return items({"CREEP"}, " of viscoelastic layer " + std::to_string(h.layer));
     case 119: return items({"TEMP"}, " of period " + std::to_string(h.period));
     case 121: return items({"LNBT", "FT1", "FT2", "FT3"});
-    case 122: return items({"FT4", "FT5"});
+    case 122: return items({"LNTC", "FT4", "FT5"});
     case 123: return items({"TNLR"}, " of period " + std::to_string(h.period));
     default: return std::nullopt;
   }
@@ -51,7 +51,10 @@ std::optional<std::string> Layered(const GridHandover& h, const std::string& win
 std::optional<std::string> Slab(const GridHandover& h, const std::string& window_kind) {
   const auto entries = [&h](SlabEntries e, int which = 0) { return SlabEntriesRefusal(e, h.set, which); };
   // A main table holds the counts; its auxiliary table the entries of the line that opened it.
-  const int line = window_kind == kind::kGridMainSlab ? 0 : h.owner;
+  // Each auxiliary table holds its own values only: the counts and values of the line that opened it
+  // are the main table's to refuse, where the user can change them.
+  const bool main = window_kind == kind::kGridMainSlab;
+  const int line = main ? 0 : h.owner;
   switch (h.kind) {
     case 203: return entries(SlabEntries::Arrangement);
     case 205: return entries(SlabEntries::RuptureModuli);
@@ -64,9 +67,10 @@ std::optional<std::string> Slab(const GridHandover& h, const std::string& window
     case 213: return entries(SlabEntries::AddedThicknesses, 2);
     case 214: case 215: case 216: case 217: case 218: return entries(SlabEntries::NodeLists, h.kind - 213);
     case 220: return entries(SlabEntries::Adjustments);
-    case 221: return entries(SlabEntries::Foundation);
-    case 223: return entries(SlabEntries::FoundationLayers);
-    case 224: return entries(SlabEntries::Joints);
+    case 221: return entries(main ? SlabEntries::Foundation : SlabEntries::AddedSubgradeModuli);
+    case 223: return entries(main ? SlabEntries::FoundationLayers : SlabEntries::FoundationLayerValues);
+    case 224:
+      return window_kind == kind::kGridMain ? entries(SlabEntries::Joints) : entries(SlabEntries::DowelCounts, h.owner);
     case 225: return entries(SlabEntries::Repetitions, h.period);
     default: return std::nullopt;
   }

@@ -15,6 +15,7 @@
 #include "common/value_ranges.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_unit_defaults.h"
+#include "layered_editor/layered_writer.h"
 #include "shell/program_state.h"
 
 namespace pave {
@@ -599,6 +600,12 @@ bool LayeredItems::Holds(const std::string& text) const {
 }
 
 std::optional<std::string> LayeredItemsRefusal(int s, const LayeredItems& items) {
+  // Save first writes the records, which hold the layer numbers and counts to their lists: a number
+  // of the items outside its list is refused there, in those words. An entry not made yet is left
+  // for Save to name.
+  if (const std::optional<LayeredSetWriteProblem> written = WriteProblemOfSet(s);
+      written && !written->unentered && items.Holds(written->text))
+    return written->text;
   try {
     CheckSet(s, &items);
   } catch (const Refusal& r) {

@@ -18,23 +18,25 @@ namespace {
 
 struct Problem {
   std::string text;
+  std::string bare;         // the item and what is wrong with it, without the data set
+  bool unentered = false;   // an entry that holds no number
 };
 
 class Writer {
  public:
   explicit Writer(int set) : set_(set) {}
 
-  [[noreturn]] void Fail(const std::string& item, const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& item, const std::string& what, bool unentered = false) const {
     const std::string where = set_ > 0 ? "In data set" + Str(set_) + ", " : std::string();
-    throw Problem{where + item + " " + what + "."};
+    throw Problem{where + item + " " + what + ".", item + " " + what + ".", unentered};
   }
 
   // A value of a record: a number, or a text that spells one, which the analysis reads in single
   // precision.
   const Value& Num(const Value& v, const std::string& item) const {
-    if (v.IsEmpty() || (v.IsText() && v.Text().empty())) Fail(item, "is empty");
+    if (v.IsEmpty() || (v.IsText() && v.Text().empty())) Fail(item, "is empty", true);
     const std::optional<double> n = v.IsText() ? ParseNumber(v.Text()) : std::optional<double>(v.Number());
-    if (!n) Fail(item, "is \"" + v.Text() + "\", which is not a number");
+    if (!n) Fail(item, "is \"" + v.Text() + "\", which is not a number", true);
     if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
       Fail(item, "is " + BareStr(*n) + ", which is too large for single precision");
     return v;
@@ -276,6 +278,16 @@ std::optional<std::string> WriteLayeredFile(std::string& bytes) {
 std::optional<std::string> LayeredWriteProblem() {
   std::string ignored;
   return WriteLayeredFile(ignored);
+}
+
+std::optional<LayeredSetWriteProblem> WriteProblemOfSet(int s) {
+  try {
+    Writer o(s);
+    WriteSet(o, s);
+  } catch (const Problem& p) {
+    return LayeredSetWriteProblem{p.bare, p.unentered};
+  }
+  return std::nullopt;
 }
 
 }  // namespace pave

@@ -17,4 +17,12 @@ std::optional<std::string> WriteLayeredFile(std::string& bytes);
 // The first problem of the data sets, or nothing.
 std::optional<std::string> LayeredWriteProblem();
 
+// The first problem of data set `s` alone, in the words of LayeredWriteProblem without the data set
+// ("LAYNO of nonlinear layer 2 is 5; it should be a whole number from 1 to 3.").
+struct LayeredSetWriteProblem {
+  std::string text;
+  bool unentered = false;   // an entry that holds no number (empty, or a text that spells none)
+};
+std::optional<LayeredSetWriteProblem> WriteProblemOfSet(int s);
+
 }  // namespace pave

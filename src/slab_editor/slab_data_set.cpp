@@ -46,6 +46,11 @@ ArrayDirectory& SlabArrays() {
   return *arrays;
 }
 
+int FoundationTable(double nfound) {
+  if (nfound == 1) return 0;
+  return nfound == 0 ? 221 : 223;
+}
+
 int ValueCount(const Value& v, int capacity) {
   const double n = v.Number();
   if (!std::isfinite(n) || n != std::floor(n) || n < 0 || n > capacity) return -1;

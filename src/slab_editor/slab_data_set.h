@@ -98,4 +98,8 @@ inline double Num(const Value& v) { return v.Number(); }
 // 0..capacity, else -1 (the caller refuses or stops).
 int ValueCount(const Value& v, int capacity);
 
+// The table of the foundation that NFOUND chooses: 221 the liquid foundation's, 223 the layered
+// one's; 0 for a solid foundation, which has a form instead.
+int FoundationTable(double nfound);
+
 }  // namespace pave

@@ -265,7 +265,12 @@ class DataSetCheck {
   void Raft() const;
   // The count of forces or moments of one kind (1 to 3) and, with `entries`, their nodes and values.
   void RaftOf(int kind, bool entries) const;
-  void Foundation() const;
+  // The foundation's forms and tables; `auxiliary`: the values of an auxiliary table alone (the
+  // layers of a layered foundation, the additional moduli of a liquid one), without the counts and
+  // values of the table that opened it.
+  void Foundation(bool auxiliary = false) const;
+  // The numbers of dowel bars at the nodes of joint `j` (the Joint table's auxiliary table).
+  void DowelCounts(int j) const;
   // The repetitions and the moduli of rupture are held where the data set has a damage analysis
   // (NDAMA not 0): elsewhere nothing reads them, so any value stands.
   bool DamageAnalysed() const { return G(gen::kNDAMA) != 0; }
@@ -280,6 +285,12 @@ class DataSetCheck {
   int s_;
   int nslab_ = 0, njoint_ = 0, nlg_ = 0, npy_ = 0, nlayer_ = 0, nnode_ = 0;
 };
+
+// The count of an auxiliary table's lines as the table that opened it stored it (that table refuses
+// one outside its lines).
+int AuxiliaryLines(const pave::Value& count, int most) {
+  return static_cast<int>(std::clamp(count.AsNumber().value_or(0), 0.0, static_cast<double>(most)));
+}
 
 void DataSetCheck::Title() const {
   const std::string& title = gSlabTITLE(s_);
@@ -537,10 +548,16 @@ bool DataSetCheck::JointValues(int j, int nodes) const {
   // The gap acts on a shear spring as it does on dowels.
   NotNegative(v[7], "GDC of " + joint, menu::kJoint);
   Within(v[7], "GDC of " + joint, range::kLength, menu::kJoint);
+  DowelCounts(j);
+  return dowels;
+}
+
+void DataSetCheck::DowelCounts(int j) const {
+  const std::string joint = "joint " + std::to_string(j);
+  const int nnaj = AuxiliaryLines(gSlabJoints(s_, j, 8), slab_cap::kJointNodes);
   for (int n = 1; n <= nnaj; ++n)
     NotNegative(Value(gSlabBARNO(s_, j, n), "BARNO " + std::to_string(n) + " of " + joint, menu::kJoint),
                 "BARNO " + std::to_string(n) + " of " + joint, menu::kJoint);
-  return dowels;
 }
 
 void DataSetCheck::JointCoordinates(int joint, SlabSide a, SlabSide b) const {
@@ -692,11 +709,12 @@ void DataSetCheck::RaftOf(int kind, bool entries) const {
   }
 }
 
-void DataSetCheck::Foundation() const {
+void DataSetCheck::Foundation(bool auxiliary) const {
   const int nfound = G(gen::kNFOUND);
   if (nfound == 2) {
-    const int nl = Whole(gSlabLayered(s_, 2), "NL", menu::kFoundation, 1, slab_cap::kFoundationLayers);
-    if (Value(gSlabLayered(s_, 1), "MAXIC", menu::kFoundation, Read::Integer) < 1)
+    const int nl = auxiliary ? AuxiliaryLines(gSlabLayered(s_, 2), slab_cap::kFoundationLayers)
+                             : Whole(gSlabLayered(s_, 2), "NL", menu::kFoundation, 1, slab_cap::kFoundationLayers);
+    if (!auxiliary && Value(gSlabLayered(s_, 1), "MAXIC", menu::kFoundation, Read::Integer) < 1)
       Refuse("MAXIC is " + BareStr(gSlabLayered(s_, 1).Number()) + ", which should be at least 1.", menu::kFoundation);
     for (int L = 1; L <= nl; ++L) {
       const std::string layer = " of foundation layer " + std::to_string(L);
@@ -717,9 +735,12 @@ void DataSetCheck::Foundation() const {
     Within(gSlabSolid(s_, 1).Number(), "YMS", range::kSlabModulus, menu::kFoundation);
     Poisson(Value(gSlabSolid(s_, 2), "PRS", menu::kFoundation), "PRS", menu::kFoundation);
   } else {
-    const int nas = Whole(gSlabLiquid(s_, 2), "NAS", menu::kFoundation, 0, limit::kNodeList);
-    NotNegative(Value(gSlabLiquid(s_, 1), "SUBMOD", menu::kFoundation), "SUBMOD", menu::kFoundation);
-    Within(gSlabLiquid(s_, 1).Number(), "SUBMOD", range::kSubgradeModulus, menu::kFoundation);
+    const int nas = auxiliary ? AuxiliaryLines(gSlabLiquid(s_, 2), limit::kNodeList)
+                              : Whole(gSlabLiquid(s_, 2), "NAS", menu::kFoundation, 0, limit::kNodeList);
+    if (!auxiliary) {
+      NotNegative(Value(gSlabLiquid(s_, 1), "SUBMOD", menu::kFoundation), "SUBMOD", menu::kFoundation);
+      Within(gSlabLiquid(s_, 1).Number(), "SUBMOD", range::kSubgradeModulus, menu::kFoundation);
+    }
     std::vector<double> listed;
     bool holds = gSlabLiquid(s_, 1).Number() != 0;
     for (int i = 1; i <= nas; ++i) {
@@ -829,6 +850,15 @@ void DataSetCheck::RunEntries(SlabEntries entries, int slab) {
     case SlabEntries::Foundation: Foundation(); break;
     case SlabEntries::FoundationLayers:
       if (G(gen::kNFOUND) == 2) Foundation();
+      break;
+    case SlabEntries::FoundationLayerValues:
+      if (G(gen::kNFOUND) == 2) Foundation(true);
+      break;
+    case SlabEntries::AddedSubgradeModuli:
+      if (G(gen::kNFOUND) == 0) Foundation(true);
+      break;
+    case SlabEntries::DowelCounts:
+      if (slab >= 1 && slab <= njoint_) DowelCounts(slab);
       break;
     case SlabEntries::Adjustments: Adjustments(); break;
     case SlabEntries::DowelBars: {

@@ -36,6 +36,11 @@ enum class SlabEntries {
   Raft,           // the numbers of nodal forces and moments of a raft, and those of one kind
   Foundation,     // the foundation's forms and tables
   FoundationLayers,  // the layers of a layered foundation (nothing on another foundation)
+  // The auxiliary tables, which hold their own values only: what the table that opened them holds is
+  // that table's to refuse, where the user can change it.
+  FoundationLayerValues,  // TH, E and PRBF of the layers of a layered foundation
+  AddedSubgradeModuli,    // the additional moduli of a liquid foundation (nothing on another foundation)
+  DowelCounts,            // the numbers of dowel bars at the nodes of one joint
   Adjustments,    // the adjustment factors of the periods
   DowelBars,      // the elastic properties of the dowel bars
   AddedThicknesses,  // the additional thicknesses of one slab layer
@@ -47,7 +52,7 @@ enum class SlabEntries {
 // Why Save would refuse `entries` of data set `s` as the arrays hold them now (`slab` the slab of
 // coordinates, the period of repetitions, the load group of loaded areas, the kind of raft loads
 // (1 forces, 2 and 3 moments about x and y; 0 the counts alone), the slab layer of additional
-// thicknesses or the list of nodes), in Save's words without the data set and the menu;
+// thicknesses, the list of nodes or the joint of dowel counts), in Save's words without the data set and the menu;
 // nothing when it would not, or when what it misses is an entry never made (Save names that). A
 // form or table runs it after storing its entries: its OK refuses what Save would, by one rule.
 std::optional<std::string> SlabEntriesRefusal(SlabEntries entries, int s, int slab = 0);

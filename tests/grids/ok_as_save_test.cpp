@@ -2,10 +2,12 @@
 // window stays open with the value in its place, nothing is stored, a value the rule holds is taken,
 // and the refused value put into the data set another way (as File Old reads it) makes Save say the
 // same thing about it. A rule that holds only under another form's setting is held at the OK as Save
-// holds it for the data set as it stands.
+// holds it for the data set as it stands, also where the setting changed while the table was open. An
+// auxiliary table refuses its own values, its main table the rest.
 #include "editors_fixture.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_kinds.h"
+#include "layered_editor/layered_writer.h"
 #include "slab_editor/slab_kinds.h"
 #include "slab_editor/slab_save_checks.h"
 
@@ -77,6 +79,12 @@ class OkAsSaveTest : public EditorsTest, public ::testing::WithParamInterface<Sa
   }
 };
 
+// The refusal of PELDRANE's Save: its records first, then its values.
+std::optional<std::string> LayeredSaveRefusal() {
+  if (std::optional<std::string> written = LayeredWriteProblem()) return written;
+  return LayeredValueRefusal();
+}
+
 // Types `text` into cell (row, col) of a table and ends it with Enter.
 void TypeAt(GridForm& grid, int row, int col, const std::string& text) {
   ClickCell(grid, row, col);
@@ -128,7 +136,7 @@ TEST_P(OkAsSaveTest, TheOkRefusesWithTheWordsOfSaveAndStoresNothing) {
   // Save holds the refused value in the same words.
   c.store();
   const std::optional<std::string> saved =
-      c.editor == std::string_view(kSlab) ? AnalysisRefusal() : LayeredValueRefusal();
+      c.editor == std::string_view(kSlab) ? AnalysisRefusal() : LayeredSaveRefusal();
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find(c.refusal), std::string::npos) << *saved;
 }
@@ -337,6 +345,31 @@ INSTANTIATE_TEST_SUITE_P(
                         "LAYNO of nonlinear layer 2 is 2, which should differ from nonlinear layer 1: a layer named "
                         "twice takes two laws and leaves the layer meant linear.",
                         [] { gLayeredNonseasonal(1, 2, 1) = Value(2.0); }},
+        // The layer numbers of the per-layer tables name one of the NL layers, as Save writes them.
+        SaveRefusalCase{"NonlinearLayerBeyondTheLayers", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuNonlinear");
+                          t.Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+                        },
+                        kind::kGridMain, {nullptr, 2, 1}, "4", "3",
+                        "LAYNO of nonlinear layer 2 is 4; it should be a whole number from 1 to 3.",
+                        [] { gLayeredNonseasonal(1, 2, 1) = Value(4.0); }},
+        SaveRefusalCase{"ViscoelasticLayerBeyondTheLayers", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuViscoelastic");
+                          t.Menu(kind::kViscoMenu, "mnuLayer");
+                        },
+                        kind::kGridMulti, {nullptr, 1, 1}, "4", "1",
+                        "LNV of viscoelastic layer 1 is 4; it should be a whole number from 1 to 3.",
+                        [] { gLayeredViscoLayer(1, 1, 1) = Value(4.0); }},
+        SaveRefusalCase{"TopCompressionLayerBeyondTheLayers", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuDamage");
+                          t.Menu(kind::kLayeredDamage, "mnuTop");
+                        },
+                        kind::kGridMulti, {nullptr, 1, 1}, "4", "3",
+                        "LNTC of top compression sequence 1 is 4; it should be a whole number from 1 to 3.",
+                        [] { gLayeredTop(1, 1, 1) = 4; }},
         SaveRefusalCase{"SeasonalModulusNegative", kLayered, "LAY6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuNonlinear");
@@ -375,9 +408,60 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { gLayeredTop(1, 1, 2) = -1; }}),
     [](const ::testing::TestParamInfo<SaveRefusalCase>& info) { return std::string(info.param.name); });
 
+// An auxiliary table refuses its own values only: a value of the line that opened it is the main
+// table's, which refuses it once the auxiliary table is done, where the user can change it.
+struct AuxiliaryCase {
+  const char* name;
+  const char* file;
+  const char* menu;         // the main table's menu item
+  const char* main;         // its window
+  int col;                  // the cell of line 1 typed wrong
+  const char* refused;
+  int count_col;            // the count that opens the auxiliary table
+  const char* count;
+  const char* auxiliary;    // its window
+  std::vector<std::string> values;  // typed into the auxiliary table from its first cell
+  const char* refusal;      // the main table's
+};
+void PrintTo(const AuxiliaryCase& c, std::ostream* os) { *os << c.name; }
+
+class AuxiliaryTest : public EditorsTest, public ::testing::WithParamInterface<AuxiliaryCase> {};
+
+TEST_P(AuxiliaryTest, TheAuxiliaryTablesOkLeavesTheMainTablesValueToIt) {
+  const AuxiliaryCase& c = GetParam();
+  OpenExample(kSlab, c.file);
+  Menu(kSlab, c.menu);
+  TypeAt(Grid(c.main), 1, c.col, c.refused);
+  TypeAt(Grid(c.main), 1, c.count_col, c.count);
+  GridForm& auxiliary = Grid(c.auxiliary);
+  if (!c.values.empty()) ClickCell(auxiliary, 1, 1);
+  for (const std::string& v : c.values) Enter(auxiliary, v);
+  const std::size_t before = platform_.messages.Texts().size();
+  ClickOk(auxiliary);
+  EXPECT_FALSE(platform_.windows.IsLoaded(c.auxiliary)) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().size(), before) << ::testing::PrintToString(platform_.messages.Texts());
+  ClickOk(Grid(c.main));
+  ASSERT_EQ(platform_.messages.Texts().size(), before + 1) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
+  ASSERT_TRUE(platform_.windows.IsLoaded(c.main));
+  EXPECT_NE(Cell(Grid(c.main), 1, c.col).find(c.refused), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, AuxiliaryTest,
+    ::testing::Values(
+        AuxiliaryCase{"LiquidSubgradeModulus", "SLA1", "mnuFoundation", kind::kGridMainSlab, 1, "-5", 2, "1",
+                      kind::kGridSingle, {"1", "100"}, "SUBMOD is -5, which should not be negative."},
+        AuxiliaryCase{"LayeredFoundationCycles", "SLA5", "mnuFoundation", kind::kGridMainSlab, 1, "0", 2, "2",
+                      kind::kGridMulti, {}, "MAXIC is 0, which should be at least 1."},
+        AuxiliaryCase{"JointShearSpring", "SLA5", "mnuJoint", kind::kGridMain, 1, "-1", 8, "3", kind::kGridSingle,
+                      {"1", "1", "1"}, "SPCON1 of joint 1 is -1, which should not be negative."}),
+    [](const ::testing::TestParamInfo<AuxiliaryCase>& info) { return std::string(info.param.name); });
+
 // A rule that holds only under another form's setting (a damage analysis for the moduli of rupture
-// and the repetitions): the OK takes the value while the setting leaves it unread, as Save does, and
-// once the setting is changed Save refuses it, naming it.
+// and the repetitions, the foundation, the kinds of material): the OK takes the value while the
+// setting leaves it unread, as Save does, also where the setting changed with the table open, and
+// once the setting is changed back Save refuses it, naming it.
 class OkUnderSettingTest;
 using SettingStep = std::function<void(OkUnderSettingTest&)>;
 
@@ -395,7 +479,8 @@ struct SettingCase {
 };
 void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 
-class OkUnderSettingTest : public EditorsTest, public ::testing::WithParamInterface<SettingCase> {
+// The editors with a General form to change a setting through, whatever is open.
+class SwitchingTest : public EditorsTest {
  public:
   using EditorsTest::Fill;
   using EditorsTest::Menu;
@@ -408,7 +493,11 @@ class OkUnderSettingTest : public EditorsTest, public ::testing::WithParamInterf
     Press(form, "cmdOk");
     ASSERT_FALSE(platform_.windows.IsLoaded(form)) << ::testing::PrintToString(platform_.messages.Texts());
   }
+  // The answer to the next question.
+  void Answer(MessageAnswer answer) { platform_.messages.QueueAnswer(answer); }
 };
+
+class OkUnderSettingTest : public SwitchingTest, public ::testing::WithParamInterface<SettingCase> {};
 
 TEST_P(OkUnderSettingTest, TakenWhereTheSettingLeavesItUnreadAndNamedBySaveOnceItIsRead) {
   const SettingCase& c = GetParam();
@@ -469,8 +558,149 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](OkUnderSettingTest& t) { t.General(kLayered, "txtNdama", "1"); },
                     "Data Set 1: TNLR of load group 2 of period 2 is -1, which should not be negative.  The file has "
-                    "not been saved."}),
+                    "not been saved."},
+        // The setting changed by the General form while the table is open, before its OK.
+        SettingCase{"LayeredFoundationUnderALiquidOne", kSlab, "SLA5",
+                    [](OkUnderSettingTest& t) {
+                      t.Menu(kSlab, "mnuFoundation");
+                      t.General(kSlab, "txtNfound", "0");
+                    },
+                    kind::kGridMainSlab, 1, 1, "0", [](OkUnderSettingTest&) {},
+                    [](OkUnderSettingTest& t) { t.General(kSlab, "txtNfound", "2"); },
+                    "Data Set 1: MAXIC is 0, which should be at least 1. Please correct it by clicking the Foundation "
+                    "menu.  The file has not been saved."},
+        SettingCase{"CreepTimesOfElasticLayers", kLayered, "LAY6",
+                    [](OkUnderSettingTest& t) {
+                      t.Menu(kLayered, "mnuViscoelastic");
+                      t.Menu(kind::kViscoMenu, "mnuDuration");
+                      t.General(kLayered, "txtMatl", "2");
+                    },
+                    kind::kGridSingle, 2, 1, ".001",
+                    [](OkUnderSettingTest& t) { t.Press(kind::kViscoMenu, "cmdOK"); },
+                    [](OkUnderSettingTest& t) { t.General(kLayered, "txtMatl", "4"); },
+                    "Data Set 1: TYME 2 is .001 sec, which should be greater than TYME 1, .001 sec: the creep times "
+                    "follow one another.  The file has not been saved."},
+        SettingCase{"NonlinearLayersOfLinearOnes", kLayered, "LAY6",
+                    [](OkUnderSettingTest& t) {
+                      t.Menu(kLayered, "mnuNonlinear");
+                      t.Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+                      t.General(kLayered, "txtMatl", "3");
+                    },
+                    kind::kGridMain, 2, 1, "2",
+                    [](OkUnderSettingTest& t) { t.Press(kind::kNonlinearMenu, "cmdOk"); },
+                    [](OkUnderSettingTest& t) { t.General(kLayered, "txtMatl", "4"); },
+                    "Data Set 1: LAYNO of nonlinear layer 2 is 2, which should differ from nonlinear layer 1: a layer "
+                    "named twice takes two laws and leaves the layer meant linear.  The file has not been saved."}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
+
+// A switch of the General form changed while a table is open: the table's OK holds the rule of the
+// data set as it stands then, in the words Save then has for it.
+using SwitchStep = std::function<void(SwitchingTest&)>;
+
+struct SwitchCase {
+  const char* name;
+  const char* editor;
+  const char* file;
+  SwitchStep open;     // opens the table
+  const char* window;
+  int row, col;
+  const char* typed;   // typed into the cell before the switch (nothing: the cell as it is)
+  SwitchStep change;   // the General form's change, the table open
+  const char* refusal;  // the OK's refusal
+  const char* saved;    // Save's message for the value the data set held before (nothing: the value was typed)
+};
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class SwitchTest : public SwitchingTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchTest, TheOpenTablesOkHoldsTheRuleOfTheNewSwitch) {
+  const SwitchCase& c = GetParam();
+  OpenExample(c.editor, c.file);
+  c.open(*this);
+  GridForm& grid = Grid(c.window);
+  if (c.typed) TypeAt(grid, c.row, c.col, c.typed);
+  const std::string shown = Cell(grid, c.row, c.col);
+  c.change(*this);
+  ASSERT_TRUE(platform_.windows.IsLoaded(c.window));
+  EXPECT_EQ(Cell(Grid(c.window), c.row, c.col), shown);
+  const std::size_t before = platform_.messages.Texts().size();
+  ClickOk(Grid(c.window));
+  ASSERT_EQ(platform_.messages.Texts().size(), before + 1) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
+  EXPECT_TRUE(platform_.windows.IsLoaded(c.window));
+  EXPECT_EQ(Cell(Grid(c.window), c.row, c.col), shown);
+  // Closed by its title bar: Save names the value the data set holds.
+  Window(c.window).close();
+  if (!c.saved) return;
+  Press(c.editor, "cmdSave");
+  EXPECT_EQ(platform_.messages.Texts().back(), c.saved);
+  EXPECT_EQ(FileText(data_dir + std::string(c.file) + ".DAT"), ExampleText(c.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, SwitchTest,
+    ::testing::Values(
+        SwitchCase{"NonlinearLayerBeyondFewerLayers", kLayered, "LAY6",
+                   [](SwitchingTest& t) {
+                     t.Menu(kLayered, "mnuNonlinear");
+                     t.Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+                   },
+                   kind::kGridMain, 2, 1, nullptr,
+                   [](SwitchingTest& t) { t.General(kLayered, "txtNl", "2"); },
+                   "LAYNO of nonlinear layer 2 is 3; it should be a whole number from 1 to 2.",
+                   "In data set 1, LAYNO of nonlinear layer 2 is 3; it should be a whole number from 1 to 2.  The "
+                   "file has not been saved."},
+        SwitchCase{"FoundationCyclesInSiUnits", kSlab, "SLA5",
+                   [](SwitchingTest& t) { t.Menu(kSlab, "mnuFoundation"); },
+                   kind::kGridMainSlab, 1, 1, "0",
+                   [](SwitchingTest& t) {
+                     t.Answer(MessageAnswer::No);
+                     t.General(kSlab, "txtNunit", "1");
+                   },
+                   "MAXIC is 0, which should be at least 1.", nullptr}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// The foundation changed by NFOUND while the layered foundation's table is open: that table's OK
+// stores what nothing then reads and leaves the Foundation menu asking for the new foundation, Save
+// names what the new foundation lacks, and the Foundation menu opens the new foundation's table;
+// the layered values stay for a change back.
+TEST_F(SwitchingTest, AFoundationChangedUnderItsOpenTableOpensAsTheNewOneAndSaveNamesWhatItLacks) {
+  OpenExample(kSlab, "SLA5");
+  Menu(kSlab, "mnuFoundation");
+  EXPECT_EQ(Grid(kind::kGridMainSlab).windowTitle(), "Layered Foundation for Data Set No. 1");
+  General(kSlab, "txtNfound", "0");
+  const std::size_t before = platform_.messages.Texts().size();
+  ClickOk(Grid(kind::kGridMainSlab));
+  EXPECT_FALSE(platform_.windows.IsLoaded(kind::kGridMainSlab));
+  EXPECT_EQ(platform_.messages.Texts().size(), before) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(LabelText(kSlab, "lblFoundation"), "input");
+
+  Press(kSlab, "cmdSave");
+  EXPECT_EQ(platform_.messages.Texts().back(),
+            "Data Set 1: SUBMOD is 0: a liquid foundation without a modulus of subgrade reaction holds nothing up. "
+            "Please correct it by clicking the Foundation menu.  The file has not been saved.");
+  Menu(kSlab, "mnuFoundation");
+  GridForm& liquid = Grid(kind::kGridMainSlab);
+  EXPECT_EQ(liquid.windowTitle(), "Liquid Foundation for Data Set No. 1");
+  TypeAt(liquid, 1, 1, "200");
+  TypeAt(liquid, 1, 2, "0");
+  ClickOk(liquid);
+  ASSERT_FALSE(platform_.windows.IsLoaded(kind::kGridMainSlab)) << ::testing::PrintToString(platform_.messages.Texts());
+  EXPECT_EQ(LabelText(kSlab, "lblFoundation"), "done");
+  Press(kSlab, "cmdSave");
+  EXPECT_EQ(platform_.messages.Texts().back(), "File with a filename of SLA5.DAT has been saved");
+  const std::string text = FileText(data_dir + "SLA5.DAT");
+  EXPECT_NE(text.find(" 0   200   (24) NAS SUBMOD"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 2   30   (30) NL MAXIC"), std::string::npos) << "data set 2 keeps its layered foundation";
+
+  // Back to the layered foundation: its values are there as they were, its menu asks for it.
+  General(kSlab, "txtNfound", "2");
+  EXPECT_EQ(LabelText(kSlab, "lblFoundation"), "input");
+  Menu(kSlab, "mnuFoundation");
+  EXPECT_EQ(Grid(kind::kGridMainSlab).windowTitle(), "Layered Foundation for Data Set No. 1");
+  Press(kSlab, "cmdSave");
+  EXPECT_EQ(FileText(data_dir + "SLA5.DAT"), ExampleText("SLA5"));
+}
 
 }  // namespace
 }  // namespace pave::testing

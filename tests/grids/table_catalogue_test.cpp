@@ -104,7 +104,7 @@ std::vector<TableCase> Cases() {
       {"Liquid", "frmSpreada", 221, [](LayeredTestSets&, SlabTestSets& s) { s.Liquid(2, 2) = Value(120.0); }, 1, "Liquid Foundation for Data Set No. 2", {"", "SUBMOD", "NAS"}, {""},
        "Unit     pci", "Unit     MN/m^3", kDouble, {"gSlabLiquid(2,1)", "gSlabLiquid(2,2)"}, {}, "frmCORVISTA",
        "lblFoundation", "uniform throughout"},
-      {"LayeredFoundation", "frmSpreada", 223, [](LayeredTestSets&, SlabTestSets& s) { s.Layered(2, 2) = Value(6.0); }, 1, "Layered Foundation for Data Set No. 2", {"", "MAXIC", "NL"},
+      {"LayeredFoundation", "frmSpreada", 223, [](LayeredTestSets&, SlabTestSets& s) { s.General(2, 1) = 2; s.Layered(2, 2) = Value(6.0); }, 1, "Layered Foundation for Data Set No. 2", {"", "MAXIC", "NL"},
        {""}, "", "", kDouble, {"gSlabLayered(2,1)", "gSlabLayered(2,2)"}, {}, "frmCORVISTA", "lblFoundation",
        "30 is suggested"},
       // Multi-column tables.
@@ -141,7 +141,11 @@ std::vector<TableCase> Cases() {
        "Unit               in.     in.      in.     in.      psi",
        "Unit               cm      cm       cm      cm       kPa", kHint, Cols("gSlabLoadAreas", 6, "2,2,L,"),
        {"gSlabNUDL(2,2)"}, "frmCORVISTA", "lblUniform", "tire contact pressure", true},
-      {"FoundationLayers", "frmSpread2", 223, [](LayeredTestSets&, SlabTestSets& s) { s.Layered(2, 2) = Value(2.0); },
+      {"FoundationLayers", "frmSpread2", 223,
+       [](LayeredTestSets&, SlabTestSets& s) {
+         s.General(2, 1) = 2;   // NFOUND: a layered foundation
+         s.Layered(2, 2) = Value(2.0);
+       },
        2, "Properties of Layered Foundation for Data Set No. 2", {"Layer No.", "TH", "E", "PRBF"}, {"1", "2"},
        "Unit      in.      psi", "Unit      cm       kPa", kHint, Cols("gSlabFoundLayers", 3), {"gSlabLayered(2,2)"},
        "frmCORVISTA", "lblFoundation", "Burmister", true},

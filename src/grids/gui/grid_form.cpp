@@ -10,9 +10,11 @@
 #include <QRadioButton>
 
 #include "grids/data_sets.h"
+#include "grids/table_entries.h"
 #include "grids/table_save_checks.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
+#include "slab_editor/slab_data_set.h"
 #include "slab_editor/slab_kinds.h"
 #include "platform/platform.h"
 #include "shell/gui/status_label.h"
@@ -34,6 +36,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 bool SameTable(const GridHandover& a, const GridHandover& b) {
   return a.kind == b.kind && a.set == b.set && a.period == b.period && a.layer == b.layer && a.slab == b.slab &&
          a.owner == b.owner;
+}
+
+// A foundation's table stands for the foundation NFOUND chooses: NFOUND changed in the General form
+// while it was open leaves the new foundation still to be entered, and its menu asking for it.
+bool StandsForTheData(const GridHandover& h) {
+  if (h.Layered() || (h.kind != 221 && h.kind != 223)) return true;
+  return FoundationTable(TableContext(h).Get(Entry("gSlabGeneral", At(gen::kNFOUND))).Number()) == h.kind;
 }
 }  // namespace
 
@@ -302,7 +311,7 @@ void GridForm::Finish(const OkOutcome& outcome) {
     }
   }
   if (!outcome.next_window.empty()) LoadWithHandover(outcome.next_window, outcome.next);
-  if (outcome.label) MarkDone(outcome.label->window, outcome.label->label);
+  if (outcome.label && StandsForTheData(handover_)) MarkDone(outcome.label->window, outcome.label->label);
 }
 
 }  // namespace pave

@@ -180,6 +180,7 @@ void SlabGeneralForm::Ok() {
   if (stored[gen::kNDAMA] != 0 && !(stored[gen::kNSY] != 0 && stored[gen::kNPRINT] == 3)) return Refuse(kDamageLimit);
 
   const bool was_si = gSlabGeneral(s, gen::kNUNIT) != 0;
+  const int was_nfound = gSlabGeneral(s, gen::kNFOUND);
   gSlabTITLE(s) = title;
   for (int k = 1; k <= 16; ++k) gSlabGeneral(s, k) = stored[k];
   for (const auto& [flag, value] : chosen_flags_) StoreFlag(s, flag, value);
@@ -194,6 +195,9 @@ void SlabGeneralForm::Ok() {
     return StayAt("txtNunit");
   MarkDone(kind::kSlabEditor, "lblGeneral");
   Recolour();
+  // Another foundation is one not entered yet: its menu asks for it again.
+  if (FoundationTable(gSlabGeneral(s, gen::kNFOUND)) != FoundationTable(was_nfound))
+    Mark("lblFoundation", Status::Input, false);
   if (gSlabGeneral(s, gen::kNDAMA) != 0)
     Mark("lblDamage", Status::Input, true);
   else

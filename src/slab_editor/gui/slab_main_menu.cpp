@@ -196,12 +196,12 @@ void SlabMainMenu::mnuOptional_Click() {
 void SlabMainMenu::mnuFoundation_Click() {
   if (!session_->MenuAllowed()) return;
   gMainTopLine = Value(1);
-  const int nfound = G(gen::kNFOUND);
-  if (nfound == 1) {
+  const int table = FoundationTable(G(gen::kNFOUND));
+  if (table == 0) {
     LoadWindow(kind::kSolid);
     return;
   }
-  gScreenCode = Value(nfound == 0 ? 221 : 223);
+  gScreenCode = Value(table);
   gMainCols = Value(3);
   gMainRows = Value(2);
   gMainLines = Value(1);
