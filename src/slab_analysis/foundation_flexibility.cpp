@@ -1,9 +1,12 @@
 // Flexibility matrix of a solid or layered foundation: entry (I, J) is the deflection of the
 // foundation surface at node I under a unit force at node J (and at its mirror images).
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "common/number_format.h"
+#include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_gauss.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/halfspace_flexibility.h"
@@ -205,39 +208,15 @@ void LaySla(SlabRun& r) {
   if (!BuiltFor(s.LAYTAB, layers, RD)) s.LAYTAB = Guard([&] { return LaySla(layers, RD); });
 }
 
-void SolFle(SlabRun& r) {
-  SlabState& s = r.s;
-  const int nnode = static_cast<int>(s.NNODE);
-  const int nslab = static_cast<int>(s.NSLAB);
+namespace {
+
+// The diagonal terms EDIA of every element. On layers, what the layers below add is taken over the
+// element quarter, as the force is spread over its node's area, or, with `atNodes`, at the node itself.
+void ElementDiagonals(SlabState& s, bool atNodes) {
   const bool layered = s.NFOUND == 2;
-  const long avail = static_cast<long>(s.AVAIL);
-  const long ntri = static_cast<long>(s.NTRI);
-  const long nsk3 = static_cast<long>(s.NSK3);
-  if (avail < 0 || nsk3 + ntri > s.NSTORE()) r.LimitStop(StorageMessage(r.variant));
-
-  SharedJointNodes(s);
-  if (s.MDPO != 0 && nslab != 1 && s.NJOINT >= 2) {
-    LineWriter& w = r.Rep();
-    w.End();
-    w.Text("NO. OF TIMES FOUR  SLABS MEET (NTSM)").Num(s.NTSM).End();
-    for (int P = 1; P <= static_cast<int>(s.NTSM); ++P) {
-      w.Text("THE NODAL NUMBERS WHEN FOUR SLABS MEET (NPSM) ARE:");
-      for (int R = 1; R <= 4; ++R) w.Num(s.NPSM(R, P));
-      w.End();
-    }
-    w.Text("NO. OF TIMES THREE SLABS MEET (NTSM3)").Num(s.NTSM3).End();
-    for (int P = 1; P <= s.NTSM3; ++P) {
-      w.Text("THE NODAL NUMBERS WHEN THREE SLABS MEET (NPSM3) ARE:");
-      for (int R = 1; R <= 3; ++R) w.Num(static_cast<int>(s.NPSM3(R, P)));
-      w.End();
-    }
-  }
-
-  float* K = s.SK.data() + avail;  // K[j(j-1)/2 + i]
-  for (long k = 1; k <= ntri; ++k) K[k] = 0;
-
   RefinedTable& table = s.LAYTAB.table;
   const float E1 = layered ? s.E(1) : 0.0f;
+  const double atTheLoad = atNodes ? Guard([&] { return LayeredExcess(LayersOf(s)).AtTheLoad(); }) : 0.0;
   const float* CEE = kFoundationGaussAbscissa;
   const float* WGT = kFoundationGaussWeight;
   float A0 = 0, B0 = 0;
@@ -249,21 +228,20 @@ void SolFle(SlabRun& r) {
     A0 = A;
     B0 = B;
     s.EDIA(e) = Guard([&] {
-      return layered ? BurDia(table, E1, s.PRBF(1), A, B, CEE, WGT) : BouDia(A, B, CEE, WGT, s.YMS, s.PRS);
+      if (!layered) return BouDia(A, B, CEE, WGT, s.YMS, s.PRS);
+      return atNodes ? BurNodeDia(E1, s.PRBF(1), A, B, CEE, WGT, atTheLoad) : BurDia(table, E1, s.PRBF(1), A, B, CEE, WGT);
     });
   });
+}
 
-  NodeTypes(s);
-  if (s.MDPO == 1 && nslab != 1) {
-    LineWriter& w = r.Rep();
-    w.End();
-    w.Text("NODAL NUMBER AND TYPE OF NODES (NDTY) ARE:").End();
-    NodeTable(r, true);
-    w.End();
-    w.Text("NODAL NUMBERS AND OPPOSITE NODES (NPOP) ARE:").End();
-    NodeTable(r, false);
-  }
-
+// The packed flexibility K[j(j-1)/2 + i] from the element diagonals and the node types.
+void NodeTerms(SlabState& s, float* K) {
+  const int nnode = static_cast<int>(s.NNODE);
+  const int nslab = static_cast<int>(s.NSLAB);
+  const bool layered = s.NFOUND == 2;
+  for (long k = 1; k <= static_cast<long>(s.NTRI); ++k) K[k] = 0;
+  RefinedTable& table = s.LAYTAB.table;
+  const float E1 = layered ? s.E(1) : 0.0f;
   auto offTerm = [&](float R) {
     return Guard([&] { return layered ? BurOff(table, E1, s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS); });
   };
@@ -341,6 +319,88 @@ void SolFle(SlabRun& r) {
       if (s.NDTY(o) == 2) d(o) = (d(N) + d(o)) / 2;
       d(N) = 1e20f;
     }
+  }
+}
+
+// Whether the flexibility over the points of the foundation (every node but the others of a joint's
+// or shared point's nodes) is positive definite, in double precision.
+bool PositiveDefinite(const SlabState& s, const float* K) {
+  std::vector<long> nodes;
+  for (long N = 1; N <= static_cast<long>(s.NNODE); ++N)
+    if (s.NDTY(N) != 0) nodes.push_back(N);
+  const std::size_t n = nodes.size();
+  std::vector<double> a(n * n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      const long lo = std::min(nodes[i], nodes[j]), hi = std::max(nodes[i], nodes[j]);
+      a[i * n + j] = K[hi * (hi - 1) / 2 + lo];
+    }
+  return CholeskyFactor(a, n);
+}
+
+// Whether the layers below the top one are each no stiffer than it: then what they add to the top
+// layer's half-space is itself the deflection of an elastic body, and taken from node to node it
+// stores energy under every pattern of nodal forces.
+bool SofterBelow(const SlabState& s) {
+  for (int i = 2; i <= Count(s.NL); ++i)
+    if (s.E(i) > s.E(1)) return false;
+  return true;
+}
+
+}  // namespace
+
+void SolFle(SlabRun& r) {
+  SlabState& s = r.s;
+  const int nslab = static_cast<int>(s.NSLAB);
+  const bool layered = s.NFOUND == 2;
+  const long avail = static_cast<long>(s.AVAIL);
+  const long ntri = static_cast<long>(s.NTRI);
+  const long nsk3 = static_cast<long>(s.NSK3);
+  if (avail < 0 || nsk3 + ntri > s.NSTORE()) r.LimitStop(StorageMessage(r.variant));
+
+  SharedJointNodes(s);
+  if (s.MDPO != 0 && nslab != 1 && s.NJOINT >= 2) {
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text("NO. OF TIMES FOUR  SLABS MEET (NTSM)").Num(s.NTSM).End();
+    for (int P = 1; P <= static_cast<int>(s.NTSM); ++P) {
+      w.Text("THE NODAL NUMBERS WHEN FOUR SLABS MEET (NPSM) ARE:");
+      for (int R = 1; R <= 4; ++R) w.Num(s.NPSM(R, P));
+      w.End();
+    }
+    w.Text("NO. OF TIMES THREE SLABS MEET (NTSM3)").Num(s.NTSM3).End();
+    for (int P = 1; P <= s.NTSM3; ++P) {
+      w.Text("THE NODAL NUMBERS WHEN THREE SLABS MEET (NPSM3) ARE:");
+      for (int R = 1; R <= 3; ++R) w.Num(static_cast<int>(s.NPSM3(R, P)));
+      w.End();
+    }
+  }
+
+  float* K = s.SK.data() + avail;  // K[j(j-1)/2 + i]
+  ElementDiagonals(s, false);
+
+  NodeTypes(s);
+  if (s.MDPO == 1 && nslab != 1) {
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text("NODAL NUMBER AND TYPE OF NODES (NDTY) ARE:").End();
+    NodeTable(r, true);
+    w.End();
+    w.Text("NODAL NUMBERS AND OPPOSITE NODES (NPOP) ARE:").End();
+    NodeTable(r, false);
+  }
+
+  NodeTerms(s, K);
+  // With a stiff top layer what the layers below add varies little over a node's area, and the
+  // deflection under a node's own force, spread over that area, falls short of what its neighbours'
+  // point forces give beside it: the terms can draw energy from the foundation. There what the layers
+  // add is taken at the nodes themselves, node to node.
+  if (layered && SofterBelow(s) && !PositiveDefinite(s, K)) {
+    ElementDiagonals(s, true);
+    NodeTerms(s, K);
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text(kLayersAtTheNodes).End();
   }
   float* copy = s.SK.data() + nsk3;
   for (long k = 1; k <= ntri; ++k) copy[k] = K[k];
