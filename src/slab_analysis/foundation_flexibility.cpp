@@ -234,22 +234,28 @@ void ElementDiagonals(SlabState& s, bool atNodes) {
   });
 }
 
+// The deflection at distance R > 0 from a unit force.
+float OffTerm(SlabState& s, float R) {
+  return Guard([&] {
+    return s.NFOUND == 2 ? BurOff(s.LAYTAB.table, s.E(1), s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS);
+  });
+}
+
+// The mirror images of the symmetry cases (NSYM 1 to 4): image KSYM of (x, y) is (SX x, SY y).
+constexpr float kMirrorX[5] = {0, 1, -1, 1, -1};
+constexpr float kMirrorY[5] = {0, 1, 1, -1, -1};
+
 // The packed flexibility K[j(j-1)/2 + i] from the element diagonals and the node types.
 void NodeTerms(SlabState& s, float* K) {
   const int nnode = static_cast<int>(s.NNODE);
   const int nslab = static_cast<int>(s.NSLAB);
-  const bool layered = s.NFOUND == 2;
   for (long k = 1; k <= static_cast<long>(s.NTRI); ++k) K[k] = 0;
-  RefinedTable& table = s.LAYTAB.table;
-  const float E1 = layered ? s.E(1) : 0.0f;
-  auto offTerm = [&](float R) {
-    return Guard([&] { return layered ? BurOff(table, E1, s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS); });
-  };
+  auto offTerm = [&](float R) { return OffTerm(s, R); };
   const int nsym = s.NSYM;
   const float axisX = s.NSY != 0 ? s.XO(s.NODSY(1)) : 0.0f;
   const float axisY = s.NSX != 0 ? s.YO(s.NODSX(1)) : 0.0f;
-  static constexpr float SXs[5] = {0, 1, -1, 1, -1};
-  static constexpr float SYs[5] = {0, 1, 1, -1, -1};
+  const float* SXs = kMirrorX;
+  const float* SYs = kMirrorY;
 
   for (int IS = 1; IS <= nslab; ++IS) {
     const int ny = s.NY(IS), nx = s.NX(IS);
@@ -322,28 +328,67 @@ void NodeTerms(SlabState& s, float* K) {
   }
 }
 
-// Whether the flexibility over the points of the foundation (every node but the others of a joint's
-// or shared point's nodes) is positive definite, in double precision.
-bool PositiveDefinite(const SlabState& s, const float* K) {
-  std::vector<long> nodes;
-  for (long N = 1; N <= static_cast<long>(s.NNODE); ++N)
-    if (s.NDTY(N) != 0) nodes.push_back(N);
-  const std::size_t n = nodes.size();
-  std::vector<double> a(n * n);
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) {
-      const long lo = std::min(nodes[i], nodes[j]), hi = std::max(nodes[i], nodes[j]);
-      a[i * n + j] = K[hi * (hi - 1) / 2 + lo];
+// A point of the foundation under the whole problem: a node that meets the foundation (every node but
+// the others of a joint's or shared point's nodes) or, under symmetry, one of its mirror images.
+struct FoundationPoint {
+  double x, y;
+  long node;
+};
+
+std::vector<FoundationPoint> WholePoints(const SlabState& s) {
+  std::vector<FoundationPoint> points;
+  for (long N = 1; N <= static_cast<long>(s.NNODE); ++N) {
+    if (s.NDTY(N) == 0) continue;
+    const std::size_t first = points.size();
+    for (int KSYM = 1; KSYM <= s.NSYM; ++KSYM) {
+      if (s.NSYM == 3 && KSYM == 2) continue;
+      const double x = kMirrorX[KSYM] * static_cast<double>(s.XO(N)), y = kMirrorY[KSYM] * static_cast<double>(s.YO(N));
+      bool seen = false;
+      for (std::size_t p = first; p < points.size(); ++p) seen = seen || (points[p].x == x && points[p].y == y);
+      if (!seen) points.push_back({x, y, N});
     }
+  }
+  return points;
+}
+
+// Whether the flexibility of the whole problem, unfolded from its symmetry, is positive definite, in
+// double precision: so a half or a quarter is judged as the whole it stands for. A node's own term is
+// its diagonal less what its distinct images add, shared with the images that fall on it.
+bool PositiveDefinite(SlabState& s, const float* K) {
+  const std::vector<FoundationPoint> points = WholePoints(s);
+  const int images = s.NSYM == 3 ? 2 : s.NSYM;
+  std::vector<double> own(static_cast<std::size_t>(s.NNODE) + 1, 0.0);
+  for (long N = 1; N <= static_cast<long>(s.NNODE); ++N) {
+    if (s.NDTY(N) == 0) continue;
+    double term = K[N * (N + 1) / 2];
+    int distinct = 0;
+    for (const FoundationPoint& p : points) {
+      if (p.node != N) continue;
+      ++distinct;
+      const double dx = s.XO(N) - p.x, dy = s.YO(N) - p.y;
+      if (dx != 0 || dy != 0) term -= OffTerm(s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    }
+    own[static_cast<std::size_t>(N)] = term / (1 + images - distinct);
+  }
+  const std::size_t n = points.size();
+  std::vector<double> a(n * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    a[i * n + i] = own[static_cast<std::size_t>(points[i].node)];
+    for (std::size_t j = 0; j < i; ++j) {
+      const double dx = points[i].x - points[j].x, dy = points[i].y - points[j].y;
+      a[i * n + j] = a[j * n + i] = OffTerm(s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    }
+  }
   return CholeskyFactor(a, n);
 }
 
-// Whether the layers below the top one are each no stiffer than it: then what they add to the top
-// layer's half-space is itself the deflection of an elastic body, and taken from node to node it
-// stores energy under every pattern of nodal forces.
-bool SofterBelow(const SlabState& s) {
+// Whether every layer below the top one has at most a tenth of its modulus. What they add to the top
+// layer's half-space is then itself the deflection of an elastic body, so taken from node to node it
+// stores energy under every pattern of nodal forces; and it outweighs the half-space enough that
+// spreading a node's force over its area, not the half-space's own terms, is what draws energy.
+bool StiffTopLayer(const SlabState& s) {
   for (int i = 2; i <= Count(s.NL); ++i)
-    if (s.E(i) > s.E(1)) return false;
+    if (!(10 * static_cast<double>(s.E(i)) <= s.E(1))) return false;
   return true;
 }
 
@@ -395,7 +440,7 @@ void SolFle(SlabRun& r) {
   // deflection under a node's own force, spread over that area, falls short of what its neighbours'
   // point forces give beside it: the terms can draw energy from the foundation. There what the layers
   // add is taken at the nodes themselves, node to node.
-  if (layered && SofterBelow(s) && !PositiveDefinite(s, K)) {
+  if (layered && StiffTopLayer(s) && !PositiveDefinite(s, K)) {
     ElementDiagonals(s, true);
     NodeTerms(s, K);
     LineWriter& w = r.Rep();
