@@ -1,7 +1,6 @@
 // Flexibility matrix of a solid or layered foundation: entry (I, J) is the deflection of the
 // foundation surface at node I under a unit force at node J (and at its mirror images).
 #include <cmath>
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -436,10 +435,10 @@ void SolFle(SlabRun& r) {
   }
 
   NodeTerms(s, K);
-  // With a stiff top layer what the layers below add varies little over a node's area, and the
-  // deflection under a node's own force, spread over that area, falls short of what its neighbours'
-  // point forces give beside it: the terms can draw energy from the foundation. There what the layers
-  // add is taken at the nodes themselves, node to node.
+  // Under a stiff top layer what the layers below add varies little from node to node, and under a
+  // node's own force, spread over its area, it falls short of what its neighbours' point forces give
+  // beside it: the terms can draw energy from the foundation. There what the layers add is taken at
+  // the nodes themselves, node to node.
   if (layered && StiffTopLayer(s) && !PositiveDefinite(s, K)) {
     ElementDiagonals(s, true);
     NodeTerms(s, K);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,41 @@ INSTANTIATE_TEST_SUITE_P(
                       LayeredCase{"HundredTimesStifferOnLongElements", 100000, 1000, 3, 5, 180, 96, true},
                       LayeredCase{"ThousandTimesStiffer", 1e6f, 1000, 6, 6, 120, 96, true}),
     [](const auto& info) { return info.param.name; });
+
+// A quarter slab on its two axes of symmetry is judged as the whole slab it stands for: the whole's
+// flexibility over its long elements draws energy (its antisymmetric patterns among them), so both take
+// the layers at the nodes, and the quarter deflects as the whole under a uniform pressure.
+TEST(LayeredFlexibility, AQuarterIsJudgedAsTheWholeItStandsFor) {
+  for (const auto& [E1, E2] : std::vector<std::pair<float, float>>{{1e5f, 1000}, {1e6f, 1000}}) {
+    auto onLayers = [&](OneSlab& o) {
+      o.s.NFOUND = 2;
+      o.s.NL = 2;
+      o.s.NL1 = 1;
+      o.s.MAXIC = 30;
+      o.s.TH(1) = 6;
+      o.s.E(1) = E1;
+      o.s.E(2) = E2;
+      o.s.PRBF(1) = 0.3f;
+      o.s.PRBF(2) = 0.4f;
+      SolCor(o.run);
+      BurDef(o.run);
+      LaySla(o.run);
+      SolFle(o.run);
+      return o.report.str().find(kLayersAtTheNodes) != std::string::npos;
+    };
+    OneSlab whole(Grid(0, 240, 6), Grid(0, 96, 8), 1, 0.0f);
+    OneSlab quarter(Grid(120, 240, 3), Grid(48, 96, 4), 1, 0.0f);
+    quarter.Symmetry(1, 1);
+    EXPECT_TRUE(onLayers(whole)) << E1;
+    EXPECT_TRUE(onLayers(quarter)) << E1;
+    const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
+    for (int c = 1; c <= 4; ++c)
+      for (int r = 1; r <= 5; ++r) {
+        const int nq = (c - 1) * 5 + r, nw = (c + 2) * 9 + (r + 4);
+        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << E1 << ": " << c << " " << r;
+      }
+  }
+}
 
 // A solid foundation whose modulus is 1 still gets the half-space terms.
 TEST(SolidFoundation, ModulusOfOneIsStillAHalfSpace) {
