@@ -326,18 +326,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // A quarter slab on its two axes of symmetry is judged as the whole slab it stands for: the whole's
-// flexibility over its long elements draws energy (its antisymmetric patterns among them), so both take
-// the layers at the nodes, and the quarter deflects as the whole under a uniform pressure.
+// flexibility draws energy (on long elements, or on near-square ones under a top layer a thousand times
+// stiffer, where barely), so both take the layers at the nodes, and the quarter deflects as the whole
+// under a uniform pressure.
 TEST(LayeredFlexibility, AQuarterIsJudgedAsTheWholeItStandsFor) {
-  for (const auto& [E1, E2] : std::vector<std::pair<float, float>>{{1e5f, 1000}, {1e6f, 1000}}) {
+  struct Case {
+    float E1, E2, sx, sy;
+    int kx, ky;  // the whole's elements along x and y, even
+  };
+  for (const Case& c : std::vector<Case>{{1e5f, 1000, 240, 96, 6, 8}, {1e6f, 1000, 240, 96, 6, 8}, {1e6f, 1000, 120, 96, 6, 6}}) {
     auto onLayers = [&](OneSlab& o) {
       o.s.NFOUND = 2;
       o.s.NL = 2;
       o.s.NL1 = 1;
       o.s.MAXIC = 30;
       o.s.TH(1) = 6;
-      o.s.E(1) = E1;
-      o.s.E(2) = E2;
+      o.s.E(1) = c.E1;
+      o.s.E(2) = c.E2;
       o.s.PRBF(1) = 0.3f;
       o.s.PRBF(2) = 0.4f;
       SolCor(o.run);
@@ -346,16 +351,18 @@ TEST(LayeredFlexibility, AQuarterIsJudgedAsTheWholeItStandsFor) {
       SolFle(o.run);
       return o.report.str().find(kLayersAtTheNodes) != std::string::npos;
     };
-    OneSlab whole(Grid(0, 240, 6), Grid(0, 96, 8), 1, 0.0f);
-    OneSlab quarter(Grid(120, 240, 3), Grid(48, 96, 4), 1, 0.0f);
+    const std::string name = std::to_string(c.E1) + " on " + std::to_string(c.kx) + " x " + std::to_string(c.ky) + " of " + std::to_string(c.sx);
+    OneSlab whole(Grid(0, c.sx, c.kx), Grid(0, c.sy, c.ky), 1, 0.0f);
+    OneSlab quarter(Grid(c.sx / 2, c.sx, c.kx / 2), Grid(c.sy / 2, c.sy, c.ky / 2), 1, 0.0f);
     quarter.Symmetry(1, 1);
-    EXPECT_TRUE(onLayers(whole)) << E1;
-    EXPECT_TRUE(onLayers(quarter)) << E1;
+    EXPECT_TRUE(onLayers(whole)) << name;
+    EXPECT_TRUE(onLayers(quarter)) << name;
     const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
-    for (int c = 1; c <= 4; ++c)
-      for (int r = 1; r <= 5; ++r) {
-        const int nq = (c - 1) * 5 + r, nw = (c + 2) * 9 + (r + 4);
-        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << E1 << ": " << c << " " << r;
+    const int qy = c.ky / 2 + 1, wy = c.ky + 1;
+    for (int i = 0; i <= c.kx / 2; ++i)
+      for (int j = 0; j <= c.ky / 2; ++j) {
+        const int nq = i * qy + j + 1, nw = (i + c.kx / 2) * wy + (j + c.ky / 2) + 1;
+        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << name << ": " << i << " " << j;
       }
   }
 }
