@@ -2,8 +2,10 @@
 // foundation surface at node I under a unit force at node J (and at its mirror images).
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "common/number_format.h"
+#include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_gauss.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/halfspace_flexibility.h"
@@ -205,39 +207,15 @@ void LaySla(SlabRun& r) {
   if (!BuiltFor(s.LAYTAB, layers, RD)) s.LAYTAB = Guard([&] { return LaySla(layers, RD); });
 }
 
-void SolFle(SlabRun& r) {
-  SlabState& s = r.s;
-  const int nnode = static_cast<int>(s.NNODE);
-  const int nslab = static_cast<int>(s.NSLAB);
+namespace {
+
+// The diagonal terms EDIA of every element. On layers, what the layers below add is taken over the
+// element quarter, as the force is spread over its node's area, or, with `atNodes`, at the node itself.
+void ElementDiagonals(SlabState& s, bool atNodes) {
   const bool layered = s.NFOUND == 2;
-  const long avail = static_cast<long>(s.AVAIL);
-  const long ntri = static_cast<long>(s.NTRI);
-  const long nsk3 = static_cast<long>(s.NSK3);
-  if (avail < 0 || nsk3 + ntri > s.NSTORE()) r.LimitStop(StorageMessage(r.variant));
-
-  SharedJointNodes(s);
-  if (s.MDPO != 0 && nslab != 1 && s.NJOINT >= 2) {
-    LineWriter& w = r.Rep();
-    w.End();
-    w.Text("NO. OF TIMES FOUR  SLABS MEET (NTSM)").Num(s.NTSM).End();
-    for (int P = 1; P <= static_cast<int>(s.NTSM); ++P) {
-      w.Text("THE NODAL NUMBERS WHEN FOUR SLABS MEET (NPSM) ARE:");
-      for (int R = 1; R <= 4; ++R) w.Num(s.NPSM(R, P));
-      w.End();
-    }
-    w.Text("NO. OF TIMES THREE SLABS MEET (NTSM3)").Num(s.NTSM3).End();
-    for (int P = 1; P <= s.NTSM3; ++P) {
-      w.Text("THE NODAL NUMBERS WHEN THREE SLABS MEET (NPSM3) ARE:");
-      for (int R = 1; R <= 3; ++R) w.Num(static_cast<int>(s.NPSM3(R, P)));
-      w.End();
-    }
-  }
-
-  float* K = s.SK.data() + avail;  // K[j(j-1)/2 + i]
-  for (long k = 1; k <= ntri; ++k) K[k] = 0;
-
   RefinedTable& table = s.LAYTAB.table;
   const float E1 = layered ? s.E(1) : 0.0f;
+  const double atTheLoad = atNodes ? Guard([&] { return LayeredExcess(LayersOf(s)).AtTheLoad(); }) : 0.0;
   const float* CEE = kFoundationGaussAbscissa;
   const float* WGT = kFoundationGaussWeight;
   float A0 = 0, B0 = 0;
@@ -249,29 +227,34 @@ void SolFle(SlabRun& r) {
     A0 = A;
     B0 = B;
     s.EDIA(e) = Guard([&] {
-      return layered ? BurDia(table, E1, s.PRBF(1), A, B, CEE, WGT) : BouDia(A, B, CEE, WGT, s.YMS, s.PRS);
+      if (!layered) return BouDia(A, B, CEE, WGT, s.YMS, s.PRS);
+      return atNodes ? BurNodeDia(E1, s.PRBF(1), A, B, CEE, WGT, atTheLoad) : BurDia(table, E1, s.PRBF(1), A, B, CEE, WGT);
     });
   });
+}
 
-  NodeTypes(s);
-  if (s.MDPO == 1 && nslab != 1) {
-    LineWriter& w = r.Rep();
-    w.End();
-    w.Text("NODAL NUMBER AND TYPE OF NODES (NDTY) ARE:").End();
-    NodeTable(r, true);
-    w.End();
-    w.Text("NODAL NUMBERS AND OPPOSITE NODES (NPOP) ARE:").End();
-    NodeTable(r, false);
-  }
+// The deflection at distance R > 0 from a unit force.
+float OffTerm(SlabState& s, float R) {
+  return Guard([&] {
+    return s.NFOUND == 2 ? BurOff(s.LAYTAB.table, s.E(1), s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS);
+  });
+}
 
-  auto offTerm = [&](float R) {
-    return Guard([&] { return layered ? BurOff(table, E1, s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS); });
-  };
+// The mirror images of the symmetry cases (NSYM 1 to 4): image KSYM of (x, y) is (SX x, SY y).
+constexpr float kMirrorX[5] = {0, 1, -1, 1, -1};
+constexpr float kMirrorY[5] = {0, 1, 1, -1, -1};
+
+// The packed flexibility K[j(j-1)/2 + i] from the element diagonals and the node types.
+void NodeTerms(SlabState& s, float* K) {
+  const int nnode = static_cast<int>(s.NNODE);
+  const int nslab = static_cast<int>(s.NSLAB);
+  for (long k = 1; k <= static_cast<long>(s.NTRI); ++k) K[k] = 0;
+  auto offTerm = [&](float R) { return OffTerm(s, R); };
   const int nsym = s.NSYM;
   const float axisX = s.NSY != 0 ? s.XO(s.NODSY(1)) : 0.0f;
   const float axisY = s.NSX != 0 ? s.YO(s.NODSX(1)) : 0.0f;
-  static constexpr float SXs[5] = {0, 1, -1, 1, -1};
-  static constexpr float SYs[5] = {0, 1, 1, -1, -1};
+  const float* SXs = kMirrorX;
+  const float* SYs = kMirrorY;
 
   for (int IS = 1; IS <= nslab; ++IS) {
     const int ny = s.NY(IS), nx = s.NX(IS);
@@ -341,6 +324,127 @@ void SolFle(SlabRun& r) {
       if (s.NDTY(o) == 2) d(o) = (d(N) + d(o)) / 2;
       d(N) = 1e20f;
     }
+  }
+}
+
+// A point of the foundation under the whole problem: a node that meets the foundation (every node but
+// the others of a joint's or shared point's nodes) or, under symmetry, one of its mirror images.
+struct FoundationPoint {
+  double x, y;
+  long node;
+};
+
+std::vector<FoundationPoint> WholePoints(const SlabState& s) {
+  std::vector<FoundationPoint> points;
+  for (long N = 1; N <= static_cast<long>(s.NNODE); ++N) {
+    if (s.NDTY(N) == 0) continue;
+    const std::size_t first = points.size();
+    for (int KSYM = 1; KSYM <= s.NSYM; ++KSYM) {
+      if (s.NSYM == 3 && KSYM == 2) continue;
+      const double x = kMirrorX[KSYM] * static_cast<double>(s.XO(N)), y = kMirrorY[KSYM] * static_cast<double>(s.YO(N));
+      bool seen = false;
+      for (std::size_t p = first; p < points.size(); ++p) seen = seen || (points[p].x == x && points[p].y == y);
+      if (!seen) points.push_back({x, y, N});
+    }
+  }
+  return points;
+}
+
+// Whether the flexibility of the whole problem, unfolded from its symmetry, is positive definite, in
+// double precision: so a half or a quarter is judged as the whole it stands for. A node's own term is
+// its diagonal less what its distinct images add, shared with the images that fall on it.
+bool PositiveDefinite(SlabState& s, const float* K) {
+  const std::vector<FoundationPoint> points = WholePoints(s);
+  const int images = s.NSYM == 3 ? 2 : s.NSYM;
+  std::vector<double> own(static_cast<std::size_t>(s.NNODE) + 1, 0.0);
+  for (long N = 1; N <= static_cast<long>(s.NNODE); ++N) {
+    if (s.NDTY(N) == 0) continue;
+    double term = K[N * (N + 1) / 2];
+    int distinct = 0;
+    for (const FoundationPoint& p : points) {
+      if (p.node != N) continue;
+      ++distinct;
+      const double dx = s.XO(N) - p.x, dy = s.YO(N) - p.y;
+      if (dx != 0 || dy != 0) term -= OffTerm(s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    }
+    own[static_cast<std::size_t>(N)] = term / (1 + images - distinct);
+  }
+  const std::size_t n = points.size();
+  std::vector<double> a(n * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    a[i * n + i] = own[static_cast<std::size_t>(points[i].node)];
+    for (std::size_t j = 0; j < i; ++j) {
+      const double dx = points[i].x - points[j].x, dy = points[i].y - points[j].y;
+      a[i * n + j] = a[j * n + i] = OffTerm(s, static_cast<float>(std::sqrt(dx * dx + dy * dy)));
+    }
+  }
+  return CholeskyFactor(a, n);
+}
+
+// Whether every layer below the top one has at most a tenth of its modulus. What they add to the top
+// layer's half-space is then itself the deflection of an elastic body, so taken from node to node it
+// stores energy under every pattern of nodal forces; and it outweighs the half-space enough that
+// spreading a node's force over its area, not the half-space's own terms, is what draws energy.
+bool StiffTopLayer(const SlabState& s) {
+  for (int i = 2; i <= Count(s.NL); ++i)
+    if (!(10 * static_cast<double>(s.E(i)) <= s.E(1))) return false;
+  return true;
+}
+
+}  // namespace
+
+void SolFle(SlabRun& r) {
+  SlabState& s = r.s;
+  const int nslab = static_cast<int>(s.NSLAB);
+  const bool layered = s.NFOUND == 2;
+  const long avail = static_cast<long>(s.AVAIL);
+  const long ntri = static_cast<long>(s.NTRI);
+  const long nsk3 = static_cast<long>(s.NSK3);
+  if (avail < 0 || nsk3 + ntri > s.NSTORE()) r.LimitStop(StorageMessage(r.variant));
+
+  SharedJointNodes(s);
+  if (s.MDPO != 0 && nslab != 1 && s.NJOINT >= 2) {
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text("NO. OF TIMES FOUR  SLABS MEET (NTSM)").Num(s.NTSM).End();
+    for (int P = 1; P <= static_cast<int>(s.NTSM); ++P) {
+      w.Text("THE NODAL NUMBERS WHEN FOUR SLABS MEET (NPSM) ARE:");
+      for (int R = 1; R <= 4; ++R) w.Num(s.NPSM(R, P));
+      w.End();
+    }
+    w.Text("NO. OF TIMES THREE SLABS MEET (NTSM3)").Num(s.NTSM3).End();
+    for (int P = 1; P <= s.NTSM3; ++P) {
+      w.Text("THE NODAL NUMBERS WHEN THREE SLABS MEET (NPSM3) ARE:");
+      for (int R = 1; R <= 3; ++R) w.Num(static_cast<int>(s.NPSM3(R, P)));
+      w.End();
+    }
+  }
+
+  float* K = s.SK.data() + avail;  // K[j(j-1)/2 + i]
+  ElementDiagonals(s, false);
+
+  NodeTypes(s);
+  if (s.MDPO == 1 && nslab != 1) {
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text("NODAL NUMBER AND TYPE OF NODES (NDTY) ARE:").End();
+    NodeTable(r, true);
+    w.End();
+    w.Text("NODAL NUMBERS AND OPPOSITE NODES (NPOP) ARE:").End();
+    NodeTable(r, false);
+  }
+
+  NodeTerms(s, K);
+  // Under a stiff top layer what the layers below add varies little from node to node, and under a
+  // node's own force, spread over its area, it falls short of what its neighbours' point forces give
+  // beside it: the terms can draw energy from the foundation. There what the layers add is taken at
+  // the nodes themselves, node to node.
+  if (layered && StiffTopLayer(s) && !PositiveDefinite(s, K)) {
+    ElementDiagonals(s, true);
+    NodeTerms(s, K);
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text(kLayersAtTheNodes).End();
   }
   float* copy = s.SK.data() + nsk3;
   for (long k = 1; k <= ntri; ++k) copy[k] = K[k];

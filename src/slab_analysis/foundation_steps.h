@@ -12,6 +12,13 @@ void BurDef(SlabRun& r);  // distances of the layered deflection table
 void LaySla(SlabRun& r);  // the layered deflection table
 void SolFle(SlabRun& r);  // packed flexibility matrix and its copy
 
+// What the report says where a layered foundation's flexibility, with each node's force spread over
+// its area, is not positive definite and the layers below the top one are taken from node to node.
+inline constexpr const char* kLayersAtTheNodes =
+    "WITH THE FORCE OF EACH NODE SPREAD OVER ITS AREA, THE FLEXIBILITY MATRIX OF THE LAYERED FOUNDATION IS NOT "
+    "POSITIVE DEFINITE, SO WHAT THE LOWER LAYERS ADD TO THE DEFLECTION OF THE TOP LAYER IS TAKEN AT THE NODES "
+    "THEMSELVES.";
+
 // Each contact cycle, load group and solution pass.
 void SolSti(SlabRun& r);  // foundation stiffness of the contact cycle
 void SolMod(SlabRun& r);  // right-hand side of a solution pass

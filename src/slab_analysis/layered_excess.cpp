@@ -340,4 +340,10 @@ double LayeredExcess::At(double r) const {
   return -(1 + nu) / (2 * kPi * r) * integral;
 }
 
+double LayeredExcess::AtTheLoad() const {
+  // Within 1E-7 of the top layer's thickness the Bessel factor of every term the integral keeps
+  // (m up to kDecay / H(1)) differs from 1 by less than 1E-12: the limit, to the integral's rounding.
+  return NL_ == 1 ? 0 : At(1e-7 * H_[1] * S_);
+}
+
 }  // namespace pave

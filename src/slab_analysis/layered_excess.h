@@ -28,6 +28,8 @@ class LayeredExcess {
  public:
   explicit LayeredExcess(const LayeredLayers& layers);
   double At(double r) const;
+  // The same at the load itself (its limit as r goes to 0, where it is finite and level).
+  double AtTheLoad() const;
 
  private:
   // What the matrix of interface L (between layers L and L + 1) takes from the layers alone, with a

@@ -75,6 +75,11 @@ float BurDia(RefinedTable& table, float E1, float PR1, float A, float B, const f
   return Single(half + DIA / E1);
 }
 
+float BurNodeDia(float E1, float PR1, float A, float B, const float* CEE, const float* WGT, double atTheLoad) {
+  if (E1 == 0) throw std::domain_error("layered foundation: zero modulus of the top layer");
+  return Single(BouDia(A, B, CEE, WGT, E1, PR1) + atTheLoad / 4 / E1);
+}
+
 float BurOff(RefinedTable& table, float E1, float PR1, float R) {
   if (E1 == 0) throw std::domain_error("layered foundation: zero modulus of the top layer");
   return Single(HalfSpacePointTerm(R, E1, PR1) + static_cast<double>(table.Value(R)) / E1);

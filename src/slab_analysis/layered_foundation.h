@@ -41,6 +41,11 @@ bool BuiltFor(const LayeredTable& t, const LayeredLayers& layers, const std::arr
 // the distance.
 float BurDia(RefinedTable& table, float E1, float PR1, float A, float B, const float* CEE, const float* WGT);
 
+// Element diagonal term where what the layers add is taken at the node itself, as between nodes: the
+// top layer's half-space term (BouDia) plus a quarter of E1 times the excess at the load, `atTheLoad`
+// (LayeredExcess::AtTheLoad), so that the four quarters round a node add up to it.
+float BurNodeDia(float E1, float PR1, float A, float B, const float* CEE, const float* WGT, double atTheLoad);
+
 // Deflection at distance R > 0 under a unit force, in length per unit force: the top layer's
 // half-space term plus the table's part.
 float BurOff(RefinedTable& table, float E1, float PR1, float R);

@@ -110,6 +110,21 @@ Problem OnAStiffSolid(Problem p) {
   return p;
 }
 
+// Slabs of 3 x 5 nodes, 180 x 96 in., on 6 in. of 100,000 psi over 1,000 psi, the wheel at the first
+// slab's corner, 8 contact cycles: on long elements a top layer a hundred times stiffer than the one
+// below spreads a node's force so far that the terms over the nodes' areas draw energy.
+Problem OnAStiffTopLayer(Problem p) {
+  p.name += "OnAStiffTopLayer";
+  p.layout.xs = SlabLayout::Even(3, 180);
+  p.layout.ys = SlabLayout::Even(5, 96);
+  p.layout.thick = 6;
+  p.layout.e1 = 1e5;
+  p.layout.e2 = 1e3;
+  p.layout.ncycle = 8;
+  p.layout.wheelAt = {{0, 0, 0, 10, 0, 10}};
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -147,6 +162,10 @@ std::vector<Problem> Problems() {
       // Its edges out at first, the slab rests on one line of nodes, free to turn about it.
       OnTheEdge(Even(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false), 6, 3)),
       Cycles(OnAStiffSolid(Make(3, 1, Joint::kSpring, Foundation::kSolid, true, false)), 8),
+      OnAStiffTopLayer(Make(2, 1, Joint::kDoweled, Foundation::kLayered, false, true)),
+      OnAStiffTopLayer(Make(2, 1, Joint::kSpring, Foundation::kLayered, false, false)),
+      OnAStiffTopLayer(Make(3, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
+      OnAStiffTopLayer(Make(3, 1, Joint::kSpring, Foundation::kLayered, false, true)),
   };
 }
 

@@ -223,6 +223,24 @@ TEST_P(LayeredSystems, ADistanceReadsTheSameWhateverWasReadBefore) {
   }
 }
 
+// What the layers add right under the load, against Love's stress function, from a top layer softer
+// than the one below to one a thousand times stiffer. At a thousand the compliance changes by 2 % within
+// 1E-4 / in. of m = 0, finer than the reference's Simpson step: it holds its integral to 1E-4 there.
+TEST(LayeredExcess, AtTheLoadAgainstLovesStressFunction) {
+  struct Case {
+    float E1, E2;
+    double tolerance;
+  };
+  for (const Case& c : std::vector<Case>{{3000, 20000, 1e-5}, {20000, 5000, 1e-5}, {100000, 1000, 1e-5}, {1e6f, 1000, 1e-4}}) {
+    const std::vector<Layer> layers = {{6, c.E1, 0.3f}, {0, c.E2, 0.4f}};
+    std::vector<slab::testing::ElasticLayer> elastic;
+    for (const Layer& L : layers) elastic.push_back({L.th, L.E, L.nu});
+    const double expected = slab::testing::PointLoadExcess(elastic, 1e-6);  // J0 of every term 1 to 1E-11
+    EXPECT_NEAR(LayeredExcess(FoundationLayers(layers)).AtTheLoad(), expected, c.tolerance * std::fabs(expected)) << c.E1 << "/" << c.E2;
+  }
+  EXPECT_EQ(LayeredExcess(Uniform(1, 5000, 0.3f)).AtTheLoad(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layers, LayeredSystems,
     ::testing::Values(LayeredCase{"SoftOverStiff", {{20, 5000, 0.45f}, {0, 50000, 0.35f}}},

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,8 @@
 #include "common/analysis_host.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/numbering.h"
+#include "elastic_layers.h"
+#include "support/symmetric_eigenvalues.h"
 
 namespace pave::slab {
 namespace {
@@ -245,6 +250,121 @@ TEST(SolidFoundation, LayeredFoundationOfIdenticalLayersIsTheHalfSpace) {
   const int n = static_cast<int>(half.s.NNODE);
   for (int i = 1; i <= n; ++i)
     for (int j = i; j <= n; ++j) EXPECT_NEAR(layered.Flex(i, j) / half.Flex(i, j), 1.0, 1e-6) << i << " " << j;
+}
+
+// Two layers under one slab: 6 in. of E1 over E2, Poisson's ratios .3 and .4.
+struct LayeredCase {
+  std::string name;
+  float E1, E2;
+  int nx, ny;
+  float sx, sy;
+  bool atNodes;  // the terms spread over the nodes' areas draw energy, so the layers are taken at the nodes
+};
+void PrintTo(const LayeredCase& c, std::ostream* os) { *os << c.name; }
+
+class LayeredFlexibility : public ::testing::TestWithParam<LayeredCase> {};
+
+// The flexibility over the nodes stores energy under every pattern of nodal forces, from a top layer
+// softer than the one below to one a thousand times stiffer, on square and on long elements. Where
+// the layers are taken at the nodes every term is the top layer's half-space (the solid's terms,
+// checked against Boussinesq above) plus what the layers add at the terms' distance, or at the load
+// itself on the diagonal, as Love's stress function gives it (to 1E-4 of the excess at the load: at a
+// contrast of a thousand its Simpson's rule holds no closer near m = 0, which every distance shares;
+// see LayeredExcess.AtTheLoadAgainstLovesStressFunction).
+TEST_P(LayeredFlexibility, IsPositiveDefiniteAndMeetsLovesStressFunction) {
+  const LayeredCase& c = GetParam();
+  OneSlab half(Grid(0, c.sx, c.nx - 1), Grid(0, c.sy, c.ny - 1), c.E1, 0.3f);
+  OneSlab layered(Grid(0, c.sx, c.nx - 1), Grid(0, c.sy, c.ny - 1), 1, 0.0f);
+  SlabState& s = layered.s;
+  s.NFOUND = 2;
+  s.NL = 2;
+  s.NL1 = 1;
+  s.MAXIC = 30;
+  s.TH(1) = 6;
+  s.E(1) = c.E1;
+  s.E(2) = c.E2;
+  s.PRBF(1) = 0.3f;
+  s.PRBF(2) = 0.4f;
+  SolCor(half.run);
+  SolFle(half.run);
+  SolCor(layered.run);
+  BurDef(layered.run);
+  LaySla(layered.run);
+  SolFle(layered.run);
+
+  const int n = static_cast<int>(s.NNODE);
+  std::vector<double> K(static_cast<std::size_t>(n * n));
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) K[static_cast<std::size_t>((i - 1) * n + j - 1)] = layered.Flex(i, j);
+  const std::vector<double> eigen = pave::testing::SymmetricEigenvalues(K, static_cast<std::size_t>(n));
+  EXPECT_GT(eigen.front(), 1e-4 * eigen.back());
+
+  EXPECT_EQ(layered.report.str().find(kLayersAtTheNodes) != std::string::npos, c.atNodes);
+  if (!c.atNodes) return;
+  const std::vector<testing::ElasticLayer> elastic = {{6, c.E1, 0.3}, {0, c.E2, 0.4}};
+  const double atTheLoad = testing::PointLoadExcess(elastic, 1e-6) / c.E1;  // J0 of every term 1 to 1E-11
+  std::map<float, double> excess;  // by distance: the grid repeats its distances
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_NEAR(layered.Flex(i, i) - half.Flex(i, i), atTheLoad, 1e-5 * layered.Flex(i, i) + 1e-4 * atTheLoad) << i;
+    for (int j = i + 1; j <= n; ++j) {
+      const float r = std::hypot(s.XO(i) - s.XO(j), s.YO(i) - s.YO(j));
+      if (!excess.count(r)) excess[r] = testing::PointLoadExcess(elastic, r);
+      const double expected = (1 - 0.3 * 0.3) / (M_PI * c.E1 * r) + excess[r] / c.E1;
+      EXPECT_NEAR(layered.Flex(i, j), expected, 2e-5 * expected + 1e-4 * atTheLoad) << i << " " << j;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayeredFlexibility,
+    ::testing::Values(LayeredCase{"SoftOverStiff", 3000, 20000, 6, 6, 120, 96, false},
+                      LayeredCase{"FourTimesStiffer", 20000, 5000, 6, 6, 120, 96, false},
+                      LayeredCase{"HundredTimesStifferOnSquareElements", 100000, 1000, 6, 6, 120, 96, false},
+                      LayeredCase{"TwentyTimesStifferOnLongElements", 20000, 1000, 4, 8, 240, 96, true},
+                      LayeredCase{"HundredTimesStifferOnLongElements", 100000, 1000, 3, 5, 180, 96, true},
+                      LayeredCase{"ThousandTimesStiffer", 1e6f, 1000, 6, 6, 120, 96, true}),
+    [](const auto& info) { return info.param.name; });
+
+// A quarter slab on its two axes of symmetry is judged as the whole slab it stands for: the whole's
+// flexibility draws energy (on long elements, or on near-square ones under a top layer a thousand times
+// stiffer, where barely), so both take the layers at the nodes, and the quarter deflects as the whole
+// under a uniform pressure.
+TEST(LayeredFlexibility, AQuarterIsJudgedAsTheWholeItStandsFor) {
+  struct Case {
+    float E1, E2, sx, sy;
+    int kx, ky;  // the whole's elements along x and y, even
+  };
+  for (const Case& c : std::vector<Case>{{1e5f, 1000, 240, 96, 6, 8}, {1e6f, 1000, 240, 96, 6, 8}, {1e6f, 1000, 120, 96, 6, 6}}) {
+    auto onLayers = [&](OneSlab& o) {
+      o.s.NFOUND = 2;
+      o.s.NL = 2;
+      o.s.NL1 = 1;
+      o.s.MAXIC = 30;
+      o.s.TH(1) = 6;
+      o.s.E(1) = c.E1;
+      o.s.E(2) = c.E2;
+      o.s.PRBF(1) = 0.3f;
+      o.s.PRBF(2) = 0.4f;
+      SolCor(o.run);
+      BurDef(o.run);
+      LaySla(o.run);
+      SolFle(o.run);
+      return o.report.str().find(kLayersAtTheNodes) != std::string::npos;
+    };
+    const std::string name = std::to_string(c.E1) + " on " + std::to_string(c.kx) + " x " + std::to_string(c.ky) + " of " + std::to_string(c.sx);
+    OneSlab whole(Grid(0, c.sx, c.kx), Grid(0, c.sy, c.ky), 1, 0.0f);
+    OneSlab quarter(Grid(c.sx / 2, c.sx, c.kx / 2), Grid(c.sy / 2, c.sy, c.ky / 2), 1, 0.0f);
+    quarter.Symmetry(1, 1);
+    EXPECT_TRUE(onLayers(whole)) << name;
+    EXPECT_TRUE(onLayers(quarter)) << name;
+    const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
+    const int qy = c.ky / 2 + 1, wy = c.ky + 1;
+    for (int i = 0; i <= c.kx / 2; ++i)
+      for (int j = 0; j <= c.ky / 2; ++j) {
+        const int nq = i * qy + j + 1, nw = (i + c.kx / 2) * wy + (j + c.ky / 2) + 1;
+        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << name << ": " << i << " " << j;
+      }
+  }
 }
 
 // A solid foundation whose modulus is 1 still gets the half-space terms.
