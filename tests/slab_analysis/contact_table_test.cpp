@@ -110,6 +110,13 @@ Problem OnAStiffSolid(Problem p) {
   return p;
 }
 
+// A problem of the sweep below, by its number.
+SlabLayout Neighbour(int id, std::string& description);
+Problem FromTheSweep(int id) {
+  std::string description;
+  return {"Sweep" + std::to_string(id), Neighbour(id, description)};
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -147,6 +154,11 @@ std::vector<Problem> Problems() {
       // Its edges out at first, the slab rests on one line of nodes, free to turn about it.
       OnTheEdge(Even(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false), 6, 3)),
       Cycles(OnAStiffSolid(Make(3, 1, Joint::kSpring, Foundation::kSolid, true, false)), 8),
+      // A pair stacked along y when transposed, on layers: BRUNTOLA's cut band diverges there.
+      FromTheSweep(531),
+      // A curled pair on a stiff solid: BRUNTOLA's cut band converges where its reactions still miss
+      // the loads by 0.6 %.
+      FromTheSweep(1142),
   };
 }
 
