@@ -262,7 +262,7 @@ bool IterationEnds(SlabRun& r) {
     }
     // Nor on one that misses the balance in double precision while the band leaves couplings out:
     // the iteration's tolerance may leave more than the balance allows under a stiff foundation.
-    if (c.iteration.shortBy == 0 && !BalanceHolds(r) && LeavesCouplingsOut(r)) {
+    if (c.iteration.shortBy == 0 && LeavesCouplingsOut(r) && !BalanceHolds(r)) {
       SolveWhole(r, "THE DEFLECTION ITERATION CONVERGES WHERE THE REACTIONS STILL MISS THE LOADS");
       IterateOnPrecisely(r);
       return false;
