@@ -212,6 +212,7 @@ void DisChe(SlabRun& r) {
     // needs, and the change may be the last of a dowel's gap closing or opening.
     const bool readTolerance = std::fabs(s.DIFF) < 0.00001f || (w != 0.0f && !(std::fabs(s.DIFF / w) > s.DEL0));
     if (s.IC % 10 == 1 && s.IC != 1 && !readTolerance && Diverging(r.check.changes, s.FMAX)) {
+      if (SolveWholeWhereItDiverges(r)) return;
       r.host.Message(" DF= " + LnUp(s.DIFF, 12, "0.0000E+00") +
                      "  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED." +
                      (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));

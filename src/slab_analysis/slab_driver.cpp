@@ -92,9 +92,12 @@ bool SolveLoadGroup(SlabRun& r) {
     SolvePass(r);
     if (s.ISOLVE == 0) {
       const float w = CheckNodeDeflection(s);
-      if (std::fabs(w) > s.FMAX) DisplacementStop(r, w);
-      DisChe(r);
+      // A divergence where the band leaves couplings out starts the iteration again, solved whole.
+      const bool whole = r.check.wholeBand;
+      if (std::fabs(w) > s.FMAX && (s.IC == 1 || !SolveWholeWhereItDiverges(r))) DisplacementStop(r, w);
+      if (r.check.wholeBand == whole) DisChe(r);
       if (s.ISTOP == 1) throw EndPath{};
+      if (r.check.wholeBand != whole) continue;
       if (s.IC % 2 == 0) continue;
       r.Append("ITERATION NO. " + Str(s.IC) + " DIFFERENCE IN DEFLECTION " + FormatMask(s.DIFF, "##0.00000000") + kCrLf);
       r.Display();

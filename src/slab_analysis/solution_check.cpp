@@ -168,18 +168,42 @@ void IterateOnPrecisely(SlabRun& r) {
 }
 
 // From now on the equations are solved whole in double precision: the cut band's iteration could
-// not bring its solution within its tolerance.
-void SolveWhole(SlabRun& r) {
+// not bring its solution within its tolerance (or, `why`, what else it could not do).
+void SolveWhole(SlabRun& r,
+                const std::string& why = "THE DEFLECTION ITERATION CANNOT BRING THE SOLUTION WITHIN ITS TOLERANCE (DEL)") {
   SolutionCheck& c = r.check;
   c.wholeBand = true;
   c.resolve = true;
   c.bandCycle = -1;
-  r.log.Line("THE DEFLECTION ITERATION CANNOT BRING THE SOLUTION WITHIN ITS TOLERANCE (DEL), SO THE EQUATIONS ARE "
-             "SOLVED WHOLE IN DOUBLE PRECISION.");
+  r.log.Line(why + ", SO THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION.");
   r.Display();
 }
 
+// Whether the band leaves couplings out of the system it solves: the foundation's of a solid or
+// layered foundation beyond the cut band, which enter with the solution of the pass before.
+bool LeavesCouplingsOut(const SlabRun& r) {
+  return r.s.NFOUND != 0 && r.s.ISOLVE == 0 && !r.check.wholeBand && SolvedBand(r) < static_cast<long>(r.s.NEQ);
+}
+
 }  // namespace
+
+bool SolveWholeWhereItDiverges(SlabRun& r) {
+  if (!LeavesCouplingsOut(r)) return false;
+  SlabState& s = r.s;
+  SolutionCheck& c = r.check;
+  c.precise = true;
+  SolveWhole(r, "THE DEFLECTION ITERATION DIVERGES");
+  // What the divergence left is no start: the load group starts again from nothing.
+  const long neq = static_cast<long>(s.NEQ);
+  for (long i = 1; i <= neq; ++i) s.F(i) = 0;
+  s.FOLD = 0;
+  c.last.assign(static_cast<std::size_t>(neq) + 1, 0.0);
+  c.compared.assign(static_cast<std::size_t>(neq) + 1, 0.0);
+  c.extrapolated = false;
+  c.changes.clear();
+  IterateOnPrecisely(r);
+  return true;
+}
 
 double Displacement(const SlabRun& r, int n, int d, bool nodeOrder) {
   const SlabState& s = r.s;
@@ -233,6 +257,13 @@ bool IterationEnds(SlabRun& r) {
     // terms the rounding took given back, for the rest of the problem.
     if ((c.iteration.shortBy == 0 || c.wholeBand) && !c.wholeRhs && RoundingTook(c) && !BalanceHolds(r)) {
       c.wholeRhs = true;
+      IterateOnPrecisely(r);
+      return false;
+    }
+    // Nor on one that misses the balance in double precision while the band leaves couplings out:
+    // the iteration's tolerance may leave more than the balance allows under a stiff foundation.
+    if (c.iteration.shortBy == 0 && LeavesCouplingsOut(r) && !BalanceHolds(r)) {
+      SolveWhole(r, "THE DEFLECTION ITERATION CONVERGES WHERE THE REACTIONS STILL MISS THE LOADS");
       IterateOnPrecisely(r);
       return false;
     }

@@ -134,8 +134,15 @@ struct LooseSlab;
 // Solves the system for the right-hand side in F: single precision as long as it balances the loads
 // (a cut band's iteration is judged once it has converged), double precision after.
 void SolvePass(SlabRun& r);
+// The cut band's iteration diverges (its change grows, or the check node passes FMAX): where the band
+// leaves couplings of a solid or layered foundation out, the equations are solved whole in double
+// precision from now on, and the load group's iteration starts again from nothing; the run goes on.
+// False where the band holds every coupling, or is solved whole already: the divergence is the run's
+// to stop.
+bool SolveWholeWhereItDiverges(SlabRun& r);
 // At the end of the deflection iteration: an iteration that stopped short or misses the balance in
-// single precision goes on in double precision. Returns false when it goes on.
+// single precision goes on in double precision, and one that misses it in double precision goes on
+// with the band solved whole. Returns false when it goes on.
 bool IterationEnds(SlabRun& r);
 // The contact step of a load group found a node whose contact hangs on the rounding of single
 // precision (it stays in contact and pulls by what the tables can show): the problem is solved in

@@ -125,6 +125,13 @@ Problem OnAStiffTopLayer(Problem p) {
   return p;
 }
 
+// A problem of the sweep below, by its number.
+SlabLayout Neighbour(int id, std::string& description);
+Problem FromTheSweep(int id) {
+  std::string description;
+  return {"Sweep" + std::to_string(id), Neighbour(id, description)};
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -166,6 +173,11 @@ std::vector<Problem> Problems() {
       OnAStiffTopLayer(Make(2, 1, Joint::kSpring, Foundation::kLayered, false, false)),
       OnAStiffTopLayer(Make(3, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnAStiffTopLayer(Make(3, 1, Joint::kSpring, Foundation::kLayered, false, true)),
+      // A pair stacked along y when transposed, on layers: BRUNTOLA's cut band diverges there.
+      FromTheSweep(531),
+      // A curled pair on a stiff solid: BRUNTOLA's cut band converges where its reactions still miss
+      // the loads by 0.6 %.
+      FromTheSweep(1142),
   };
 }
 

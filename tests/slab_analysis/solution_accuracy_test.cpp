@@ -216,24 +216,6 @@ INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CutBandTest,
                                            WholeBandCase{"Nodes13x13OtherGrid", kGrid13b, 13, 69, "10", ".4", 10}),
                          [](const ::testing::TestParamInfo<WholeBandCase>& info) { return std::string(info.param.name); });
 
-// Where the iteration of the cut band diverges on a problem the large build solves directly, the stop
-// says so: through the limit of the deflection (FMAX) or through the divergence test.
-TEST(CutBandTest, ADivergingIterationPointsToTheLargeBuild) {
-  for (double fmax : {1.0, 100.0}) {
-    const std::string data = QuarterSlabOnSolid(kGrid14, 14, fmax);
-    const SlabReportRun cut = RunSlabText("DIVERGE", data, kBruntola);
-    EXPECT_EQ(cut.end, RunEnd::InputStop);
-    ASSERT_EQ(cut.messages.size(), 2u);
-    EXPECT_NE(cut.messages[0].find(fmax == 1.0 ? "VERTICAL DISPLACEMENT AT NODE NNCK" : "ITERATION DOES NOT CONVERGE"),
-              std::string::npos)
-        << cut.messages[0];
-    EXPECT_NE(cut.messages[0].find("BRUNTOLA WITH LARGE RAM SOLVES THIS PROBLEM WITHOUT ITERATION."), std::string::npos);
-    const SlabReportRun whole = RunSlabText("DIVERGE", data, kLarge);
-    EXPECT_EQ(whole.end, RunEnd::Normal);
-    EXPECT_EQ(whole.messages, std::vector<std::string>{kExitText});
-  }
-}
-
 // The quarter slab of 12 x 12 nodes with its weight, curled down by TEMP, NCYCLE 10: in BRUNTOLA
 // the change of the check node grows for a comparison or two before it dies out, which is no
 // divergence; the run ends normally with the answer of the program's own double-precision solution
@@ -279,24 +261,58 @@ INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CurledCutBandTest,
                                            CurledCase{"Minus40Thick16", "-40", "16"}),
                          [](const ::testing::TestParamInfo<CurledCase>& info) { return std::string(info.param.name); });
 
-// A quarter slab of 13 x 13 nodes on two layers, loaded at its far corner, whose cut band's
-// iteration truly diverges (solved in double precision, the slab being stiff against its foundation,
-// its change goes 0.0192, 0.107, 1.01, 9.6, 91, 862): it stops with the message of the divergence
-// test, FMAX (1000 in.) being far off.
-TEST(CurledCutBandTest, AnIterationThatDivergesStillStops) {
+// A quarter slab whose cut band's iteration diverges, the divergence caught by the limit of the
+// deflection (FMAX) or by the test of the changes: BRUNTOLA solves the equations whole in double
+// precision instead, and ends normally, in balance, with the answer of the program's own
+// double-precision solution of the whole band.
+struct DivergingCase {
+  const char* name;
+  std::string data;
+};
+void PrintTo(const DivergingCase& c, std::ostream* os) { *os << c.name; }
+
+// 13 x 13 nodes on two layers, loaded at its far corner: solved in double precision, the slab being
+// stiff against its foundation, the cut band's change goes 0.0192, 0.107, 1.01, 9.6, 91, 862.
+std::string FarCornerOnLayers() {
   const char* far = " 0 26.5 53 77.193 97.63 114.895 129.479 141.8 152.207 160.999 168.426 174.7 180";
   std::string data = QuarterSlabOnSolid(far, 13, 1000, "16");
   data = Replace(data, " 1  1  0  0  0  0  0  0  0  1", " 1  169  0  0  0  0  0  0  0  1");
   data = Replace(data, " 1  0  5.3  0  5.3  80.1", " 1  174.7  180  174.7  180  80.1");
   data = Replace(data, " 1  0  1  1  (3)", " 2  0  1  1  (3)");
-  data = Replace(data, " 5000  .45  (28) YMS PRS\r\n",
+  return Replace(data, " 5000  .45  (28) YMS PRS\r\n",
                  " 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n");
-  const SlabReportRun cut = RunSlabText("LAYERS13", data, kBruntola);
-  EXPECT_EQ(cut.end, RunEnd::InputStop);
-  ASSERT_EQ(cut.messages.size(), 2u);
-  EXPECT_EQ(cut.messages[0].find(" DF=   8.6151E+02  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED."), 0u)
-      << cut.messages[0];
 }
+
+class DivergingCutBandTest : public ::testing::TestWithParam<DivergingCase> {};
+
+TEST_P(DivergingCutBandTest, IsSolvedWholeWithTheAnswerOfTheWholeBand) {
+  const DivergingCase& c = GetParam();
+  const RunResult cut = RunText(c.data, std::string(c.name) + "B", kBruntola);
+  const SlabReportRun precise = RunSlabText(std::string(c.name) + "D", c.data, SlabVariant{kLarge.nstore, true, true});
+  ASSERT_EQ(cut.end, RunEnd::Normal) << cut.host.messages[0];
+  ASSERT_EQ(precise.end, RunEnd::Normal);
+  EXPECT_EQ(cut.host.messages, std::vector<std::string>{kExitText});
+  bool said = false;
+  for (const std::string& shown : cut.host.shown)
+    said = said || shown.find("THE DEFLECTION ITERATION DIVERGES, SO THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION.") !=
+                       std::string::npos;
+  EXPECT_TRUE(said);
+  const auto sums = Sums(cut.report);
+  ASSERT_EQ(sums.size(), 1u);
+  EXPECT_NEAR(sums[0].second, sums[0].first, 0.001 * sums[0].first);
+  const char* heading = "NODAL NUMBERS AND DEFLECTIONS OF SLABS (F) ARE:";
+  const auto wc = NodeTable(cut.report, heading), wd = NodeTable(precise.report, heading);
+  ASSERT_EQ(wc.size(), wd.size());
+  for (const auto& [node, w] : wd) EXPECT_NEAR(wc.at(node), w, 1e-5 + 0.001 * std::fabs(w)) << node;
+  const double smax = MaxStresses(precise.report).back().first;
+  EXPECT_NEAR(MaxStresses(cut.report).back().first, smax, 0.001 * std::fabs(smax));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarterSlabs, DivergingCutBandTest,
+                         ::testing::Values(DivergingCase{"BeyondFmax", QuarterSlabOnSolid(kGrid14, 14, 1.0)},
+                                           DivergingCase{"GrowingChange", QuarterSlabOnSolid(kGrid14, 14, 100.0)},
+                                           DivergingCase{"FarCornerOnLayers", FarCornerOnLayers()}),
+                         [](const ::testing::TestParamInfo<DivergingCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
 // The end of the iteration, from the changes of the check-node deflection alone. The check node
