@@ -111,22 +111,19 @@ bool Touches(SlabState& s, Packed Fl, int n, bool precise) {
   return -static_cast<double>(s.SUMP(n)) * Fl(a, a) <= kUnseenDeflection;
 }
 
-// The share of the loads by which the reactions of a settled contact may miss them where unloaded
-// nodes lift: beyond what the rounding of single-precision sums leaves, and well within the tolerance
-// of the balance.
-constexpr double kLiftedBalance = 1e-4;
-
-// Whether the single-precision solution of a settled contact is too coarse to judge it: a node out of
-// contact has no load of its own pressing it down (the slabs' weight is left out), and the reactions
-// miss the loads (there are loads) by more than kLiftedBalance. The lifted part of the slabs is then held only through
-// their bending by the few nodes that bear, and the rounding of the solution (which the same mesh
-// numbered another way rounds otherwise) may move those nodes' reactions, and which of them bear, by
-// more than the tables show: a weightless slab loaded at its corner turns up about it.
+// Whether the single-precision solution of a settled contact is too coarse to judge it: most nodes
+// are out of contact with no load of their own pressing them down (the slabs' weight is left out).
+// The slabs are then held only by the few nodes that bear, their rigid motions carried by the
+// foundation under those nodes alone, and the rounding of a solution dominated by those motions
+// (which the same mesh numbered another way rounds otherwise) moves their bending, the reactions and
+// which nodes bear by more than the tables show: a weightless slab loaded at its corner turns up
+// about it.
 bool LiftedTooCoarsely(const SlabState& s) {
-  if (!JudgedAgainstLoads(s) || Imbalance(s) <= kLiftedBalance) return false;
-  for (int n = 1; n <= Count(s.NNODE); ++n)
-    if (s.NCON(n) != 0 && s.RLOAD(3 * (n - 1) + 1) <= 0) return true;
-  return false;
+  const int nnode = Count(s.NNODE);
+  int lifted = 0;
+  for (int n = 1; n <= nnode; ++n)
+    if (s.NCON(n) != 0 && s.RLOAD(3 * (n - 1) + 1) <= 0) ++lifted;
+  return 2 * lifted > nnode;
 }
 
 // Whether node n, out of contact, may be kept out only by its leaving: it holds a precompression,
@@ -683,7 +680,7 @@ void SolCon(SlabRun& r) {
     // settles on a node that alone holds a slab: it carries what the loads do along the slab's free
     // motion, often nothing.
     if (chances.trial.empty() && !r.check.precise) doubt = doubt || RoundingMayDecide(r, before);
-    // So may a contact that settles with unloaded nodes lifted, judged on a solution that misses the balance.
+    // So may a contact that settles with most of the slabs lifted, nothing pressing them down.
     if (!r.check.precise && ContactFlags(r) == before && LiftedTooCoarsely(s)) doubt = true;
     if (doubt && !r.check.precise) {
       // The step is judged again on the solution in double precision, or after the passes that

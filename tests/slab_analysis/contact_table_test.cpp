@@ -126,6 +126,21 @@ Problem AtTheCorner(Problem p) {
   return p;
 }
 
+// The same on a slab of 180 x 144 in. meshed 8 x 5 nodes, 12 in. thick, on soft layers over a stiff
+// subgrade (3,000 over 20,000 psi): it rests on the three nodes nearest the wheel, whose reactions the
+// statics fixes, and the rounding moved its bending alone, SMAX by 2 %.
+Problem OnThreeNodes(Problem p) {
+  const std::string name = p.name + "8x5WheelAtTheCornerOnThreeNodes";
+  p = AtTheCorner(p);
+  p.name = name;
+  p.layout.xs = SlabLayout::Even(8, 180);
+  p.layout.ys = SlabLayout::Even(5, 144);
+  p.layout.thick = 12;
+  p.layout.e1 = 3000;
+  p.layout.e2 = 20000;
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -165,6 +180,7 @@ std::vector<Problem> Problems() {
       Cycles(OnAStiffSolid(Make(3, 1, Joint::kSpring, Foundation::kSolid, true, false)), 8),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
+      OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),
   };
 }
 
