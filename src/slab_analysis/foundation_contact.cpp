@@ -111,21 +111,6 @@ bool Touches(SlabState& s, Packed Fl, int n, bool precise) {
   return -static_cast<double>(s.SUMP(n)) * Fl(a, a) <= kUnseenDeflection;
 }
 
-// Whether the single-precision solution of a settled contact is too coarse to judge it: most nodes
-// are out of contact with no load of their own pressing them down (the slabs' weight is left out).
-// The slabs are then held only by the few nodes that bear, their rigid motions carried by the
-// foundation under those nodes alone, and the rounding of a solution dominated by those motions
-// (which the same mesh numbered another way rounds otherwise) moves their bending, the reactions and
-// which nodes bear by more than the tables show: a weightless slab loaded at its corner turns up
-// about it.
-bool LiftedTooCoarsely(const SlabState& s) {
-  const int nnode = Count(s.NNODE);
-  int lifted = 0;
-  for (int n = 1; n <= nnode; ++n)
-    if (s.NCON(n) != 0 && s.RLOAD(3 * (n - 1) + 1) <= 0) ++lifted;
-  return 2 * lifted > nnode;
-}
-
 // Whether node n, out of contact, may be kept out only by its leaving: it holds a precompression,
 // which it dropped, or another node of its point is in contact and took the point's whole stiffness.
 bool KeptOutByLeaving(const SlabState& s, int n) {

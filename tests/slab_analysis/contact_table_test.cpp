@@ -141,6 +141,21 @@ Problem OnThreeNodes(Problem p) {
   return p;
 }
 
+// A weightless row of three 240 x 180 in. slabs of 6 x 4 nodes, 8 in. over a bonded second layer, on
+// a soft liquid (25 pci), loaded at the far corner of slab 1: the row turns up about the few nodes near
+// the wheel, and the rounding moved SMAX by half as far as the mesh was numbered.
+Problem RowOnASoftLiquid(Problem p) {
+  p.name += "6x4WheelAtTheCornerOnASoftLiquidNcycle8";
+  p.layout.xs = SlabLayout::Even(6, 240);
+  p.layout.ys = SlabLayout::Even(4, 180);
+  p.layout.k = 25;
+  p.layout.nlayer = 2;
+  p.layout.nbond = 1;
+  p.layout.ncycle = 8;
+  p.layout.wheelAt = {{0, 0, 0, 10, 0, 10}};
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -181,6 +196,7 @@ std::vector<Problem> Problems() {
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),
+      RowOnASoftLiquid(Make(3, 1, Joint::kSpring, Foundation::kLiquid, true, false)),
   };
 }
 
@@ -374,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(Slabs, ContactTable, ::testing::ValuesIn(Cases()),
 // The weightless slab loaded at its corner, on a solid and on layers, in every numbering and both
 // builds: its reactions (the last table of SUMP) hold the wheel, 9,000 lb at (5, 5) in., by statics,
 // its force and its moments about both axes, to a share of the wheel's that the table's rounding
-// leaves. A solution rounded in single precision missed them by 0.04 to 0.3 %.
+// leaves. A solution rounded in single precision missed the force by up to 0.6 % and the moments by
+// up to 12 %.
 TEST(CornerLoadedWeightlessSlab, ReactionsHoldTheWheelByStaticsInEveryNumbering) {
   for (const Foundation foundation : {Foundation::kSolid, Foundation::kLayered})
     for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed})
