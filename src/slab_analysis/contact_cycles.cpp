@@ -190,6 +190,14 @@ bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before) {
   return false;
 }
 
+bool LiftedTooCoarsely(const SlabState& s) {
+  const int nnode = Count(s.NNODE);
+  int lifted = 0;
+  for (int n = 1; n <= nnode; ++n)
+    if (s.NCON(n) != 0 && s.RLOAD(3 * (n - 1) + 1) <= 0) ++lifted;
+  return 2 * lifted > nnode;
+}
+
 bool ComesBack(const SlabRun& r) {
   const std::vector<std::vector<std::int16_t>>& solved = r.check.contact.solved;
   return std::find(solved.begin(), solved.end(), ContactFlags(r)) != solved.end();

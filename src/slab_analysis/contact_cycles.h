@@ -42,6 +42,7 @@
 namespace pave::slab {
 
 class SlabRun;
+struct SlabState;
 // The run as a contact step left it that found its contact settled (contact_cycles.cpp).
 struct SettledSolution;
 
@@ -105,6 +106,15 @@ bool ComesBack(const SlabRun& r);
 // carries what the loads do along the slab's free motion (often nothing), with a reaction the tables
 // would show.
 bool RoundingMayDecide(SlabRun& r, const std::vector<std::int16_t>& before);
+
+// Whether the single-precision solution of a settled contact is too coarse to judge it: most nodes
+// are out of contact with no load of their own pressing them down (the slabs' weight is left out).
+// The slabs are then held only by the few nodes that bear, their rigid motions carried by the
+// foundation under those nodes alone, and the rounding of a solution dominated by those motions
+// (which the same mesh numbered another way rounds otherwise) moves their bending, the reactions and
+// which nodes bear by more than the tables show: a weightless slab loaded at its corner turns up
+// about it.
+bool LiftedTooCoarsely(const SlabState& s);
 
 // Where the contact is judged by the conditions of contact alone: node n, the first whose contact
 // breaks one (0: none), changes, one a cycle (the least-index rule of principal pivoting), until none

@@ -665,6 +665,8 @@ void SolCon(SlabRun& r) {
     // settles on a node that alone holds a slab: it carries what the loads do along the slab's free
     // motion, often nothing.
     if (chances.trial.empty() && !r.check.precise) doubt = doubt || RoundingMayDecide(r, before);
+    // So may a contact that settles with most of the slabs lifted, nothing pressing them down.
+    if (!r.check.precise && ContactFlags(r) == before && LiftedTooCoarsely(s)) doubt = true;
     if (doubt && !r.check.precise) {
       // The step is judged again on the solution in double precision, or after the passes that
       // bring the cut band's iteration there; the system is that of the contact it was solved with.

@@ -125,6 +125,52 @@ Problem OnAStiffTopLayer(Problem p) {
   return p;
 }
 
+// Weightless slabs of 180 x 96 in. meshed 9 x 8 nodes, 8 in. thick, on a soft foundation (a solid of
+// 1,000 psi and .45, or layers), loaded at the corner of slab 1 away from its joints: the slabs turn up
+// about the few nodes near the wheel, and the rounding of their solution decides those nodes' reactions
+// as far as the mesh is numbered.
+Problem AtTheCorner(Problem p) {
+  p.name += "9x8WheelAtTheCorner";
+  p.layout.xs = SlabLayout::Even(9, 180);
+  p.layout.ys = SlabLayout::Even(8, 96);
+  p.layout.yms = 1000;
+  p.layout.prs = .45;
+  p.layout.e1 = 3000;
+  p.layout.e2 = 1000;
+  p.layout.wheelAt = {{0, 0, 0, 10, 0, 10}};
+  return p;
+}
+
+// The same on a slab of 180 x 144 in. meshed 8 x 5 nodes, 12 in. thick, on soft layers over a stiff
+// subgrade (3,000 over 20,000 psi): it rests on the three nodes nearest the wheel, whose reactions the
+// statics fixes, and the rounding moved its bending alone, SMAX by 2 %.
+Problem OnThreeNodes(Problem p) {
+  const std::string name = p.name + "8x5WheelAtTheCornerOnThreeNodes";
+  p = AtTheCorner(p);
+  p.name = name;
+  p.layout.xs = SlabLayout::Even(8, 180);
+  p.layout.ys = SlabLayout::Even(5, 144);
+  p.layout.thick = 12;
+  p.layout.e1 = 3000;
+  p.layout.e2 = 20000;
+  return p;
+}
+
+// A weightless row of three 240 x 180 in. slabs of 6 x 4 nodes, 8 in. over a bonded second layer, on
+// a soft liquid (25 pci), loaded at the far corner of slab 1: the row turns up about the few nodes near
+// the wheel, and the rounding moved SMAX by half as far as the mesh was numbered.
+Problem RowOnASoftLiquid(Problem p) {
+  p.name += "6x4WheelAtTheCornerOnASoftLiquidNcycle8";
+  p.layout.xs = SlabLayout::Even(6, 240);
+  p.layout.ys = SlabLayout::Even(4, 180);
+  p.layout.k = 25;
+  p.layout.nlayer = 2;
+  p.layout.nbond = 1;
+  p.layout.ncycle = 8;
+  p.layout.wheelAt = {{0, 0, 0, 10, 0, 10}};
+  return p;
+}
+
 // A problem of the sweep below, by its number.
 SlabLayout Neighbour(int id, std::string& description);
 Problem FromTheSweep(int id) {
@@ -178,6 +224,10 @@ std::vector<Problem> Problems() {
       // A curled pair on a stiff solid: BRUNTOLA's cut band converges where its reactions still miss
       // the loads by 0.6 %.
       FromTheSweep(1142),
+      AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
+      AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
+      OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),
+      RowOnASoftLiquid(Make(3, 1, Joint::kSpring, Foundation::kLiquid, true, false)),
   };
 }
 
@@ -329,7 +379,8 @@ void Judge(const Answer& a, const Answer& ref, const std::string& what, std::vec
     faults.push_back(what + ": SMAX " + Fixed(a.smax, 3) + " against " + Fixed(ref.smax, 3));
   if (std::fabs(a.deflection - ref.deflection) > 0.005 * ref.deflection)
     faults.push_back(what + ": deflection " + Fixed(a.deflection, 5) + " against " + Fixed(ref.deflection, 5));
-  if (std::fabs(a.shear - ref.shear) > 0.01 * ref.shear + 0.05)
+  // The tables print a shear to a tenth: the same shear near a half tenth prints a tenth apart.
+  if (std::fabs(a.shear - ref.shear) > 0.01 * ref.shear + 0.1 + 1e-9)
     faults.push_back(what + ": shear " + Fixed(a.shear, 1) + " against " + Fixed(ref.shear, 1));
 }
 
@@ -366,6 +417,37 @@ INSTANTIATE_TEST_SUITE_P(Slabs, ContactTable, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                            return info.param.problem.name + "_" + info.param.start.name;
                          });
+
+// The weightless slab loaded at its corner, on a solid and on layers, in every numbering and both
+// builds: its reactions (the last table of SUMP) hold the wheel, 9,000 lb at (5, 5) in., by statics,
+// its force and its moments about both axes, to a share of the wheel's that the table's rounding
+// leaves. A solution rounded in single precision missed the force by up to 0.6 % and the moments by
+// up to 12 %.
+TEST(CornerLoadedWeightlessSlab, ReactionsHoldTheWheelByStaticsInEveryNumbering) {
+  for (const Foundation foundation : {Foundation::kSolid, Foundation::kLayered})
+    for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed})
+      for (const SlabVariant& variant : {kBruntola, kLarge}) {
+        SlabLayout l = AtTheCorner(Make(1, 1, Joint::kDoweled, foundation, false, false)).layout;
+        l.numbering = numbering;
+        const RunResult run = RunText(l.Text({}), "CORNER", variant, "CORNER.DAT");
+        const std::string what = std::string(foundation == Foundation::kSolid ? "solid" : "layers") + ", numbering " +
+                                 std::to_string(static_cast<int>(numbering)) + (variant.large ? ", large" : ", BRUNTOLA");
+        ASSERT_EQ(run.end, RunEnd::Normal) << what;
+        const std::map<int, double> sump = NodeTable(run.report, "SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:");
+        ASSERT_EQ(sump.size(), static_cast<std::size_t>(l.Nodes())) << what;
+        double force = 0, aboutY = 0, aboutX = 0;
+        for (int made = 1; made <= l.Nodes(); ++made) {
+          const SlabLayout::Place p = l.PlaceOf(made);
+          const double r = sump.at(l.Map(made));
+          force += r;
+          aboutY += r * l.xs[static_cast<std::size_t>(p.i)];
+          aboutX += r * l.ys[static_cast<std::size_t>(p.j)];
+        }
+        EXPECT_NEAR(force, 9000, 1) << what;
+        EXPECT_NEAR(aboutY, 45000, 9) << what;
+        EXPECT_NEAR(aboutX, 45000, 9) << what;
+      }
+}
 
 // The neighbours of the table, drawn at random as a new user would make them: one slab, a pair, a row
 // of three or four at a corner, 3 to 10 nodes a side over slabs of 120 to 240 in., doweled or
