@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "slab_analysis/complementarity.h"
 #include "slab_analysis/contact_finish.h"
 #include "slab_analysis/contact_problem.h"
 #include "support/dense_solve.h"
@@ -24,10 +25,11 @@ using testing::TiedPointAnswer;
 // The finish's problem for the pair: the slabs' stiffness condensed on the vertical deflections, held
 // by the resting spring, inverted; the flexibility between the nodes' points.
 struct PairProblem {
-  std::vector<double> c, flexibility, cf;
+  std::vector<double> c, flexibility, cf, loads;
+  double rest = 0;
 };
 
-PairProblem ProblemOf(const SharedPointPair& m) {
+PairProblem ProblemOf(const SharedPointPair& m, double share = kRestingSpringShare) {
   std::vector<double> k, loads;
   testing::TiedPairSystem(m, k, loads);
   const auto n = static_cast<std::size_t>(m.Nodes()), N = 3 * n, r = 2 * n;
@@ -49,8 +51,10 @@ PairProblem ProblemOf(const SharedPointPair& m) {
       s[i + n * j] = v;
       if (i == j) largest = std::max(largest, v);
     }
-  for (std::size_t i = 0; i < n; ++i) s[i + n * i] += kRestingSpringShare * largest;
+  for (std::size_t i = 0; i < n; ++i) s[i + n * i] += share * largest;
   PairProblem p;
+  p.rest = share * largest;
+  for (std::size_t i = 0; i < n; ++i) p.loads.push_back(loads[3 * i]);
   p.c.assign(n * n, 0);
   for (std::size_t i = 0; i < n; ++i) p.c[i + n * i] = 1;
   EXPECT_TRUE(testing::SolveDense(s, p.c, n, n));
@@ -123,6 +127,17 @@ TEST_P(TiedPointTest, TheProblemsAnswerIsTheOneContactOfTiedPoints) {
     if (rests) {
       EXPECT_NEAR(w[i], own.w[i + 1], 1e-7) << what;
     }
+  }
+  const PairProblem q = ProblemOf(m, kAnchoredSpringShare);
+  // The finish's sequence of anchored problems, from no contact and from full contact, reaches the
+  // same answer (one problem with a vanishing resting spring reaches none of the four: its shift
+  // splits the joint's first point's force by least size, or its pivoting does not end).
+  for (const char first : {0, 1}) {
+    const AnchoredContact anchored = SolveAnchored(q.c, q.flexibility, q.loads, std::vector<double>(n, 0.0), {}, q.rest, std::vector<char>(n, first));
+    const Complementarity& solved = anchored.solved;
+    ASSERT_TRUE(solved.solved);
+    for (std::size_t i = 0; i < n; ++i)
+      EXPECT_NEAR(solved.z[i], own.reaction[i + 1], 1e-6 * load) << "node " << i + 1 << " from " << (first ? "full contact" : "none");
   }
   // Sharing the point's stiffness settles in a contact with the joint's first point pressed: a node
   // below the surface, or a node of it at another deflection than the tied answer's.
