@@ -320,7 +320,7 @@ const std::map<std::string, std::string>& KnownOpen() {
       {"PairAggregateSolidWeightless5x8OnAStiffSolid_Slab2JointOut",
        "ends at another contact that meets every condition as the cycles judge it (SMAX -7.610, shear 37.1 against "
        "8.272 and 141.0): the cycles share a point's stiffness among its nodes in contact, which lets their deflections "
-       "part (nodes 39 and 47 by 0.00029 in., node 40 and 48 of the answer from full contact by 0.0019 in.), where the "
+       "part (nodes 39 and 47 by 0.00029 in.; in the answer from full contact, nodes 40 and 48 by 0.0019 in.), where the "
        "contact problem ties them to the point's one surface; neither answer is the problem's"},
   };
   return open;
