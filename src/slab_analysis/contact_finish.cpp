@@ -108,6 +108,38 @@ std::vector<char> StartingBasis(const SlabState& s, const std::vector<ContactDow
   return start;
 }
 
+// The slabs' stiffness `stiffness` with a resting spring of `share` of its largest diagonal at every
+// node, inverted; empty where it is not definite.
+std::vector<double> RestingCompliance(std::vector<double> stiffness, std::size_t n, double share, double& rest) {
+  double largest = 0;
+  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, stiffness[i * n + i]);
+  rest = share * largest;
+  for (std::size_t i = 0; i < n; ++i) stiffness[i * n + i] += rest;
+  if (!InvertDefinite(stiffness, n)) return {};
+  return stiffness;
+}
+
+// The answer of the contact problem of the slabs' stiffness, the foundation's flexibility, the loads
+// condensed on the vertical deflections, the initial gaps and the dowels with a gap: solved with
+// anchored resting springs (contact_problem.h); where that sequence does not end, solved once with a
+// vanishing resting spring, whose problem the shift of the pivoting may decide along the stiffest
+// directions. Not solved where neither is.
+Complementarity AnswerOfTheProblem(const std::vector<double>& stiffness, const std::vector<double>& foundation,
+                              const std::vector<double>& loads, const std::vector<double>& gaps,
+                              const std::vector<ContactDowel>& dowels, const std::vector<char>& start) {
+  const std::size_t n = loads.size();
+  double rest = 0;
+  std::vector<double> compliance = RestingCompliance(stiffness, n, kAnchoredSpringShare, rest);
+  if (!compliance.empty()) {
+    AnchoredContact anchored = SolveAnchored(compliance, foundation, loads, gaps, dowels, rest, start);
+    if (anchored.solved.solved) return std::move(anchored.solved);
+  }
+  compliance = RestingCompliance(stiffness, n, kRestingSpringShare, rest);
+  if (compliance.empty()) return {};
+  const ContactProblem problem = FormContactProblem(compliance, foundation, Times(compliance, loads), gaps, dowels);
+  return SolveComplementarity(problem.m, problem.q, start);
+}
+
 }  // namespace
 
 bool ComplementarityApplies(const SlabRun& r) {
@@ -158,11 +190,6 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
         stiffness[static_cast<std::size_t>(I - 1) * n + static_cast<std::size_t>(J - 1)] -= PackedEntry(s, avail, I, J);
   std::vector<int> joints;
   const std::vector<ContactDowel> dowels = TakeDowelsOut(s, JointPairs(r), stiffness, joints);
-  double largest = 0;
-  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, stiffness[i * n + i]);
-  for (std::size_t i = 0; i < n; ++i) stiffness[i * n + i] += kRestingSpringShare * largest;
-  std::vector<double>& compliance = stiffness;
-  if (!InvertDefinite(compliance, n)) return {};
   const long flexibility = static_cast<long>(s.NSK3);
   const double fsaf = s.FSAF(s.IPER);
   std::vector<double> foundation(n * n), gaps(n);
@@ -172,8 +199,7 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
       foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
     gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   }
-  const ContactProblem problem = FormContactProblem(compliance, foundation, Times(compliance, f), gaps, dowels);
-  const Complementarity solved = SolveComplementarity(problem.m, problem.q, StartingBasis(s, dowels));
+  const Complementarity solved = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels));
   if (!solved.solved) return {};
   ComplementaryAnswer answer;
   answer.flags.assign(n + 1, 0);

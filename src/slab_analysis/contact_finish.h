@@ -13,10 +13,11 @@
 // system the cycle solved (slabs, joints and foundation under the nodes in contact), whose inverse
 // less the foundation's stiffness (as far as the band solved holds it) is the slabs' own condensed
 // stiffness S (without the springs of the dowels with a gap, whose forces are unknowns); a slab free
-// to move along a rigid motion leaves S singular there, and a vanishing spring at every node (a share
+// to move along a rigid motion leaves S singular there, and a resting spring at every node (a share
 // of the largest diagonal) makes it definite: along such a motion the slabs rest where they lift
-// least. The problem is solved in double precision (complementarity.h), from the contact the cycles
-// stopped in.
+// least. The springs are anchored in turn at the deflections of the problem before until they carry
+// nothing (contact_problem.h). The problem is solved in double precision (complementarity.h), from the
+// contact the cycles stopped in.
 #pragma once
 
 #include <cstdint>
@@ -49,5 +50,10 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r);
 // The spring at every node, as a share of the slabs' largest condensed stiffness, that holds a free
 // motion of a slab.
 inline constexpr double kRestingSpringShare = 1e-9;
+
+// The resting spring, as a share of the slabs' largest condensed stiffness, of the problems whose
+// springs are anchored in turn at the deflections of the one before (contact_problem.h): stiff enough
+// to keep each problem well conditioned, soft enough that the sequence ends in a few tens of problems.
+inline constexpr double kAnchoredSpringShare = 1e-3;
 
 }  // namespace pave::slab

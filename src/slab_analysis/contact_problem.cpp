@@ -1,5 +1,8 @@
 #include "slab_analysis/contact_problem.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pave::slab {
 
 namespace {
@@ -65,6 +68,38 @@ std::vector<double> ContactDeflections(const std::vector<double>& c, const std::
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) w[i] += c[i * n + j] * force[j];
   return w;
+}
+
+AnchoredContact SolveAnchored(const std::vector<double>& c, const std::vector<double>& flexibility,
+                              const std::vector<double>& loads, const std::vector<double>& gaps,
+                              const std::vector<ContactDowel>& dowels, double rest, std::vector<char> start,
+                              int rounds) {
+  const std::size_t n = loads.size();
+  AnchoredContact a;
+  a.w.assign(n, 0.0);
+  a.solved.basic = std::move(start);
+  std::vector<double> anchored(n), cf(n);
+  for (a.rounds = 1; a.rounds <= rounds; ++a.rounds) {
+    for (std::size_t i = 0; i < n; ++i) anchored[i] = loads[i] + rest * a.w[i];
+    for (std::size_t i = 0; i < n; ++i) {
+      double v = 0;
+      for (std::size_t j = 0; j < n; ++j) v += c[i * n + j] * anchored[j];
+      cf[i] = v;
+    }
+    const ContactProblem problem = FormContactProblem(c, flexibility, cf, gaps, dowels);
+    a.solved = SolveComplementarity(problem.m, problem.q, a.solved.basic);
+    if (!a.solved.solved) return a;
+    const std::vector<double> w = ContactDeflections(c, cf, dowels, a.solved.z);
+    double moved = 0, largest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      moved = std::max(moved, std::fabs(w[i] - a.w[i]));
+      largest = std::max(largest, std::fabs(w[i]));
+    }
+    a.w = w;
+    if (moved <= kAnchoredStill * largest) return a;
+  }
+  a.solved.solved = false;
+  return a;
 }
 
 }  // namespace pave::slab

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "slab_analysis/complementarity.h"
+
 namespace pave::slab {
 
 struct ContactDowel {
@@ -34,5 +36,28 @@ ContactProblem FormContactProblem(const std::vector<double>& c, const std::vecto
 // The deflections w of an answer z of the problem.
 std::vector<double> ContactDeflections(const std::vector<double>& c, const std::vector<double>& cf,
                                        const std::vector<ContactDowel>& dowels, const std::vector<double>& z);
+
+// The answer of the problem whose compliance `c` holds the slabs' free motions by a spring `rest` at
+// every node (c = (S + rest I)^-1, S the slabs' own stiffness), `loads` the loads condensed on the
+// vertical deflections. Solved as a sequence of problems, each with the springs anchored at the
+// deflections of the one before, from the undeflected slabs and the basis `start`: the springs carry
+// ever less, and where the deflections no longer move they carry nothing, and the answer is that of
+// the slabs alone. A spring of a fair share of the slabs' stiffness keeps each problem well
+// conditioned, so that its shift decides nothing, not even the split of the force of a point shared by
+// the nodes of several slabs, which only the joints' springs resist; a slab that nothing holds stays
+// where the first problem rests it. No answer (not solved) where a problem of the sequence is not
+// solved or the deflections still move after `rounds` problems.
+// The share of the largest deflection by which the deflections may still move at the end.
+inline constexpr double kAnchoredStill = 1e-12;
+
+struct AnchoredContact {
+  Complementarity solved;
+  std::vector<double> w;  // the deflections
+  int rounds = 0;
+};
+AnchoredContact SolveAnchored(const std::vector<double>& c, const std::vector<double>& flexibility,
+                              const std::vector<double>& loads, const std::vector<double>& gaps,
+                              const std::vector<ContactDowel>& dowels, double rest, std::vector<char> start,
+                              int rounds = 500);
 
 }  // namespace pave::slab

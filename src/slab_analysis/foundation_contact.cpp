@@ -681,6 +681,8 @@ void SolCon(SlabRun& r) {
     for (std::size_t i = 1; i < chances.trial.size(); ++i) trialPulls = trialPulls || (chances.trial[i] && pulls[i]);
     if (!trialPulls && ContactFlags(r) == before) SettlePins(r);
     const bool undone = TrialUndone(r, pulls);
+    // The contact the step's solution stands for: after an undone trial, the settled contact.
+    const std::vector<std::int16_t> solvedWith = undone ? ContactFlags(r) : before;
     if (undone) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are
       // tried again.
@@ -693,12 +695,12 @@ void SolCon(SlabRun& r) {
     }
     // Printed once the step is judged: an undone trial's cycle shows the settled contact's.
     printSump();
-    if (changed && !undone && LastCycle(r)) {
-      // The last cycle allowed, and the contact still changes: the contact it was solved with stands
-      // where it meets every condition; else it is finished as the answer of its complementarity
-      // problem.
+    if (changed && LastCycle(r)) {
+      // The last cycle allowed, and the contact still changes: the contact it was solved with (the
+      // settled one, where a trial was undone) stands where it meets every condition; else it is
+      // finished as the answer of its complementarity problem.
       const std::vector<std::int16_t> next = ContactFlags(r);
-      for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+      for (int n = 1; n <= nnode; ++n) s.NCON(n) = solvedWith[static_cast<std::size_t>(n)];
       if (MeetsConditions(s)) {
         changed = false;
       } else if (bool held = false; !Finish(r, held)) {

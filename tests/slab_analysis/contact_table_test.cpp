@@ -178,6 +178,28 @@ Problem FromTheSweep(int id) {
   return {"Sweep" + std::to_string(id), Neighbour(id, description)};
 }
 
+// The wheel on slab 1's corner at its joints, the point it shares with the nodes of the slabs beyond.
+Problem AtTheSharedCorner(Problem p) {
+  p.name += "WheelAtTheSharedCorner";
+  const double x = p.layout.xs.back(), y = p.layout.ys.back();
+  p.layout.wheelAt = {{0, 0, x - 10, x, p.layout.rows == 2 ? y - 10 : 0, p.layout.rows == 2 ? y : 10}};
+  return p;
+}
+
+// A weightless pair of 5 x 8 nodes (240 x 180 in.), 12 in. thick, on a stiff solid (100,000 psi, .45),
+// few contact cycles: slab 2 hangs on the joint's springs and rests on its points shared with slab 1.
+Problem OnAStiffSolidHanging(Problem p) {
+  p.name += "5x8OnAStiffSolid";
+  p.layout.xs = SlabLayout::Even(5, 240);
+  p.layout.ys = SlabLayout::Even(8, 180);
+  p.layout.thick = 12;
+  p.layout.yms = 1e5;
+  p.layout.prs = .45;
+  p.layout.ncycle = 8;
+  p.layout.wheelAt = {{0, 0, 230, 240, 170, 180}};
+  return p;
+}
+
 std::vector<Problem> Problems() {
   return {
       Make(2, 1, Joint::kDoweled, Foundation::kSolid, false, false),
@@ -228,6 +250,14 @@ std::vector<Problem> Problems() {
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),
       RowOnASoftLiquid(Make(3, 1, Joint::kSpring, Foundation::kLiquid, true, false)),
+      // Nodes of two or four slabs over the loaded point: where they are in contact, they lie on the
+      // point's one surface.
+      OnAStiffSolidHanging(Make(2, 1, Joint::kSpring, Foundation::kSolid, false, false)),
+      AtTheSharedCorner(Make(2, 2, Joint::kDoweled, Foundation::kSolid, false, true)),
+      AtTheSharedCorner(Make(2, 2, Joint::kDoweled, Foundation::kSolid, false, false)),
+      AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, true)),
+      AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, false)),
+      AtTheSharedCorner(Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, true)),
   };
 }
 
@@ -367,7 +397,13 @@ const Answer& Reference(const Problem& p) {
 // Cases that do not meet the table yet, and how they fail in the six runs of each (two builds, three
 // numberings).
 const std::map<std::string, std::string>& KnownOpen() {
-  static const std::map<std::string, std::string> open = {};
+  static const std::map<std::string, std::string> open = {
+      {"PairAggregateSolidWeightless5x8OnAStiffSolid_Slab2JointOut",
+       "ends at another contact that meets every condition as the cycles judge it (SMAX -7.610, shear 37.1 against "
+       "8.272 and 141.0): the cycles share a point's stiffness among its nodes in contact, which lets their deflections "
+       "part (nodes 39 and 47 by 0.00029 in.; in the answer from full contact, nodes 40 and 48 by 0.0019 in.), where the "
+       "contact problem ties them to the point's one surface; neither answer is the problem's"},
+  };
   return open;
 }
 
@@ -385,6 +421,19 @@ void Judge(const Answer& a, const Answer& ref, const std::string& what, std::vec
 }
 
 class ContactTable : public ::testing::TestWithParam<TableCase> {};
+
+// A trial taken back in the last contact cycle allowed (slab 2's joint nodes out at first, a node of
+// its shared points back on trial, pulling): the settled contact it went back to meets every condition
+// and stands, where the load group ended unsettled.
+TEST(ContactLastCycle, ATrialUndoneThereLeavesTheSettledContact) {
+  const Problem p = OnAStiffSolidHanging(Make(2, 1, Joint::kSpring, Foundation::kSolid, false, false));
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    const Answer a = RunOnce(p.layout, p.layout.JointNodes(1, 0), variant);
+    std::string all;
+    for (const std::string& f : a.faults) all += "\n  " + f;
+    EXPECT_TRUE(a.ok && a.faults.empty()) << (variant.large ? "large" : "BRUNTOLA") << ":" << all;
+  }
+}
 
 TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
   const TableCase& c = GetParam();

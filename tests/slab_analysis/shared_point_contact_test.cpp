@@ -15,7 +15,9 @@
 
 #include "slab_run_support.h"
 #include "support/jointed_slabs.h"
+#include "slab_analysis/contact_finish.h"
 #include "support/shared_point_reference.h"
+#include "support/tied_point_sets.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -354,6 +356,43 @@ TEST(SharedPointReferenceTest, WeightedPairLiftingOffIsTheIndependentSolutionAtE
           EXPECT_NEAR(F[k], d == 0 ? ref.dof[k] : -ref.dof[k], 0.001 * largest[d]) << what << ": node " << n << ", dof " << d + 1;
         }
       }
+    }
+  }
+}
+
+// The contact problem the finish forms from a run's own system, at the end of the weighted pair's
+// contact (60,000 lb at the middle of the joint; both nodes of the joint's end points in contact, where
+// the slabs split the point's force 973 to 2547 lb): its reactions, node by node, are the tied points'
+// solution of the same contact, within what the programs' plates and the model's differ by.
+TEST(SharedPointReferenceTest, TheFinishsProblemOfARunIsTheTiedPointsSolution) {
+  PairOnALine pair;
+  pair.force = 60000;
+  pair.weight = true;
+  pave::testing::SharedPointPair model;
+  model.xs = model.ys = {0, 30, 60, 90, 120};
+  model.forces = {{pair.loaded, pair.force}};
+  model.weight = 150.0 / 1728 * model.thick;
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    SlabExtensions ext = DefaultSlabExtensions();
+    const SlabExtensions::Step contact = ext.SolCon;
+    ComplementaryAnswer answer;
+    ext.SolCon = [contact, &answer](SlabRun& r) {
+      contact(r);
+      if (r.s.CHG == 0 && r.s.ITFLAG == 0) answer = ComplementaryContact(r);
+    };
+    const RunResult run = RunText(pair.Text({}, ".001"), "WEIGHTED", variant, "CASE.DAT", ext);
+    ASSERT_EQ(run.end, RunEnd::Normal) << run.report;
+    ASSERT_EQ(answer.flags.size(), 51u);
+    std::vector<char> in(51, 0);
+    for (int n = 1; n <= 50; ++n) in[static_cast<std::size_t>(n)] = answer.flags[static_cast<std::size_t>(n)] == 0;
+    std::vector<double> stiffness, loads;
+    pave::testing::TiedPairSystem(model, stiffness, loads);
+    const pave::testing::shared_point_detail::PointFlexibility flex(model);
+    const pave::testing::TiedPointAnswer own = pave::testing::tied_point_detail::SolveTied(model, stiffness, loads, flex, in);
+    ASSERT_FALSE(own.contact.empty());
+    for (int n = 1; n <= 50; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      EXPECT_NEAR(answer.reactions[i], own.reaction[i], 1e-4 * pair.force) << (variant.large ? "large" : "BRUNTOLA") << ": node " << n;
     }
   }
 }

@@ -150,13 +150,14 @@ inline double CornerTerm(double a, double b, double E, double nu) {
 
 }  // namespace shared_point_detail
 
-// The answer for the contact given by `contact` (index 1..), or, with `settle`, the contact the rules
-// settle in from that start.
-inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vector<char> contact, bool settle) {
-  using namespace shared_point_detail;
+namespace shared_point_detail {
+
+// The plates' stiffness over every degree of freedom (column by column) and each node's area.
+inline void PlateStiffness(const SharedPointPair& m, std::vector<double>& plate, std::vector<double>& area) {
   const int nn = m.Nodes(), nx = m.nx(), ny = m.ny();
   const auto N = static_cast<std::size_t>(3 * nn);
-  std::vector<double> plate(N * N, 0), area(static_cast<std::size_t>(nn) + 1, 0);
+  plate.assign(N * N, 0);
+  area.assign(static_cast<std::size_t>(nn) + 1, 0);
   const double D = m.E * m.thick * m.thick * m.thick / (12 * (1 - m.nu * m.nu));
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i + 1 < nx; ++i)
@@ -173,40 +174,82 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
                 plate[static_cast<std::size_t>(3 * (corner[ci] - 1) + di) + N * static_cast<std::size_t>(3 * (corner[cj] - 1) + dj)] +=
                     K[static_cast<std::size_t>(3 * ci + di + 12 * (3 * cj + dj))];
       }
-  // Joint springs on the deflections of facing nodes, each over its share of the joint's length.
-  struct Pair {
-    std::size_t p, q;  // the pair's vertical degrees of freedom
-    double k;
-  };
-  std::vector<Pair> pairs;
+}
+
+// A pair of facing nodes across the joint: their vertical degrees of freedom and the spring over the
+// pair's share of the joint's length.
+struct JointPair {
+  std::size_t p, q;
+  double k;
+};
+
+inline std::vector<JointPair> JointPairs(const SharedPointPair& m) {
+  const int nx = m.nx(), ny = m.ny();
+  std::vector<JointPair> pairs;
   for (int j = 0; j < ny; ++j) {
     const double lo = j == 0 ? 0 : m.ys[static_cast<std::size_t>(j - 1)], hi = j + 1 == ny ? m.ys.back() : m.ys[static_cast<std::size_t>(j + 1)];
     pairs.push_back({static_cast<std::size_t>(3 * (m.Node(0, nx - 1, j) - 1)), static_cast<std::size_t>(3 * (m.Node(1, 0, j) - 1)),
                      m.spring * (hi - lo) / 2});
   }
+  return pairs;
+}
+
+// The loads on the vertical degrees of freedom: the forces and the weight over each node's area.
+inline std::vector<double> PairLoads(const SharedPointPair& m, const std::vector<double>& area) {
+  std::vector<double> f(static_cast<std::size_t>(3 * m.Nodes()), 0);
+  for (const auto& [n, force] : m.forces) f[static_cast<std::size_t>(3 * (n - 1))] += force;
+  for (int n = 1; n <= m.Nodes(); ++n) f[static_cast<std::size_t>(3 * (n - 1))] += m.weight * area[static_cast<std::size_t>(n)];
+  return f;
+}
+
+// The flexibility of the half-space between the points of nodes a and b: the point load between two
+// points, a node's own term averaged over its elements, the mean of a pair's own terms at a point
+// where two nodes lie.
+class PointFlexibility {
+ public:
+  explicit PointFlexibility(const SharedPointPair& m) : m_(m), fd_(static_cast<std::size_t>(m.Nodes()) + 1, 0) {
+    const int nx = m.nx(), ny = m.ny();
+    for (int n = 1; n <= m.Nodes(); ++n) {
+      const int k = (n - 1) % (nx * ny), i = k / ny, j = k % ny;
+      for (int di = -1; di <= 0; ++di)
+        for (int dj = -1; dj <= 0; ++dj) {
+          const int ei = i + di, ej = j + dj;
+          if (ei < 0 || ej < 0 || ei + 1 >= nx || ej + 1 >= ny) continue;
+          fd_[static_cast<std::size_t>(n)] += CornerTerm((m.xs[static_cast<std::size_t>(ei + 1)] - m.xs[static_cast<std::size_t>(ei)]) / 2,
+                                                         (m.ys[static_cast<std::size_t>(ej + 1)] - m.ys[static_cast<std::size_t>(ej)]) / 2, m.soilE, m.soilNu);
+        }
+      const bool corner = (i == 0 || i == nx - 1) && (j == 0 || j == ny - 1), edge = i == 0 || i == nx - 1 || j == 0 || j == ny - 1;
+      fd_[static_cast<std::size_t>(n)] *= corner ? 4 : edge ? 2 : 1;
+    }
+  }
+  double operator()(int a, int b) const {
+    if (m_.subgrade > 0) return 0.0;
+    const int p = m_.Point(a), q = m_.Point(b);
+    if (p == q) return m_.Other(p) != 0 ? (fd_[static_cast<std::size_t>(p)] + fd_[static_cast<std::size_t>(m_.Other(p))]) / 2 : fd_[static_cast<std::size_t>(p)];
+    return (1 - m_.soilNu * m_.soilNu) / (M_PI * m_.soilE * std::hypot(m_.X(p) - m_.X(q), m_.Y(p) - m_.Y(q)));
+  }
+
+ private:
+  const SharedPointPair& m_;
+  std::vector<double> fd_;
+};
+
+}  // namespace shared_point_detail
+
+// The answer for the contact given by `contact` (index 1..), or, with `settle`, the contact the rules
+// settle in from that start.
+inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vector<char> contact, bool settle) {
+  using namespace shared_point_detail;
+  const int nn = m.Nodes();
+  const auto N = static_cast<std::size_t>(3 * nn);
+  std::vector<double> plate, area;
+  PlateStiffness(m, plate, area);
+  using Pair = JointPair;
+  const std::vector<Pair> pairs = JointPairs(m);
   // Which way each pair bears (+1 the first node below the second by more than the gap, -1 above it,
   // 0 within it); without a gap every pair bears.
   std::vector<int> bearing(pairs.size(), 1);
-  // Flexibility between nodes' points (index by node; a secondary node reads its point's).
-  std::vector<double> fd(static_cast<std::size_t>(nn) + 1, 0);
-  for (int n = 1; n <= nn; ++n) {
-    const int k = (n - 1) % (nx * ny), i = k / ny, j = k % ny;
-    for (int di = -1; di <= 0; ++di)
-      for (int dj = -1; dj <= 0; ++dj) {
-        const int ei = i + di, ej = j + dj;
-        if (ei < 0 || ej < 0 || ei + 1 >= nx || ej + 1 >= ny) continue;
-        fd[static_cast<std::size_t>(n)] += CornerTerm((m.xs[static_cast<std::size_t>(ei + 1)] - m.xs[static_cast<std::size_t>(ei)]) / 2,
-                                                      (m.ys[static_cast<std::size_t>(ej + 1)] - m.ys[static_cast<std::size_t>(ej)]) / 2, m.soilE, m.soilNu);
-      }
-    const bool corner = (i == 0 || i == nx - 1) && (j == 0 || j == ny - 1), edge = i == 0 || i == nx - 1 || j == 0 || j == ny - 1;
-    fd[static_cast<std::size_t>(n)] *= corner ? 4 : edge ? 2 : 1;
-  }
-  auto flex = [&](int a, int b) {
-    if (m.subgrade > 0) return 0.0;
-    const int p = m.Point(a), q = m.Point(b);
-    if (p == q) return m.Other(p) != 0 ? (fd[static_cast<std::size_t>(p)] + fd[static_cast<std::size_t>(m.Other(p))]) / 2 : fd[static_cast<std::size_t>(p)];
-    return (1 - m.soilNu * m.soilNu) / (M_PI * m.soilE * std::hypot(m.X(p) - m.X(q), m.Y(p) - m.Y(q)));
-  };
+  const PointFlexibility flex(m);
 
   auto solve = [&](const std::vector<char>& in) {
     SharedPointAnswer ans;
@@ -240,8 +283,8 @@ inline SharedPointAnswer SolveSharedPointPair(const SharedPointPair& m, std::vec
       for (int b = 1; b <= nn; ++b)
         if (in[static_cast<std::size_t>(a)] && in[static_cast<std::size_t>(b)])
           A[static_cast<std::size_t>(3 * (a - 1)) + N * static_cast<std::size_t>(3 * (b - 1))] += kf(a, b);
-    for (const auto& [n, force] : m.forces) f[static_cast<std::size_t>(3 * (n - 1))] += force;
-    for (int n = 1; n <= nn; ++n) f[static_cast<std::size_t>(3 * (n - 1))] += m.weight * area[static_cast<std::size_t>(n)];
+    const std::vector<double> loads = PairLoads(m, area);
+    for (std::size_t i = 0; i < N; ++i) f[i] += loads[i];
     SolveDense(A, f, N);
     ans.dof = f;
     ans.w.assign(static_cast<std::size_t>(nn) + 1, 0);
