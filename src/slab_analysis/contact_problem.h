@@ -52,7 +52,8 @@ inline constexpr double kAnchoredStill = 1e-12;
 
 struct AnchoredContact {
   Complementarity solved;
-  std::vector<double> w;  // the deflections
+  std::vector<double> w;       // the deflections
+  std::vector<double> anchor;  // the deflections the last problem's springs were anchored at
   int rounds = 0;
 };
 AnchoredContact SolveAnchored(const std::vector<double>& c, const std::vector<double>& flexibility,
