@@ -124,32 +124,21 @@ std::vector<double> RestingCompliance(std::vector<double> stiffness, std::size_t
 // condensed on the vertical deflections, the initial gaps and the dowels with a gap: solved with
 // anchored resting springs (contact_problem.h); where that sequence does not end, solved once with a
 // vanishing resting spring, whose problem the shift of the pivoting may decide along the stiffest
-// directions. Not solved where neither is. `held` gets the force each node's resting spring carries
-// in the answer: no load makes it, so it is what the springs put on a slab that carries nothing.
+// directions. Not solved where neither is.
 Complementarity AnswerOfTheProblem(const std::vector<double>& stiffness, const std::vector<double>& foundation,
                               const std::vector<double>& loads, const std::vector<double>& gaps,
-                              const std::vector<ContactDowel>& dowels, const std::vector<char>& start,
-                              std::vector<double>& held) {
+                              const std::vector<ContactDowel>& dowels, const std::vector<char>& start) {
   const std::size_t n = loads.size();
-  held.assign(n, 0.0);
   double rest = 0;
   std::vector<double> compliance = RestingCompliance(stiffness, n, kAnchoredSpringShare, rest);
   if (!compliance.empty()) {
     AnchoredContact anchored = SolveAnchored(compliance, foundation, loads, gaps, dowels, rest, start);
-    if (anchored.solved.solved) {
-      for (std::size_t i = 0; i < n; ++i) held[i] = rest * std::fabs(anchored.w[i] - anchored.anchor[i]);
-      return std::move(anchored.solved);
-    }
+    if (anchored.solved.solved) return std::move(anchored.solved);
   }
   compliance = RestingCompliance(stiffness, n, kRestingSpringShare, rest);
   if (compliance.empty()) return {};
-  const std::vector<double> cf = Times(compliance, loads);
-  const ContactProblem problem = FormContactProblem(compliance, foundation, cf, gaps, dowels);
-  Complementarity solved = SolveComplementarity(problem.m, problem.q, start);
-  if (!solved.solved) return solved;
-  const std::vector<double> w = ContactDeflections(compliance, cf, dowels, solved.z);
-  for (std::size_t i = 0; i < n; ++i) held[i] = rest * std::fabs(w[i]);
-  return solved;
+  const ContactProblem problem = FormContactProblem(compliance, foundation, Times(compliance, loads), gaps, dowels);
+  return SolveComplementarity(problem.m, problem.q, start);
 }
 
 }  // namespace
@@ -211,8 +200,7 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
       foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
     gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   }
-  std::vector<double> held;
-  const Complementarity solved = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels), held);
+  const Complementarity solved = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels));
   if (!solved.solved) return {};
   ComplementaryAnswer answer;
   answer.flags.assign(n + 1, 0);
@@ -222,12 +210,16 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
     answer.reactions[i + 1] = solved.z[i];
   }
   // What reaches the dowels of a slab that carries nothing though no load makes it: the forces of the
-  // resting springs at its nodes, and the reactions that the answer shares out to its nodes at a point
-  // of several slabs (the foundation does not say which of a point's nodes carries its reaction).
+  // vanishing springs, w = c + F p - g at its nodes, and the reactions that the least answer shares
+  // out to its nodes at a point of several slabs (the foundation does not say which of a point's nodes
+  // carries its reaction).
   std::vector<double> springs(static_cast<std::size_t>(Count(s.NSLAB)) + 1, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     const int node = static_cast<int>(i + 1);
-    springs[static_cast<std::size_t>(SlabOfNode(s, node))] += held[i] + (s.NDTY(node) != 1 ? solved.z[i] : 0.0);
+    double w = gaps[i] - solved.w[i];
+    for (std::size_t j = 0; j < n; ++j) w += foundation[i * n + j] * solved.z[j];
+    springs[static_cast<std::size_t>(SlabOfNode(s, node))] +=
+        kRestingSpringShare * largest * std::fabs(w) + (s.NDTY(node) != 1 ? solved.z[i] : 0.0);
   }
   answer.jointBears.assign(static_cast<std::size_t>(Count(s.NJOINT)) + 1, 0);
   for (std::size_t a = 0; a < dowels.size(); ++a) {

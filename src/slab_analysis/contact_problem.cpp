@@ -95,7 +95,6 @@ AnchoredContact SolveAnchored(const std::vector<double>& c, const std::vector<do
       moved = std::max(moved, std::fabs(w[i] - a.w[i]));
       largest = std::max(largest, std::fabs(w[i]));
     }
-    a.anchor = std::move(a.w);
     a.w = w;
     if (moved <= kAnchoredStill * largest) return a;
   }

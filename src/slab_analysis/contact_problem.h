@@ -52,8 +52,7 @@ inline constexpr double kAnchoredStill = 1e-12;
 
 struct AnchoredContact {
   Complementarity solved;
-  std::vector<double> w;       // the deflections
-  std::vector<double> anchor;  // the deflections the last problem's springs were anchored at
+  std::vector<double> w;  // the deflections
   int rounds = 0;
 };
 AnchoredContact SolveAnchored(const std::vector<double>& c, const std::vector<double>& flexibility,
