@@ -61,10 +61,6 @@ struct SecondChances {
   int finishedAt = 0;          // the cycle whose contact was finished (see contact_finish.h); 0: none
   bool complementary = false;  // the contact was taken from the answer of its complementarity problem
   bool byConditions = false;   // the contact is judged by the conditions of contact alone, a node a cycle
-  // Where the contact was taken from an answer of its complementarity problem that leaves slabs held
-  // by nothing: that answer's joints whose dowels bear (index 0..NJOINT). The cycle solved with it is
-  // the last: those slabs are set at rest and the load group ends.
-  std::vector<char> restingBears;
   int flips = 0;               // nodes changed so
   bool exhausted = false;      // every node has had its change so, and a condition is still broken
   std::vector<SolvedContact> solved;

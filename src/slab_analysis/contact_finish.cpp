@@ -10,7 +10,6 @@
 #include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/joint_pairs.h"
-#include "slab_analysis/numbering.h"
 #include "slab_analysis/precise_band.h"
 #include "slab_analysis/slab_run.h"
 #include "slab_analysis/solution_check.h"
@@ -209,26 +208,10 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
     answer.flags[i + 1] = solved.basic[i] ? 0 : 1;
     answer.reactions[i + 1] = solved.z[i];
   }
-  // What reaches the dowels of a slab that carries nothing though no load makes it: the forces of the
-  // vanishing springs, w = c + F p - g at its nodes, and the reactions that the least answer shares
-  // out to its nodes at a point of several slabs (the foundation does not say which of a point's nodes
-  // carries its reaction).
-  std::vector<double> springs(static_cast<std::size_t>(Count(s.NSLAB)) + 1, 0.0);
-  for (std::size_t i = 0; i < n; ++i) {
-    const int node = static_cast<int>(i + 1);
-    double w = gaps[i] - solved.w[i];
-    for (std::size_t j = 0; j < n; ++j) w += foundation[i * n + j] * solved.z[j];
-    springs[static_cast<std::size_t>(SlabOfNode(s, node))] +=
-        kRestingSpringShare * largest * std::fabs(w) + (s.NDTY(node) != 1 ? solved.z[i] : 0.0);
-  }
   answer.jointBears.assign(static_cast<std::size_t>(Count(s.NJOINT)) + 1, 0);
-  for (std::size_t a = 0; a < dowels.size(); ++a) {
-    const int J = joints[a];
-    // What reaches the slab that carries nothing bounds it; the lesser of the two sides where both do.
-    const double bySprings = std::min(springs[static_cast<std::size_t>(s.NSJ(1, J))], springs[static_cast<std::size_t>(s.NSJ(2, J))]);
-    if (std::max(solved.z[n + 2 * a], solved.z[n + 2 * a + 1]) >= NilForce(s) + bySprings)
-      answer.jointBears[static_cast<std::size_t>(J)] = 1;
-  }
+  for (std::size_t a = 0; a < dowels.size(); ++a)
+    if (std::max(solved.z[n + 2 * a], solved.z[n + 2 * a + 1]) >= NilForce(s))
+      answer.jointBears[static_cast<std::size_t>(joints[a])] = 1;
   return answer;
 }
 

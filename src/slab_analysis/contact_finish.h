@@ -39,9 +39,7 @@ bool ComplementarityApplies(const SlabRun& r);
 struct ComplementaryAnswer {
   std::vector<std::int16_t> flags;  // the contact flags (index 0..NNODE); empty where there is no answer
   std::vector<double> reactions;    // by node (index 0..NNODE)
-  // By joint (index 0..NJOINT): a dowel of it bears by the nil force or more beyond what the springs
-  // that hold a free motion carry on its two slabs.
-  std::vector<char> jointBears;
+  std::vector<char> jointBears;     // by joint (index 0..NJOINT): a dowel of it bears by the nil force or more
 };
 
 // The answer, started from the flags NCON that the system of the cycle was assembled with and the

@@ -360,30 +360,6 @@ bool LastCycle(SlabRun& r) {
   return c.finishedAt != 0 ? r.s.NCY >= c.finishedAt + kCyclesAfterTheAnswer : r.s.NCY == r.s.NCYCLE;
 }
 
-// Where the answer of the contact's complementarity problem leaves slabs carrying nothing with no dowel
-// of their joints bearing: nothing in the problem places them, and cycles that would go on from the
-// answer carry them along their path. The contact is taken from the answer, those slabs' nodes out of
-// contact (they carry nothing and do not deflect the subgrade), for one last cycle, after which they
-// are set at rest against the surface the other slabs make. Returns whether it was so taken.
-bool TakeTheAnswersRest(SlabRun& r, const ComplementaryAnswer& answer) {
-  SlabState& s = r.s;
-  if (answer.flags.empty()) return false;
-  const std::vector<LooseSlab> loose = SlabsHeldByNothing(s, answer.jointBears);
-  if (loose.empty()) return false;
-  r.log.Line("THE ANSWER OF THE CONTACT'S COMPLEMENTARITY PROBLEM LEAVES A SLAB CARRYING NOTHING, SO THE CONTACT IS "
-             "TAKEN FROM IT FOR ONE LAST CYCLE, IN DOUBLE PRECISION.");
-  r.Display();
-  for (int n = 1; n <= Count(s.NNODE); ++n) {
-    s.NCONP(n) = s.NCON(n);
-    s.NCON(n) = answer.flags[static_cast<std::size_t>(n)];
-  }
-  for (const LooseSlab& l : loose)
-    for (int n = s.INITNP(l.slab); n <= s.LASTNP(l.slab); ++n) s.NCON(n) = 1;
-  ChancesOf(r).restingBears = answer.jointBears;
-  r.check.precise = true;
-  return true;
-}
-
 // Where the cycles end in a contact that breaks a condition (NCON the contact the step was solved
 // with): the first time, the contact is taken from the answer of its complementarity problem, where the
 // problem can be formed and its answer differs, and the cycles go on from it; where that answer is the
@@ -400,7 +376,10 @@ bool Finish(SlabRun& r, bool& held) {
     c.complementary = true;
     const ComplementaryAnswer answer = ComplementaryContact(r);
     const std::vector<std::int16_t>& flags = answer.flags;
-    if (TakeTheAnswersRest(r, answer)) return true;
+    // A slab that the answer leaves carrying nothing, with no dowel of its joints bearing, lies
+    // wherever the gaps let it, and the cycles that would go on from the answer carry it along their
+    // path: nothing in the problem places it.
+    if (!flags.empty()) StopWhereASlabIsHeldByNothing(r, SlabHeldByNothing(s, answer.jointBears));
     if (!flags.empty() && flags != ContactFlags(r)) {
       r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
                  "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
@@ -627,11 +606,8 @@ void SolCon(SlabRun& r) {
 
   s.CHG = 0;
   bool changed = false;
-  // The last cycle, solved with the contact of an answer that leaves slabs held by nothing: it stands,
-  // and its reactions are shown.
-  const bool answered = !ChancesOf(r).restingBears.empty();
   const auto printSump = [&] {
-    if (r.variant.large || s.NSTAGE == 0 || answered) {
+    if (r.variant.large || s.NSTAGE == 0) {
       LineWriter& wr = r.Rep();
       wr.End();
       wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
@@ -639,13 +615,12 @@ void SolCon(SlabRun& r) {
     }
   };
   // A contact judged by the conditions alone.
-  if (answered) printSump();
-  if (s.NCYCLE != 1 && !answered && ChancesOf(r).byConditions) {
+  if (s.NCYCLE != 1 && ChancesOf(r).byConditions) {
     printSump();
     changed = ChangeFirstBroken(r, FirstBrokenContact(s));
     if (changed) s.CHG = 1;
   }
-  if (s.NCYCLE != 1 && !answered && !ChancesOf(r).byConditions) {
+  if (s.NCYCLE != 1 && !ChancesOf(r).byConditions) {
     const std::vector<std::int16_t> before = ContactFlags(r);
     std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
     for (int n = 1; n <= nnode; ++n) {
@@ -747,21 +722,11 @@ void SolCon(SlabRun& r) {
   // The contact settled: where it breaks a condition, it is finished as the answer of its
   // complementarity problem.
   bool held = false;
-  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !answered && !ChancesOf(r).byConditions && !MeetsConditions(s) &&
-      Finish(r, held))
+  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) && Finish(r, held))
     s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
-  // Settled with a slab held by nothing: it rests from the answer of the contact's complementarity
-  // problem, whatever the path of the cycles.
-  if (!answered && ComplementarityApplies(r) && !SlabsHeldByNothing(s).empty() && TakeTheAnswersRest(r, ComplementaryContact(r))) {
-    s.CHG = 1;
-    return;
-  }
 
-  if (answered)
-    RestSlabsOfTheAnswer(r, SlabsHeldByNothing(s, ChancesOf(r).restingBears));
-  else
-    RestSlabsHeldByNothing(r);
+  RestSlabsHeldByNothing(r);
   NameSlabsAtRest(r);
   if (s.NDAMA == 0) {
     LineWriter& wr = r.Rep();

@@ -7,7 +7,6 @@
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/slab_run.h"
-#include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
 
@@ -371,15 +370,12 @@ namespace {
 // a moment spring.
 bool JointAlwaysHolds(const SlabState& s, int J) { return s.GDC(J) == 0 || s.SPCON(2, J) != 0; }
 
-// Whether a dowel of joint J bears beyond its gap in the deflections F (equation order) by the nil
-// force or more: one that the solution passes leave a hair beyond its gap carries what the rounding
-// makes, and holds nothing.
+// Whether a dowel of joint J bears beyond its gap in the deflections F (equation order), as the joint
+// table shows it.
 bool DowelsBear(const SlabState& s, int J) {
   for (const NodePair& n : PairsOf(s, J)) {
     const float dw = static_cast<float>(static_cast<double>(s.F(3L * (s.NEWNO(n.p) - 1) + 1)) - s.F(3L * (s.NEWNO(n.q) - 1) + 1));
-    if (!DowelBears(dw, s.GDC(J))) continue;
-    const double spring = static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + n.K);
-    if (spring * (std::fabs(static_cast<double>(dw)) - s.GDC(J)) >= NilForce(s)) return true;
+    if (DowelBears(dw, s.GDC(J))) return true;
   }
   return false;
 }
@@ -441,12 +437,9 @@ LooseSlab SlabHeldByNothing(const SlabState& s) {
   return loose.empty() ? LooseSlab{} : loose.front();
 }
 
-std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
-  return LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
-}
-
 LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
-  const std::vector<LooseSlab> loose = SlabsHeldByNothing(s, bears);
+  const std::vector<LooseSlab> loose =
+      LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
   return loose.empty() ? LooseSlab{} : loose.front();
 }
 

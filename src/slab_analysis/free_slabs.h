@@ -64,9 +64,7 @@ struct LooseSlab {
 std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s);
 // The first of them.
 LooseSlab SlabHeldByNothing(const SlabState& s);
-// Every such slab of an answer whose dowels of joints with a gap bear where `bears` (index 0..NJOINT)
-// says, and the first of them.
-std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s, const std::vector<char>& bears);
+// The first in an answer whose dowels of joints with a gap bear where `bears` (index 0..NJOINT) says.
 LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears);
 
 // A slab that the nodes in contact on a foundation that bears under them, the joints and the axes of

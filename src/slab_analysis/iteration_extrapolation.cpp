@@ -67,7 +67,7 @@ ComparedChange CompareSolution(SlabRun& r) {
   before.resize(static_cast<std::size_t>(neq) + 1, 0.0);
   double change = 0, scale = 0;
   // The nodes of slabs held by nothing drift along their free motions, and are set at rest anew.
-  const std::vector<char> resting = NodesOfSlabsHeldByNothing(r);
+  const std::vector<char> resting = NodesOfSlabsHeldByNothing(s);
   std::vector<char> passed(static_cast<std::size_t>(neq) + 1, 0);
   for (int n = 1; n <= Count(s.NNODE); ++n)
     if (resting[static_cast<std::size_t>(n)]) passed[static_cast<std::size_t>(3L * (s.NEWNO(n) - 1) + 1)] = 1;

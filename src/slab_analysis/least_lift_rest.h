@@ -10,8 +10,6 @@
 
 #include <vector>
 
-#include "slab_analysis/free_slabs.h"
-
 namespace pave::slab {
 
 class SlabRun;
@@ -40,30 +38,21 @@ struct RestingProblem {
 };
 
 // The planes (a, b, c of each slab, in the nodes' coordinates), or none where the nodes of a slab lie
-// on one line (no plane is fixed by them) or no plane meets the conditions. Solved exactly by the dual
-// method of active sets (a condition taken in at a time, the others let go as their multipliers ask).
+// on one line (no plane is fixed by them) or no plane meets the conditions. Solved exactly as the
+// complementarity problem of its conditions' multipliers (complementarity.h).
 std::vector<double> LeastLiftPlanes(const RestingProblem& p);
 
 // By node (index 0..NNODE): whether it lies on a slab held by nothing in the solution F (equation
-// order), or, in the last cycle of a contact taken from an answer that leaves slabs free, on one of
-// those. Such a slab drifts along its free motions as the passes go, and the rest sets it anew: its
+// order). Such a slab drifts along its free motions as the passes go, and the rest sets it anew: its
 // drift is no part of the iteration's convergence.
-std::vector<char> NodesOfSlabsHeldByNothing(const SlabRun& r);
+std::vector<char> NodesOfSlabsHeldByNothing(const SlabState& s);
 
 // At the settled end of a load group (NCON, F and, on a solid or layers, SUBR and SUBD as the contact
 // step left them): every slab held by nothing is put at rest where its nodes lift least, its nodes at
 // nil reaction, in contact where they touch, and the report says that its position is not fixed by
 // its loads. The run stops, naming the slab (solution_check.h), where it cannot be so rested: slabs
 // held by nothing tied to each other by joints that hold, nodes of a slab on one line, no plane within
-// the conditions, or an iteration that ended short of its limit. On a solid or layers, where the
-// cycles carry such a slab along their path, it rests only from the contact's answer (below): a slab
-// held by nothing found otherwise stops the run.
+// the conditions, or an iteration that ended short of its limit.
 void RestSlabsHeldByNothing(SlabRun& r);
-
-// On a solid or layers, the slabs `loose` that the answer of the contact's complementarity problem
-// leaves held by nothing, once the loaded slabs are solved with that answer's contact and these
-// slabs' nodes out of contact: SUBD is the surface the other slabs' reactions make, which these slabs,
-// carrying nothing, do not change; they are put at rest against it as above.
-void RestSlabsOfTheAnswer(SlabRun& r, const std::vector<LooseSlab>& loose);
 
 }  // namespace pave::slab

@@ -27,7 +27,7 @@ float DowelGapChange(const SlabRun& r) {
   const SlabState& s = r.s;
   const std::vector<double>& before = r.check.compared;
   double change = 0;
-  const std::vector<char> resting = NodesOfSlabsHeldByNothing(r);
+  const std::vector<char> resting = NodesOfSlabsHeldByNothing(s);
   for (int J = 1; J <= Count(s.NJOINT) && s.NSLAB != 1; ++J) {
     if (s.GDC(J) == 0) continue;
     for (const NodePair& n : PairsOf(s, J)) {

@@ -261,28 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
                  11, " (12) NUDL"}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
-// Without weight (NWT 0, or GAMA 0), and with dowels whose gap the wheels on slab 1 never close, slab 2
-// carries nothing and nothing holds it: it is shown at rest where its nodes lift least against the
-// subgrade that slab 1 deflects, and the report says that its loads do not fix it.
-TEST(SlabNothingHolds, RestsWhereItsNodesLiftLeast) {
-  const std::vector<std::pair<int, std::string>> weightless = {
-      {7, Record(6, " 1  49  0  0  0  0  0  0  0  30  0  0  0  0  0  0  1  2  2")},
-      {7, Record(6, " 1  49  0  0  0  0  0  0  1  30  0  0  0  0  0  0  1  2  2")}};
-  for (const auto& [line, text] : weightless) {
-    std::string data = ReplacedLine(ExampleText("SLA3"), 23, Record(35, " 0   0   1500000   1   12   .25   .1   0"));
-    if (text.find(" 1  30 ") != std::string::npos) data = ReplacedLine(data, 8, Record(7, " 0   0   0   650   0   .000005  .001  1"));
-    data = ReplacedLine(data, line, text);
-    for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
-      SCOPED_TRACE(std::string(variant.large ? "large" : "BRUNTOLA") + (text.find(" 1  30 ") != std::string::npos ? ", GAMA 0" : ", NWT 0"));
-      const SlabRunResult run = RunSlab("REST", data, variant);
-      ASSERT_EQ(run.end, RunEnd::Normal) << (run.messages.empty() ? std::string() : run.messages.front());
-      EXPECT_NE(run.report.find("THE LOADS DO NOT FIX THE POSITION OF SLAB NO. 2: IT CARRIES NO LOAD AND THE DOWELS OF ITS "
-                                "JOINTS DO NOT BEAR WITHIN THEIR GAP, SO IT IS SHOWN AT REST WHERE ITS NODES LIFT LEAST"),
-                std::string::npos);
-    }
-  }
-}
-
 // The edges of the arithmetic: where the solution cannot resolve a value, or a value leaves the range
 // of single precision, both builds stop naming the values that make it so.
 INSTANTIATE_TEST_SUITE_P(
@@ -733,7 +711,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 10) IS 150 PCF, AGAINST THE STIFFNESS OF THE SLAB (THE YOUNG'S "
                  "MODULUS (YM) OF SLAB LAYER 1 (LINE 16) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 16) IS 10 IN.) AND "
                  "OF ITS FOUNDATION (THE YOUNG MODULI (E) OF THE FOUNDATION LAYERS (LINE 24) FROM 20000 PSI).",
-                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")}),
+                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")},
+        // Without weight, and with dowels whose gap the wheels on slab 1 never close, nothing holds slab 2.
+        StopCase{"SlabThatNothingHolds", "SLA3", 7,
+                 Record(6, " 1  49  0  0  0  0  0  0  0  30  0  0  0  0  0  0  1  2  2"),
+                 "SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1 (ITS WEIGHT IS NOT COUNTED, NWT = 0) AND THE "
+                 "DOWELS OF JOINT NO. 1 DO NOT BEAR WITHIN THE GAP BETWEEN DOWEL AND CONCRETE (GDC) (LINE 23) OF 0.10000 "
+                 "IN.: NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
+                 "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, SO "
+                 "COMPUTATION STOPS.",
+                 23, Record(35, " 0   0   1500000   1   12   .25   .1   0")},
+        StopCase{"SlabOfNoUnitWeightThatNothingHolds", "SLA3", 7,
+                 Record(6, " 1  49  0  0  0  0  0  0  1  30  0  0  0  0  0  0  1  2  2"),
+                 "SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1 (ITS UNIT WEIGHT GAMA IS 0) AND THE "
+                 "DOWELS OF JOINT NO. 1 DO NOT BEAR WITHIN THE GAP BETWEEN DOWEL AND CONCRETE (GDC) (LINE 23) OF 0.10000 "
+                 "IN.: NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
+                 "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, SO "
+                 "COMPUTATION STOPS.",
+                 23, Record(35, " 0   0   1500000   1   12   .25   .1   0"),
+                 {{8, Record(7, " 0   0   0   650   0   .000005  .001  1")}}}
+),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // A moment so large that the reactions of the vertical forces beside it are lost: both builds stop,
@@ -857,15 +854,6 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"The problem needs more storage than the work array of ",
        "a data error of the smaller build's work array, not a stop of the input"},
       {" values holds.", "the same data error"},
-      {" CARRIES NO LOAD IN ",
-       "a slab that carries nothing and that nothing holds is now put at rest; the run stops so only where it cannot "
-       "be (slabs tied by joints that hold, as the three weightless slabs on a liquid of the slab tests), which no "
-       "change of an example reaches"},
-      {" (ITS WEIGHT IS NOT COUNTED, NWT = 0)", "the same stop"},
-      {" (ITS UNIT WEIGHT GAMA IS 0)", "the same stop"},
-      {" AND THE DOWELS OF JOINT NO.", "the same stop"},
-      {": NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES ", "the same stop"},
-      {"TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, ", "the same stop"},
       // Notes of the progress text and the report that begin as a stop does; the run goes on after each.
       {"THE SINGLE-PRECISION SOLUTION DOES NOT BALANCE THE LOADS, SO THE EQUATIONS ARE SOLVED IN DOUBLE PRECISION.",
        "a note: the equations are solved again"},
@@ -886,8 +874,6 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a note: the contact step is judged again in double precision"},
       {"THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER ",
        "a note: the contact is finished from the answer of its complementarity problem"},
-      {"THE ANSWER OF THE CONTACT'S COMPLEMENTARITY PROBLEM LEAVES A SLAB CARRYING NOTHING, SO THE CONTACT IS ",
-       "a note: the contact is taken from that answer for a last cycle, and the slabs it leaves free rest"},
       {"THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED A NODE A CYCLE BY ",
        "a note: the contact is finished by the conditions alone"},
       {"THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO IT IS CHANGED BY ",

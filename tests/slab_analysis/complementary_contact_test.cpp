@@ -9,7 +9,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 #include "slab_run_support.h"
 #include "weightless_outcome.h"
 #include "common/number_format.h"
-#include "support/least_lift_reference.h"
 #include "support/jointed_slabs.h"
 #include "support/slab_layout.h"
 
@@ -153,61 +151,7 @@ SlabExtensions WatchingTheLastStep(LastStep& last, int nodes) {
 // 25 (180, 144): moments about x = 180 and about y = 144.
 const std::map<int, double> kOnThreePoints = {{20, 9000.0 * 5 / 45}, {24, 9000.0 * 5 / 36}, {25, 9000.0 * (1 - 5.0 / 45 - 5.0 / 36)}};
 
-// The rest of slabs 2 to 4 worked anew from the report: each a plane (a + b x + c y, x and y over the
-// slab's sizes) of least squared lift against the subgrade (SUBD) that slab 1 deflects, every lift >= 0
-// and every dowel within its gap of .005 in. (slab 1's nodes where the report shows them).
-std::map<int, double> RestOfTheCorner(const std::map<int, double>& w, const std::map<int, double>& subd) {
-  pave::testing::LeastLiftModel m;
-  m.terms = 9;
-  auto terms = [](int n) {  // node n of slabs 2 to 4 (26..100)
-    std::vector<double> r(9, 0.0);
-    const int slab = (n - 26) / 25, local = (n - 1) % 25;
-    const auto o = static_cast<std::size_t>(3 * slab);
-    r[o] = 1, r[o + 1] = (local / 5) / 4.0, r[o + 2] = (local % 5) / 4.0;
-    return r;
-  };
-  for (int n = 26; n <= 100; ++n) {
-    m.rows.push_back(terms(n));
-    m.targets.push_back(subd.at(n));
-    m.limits.push_back(terms(n));
-    m.bounds.push_back(subd.at(n));
-  }
-  // The pairs of joints 1 (slab 1's top, slab 2's bottom), 4 (slab 1's right, slab 3's left), 2 (slab 2's
-  // right, slab 4's left) and 3 (slab 3's top, slab 4's bottom).
-  std::vector<std::pair<int, int>> pairs;
-  for (int k = 0; k < 5; ++k) {
-    pairs.push_back({5 * k + 5, 25 + 5 * k + 1});
-    pairs.push_back({20 + k + 1, 50 + k + 1});
-    pairs.push_back({45 + k + 1, 75 + k + 1});
-    pairs.push_back({50 + 5 * k + 5, 75 + 5 * k + 1});
-  }
-  for (const auto& [p, q] : pairs)
-    for (const double sign : {1.0, -1.0}) {
-      std::vector<double> r = terms(q);
-      for (double& v : r) v *= -sign;
-      double bound = .005;
-      if (p <= 25) {
-        bound -= sign * w.at(p);
-      } else {
-        const std::vector<double> other = terms(p);
-        for (std::size_t i = 0; i < 9; ++i) r[i] += sign * other[i];
-      }
-      m.limits.push_back(r);
-      m.bounds.push_back(bound);
-    }
-  const std::vector<double> u = pave::testing::LeastLiftByDualAscent(m);
-  std::map<int, double> rest;
-  for (int n = 26; n <= 100 && !u.empty(); ++n) {
-    const std::vector<double> r = terms(n);
-    for (std::size_t i = 0; i < 9; ++i) rest[n] += r[i] * u[i];
-  }
-  return rest;
-}
-
-// Slab 1 carries the wheel alone, on three nodes, and slabs 2 to 4 carry nothing with their dowels
-// free within their gap: the run ends with them at rest where their nodes lift least, from every first
-// guess, in both programs, the report saying that their loads do not fix them.
-TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerRestTheSlabsThatCarryNothing) {
+TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerStopOnTheSlabsThatCarryNothing) {
   const std::vector<std::vector<int>> starts = {
       {}, {21, 22, 23, 24, 25}, {26, 31, 36, 41, 46}, {1, 5, 21, 25}, {76, 77, 78, 79, 80, 81, 86, 91, 96, 100}};
   for (const SlabVariant& variant : {kBruntola, kLarge})
@@ -223,24 +167,10 @@ TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerRestTheSlabsThatCarryNo
             << what << ": node " << n;
       }
       EXPECT_EQ(answer.jointBears, std::vector<char>(5, 0)) << what;
-      ASSERT_EQ(run.end, RunEnd::Normal) << what << ": " << run.host.messages.front();
-      for (const int k : {2, 3, 4})
-        EXPECT_NE(run.report.find("THE LOADS DO NOT FIX THE POSITION OF SLAB NO. " + std::to_string(k) +
-                                  ": IT CARRIES NO LOAD AND THE DOWELS OF ITS JOINTS DO NOT BEAR WITHIN THEIR GAP, SO IT "
-                                  "IS SHOWN AT REST WHERE ITS NODES LIFT LEAST"),
-                  std::string::npos)
-            << what << ": slab " << k;
-      const std::map<int, double> sump = NodeTable(run.report, "SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:");
-      for (const auto& [n, p] : kOnThreePoints) EXPECT_NEAR(sump.at(n), p, 0.15) << what << ": node " << n;
-      const std::map<int, double> w = NodeTable(run.report, "DEFLECTIONS OF SLABS (F) ARE:");
-      const std::map<int, double> subd = NodeTable(run.report, "DEFLECTIONS OF SUBGRADE (SUBD) ARE:");
-      ASSERT_EQ(w.size(), 100u) << what;
-      ASSERT_EQ(subd.size(), 100u) << what;
-      const std::map<int, double> rest = RestOfTheCorner(w, subd);
-      ASSERT_EQ(rest.size(), 75u) << what;
-      // The tables' rounding, 5E-6 on each of the deflections the rest is worked from, grows as a plane
-      // reaches across its slab from the nodes that fix it: a few 1E-5 at the far corner of slab 4.
-      for (const auto& [n, v] : rest) EXPECT_NEAR(w.at(n), v, 6e-5) << what << ": node " << n;
+      EXPECT_EQ(run.end, RunEnd::InputStop) << what;
+      ASSERT_FALSE(run.host.messages.empty()) << what;
+      EXPECT_EQ(run.host.messages.front().rfind("SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
+          << what << ": " << run.host.messages.front();
     }
 }
 

@@ -111,10 +111,6 @@ TEST_P(LeastLiftRestTest, PlanesAreTheOptimumOfEverySet) {
   ASSERT_EQ(planes.size(), reference.size());
   // The program keeps the dowels a hair short of their gap: a few 1E-8 of the deflections.
   for (std::size_t i = 0; i < planes.size(); ++i) EXPECT_NEAR(planes[i], reference[i], 1e-7) << "term " << i;
-  // The dual ascent that the whole runs' rests are checked by reaches the same optimum.
-  const std::vector<double> ascent = testing::LeastLiftByDualAscent(ModelOf(p));
-  ASSERT_EQ(ascent.size(), reference.size());
-  for (std::size_t i = 0; i < ascent.size(); ++i) EXPECT_NEAR(ascent[i], reference[i], 1e-7) << "term " << i;
   // Its nodes are off the surface, and the dowels within their gap.
   for (const RestingNode& n : p.nodes) {
     const double* u = planes.data() + 3 * n.slab;

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,28 +67,6 @@ double MissOfPlane(const JointedPair& p, const std::map<int, double>& w) {
   return miss;
 }
 
-// The data with the stresses of slab 2's nodes printed (NPRINT and record (18)) in place of slab 1's.
-std::string PrintingSlab2(std::string data, int per) {
-  const std::size_t six = data.find("  (6) NLAYER");
-  const std::size_t start = data.rfind("\n", six) + 1;
-  std::istringstream fields(data.substr(start, six - start));
-  std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
-  f.at(4) = std::to_string(per);
-  std::string line;
-  for (const std::string& v : f) line += " " + v;
-  data.replace(start, six - start, line);
-  std::string nodes;
-  for (int n = per + 1; n <= 2 * per; ++n) nodes += " " + std::to_string(n);
-  const std::string fifteen = "(15) LS XL1 XL2 YL1 YL2 QQ\r\n";
-  return Replace(data, fifteen, fifteen + nodes + "  (18) NP\r\n");
-}
-
-// The pair stacked in y, its joint along x: slab 2 tilts about x.
-JointedPair Stacked(JointedPair p) {
-  p.stacked = true;
-  return p;
-}
-
 class SlabAtRestTest : public ::testing::TestWithParam<RestCase> {};
 
 TEST_P(SlabAtRestTest, EndsNormallyWithTheSlabAtRestWhereItsNodesLiftLeast) {
@@ -98,7 +74,7 @@ TEST_P(SlabAtRestTest, EndsNormallyWithTheSlabAtRestWhereItsNodesLiftLeast) {
   const int per = p.nx * p.ny;
   const double gdc = (p.si ? 2.54 : 1.0) * GetParam().gdc;
   const std::string own = GenNum(static_cast<float>(p.si ? .02 * 2.54 : .02)) + " 0  (35)";
-  const std::string data = PrintingSlab2(Replace(p.Text({}), own, GenNum(static_cast<float>(gdc)) + " 0  (35)"), per);
+  const std::string data = Replace(p.Text({}), own, GenNum(static_cast<float>(gdc)) + " 0  (35)");
   ASSERT_NE(data.find(GenNum(static_cast<float>(gdc)) + " 0  (35)"), std::string::npos);
   std::vector<std::map<int, double>> deflections;
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
@@ -129,15 +105,11 @@ TEST_P(SlabAtRestTest, EndsNormallyWithTheSlabAtRestWhereItsNodesLiftLeast) {
     const double corner = -w.at(per);
     EXPECT_NEAR(-w.at(per + 1), std::max(0.0, corner - gdc), 1.01e-5);
     // Its dowels within their gap, bearing nothing.
-    const std::vector<int> one = p.Slab1Joint(), two = p.Slab2Joint();
-    for (std::size_t k = 0; k < one.size(); ++k)
-      EXPECT_LE(std::fabs(w.at(one[k]) - w.at(two[k])), gdc + 1.01e-5) << "pair " << one[k] << " " << two[k];
+    for (int k = 1; k <= p.ny; ++k) {
+      const int a = per - p.ny + k, b = per + k;
+      EXPECT_LE(std::fabs(w.at(a) - w.at(b)), gdc + 1.01e-5) << "pair " << a << " " << b;
+    }
     for (const auto& [node, shear] : JointShears(run.report, 1)) EXPECT_EQ(shear, 0.0) << "node " << node;
-    // A plane bends nothing: its turns are those of the plane (a turn of the wrong sign bends it).
-    const std::map<int, std::vector<double>> stresses = StressTable(run.report);
-    ASSERT_EQ(stresses.size(), static_cast<std::size_t>(per));
-    for (const auto& [node, v] : stresses)
-      for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(v[i], 0.0, 0.05) << "node " << node << " stress " << i;
     deflections.push_back(w);
   }
   ASSERT_EQ(deflections.size(), 2u);
@@ -147,8 +119,7 @@ TEST_P(SlabAtRestTest, EndsNormallyWithTheSlabAtRestWhereItsNodesLiftLeast) {
 INSTANTIATE_TEST_SUITE_P(Weightless, SlabAtRestTest,
                          ::testing::Values(RestCase{"LiquidWheelAway", Weightless(Joint::kGap, false, true, true, false), .02},
                                            RestCase{"LiquidWheelAwaySI", Weightless(Joint::kGap, false, true, true, true), .02},
-                                           RestCase{"LiquidWheelAwayNarrowGap", Weightless(Joint::kGap, false, true, true, false), .001},
-                                           RestCase{"LiquidWheelAwayStackedNarrowGap", Stacked(Weightless(Joint::kGap, false, true, true, false)), .0014}),
+                                           RestCase{"LiquidWheelAwayNarrowGap", Weightless(Joint::kGap, false, true, true, false), .001}),
                          [](const ::testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
