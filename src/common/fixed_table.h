@@ -34,6 +34,14 @@ class FixedTable {
   static constexpr std::array<int, kRank> kBounds{Bounds...};
   static constexpr std::size_t kSize = ((static_cast<std::size_t>(Bounds) + 1) * ...);
 
+  // Every element cleared (0, or T's own default).
+  constexpr FixedTable() : v_{} {}
+  // The elements left as the memory holds them, for a table inside an object whose memory comes
+  // cleared (the layered analysis's problem state): the pages of a table a run never touches are
+  // then never written.
+  struct Uncleared {};
+  explicit FixedTable(Uncleared) {}
+
   template <typename... I>
     requires(sizeof...(I) == kRank)
   T& operator()(I... i) {
@@ -62,7 +70,7 @@ class FixedTable {
   }
 
  private:
-  std::array<T, kSize> v_{};
+  std::array<T, kSize> v_;
 };
 
 }  // namespace pave

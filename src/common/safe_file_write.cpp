@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -121,10 +124,9 @@ std::string TempPattern(const std::string& path) {
   return dir + ".~" + name.substr(0, keep) + ".XXXXXX";
 }
 
-// Creates a new empty file beside `path` under a name no file had (TempPattern); its descriptor,
-// and its name in `name`, or -1 with errno set.
-int CreateBeside(const std::string& path, std::string& name) {
-  const std::string pattern = TempPattern(path);
+// Creates a new empty file under a name no file had, `pattern` (TempPattern) with its X's drawn; its
+// descriptor, and its name in `name`, or -1 with errno set.
+int CreateBeside(const std::string& pattern, std::string& name) {
   std::vector<char> chars(pattern.begin(), pattern.end());
   chars.push_back('\0');
   const int fd = ::mkstemp(chars.data());
@@ -132,13 +134,19 @@ int CreateBeside(const std::string& path, std::string& name) {
   return fd;
 }
 
-// A new name beside `path` that no file has yet, or empty.
-std::string FreeName(const std::string& path) {
-  std::string name;
-  const int fd = CreateBeside(path, name);
-  if (fd < 0) return std::string();
-  ::close(fd);
-  ::unlink(name.c_str());
+// `pattern` (TempPattern) with letters and digits in place of its six X's, others at every call: a
+// name for link(), which takes it only where no file has it.
+std::string DrawnName(const std::string& pattern) {
+  static std::atomic<std::uint64_t> next{
+      static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ULL ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::uint64_t x = next.fetch_add(0x9E3779B97F4A7C15ULL);
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  x ^= x >> 31;
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = pattern;
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i, x /= 62) name[i] = kChars[x % 62];
   return name;
 }
 
@@ -182,7 +190,8 @@ class Replacement {
       bytes_ = bytes;
       has_old_ = ReadAll(path_, old_);
     }
-    fd_ = CreateBeside(path_, temp_);
+    pattern_ = TempPattern(path_);
+    fd_ = CreateBeside(pattern_, temp_);
     if (fd_ < 0) {
       reason = std::strerror(errno);
       return false;
@@ -224,13 +233,13 @@ class Replacement {
     return flushed;
   }
 
-  // Links the old file under a free name beside it. Where the file system refuses (no hard links
-  // there), nothing is kept and Undo cannot put the old file back.
+  // Links the old file under a free name beside it: link() itself refuses a name a file has, and
+  // another is drawn. Where the file system refuses (no hard links there), nothing is kept and Undo
+  // cannot put the old file back.
   void Keep() {
     if (!existed_ || in_place_) return;
-    for (int attempt = 0; attempt < 5 && kept_.empty(); ++attempt) {
-      const std::string name = FreeName(path_);
-      if (name.empty()) return;
+    for (int attempt = 0; attempt < 100 && kept_.empty(); ++attempt) {
+      const std::string name = DrawnName(pattern_);
       if (::link(path_.c_str(), name.c_str()) == 0) kept_ = name;
       else if (errno != EEXIST) return;
     }
@@ -296,7 +305,7 @@ class Replacement {
     return false;
   }
 
-  std::string path_, temp_, kept_;
+  std::string path_, pattern_, temp_, kept_;
   int fd_ = -1;  // the temporary file, open from Prepare to Flush
   bool existed_ = false;
   bool in_place_ = false;

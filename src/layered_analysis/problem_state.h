@@ -3,10 +3,15 @@
 // counters. Codes and counts are 16-bit integers, measures single precision, tables fixed-size and
 // used from index 1 (element 0 present, never used). Names are those of the data file and report.
 //
-// The problem state is overwritten problem by problem; nothing is cleared between problems.
+// The problem state is overwritten problem by problem; nothing is cleared between problems. It is
+// made cleared once, by ProblemState::New, from memory that comes cleared: a run touches only the
+// pages of the tables its problems use (most of the state's 400 KB are tables a problem does not).
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "common/layered_limits.h"
@@ -35,7 +40,8 @@ inline constexpr int kDcoefElements = 5103;    // Dirichlet-series coefficients
 inline constexpr int kResponses = 9;           // responses per point
 
 // Working state of one integration, shared by the response integration, the layer constants and the
-// stresses at the modulus points; overwritten at every call.
+// stresses at the modulus points; overwritten at every call. Part of the problem state (its tables
+// are cleared by the state's memory).
 struct IntegrationWork {
   Table1<float, kMaxLayers - 1> DN;    // depth of interface i / H
   Table1<i16, kMaxDepths> LAY;         // layer of each depth point
@@ -55,6 +61,15 @@ struct IntegrationWork {
 };
 
 struct ProblemState {
+  // A state with every value 0 but those given below. Its memory comes cleared (calloc: fresh pages
+  // from the system, which it does not clear again), and the tables are not cleared a second time.
+  static std::unique_ptr<ProblemState> New() { return std::unique_ptr<ProblemState>(new ProblemState); }
+  static void* operator new(std::size_t size) {
+    if (void* memory = std::calloc(1, size)) return memory;
+    throw std::bad_alloc();
+  }
+  static void operator delete(void* memory) { std::free(memory); }
+
   // --- Run level ---
   i16 NPROB = 0;
 
@@ -172,6 +187,9 @@ struct ProblemState {
   Table1<i16, kMaxLoadGroups> savedNR;
   Table3<float, kMaxPoints, kMaxPoints, kMaxLoadGroups> savedRC;
   Table4<float, kMaxWheels, 2, kMaxPoints, kMaxLoadGroups> savedDCPT;
+
+ private:
+  ProblemState() = default;
 };
 
 }  // namespace pave::layered

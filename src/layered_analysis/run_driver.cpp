@@ -244,9 +244,7 @@ RunEnd RunMorvelin(const std::string& argument, AnalysisHost& host) {
   const std::string graphName = base + ".LAY";
   host.SetCaption("MORVELIN - " + base);
 
-  // Default-initialised: the state's own initialisers clear it once (a value-initialised state would
-  // be cleared a second time before them).
-  std::unique_ptr<ProblemState> state(new ProblemState);
+  const std::unique_ptr<ProblemState> state = ProblemState::New();
   ProblemState& s = *state;
   ProgressLog log(host, kProgressLineLimit);
   // The layer graph file gets each problem whole; a problem that stops leaves only its title and the

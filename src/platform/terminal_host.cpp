@@ -7,11 +7,15 @@
 namespace pave {
 namespace {
 
-// Terminal lines end in a line feed alone.
+// Terminal lines end in a line feed alone. The text goes out in one piece: standard error writes
+// each piece it is given at once.
 void WriteText(std::ostream& stream, const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
   for (char c : text) {
-    if (c != '\r') stream.put(c);
+    if (c != '\r') shown += c;
   }
+  stream.write(shown.data(), static_cast<std::streamsize>(shown.size()));
 }
 
 bool Set(const char* name) {
@@ -32,8 +36,7 @@ void TerminalHost::ShowProgress(const std::string& text) {
 }
 
 void TerminalHost::Message(const std::string& text) {
-  WriteText(err_, text);
-  err_ << '\n';
+  WriteText(err_, text + '\n');
   err_.flush();
 }
 

@@ -30,7 +30,7 @@ struct ExpansionCase {
 void PrintTo(const ExpansionCase& c, std::ostream* os) { *os << c.name; }
 
 LayerSystem SystemOf(const ExpansionCase& c) {
-  auto s = std::make_unique<ProblemState>();
+  auto s = ProblemState::New();
   s->NL = static_cast<i16>(c.E.size());
   s->NBOND = 0;
   s->DEL = 0.001f;

@@ -25,7 +25,7 @@ constexpr float kRadius = 6, kPressure = 80, kNu = 0.35f;
 
 // Two identical layers (a homogeneous half-space), one load group, modulus points at the given depths.
 std::unique_ptr<ProblemState> HalfSpace(std::initializer_list<float> depths) {
-  auto s = std::make_unique<ProblemState>();
+  auto s = ProblemState::New();
   s->NL = 2;
   s->TH(1) = 10;
   s->PR(1) = s->PR(2) = kNu;

@@ -51,7 +51,7 @@ TEST(PrincipalValuesTest, RepeatedRootsAreExact) {
 
 // Two wheels whose responses are set directly.
 std::unique_ptr<ProblemState> TwoWheels() {
-  auto s = std::make_unique<ProblemState>();
+  auto s = ProblemState::New();
   s->NSTD = 9;
   s->NZ = 1;
   s->LG = 1;

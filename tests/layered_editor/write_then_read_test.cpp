@@ -206,7 +206,7 @@ float F(const Value& v) { return static_cast<float>(v.Number()); }
 // MORVELIN's input routines on the file; each problem's values against the data set it came from.
 void ExpectMorvelinReads(const std::string& bytes, int nprob) {
   using namespace layered;
-  auto state = std::make_unique<ProblemState>();
+  auto state = ProblemState::New();
   ProblemState& s = *state;
   FreeFormatReader in(bytes);
   std::ostringstream report_text, graph_text;

@@ -19,7 +19,7 @@ struct Layer {
 // is the caller's.
 inline std::unique_ptr<ProblemState> LayerSystem(const std::vector<Layer>& layers, const std::vector<float>& zc,
                                                  short nbond = 1) {
-  auto s = std::make_unique<ProblemState>();
+  auto s = ProblemState::New();
   s->MATL = 1;
   s->NSTD = 9;
   s->NPY = 1;
