@@ -36,11 +36,6 @@ class FixedTable {
 
   // Every element cleared (0, or T's own default).
   constexpr FixedTable() : v_{} {}
-  // The elements left as the memory holds them, for a table inside an object whose memory comes
-  // cleared (the layered analysis's problem state): the pages of a table a run never touches are
-  // then never written.
-  struct Uncleared {};
-  explicit FixedTable(Uncleared) {}
 
   template <typename... I>
     requires(sizeof...(I) == kRank)

@@ -4,8 +4,7 @@
 // used from index 1 (element 0 present, never used). Names are those of the data file and report.
 //
 // The problem state is overwritten problem by problem; nothing is cleared between problems. It is
-// made cleared once, by ProblemState::New, from memory that comes cleared: a run touches only the
-// pages of the tables its problems use (most of the state's 400 KB are tables a problem does not).
+// made cleared once, by ProblemState::New, from fresh memory that its own initialisers clear.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +39,7 @@ inline constexpr int kDcoefElements = 5103;    // Dirichlet-series coefficients
 inline constexpr int kResponses = 9;           // responses per point
 
 // Working state of one integration, shared by the response integration, the layer constants and the
-// stresses at the modulus points; overwritten at every call. Part of the problem state (its tables
-// are cleared by the state's memory).
+// stresses at the modulus points; overwritten at every call.
 struct IntegrationWork {
   Table1<float, kMaxLayers - 1> DN;    // depth of interface i / H
   Table1<i16, kMaxDepths> LAY;         // layer of each depth point
@@ -61,11 +59,11 @@ struct IntegrationWork {
 };
 
 struct ProblemState {
-  // A state with every value 0 but those given below. Its memory comes cleared (calloc: fresh pages
-  // from the system, which it does not clear again), and the tables are not cleared a second time.
+  // A state with every value 0 but those given below, made by its own initialisers (the memory is
+  // not cleared beforehand as well).
   static std::unique_ptr<ProblemState> New() { return std::unique_ptr<ProblemState>(new ProblemState); }
   static void* operator new(std::size_t size) {
-    if (void* memory = std::calloc(1, size)) return memory;
+    if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
   }
   static void operator delete(void* memory) { std::free(memory); }
