@@ -308,19 +308,31 @@ struct PairOnALine {
   }
 };
 
+// The pair with its weight, 60,000 lb at the middle of the joint.
+PairOnALine WeightedPair() {
+  PairOnALine pair;
+  pair.force = 60000;
+  pair.weight = true;
+  return pair;
+}
+
+// The independent model of the weighted pair `pair`: the same mesh, force and weight.
+pave::testing::SharedPointPair ModelOf(const PairOnALine& pair) {
+  pave::testing::SharedPointPair model;
+  model.xs = model.ys = {0, 30, 60, 90, 120};
+  model.forces = {{pair.loaded, pair.force}};
+  model.weight = 150.0 / 1728 * model.thick;
+  return model;
+}
+
 // The pair with its weight on a solid, 60,000 lb at the middle of the joint: slab 1's far corners
 // and edges lift off, and slab 2's far corners. Both builds, from full contact, from the other
 // slab's joint nodes out and from the loaded node out, end in the contact of the independent solution
 // of the same model, with every node's deflection and both its rotations (the solution's own, taken
 // after the last contact step) within 0.1 % of the largest of their kind.
 TEST(SharedPointReferenceTest, WeightedPairLiftingOffIsTheIndependentSolutionAtEveryNode) {
-  PairOnALine pair;
-  pair.force = 60000;
-  pair.weight = true;
-  pave::testing::SharedPointPair model;
-  model.xs = model.ys = {0, 30, 60, 90, 120};
-  model.forces = {{pair.loaded, pair.force}};
-  model.weight = 150.0 / 1728 * model.thick;
+  const PairOnALine pair = WeightedPair();
+  const pave::testing::SharedPointPair model = ModelOf(pair);
   const pave::testing::SharedPointAnswer ref = pave::testing::SolveSharedPointPair(model, std::vector<char>(51, 1), true);
   ASSERT_TRUE(ref.settled);
   std::set<int> lifted;
@@ -365,13 +377,8 @@ TEST(SharedPointReferenceTest, WeightedPairLiftingOffIsTheIndependentSolutionAtE
 // the slabs split the point's force 973 to 2547 lb): its reactions, node by node, are the tied points'
 // solution of the same contact, within what the programs' plates and the model's differ by.
 TEST(SharedPointReferenceTest, TheFinishsProblemOfARunIsTheTiedPointsSolution) {
-  PairOnALine pair;
-  pair.force = 60000;
-  pair.weight = true;
-  pave::testing::SharedPointPair model;
-  model.xs = model.ys = {0, 30, 60, 90, 120};
-  model.forces = {{pair.loaded, pair.force}};
-  model.weight = 150.0 / 1728 * model.thick;
+  const PairOnALine pair = WeightedPair();
+  const pave::testing::SharedPointPair model = ModelOf(pair);
   for (const SlabVariant& variant : {kBruntola, kLarge}) {
     SlabExtensions ext = DefaultSlabExtensions();
     const SlabExtensions::Step contact = ext.SolCon;

@@ -226,6 +226,16 @@ TEST(SolidFoundation, ThreeSlabsMeetingAtAPointShareOneNode) {
   EXPECT_NEAR(diag(8) / diag(5), 1.0, 1e-5);
 }
 
+// The flexibility of the half-space slab `half` and of the layered slab `layered` of the same mesh.
+void FormBoth(OneSlab& half, OneSlab& layered) {
+  SolCor(half.run);
+  SolFle(half.run);
+  SolCor(layered.run);
+  BurDef(layered.run);
+  LaySla(layered.run);
+  SolFle(layered.run);
+}
+
 // Identical layers are the half-space of the same mesh: every node-to-node and node diagonal term of
 // the flexibility is the solid foundation's, to the rounding.
 TEST(SolidFoundation, LayeredFoundationOfIdenticalLayersIsTheHalfSpace) {
@@ -241,12 +251,7 @@ TEST(SolidFoundation, LayeredFoundationOfIdenticalLayersIsTheHalfSpace) {
     layered.s.E(i) = 5000;
     layered.s.PRBF(i) = 0.35f;
   }
-  SolCor(half.run);
-  SolFle(half.run);
-  SolCor(layered.run);
-  BurDef(layered.run);
-  LaySla(layered.run);
-  SolFle(layered.run);
+  FormBoth(half, layered);
   const int n = static_cast<int>(half.s.NNODE);
   for (int i = 1; i <= n; ++i)
     for (int j = i; j <= n; ++j) EXPECT_NEAR(layered.Flex(i, j) / half.Flex(i, j), 1.0, 1e-6) << i << " " << j;
@@ -285,12 +290,7 @@ TEST_P(LayeredFlexibility, IsPositiveDefiniteAndMeetsLovesStressFunction) {
   s.E(2) = c.E2;
   s.PRBF(1) = 0.3f;
   s.PRBF(2) = 0.4f;
-  SolCor(half.run);
-  SolFle(half.run);
-  SolCor(layered.run);
-  BurDef(layered.run);
-  LaySla(layered.run);
-  SolFle(layered.run);
+  FormBoth(half, layered);
 
   const int n = static_cast<int>(s.NNODE);
   std::vector<double> K(static_cast<std::size_t>(n * n));
