@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -24,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/element_shape.h"
 #include "slab_analysis/slab_state.h"
 #include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
@@ -411,9 +411,12 @@ const std::map<std::string, std::string>& KnownOpen() {
 void Judge(const Answer& a, const Answer& ref, const std::string& what, std::vector<std::string>& faults) {
   for (const std::string& f : a.faults) faults.push_back(what + ": " + f);
   if (!a.ok || !ref.ok) return;
-  if (std::fabs(a.smax - ref.smax) > 0.005 * std::fabs(ref.smax))
+  // The tables print a stress to 1E-3: a stress that statics makes nil (a weightless slab curling
+  // freely) prints its rounding, up to a unit either side of nil.
+  if (std::fabs(a.smax - ref.smax) > 0.005 * std::fabs(ref.smax) + 0.002 + 1e-9)
     faults.push_back(what + ": SMAX " + Fixed(a.smax, 3) + " against " + Fixed(ref.smax, 3));
-  if (std::fabs(a.deflection - ref.deflection) > 0.005 * ref.deflection)
+  // They print a deflection to 1E-5: the same deflection near a half unit prints a unit apart.
+  if (std::fabs(a.deflection - ref.deflection) > 0.005 * ref.deflection + 1e-5 + 1e-12)
     faults.push_back(what + ": deflection " + Fixed(a.deflection, 5) + " against " + Fixed(ref.deflection, 5));
   // The tables print a shear to a tenth: the same shear near a half tenth prints a tenth apart.
   if (std::fabs(a.shear - ref.shear) > 0.01 * ref.shear + 0.1 + 1e-9)
@@ -566,6 +569,16 @@ SlabLayout Neighbour(int id, std::string& description) {
   return l;
 }
 
+// Whether every element of the layout's slabs has a shape the programs take.
+bool ElementsTaken(const SlabLayout& l) {
+  for (std::size_t i = 0; i + 1 < l.xs.size(); ++i)
+    for (std::size_t j = 0; j + 1 < l.ys.size(); ++j)
+      if (!ElementShapeTaken(static_cast<float>(l.xs[i]), static_cast<float>(l.xs[i + 1]), static_cast<float>(l.ys[j]),
+                             static_cast<float>(l.ys[j + 1])))
+        return false;
+  return true;
+}
+
 TEST(ContactSweep, NeighboursOfTheTable) {
   const char* range = std::getenv("PAVE_CONTACT_SWEEP");
   if (!range) GTEST_SKIP() << "the sweep runs when PAVE_CONTACT_SWEEP=FIRST:COUNT is set";
@@ -576,6 +589,10 @@ TEST(ContactSweep, NeighboursOfTheTable) {
   for (int id = first; id < first + count; ++id) {
     std::string description;
     const SlabLayout l = Neighbour(id, description);
+    if (!ElementsTaken(l)) {
+      std::printf("REFUSED %s: elements too oblong, as the input check refuses them\n", description.c_str());
+      continue;
+    }
     std::vector<Start> starts = StartsOf(l);
     if (starts.size() > 5) starts.resize(5);
     const Answer ref = RunOnce(l, {}, kBruntola);
@@ -599,7 +616,7 @@ TEST(ContactSweep, NeighboursOfTheTable) {
     for (std::size_t i = 0; i < faults.size() && i < 12; ++i) std::printf("    %s\n", faults[i].c_str());
     std::fflush(stdout);
   }
-  std::printf("%d of %d problems with faults\n", failing, count);
+  std::printf("%d of %d problems with faults (inputs refused not counted)\n", failing, count);
 }
 
 }  // namespace
