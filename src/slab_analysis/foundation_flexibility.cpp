@@ -176,6 +176,36 @@ void NodeTable(SlabRun& r, bool types) {
 
 }  // namespace
 
+// The mirror images of the symmetry cases (NSYM 1 to 4): image KSYM of (x, y) is (SX x, SY y).
+constexpr float kMirrorX[5] = {0, 1, -1, 1, -1};
+constexpr float kMirrorY[5] = {0, 1, 1, -1, -1};
+
+// The farthest distance between a node and a node or its mirror image (image KSYM of (x, y) is
+// (SX x, SY y)), from the extent of the nodes: the distance table must reach every pair, whichever node
+// the numbering puts last.
+double FarthestReach(const SlabState& s) {
+  const int nnode = static_cast<int>(s.NNODE);
+  double xmin = s.XO(1), xmax = xmin, ymin = s.YO(1), ymax = ymin;
+  for (int n = 2; n <= nnode; ++n) {
+    xmin = std::min(xmin, static_cast<double>(s.XO(n)));
+    xmax = std::max(xmax, static_cast<double>(s.XO(n)));
+    ymin = std::min(ymin, static_cast<double>(s.YO(n)));
+    ymax = std::max(ymax, static_cast<double>(s.YO(n)));
+  }
+  const double spanX = xmax - xmin, spanY = ymax - ymin;
+  const double mirroredX = 2 * std::max(std::fabs(xmin), std::fabs(xmax));
+  const double mirroredY = 2 * std::max(std::fabs(ymin), std::fabs(ymax));
+  const int nsym = s.NSYM;
+  double reach = 0;
+  for (int KSYM = 1; KSYM <= std::max(nsym, 1); ++KSYM) {
+    if (nsym == 3 && KSYM == 2) continue;
+    const double dx = kMirrorX[KSYM] > 0 ? spanX : mirroredX;
+    const double dy = kMirrorY[KSYM] > 0 ? spanY : mirroredY;
+    reach = std::max(reach, std::sqrt(dx * dx + dy * dy));
+  }
+  return reach;
+}
+
 void BurDef(SlabRun& r) {
   SlabState& s = r.s;
   float DMAX = 0, DMIN = 10000.0f;
@@ -184,15 +214,7 @@ void BurDef(SlabRun& r) {
     if (D > DMAX) DMAX = D;
     if (D < DMIN) DMIN = D;
   });
-  const int N = s.LASTNP(static_cast<int>(s.NSLAB));
-  const double x = s.XO(N), y = s.YO(N);
-  double RMAX;
-  switch (s.NSYM) {
-    case 1: RMAX = std::sqrt(x * x + y * y); break;
-    case 2: RMAX = std::sqrt(4 * x * x + y * y); break;
-    case 3: RMAX = std::sqrt(x * x + 4 * y * y); break;
-    default: RMAX = 2 * std::sqrt(x * x + y * y); break;
-  }
+  const double RMAX = FarthestReach(s);
   auto RD = Guard([&] { return LayeredDistances(DMIN, DMAX, static_cast<float>(RMAX)); });
   for (int k = 1; k <= 21; ++k) s.RD(k) = RD[static_cast<std::size_t>(k)];
 }
@@ -239,10 +261,6 @@ float OffTerm(SlabState& s, float R) {
     return s.NFOUND == 2 ? BurOff(s.LAYTAB.table, s.E(1), s.PRBF(1), R) : HalfSpacePointTerm(R, s.YMS, s.PRS);
   });
 }
-
-// The mirror images of the symmetry cases (NSYM 1 to 4): image KSYM of (x, y) is (SX x, SY y).
-constexpr float kMirrorX[5] = {0, 1, -1, 1, -1};
-constexpr float kMirrorY[5] = {0, 1, 1, -1, -1};
 
 // The packed flexibility K[j(j-1)/2 + i] from the element diagonals and the node types.
 void NodeTerms(SlabState& s, float* K) {

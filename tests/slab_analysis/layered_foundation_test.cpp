@@ -11,6 +11,10 @@
 #include "slab_analysis/halfspace_flexibility.h"
 #include "slab_analysis/layered_foundation.h"
 #include "elastic_layers.h"
+#include "slab_analysis/slab_run.h"
+#include "slab_analysis/slab_state.h"
+#include "slab_run_support.h"
+#include "support/slab_layout.h"
 #include "support/foundation_layers.h"
 #include "support/layered_system.h"
 
@@ -248,6 +252,40 @@ INSTANTIATE_TEST_SUITE_P(
                       LayeredCase{"ThinStiffOverVerySoft", {{6, 400000, 0.2f}, {0, 4000, 0.45f}}},
                       LayeredCase{"ThreeLayers", {{6, 30000, 0.3f}, {10, 10000, 0.35f}, {0, 5000, 0.45f}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The distance table reaches the farthest pair of nodes of the problem, wherever the data's last node
+// lies: slabs of 180 x 144 in. in an L (slab 2 right of slab 1, slab 3 above it) have their last node,
+// slab 3's upper right corner, at (180, 288) in., and their farthest pair 461 in. apart, from slab 2's
+// lower right corner to slab 3's upper left one.
+TEST(LayeredDistances, ReachTheFarthestPairWhereverTheLastNodeLies) {
+  using pave::testing::SlabLayout;
+  SlabLayout l;
+  l.cols = 3;
+  l.foundation = SlabLayout::Foundation::kLayered;
+  std::string text = l.Text({});
+  const std::vector<std::pair<std::string, std::string>> sides = {{" 5  5  0  1  0  0  (5)", " 5  5  0  1  0  2  (5)"},
+                                                                   {" 5  5  1  2  0  0  (5)", " 5  5  1  0  0  0  (5)"},
+                                                                   {" 5  5  2  0  0  0  (5)", " 5  5  0  0  2  0  (5)"}};
+  for (const auto& [row, placed] : sides) {
+    const std::size_t at = text.find(row);
+    ASSERT_NE(at, std::string::npos) << row;
+    text.replace(at, row.size(), placed);
+  }
+  float reach = 0, lastX = 0, lastY = 0;
+  slab::SlabExtensions ext = slab::DefaultSlabExtensions();
+  const slab::SlabExtensions::Step distances = ext.BurDef;
+  ext.BurDef = [&](slab::SlabRun& r) {
+    distances(r);
+    reach = r.s.RD(21);
+    lastX = r.s.XO(r.s.NNODE);
+    lastY = r.s.YO(r.s.NNODE);
+  };
+  const slab::testing::RunResult run = slab::testing::RunText(text, "REACH", slab::kBruntola, "REACH.DAT", ext);
+  ASSERT_EQ(run.end, RunEnd::Normal) << run.report.substr(run.report.size() > 600 ? run.report.size() - 600 : 0);
+  EXPECT_EQ(lastX, 180.0f);
+  EXPECT_EQ(lastY, 288.0f);
+  EXPECT_NEAR(reach, std::hypot(360.0, 288.0), 1e-3);
+}
 
 }  // namespace
 }  // namespace pave
