@@ -511,8 +511,12 @@ TEST(CornerLoadedWeightlessSlab, ReactionsHoldTheWheelByStaticsInEveryNumbering)
 // problems in an optimised build, so it runs only when asked for, over problems FIRST to FIRST+COUNT-1:
 //   PAVE_CONTACT_SWEEP=FIRST:COUNT slab_analysis_tests --gtest_filter='ContactSweep.*'
 // With PAVE_CONTACT_SWEEP_FILES=DIR it writes each run's data file to DIR as well, to run it alone.
+// Problems 10000 to 11199 are problems 0 to 1199 with gap dowels in their joints.
+// Problems from 10000 on are those below 10000 with dowels that have a gap (GDC) in their joints.
+constexpr int kGapProblems = 10000;
 SlabLayout Neighbour(int id, std::string& description) {
-  std::uint32_t seed = 2654435761u * static_cast<std::uint32_t>(id + 1);
+  const bool gaps = id >= kGapProblems;
+  std::uint32_t seed = 2654435761u * static_cast<std::uint32_t>(id % kGapProblems + 1);
   auto pick = [&](int n) {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
@@ -555,8 +559,12 @@ SlabLayout Neighbour(int id, std::string& description) {
                                                   {0, 0, sx - 10, sx, sy - 10, sy}};
     l.wheelAt = {wheels[static_cast<std::size_t>(where)]};
   }
+  if (gaps) {
+    l.joint = Joint::kGap;
+    l.gdc = one({.001, .005, .02, .1});
+  }
   const SlabLayout::Area w = l.Wheel();
-  const char* joints[] = {"doweled", "aggregate"};
+  const std::string joints[] = {"doweled", "aggregate", "gap dowels (GDC " + Fixed(l.gdc, 3) + ")"};
   const char* foundations[] = {"solid", "layers", "liquid"};
   std::ostringstream o;
   o << "#" << id << " " << l.cols << "x" << l.rows << " slabs of " << nx << "x" << ny << " nodes, " << sx << "x" << sy << " in., "
