@@ -12,15 +12,15 @@ namespace {
 // own elements (no overlap with its neighbours), indexes as the fixed table of the same bounds and
 // refuses an index outside them.
 TEST(ClearedTableTest, TablesShareABlockStartClearedAndIndexAsFixedTables) {
-  using Small = ClearedTable<std::int16_t, 3>;
-  using Grid = ClearedTable<float, 4, 2, 5>;
+  using Small = ClearedTable<std::int16_t, 2>;  // 6 bytes: the next table starts past an odd place
   using Wide = ClearedTable<double, 7>;
+  using Grid = ClearedTable<float, 4, 2, 5>;
   ClearedBlock block(Small::kBytes + Grid::kBytes + Wide::kBytes);
   Small small(block);
-  Grid grid(block);
   Wide wide(block);
+  Grid grid(block);
 
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(small(i), 0);
+  for (int i = 0; i <= 2; ++i) EXPECT_EQ(small(i), 0);
   for (int i = 0; i <= 4; ++i)
     for (int j = 0; j <= 2; ++j)
       for (int k = 0; k <= 5; ++k) EXPECT_EQ(grid(i, j, k), 0.0f);
@@ -30,18 +30,18 @@ TEST(ClearedTableTest, TablesShareABlockStartClearedAndIndexAsFixedTables) {
   for (int i = 0; i <= 4; ++i)
     for (int j = 0; j <= 2; ++j)
       for (int k = 0; k <= 5; ++k) grid(i, j, k) = fixed(i, j, k) = static_cast<float>(100 * i + 10 * j + k);
-  for (int i = 0; i <= 3; ++i) small(i) = static_cast<std::int16_t>(-1 - i);
+  for (int i = 0; i <= 2; ++i) small(i) = static_cast<std::int16_t>(-1 - i);
   for (int i = 0; i <= 7; ++i) wide(i) = 0.5 * i;
 
   for (std::size_t n = 0; n < Grid::kSize; ++n) EXPECT_EQ(grid.data()[n], fixed.data()[n]) << "element " << n;
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(small(i), -1 - i);
+  for (int i = 0; i <= 2; ++i) EXPECT_EQ(small(i), -1 - i);
   for (int i = 0; i <= 7; ++i) EXPECT_EQ(wide(i), 0.5 * i);
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.data()) % alignof(double), 0u);
 
   EXPECT_THROW(grid(5, 0, 0), TableIndexError);
   EXPECT_THROW(grid(0, 3, 0), TableIndexError);
   EXPECT_THROW(grid(0, 0, -1), TableIndexError);
-  EXPECT_THROW(small(4), TableIndexError);
+  EXPECT_THROW(small(3), TableIndexError);
 }
 
 // A block sized short of its tables refuses the table that does not fit instead of handing out
