@@ -1,7 +1,7 @@
 #include "common/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace pave {
@@ -46,9 +46,12 @@ DecimalDigits ToDecimalDigits(double v, int significant) {
   DecimalDigits d;
   v = std::fabs(v);
   if (v == 0 || !std::isfinite(v)) return d;
+  // d.dddde[+-]xx, rounded as printf's "%.*e" rounds (to nearest, ties to even, on the exact value
+  // of v), without the cost of printf.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
-  // buf: d.ddddde[+-]xx
+  const std::to_chars_result r =
+      std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, significant < 1 ? 0 : significant - 1);
+  *r.ptr = '\0';
   const char* p = buf;
   for (; *p && *p != 'e'; ++p) {
     if (*p >= '0' && *p <= '9') d.digits += *p;

@@ -163,7 +163,7 @@ std::string DrawnName(const std::string& pattern) {
 // that their writes reach the disk together and the wait is paid about once.
 //
 // Before the rename, Keep links the old file under a second name, so that Undo can put it back; a
-// file written in place keeps its old bytes for Undo instead.
+// file written in place keeps its old bytes for Undo instead. A file not kept cannot be put back.
 class Replacement {
  public:
   Replacement() = default;
@@ -339,7 +339,9 @@ bool WriteFilesSafely(const std::vector<std::pair<std::string, std::string>>& fi
       return false;
     }
   }
-  for (Replacement& r : replacements) r.Keep();
+  // Every file but the last keeps its old self until all are in place, for a rename that fails after
+  // it; the last has none after it, and its rename replaces the old file at once.
+  for (std::size_t i = 0; i + 1 < replacements.size(); ++i) replacements[i].Keep();
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!replacements[i].Commit(reason)) {
       failed = files[i].first;

@@ -110,7 +110,9 @@ double CycleIntegration::PieceError(int i) const {
   // is close: the customary scaling of the difference by its share of the magnitudes.
   const double d = std::fabs(kronrod_[i] - gauss_[i]);
   if (!(magnitude_[i] > 0)) return d;
-  return d * std::min(1.0, std::pow(200 * d / magnitude_[i], 1.5));
+  // The scaling is 1 wherever its base is 1 or more (or not a number): there without the power.
+  const double base = 200 * d / magnitude_[i];
+  return !(base < 1) ? d : d * std::pow(base, 1.5);
 }
 
 void CycleIntegration::Pieces(Integrand& f, float A, float B, const std::vector<int>& points, int depth,

@@ -22,6 +22,19 @@ class ResponseIntegrator::Points : public Integrand {
   // Radial points whose layer constants have no result at some RM of theirs: from then on their
   // integrands are 0, and their sums are no responses.
   bool lost[kMaxPoints + 1] = {};
+  // The nearest earlier radial point at the same distance, 0 where none is: a point at the distance
+  // of another (midway between the wheels of a dual, or level with a wheel of each axle of a tandem)
+  // has the same values, and takes them where that point has them.
+  int sameDistance[kMaxPoints + 1] = {};
+
+  void FindSameDistances() {
+    for (int j = 1; j <= nr; ++j) {
+      sameDistance[j] = 0;
+      for (int k = j - 1; k >= 1 && sameDistance[j] == 0; --k) {
+        if (rho[k] == rho[j]) sameDistance[j] = k;
+      }
+    }
+  }
 
   void At(float x, float w, const std::uint8_t* active, float* G) override {
     const LayerSystem& m = owner_.m_;
@@ -30,10 +43,9 @@ class ResponseIntegrator::Points : public Integrand {
     const float J1x = static_cast<float>(J1), J0x = static_cast<float>(J0);
     ConstantsStore& store = owner_.store_;
     int place = -1;
-    // The last radial point whose values were formed here. A point at the same distance (a point
-    // midway between the wheels of a dual) has the same values: it takes them where that point has
-    // them.
-    int formed = 0;
+    // The radial points whose values were formed here (not skipped, not lost).
+    bool formed[kMaxPoints + 1];
+    std::fill_n(formed, nr + 1, false);
     for (int j = 1; j <= nr; ++j) {
       const int first = (j - 1) * nz;
       bool any = false;
@@ -50,8 +62,10 @@ class ResponseIntegrator::Points : public Integrand {
         std::fill_n(&G[first * n], nz * n, 0.0f);
         continue;
       }
-      const int twin = formed > 0 && rho[formed] == r ? (formed - 1) * nz : -1;
-      formed = j;
+      int same = sameDistance[j];
+      while (same > 0 && !formed[same]) same = sameDistance[same];
+      const int twin = same > 0 ? (same - 1) * nz : -1;
+      formed[j] = true;
       BesselTerms b;
       bool haveTerms = false;
       for (int i = 1; i <= nz; ++i) {
@@ -129,6 +143,7 @@ int ResponseIntegrator::LAYERS(ProblemState& s, int IptL, int NstdL) {
     pts.rho[j] = s.RC(j, IptL, LG) / a;
     pts.lost[j] = false;
   }
+  pts.FindSameDistances();
   for (int i = 1; i <= nz; ++i) {
     const float zc = s.ZC(i);
     pts.lam[i] = m.Normalised(zc);

@@ -4,7 +4,9 @@
 // used from index 1 (element 0 present, never used). Names are those of the data file and report.
 //
 // The problem state is overwritten problem by problem; nothing is cleared between problems. It is
-// made cleared once, by ProblemState::New, from fresh memory that its own initialisers clear.
+// made cleared once, by ProblemState::New: its own initialisers clear the small values and tables,
+// and the large tables (Cleared1 .. Cleared4) live in a block of memory that comes cleared, so that
+// a run touches only the pages of them it uses (most of their 370 KB are tables a problem does not).
 #pragma once
 
 #include <cstdint>
@@ -68,6 +70,10 @@ struct ProblemState {
   }
   static void operator delete(void* memory) { std::free(memory); }
 
+  // Memory of the large tables below, cleared: room for every Cleared table of the state. Declared
+  // first, so that it is made before them and freed after them.
+  ClearedBlock cleared{ClearedBytes()};
+
   // --- Run level ---
   i16 NPROB = 0;
 
@@ -102,8 +108,8 @@ struct ProblemState {
   Table1<i16, kMaxLoadGroups> NPT;         // response points (LOAD not 0)
   Table1<float, kMaxLoadGroups> XW;
   Table1<float, kMaxLoadGroups> YW;
-  Table3<float, kMaxPoints, kMaxPoints, kMaxLoadGroups> RC;        // RC(J, IPT, LG)
-  Table4<float, kMaxWheels, 2, kMaxPoints, kMaxLoadGroups> DCPT;   // DCPT(J, m, IPT, LG)
+  Cleared3<float, kMaxPoints, kMaxPoints, kMaxLoadGroups> RC{cleared};        // RC(J, IPT, LG)
+  Cleared4<float, kMaxWheels, 2, kMaxPoints, kMaxLoadGroups> DCPT{cleared};   // DCPT(J, m, IPT, LG)
   Table1<float, kMaxPoints> XPT;           // points of the load group being read
   Table1<float, kMaxPoints> YPT;
   Table1<float, kMaxWheels> WX;            // wheel centres of the load group being read
@@ -124,8 +130,8 @@ struct ProblemState {
   Table1<float, kMaxNonlinear> GEOS;
   Table1<float, kMaxLayers> ZTOP;
   Table1<float, kMaxNonlinear> XNOL, YNOL;
-  Table3<float, kMaxModulusWheels, kMaxNonlinear, kMaxLoadGroups> RNOL;          // RNOL(k, i, g)
-  Table4<float, kMaxModulusWheels, 2, kMaxLayers, kMaxLoadGroups> DCNOL;         // DCNOL(k, m, i, g)
+  Cleared3<float, kMaxModulusWheels, kMaxNonlinear, kMaxLoadGroups> RNOL{cleared};     // RNOL(k, i, g)
+  Cleared4<float, kMaxModulusWheels, 2, kMaxLayers, kMaxLoadGroups> DCNOL{cleared};    // DCNOL(k, m, i, g)
 
   // --- Viscoelastic layers, records (36) to (44) ---
   float DUR = 0;
@@ -134,11 +140,11 @@ struct ProblemState {
   i16 NTYME = 0;
   Table1<float, kMaxTimes> TYME;
   Table1<float, kMaxVisco> BETA, TEMREF;
-  Table3<float, kMaxVisco, kMaxTimes, kMaxPeriods> CREEP;  // CREEP(j, i, p)
+  Cleared3<float, kMaxVisco, kMaxTimes, kMaxPeriods> CREEP{cleared};  // CREEP(j, i, p)
   Table2<float, kMaxPeriods, kMaxVisco> TEMP;               // TEMP(p, layer number)
   i16 NDIR = 7;
   Table1<float, kMaxTimes> DELTA;
-  Table1<double, kDcoefElements> DCOEF;
+  Cleared1<double, kDcoefElements> DCOEF{cleared};
 
   // --- Damage analysis, records (46) to (51) ---
   i16 NLBT = 0, NLTC = 0;
@@ -157,7 +163,7 @@ struct ProblemState {
   Table1<i16, kMaxDepths> DMOPEN1;    // the same for pass 1
 
   // --- Results ---
-  Table3<float, kMaxPoints, kMaxDepths, kResponses> RESP;   // RESP(J, I, K)
+  Cleared3<float, kMaxPoints, kMaxDepths, kResponses> RESP{cleared};   // RESP(J, I, K)
   // 1 where the next report table's point (radial point J of a single wheel, J = 1 for a response
   // point of several wheels) at depth I has responses that did not converge to DEL within ICL
   // cycles: set after each integration, cleared once the table is written.
@@ -168,13 +174,13 @@ struct ProblemState {
   // Points of the run's tables and modulus points whose responses did not converge (never cleared).
   int runOpenTablePoints = 0;
   int runOpenModulusPoints = 0;
-  Table1<float, kRespTElements> RESPT;
+  Cleared1<float, kRespTElements> RESPT{cleared};
 
   // --- Working state of the last integration (layer of each depth point and the normalised depths) ---
   IntegrationWork work;
 
   // --- Equation solver's coefficient matrix, shared by its callers ---
-  Table1<float, kSolverElements> A;
+  Cleared1<float, kSolverElements> A{cleared};
 
   // --- Run driver ---
   i16 IPROB = 0, IP = 0, LG = 0, IPASS = 1, IPT = 0, IT = 0;
@@ -183,11 +189,18 @@ struct ProblemState {
 
   // Saved wheel layout (restored at the start of every later period).
   Table1<i16, kMaxLoadGroups> savedNR;
-  Table3<float, kMaxPoints, kMaxPoints, kMaxLoadGroups> savedRC;
-  Table4<float, kMaxWheels, 2, kMaxPoints, kMaxLoadGroups> savedDCPT;
+  Cleared3<float, kMaxPoints, kMaxPoints, kMaxLoadGroups> savedRC{cleared};
+  Cleared4<float, kMaxWheels, 2, kMaxPoints, kMaxLoadGroups> savedDCPT{cleared};
 
  private:
   ProblemState() = default;
+
+  // The room the large tables take in `cleared`.
+  static constexpr std::size_t ClearedBytes() {
+    return 2 * decltype(RC)::kBytes + 2 * decltype(DCPT)::kBytes + decltype(RNOL)::kBytes + decltype(DCNOL)::kBytes +
+           decltype(CREEP)::kBytes + decltype(DCOEF)::kBytes + decltype(RESP)::kBytes + decltype(RESPT)::kBytes +
+           decltype(A)::kBytes;
+  }
 };
 
 }  // namespace pave::layered
