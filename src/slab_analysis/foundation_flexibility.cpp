@@ -399,6 +399,19 @@ bool PositiveDefinite(SlabState& s, const float* K) {
   return CholeskyFactor(a, n);
 }
 
+// Whether every layer below the top one is softer than it, in bulk and in shear: what they add to the
+// top layer's half-space then adds compliance under every load, the point-load deflection less the
+// top layer's is itself a positive definite function of the distance, and taken from node to node,
+// with its value at the load for a node's own term, it stores energy under every pattern of nodal
+// forces. Spreading a node's force over its area lowers only that own term, and can draw energy.
+bool SofterBelow(const SlabState& s) {
+  const auto bulk = [&](int i) { return static_cast<double>(s.E(i)) / (3 * (1 - 2 * static_cast<double>(s.PRBF(i)))); };
+  const auto shear = [&](int i) { return static_cast<double>(s.E(i)) / (2 * (1 + static_cast<double>(s.PRBF(i)))); };
+  for (int i = 2; i <= Count(s.NL); ++i)
+    if (!(bulk(i) <= bulk(1) && shear(i) <= shear(1))) return false;
+  return Count(s.NL) > 1;
+}
+
 // Whether every layer below the top one has at most a tenth of its modulus. What they add to the top
 // layer's half-space is then itself the deflection of an elastic body, so taken from node to node it
 // stores energy under every pattern of nodal forces; and it outweighs the half-space enough that
@@ -453,11 +466,12 @@ void SolFle(SlabRun& r) {
   }
 
   NodeTerms(s, K);
-  // Under a stiff top layer what the layers below add varies little from node to node, and under a
-  // node's own force, spread over its area, it falls short of what its neighbours' point forces give
-  // beside it: the terms can draw energy from the foundation. There what the layers add is taken at
+  // Under a top layer stiffer than the layers below what they add varies little from node to node, and
+  // under a node's own force, spread over its area, it falls short of what its neighbours' point forces
+  // give beside it: the terms can draw energy from the foundation, on long elements at a contrast of
+  // three already. There what the layers add is taken at
   // the nodes themselves, node to node.
-  if (layered && StiffTopLayer(s) && !PositiveDefinite(s, K)) {
+  if (layered && (StiffTopLayer(s) || SofterBelow(s)) && !PositiveDefinite(s, K)) {
     ElementDiagonals(s, true);
     NodeTerms(s, K);
     LineWriter& w = r.Rep();

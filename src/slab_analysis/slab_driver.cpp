@@ -94,7 +94,7 @@ bool SolveLoadGroup(SlabRun& r) {
       const float w = CheckNodeDeflection(s);
       // A divergence where the band leaves couplings out starts the iteration again, solved whole.
       const bool whole = r.check.wholeBand;
-      if (std::fabs(w) > s.FMAX && (s.IC == 1 || !SolveWholeWhereItDiverges(r))) DisplacementStop(r, w);
+      if (std::fabs(w) > s.FMAX && !SolveWholeWhereItDiverges(r)) DisplacementStop(r, w);
       if (r.check.wholeBand == whole) DisChe(r);
       if (s.ISTOP == 1) throw EndPath{};
       if (r.check.wholeBand != whole) continue;

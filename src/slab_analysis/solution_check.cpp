@@ -192,7 +192,11 @@ bool SolveWholeWhereItDiverges(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
   c.precise = true;
-  SolveWhole(r, "THE DEFLECTION ITERATION DIVERGES");
+  const bool firstPass = s.IC == 1;
+  SolveWhole(r, firstPass ? "THE FIRST SOLUTION PASS, WITH THE FOUNDATION'S COUPLINGS BEYOND THE BAND LEFT OUT, PUTS THE "
+                            "CHECK NODE (NNCK) BEYOND ITS LIMIT (FMAX)"
+                          : "THE DEFLECTION ITERATION DIVERGES");
+  if (firstPass) s.IC = 0;
   // What the divergence left is no start: the load group starts again from nothing.
   const long neq = static_cast<long>(s.NEQ);
   for (long i = 1; i <= neq; ++i) s.F(i) = 0;

@@ -137,6 +137,8 @@ void SolvePass(SlabRun& r);
 // The cut band's iteration diverges (its change grows, or the check node passes FMAX): where the band
 // leaves couplings of a solid or layered foundation out, the equations are solved whole in double
 // precision from now on, and the load group's iteration starts again from nothing; the run goes on.
+// So does a first pass that puts the check node beyond FMAX: it solved the band without the couplings
+// beyond it, not the problem, and the whole solve's first pass is the load group's first again.
 // False where the band holds every coupling, or is solved whole already: the divergence is the run's
 // to stop.
 bool SolveWholeWhereItDiverges(SlabRun& r);

@@ -189,15 +189,17 @@ TEST(UnsettledContactTest, ALiquidsContactIsFinishedWhenTheCyclesRunOut) {
   EXPECT_NEAR(MaxStresses(cut.report).back().first, MaxStresses(full.report).back().first, 0.0005 * std::fabs(MaxStresses(full.report).back().first));
 }
 
-// On 6 in. of 20,000 psi over 5,000 psi the nodes of the slab's edge lie too close together for the
-// layered foundation's flexibility: it is not positive definite over the nodes in contact, the contact
-// may differ with the nodes listed out of contact, and the run says so.
+// On 6 in. of 20,000 psi over 5,000 psi of Poisson's ratio .49, a layer below that is stiffer in bulk
+// than the top one, the nodes of the slab's edge lie too close together for the layered foundation's
+// flexibility: it is not positive definite over the nodes in contact, the contact may differ with the
+// nodes listed out of contact, and the run says so. (With a ratio of .4 below, softer in bulk and in
+// shear, what the layer below adds is taken at the nodes, and the flexibility stores energy.)
 TEST(UnsettledContactTest, AFoundationWithoutPositiveDefiniteFlexibilityIsSaid) {
   CurledSlab slab;
   slab.listed = false;
   slab.wheel = true;
   slab.layered = true;
-  const std::string stiff = Replace(slab.Text(), " 10000  5000  (32) E", " 20000  5000  (32) E");
+  const std::string stiff = Replace(Replace(slab.Text(), " 10000  5000  (32) E", " 20000  5000  (32) E"), " .3  .4  (33) PRBF", " .3  .49  (33) PRBF");
   const SlabReportRun run = RunSlabText("INDEFINITE", stiff, kBruntola);
   ASSERT_EQ(run.end, RunEnd::Normal);
   ASSERT_EQ(run.messages.size(), 2u);

@@ -246,6 +246,13 @@ std::vector<Problem> Problems() {
       // A curled pair on a stiff solid: BRUNTOLA's cut band converges where its reactions still miss
       // the loads by 0.6 %.
       FromTheSweep(1142),
+      // Weightless rows of three on long elements (5:1 and 4.7:1) over layers only three times softer
+      // than the top one: spread over a node's area, what they add draws energy, and the cycles went round.
+      FromTheSweep(397),
+      FromTheSweep(724),
+      // Four slabs on a stiff top layer, numbered stack by stack: BRUNTOLA's first pass, the cut band
+      // without the couplings beyond it, put the check node past FMAX.
+      FromTheSweep(655),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),

@@ -319,6 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     Layers, LayeredFlexibility,
     ::testing::Values(LayeredCase{"SoftOverStiff", 3000, 20000, 6, 6, 120, 96, false},
                       LayeredCase{"FourTimesStiffer", 20000, 5000, 6, 6, 120, 96, false},
+                      LayeredCase{"ThreeTimesStifferOnLongElements", 3000, 1000, 3, 6, 180, 96, true},
+                      LayeredCase{"ThreeTimesStifferOnLongerElements", 3000, 1000, 3, 5, 240, 96, true},
                       LayeredCase{"HundredTimesStifferOnSquareElements", 100000, 1000, 6, 6, 120, 96, false},
                       LayeredCase{"TwentyTimesStifferOnLongElements", 20000, 1000, 4, 8, 240, 96, true},
                       LayeredCase{"HundredTimesStifferOnLongElements", 100000, 1000, 3, 5, 180, 96, true},

@@ -19,6 +19,7 @@
 #include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
 #include "support/file_text.h"
+#include "support/slab_layout.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -262,12 +263,15 @@ INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CurledCutBandTest,
                          [](const ::testing::TestParamInfo<CurledCase>& info) { return std::string(info.param.name); });
 
 // A quarter slab whose cut band's iteration diverges, the divergence caught by the limit of the
-// deflection (FMAX) or by the test of the changes: BRUNTOLA solves the equations whole in double
+// deflection (FMAX) or by the test of the changes, or four slabs whose first pass passes FMAX:
+// BRUNTOLA solves the equations whole in double
 // precision instead, and ends normally, in balance, with the answer of the program's own
 // double-precision solution of the whole band.
 struct DivergingCase {
   const char* name;
   std::string data;
+  // What the progress says of the switch.
+  std::string said = "THE DEFLECTION ITERATION DIVERGES, SO THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION.";
 };
 void PrintTo(const DivergingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -283,6 +287,24 @@ std::string FarCornerOnLayers() {
                  " 2  30  (30) NL MAXIC\r\n 6  (31) TH\r\n 20000  5000  (32) E\r\n .3  .4  (33) PRBF\r\n");
 }
 
+// Four slabs of 4 x 6 nodes (240 x 180 in.), 12 in. thick, with their weight, on 6 in. of 100,000 psi
+// over 1,000 psi, the wheel at the middle of slab 1's joint edge, numbered stack by stack: the first
+// pass, which solves the cut band without the couplings beyond it, deflects the check node 1.777 in.,
+// past FMAX, where the slabs' answer is a few hundredths.
+std::string FourSlabsOnLayersFirstPassBeyondFmax() {
+  pave::testing::SlabLayout l;
+  l.cols = 2, l.rows = 2;
+  l.xs = pave::testing::SlabLayout::Even(4, 240);
+  l.ys = pave::testing::SlabLayout::Even(6, 180);
+  l.joint = pave::testing::SlabLayout::Joint::kSpring;
+  l.foundation = pave::testing::SlabLayout::Foundation::kLayered;
+  l.e1 = 1e5, l.e2 = 1000;
+  l.thick = 12;
+  l.wheelAt = {{0, 0, 230, 240, 85, 95}};
+  l.numbering = pave::testing::SlabLayout::Numbering::kTransposed;
+  return l.Text({});
+}
+
 class DivergingCutBandTest : public ::testing::TestWithParam<DivergingCase> {};
 
 TEST_P(DivergingCutBandTest, IsSolvedWholeWithTheAnswerOfTheWholeBand) {
@@ -294,9 +316,8 @@ TEST_P(DivergingCutBandTest, IsSolvedWholeWithTheAnswerOfTheWholeBand) {
   EXPECT_EQ(cut.host.messages, std::vector<std::string>{kExitText});
   bool said = false;
   for (const std::string& shown : cut.host.shown)
-    said = said || shown.find("THE DEFLECTION ITERATION DIVERGES, SO THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION.") !=
-                       std::string::npos;
-  EXPECT_TRUE(said);
+    said = said || shown.find(c.said) != std::string::npos;
+  EXPECT_TRUE(said) << c.said;
   const auto sums = Sums(cut.report);
   ASSERT_EQ(sums.size(), 1u);
   EXPECT_NEAR(sums[0].second, sums[0].first, 0.001 * sums[0].first);
@@ -311,7 +332,11 @@ TEST_P(DivergingCutBandTest, IsSolvedWholeWithTheAnswerOfTheWholeBand) {
 INSTANTIATE_TEST_SUITE_P(QuarterSlabs, DivergingCutBandTest,
                          ::testing::Values(DivergingCase{"BeyondFmax", QuarterSlabOnSolid(kGrid14, 14, 1.0)},
                                            DivergingCase{"GrowingChange", QuarterSlabOnSolid(kGrid14, 14, 100.0)},
-                                           DivergingCase{"FarCornerOnLayers", FarCornerOnLayers()}),
+                                           DivergingCase{"FarCornerOnLayers", FarCornerOnLayers()},
+                                           DivergingCase{"BeyondFmaxAtTheFirstPass", FourSlabsOnLayersFirstPassBeyondFmax(),
+                                                         "THE FIRST SOLUTION PASS, WITH THE FOUNDATION'S COUPLINGS BEYOND THE "
+                                                         "BAND LEFT OUT, PUTS THE CHECK NODE (NNCK) BEYOND ITS LIMIT (FMAX), SO "
+                                                         "THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION."}),
                          [](const ::testing::TestParamInfo<DivergingCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
