@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/entry_rules.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "layered_editor/layered_checks.h"
@@ -9,6 +10,7 @@
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
+#include "slab_editor/slab_save_checks.h"
 #include "slab_editor/slab_unit_defaults.h"
 #include "grids/table_checks.h"
 #include "shell/program_state.h"
@@ -376,7 +378,7 @@ MainStep MainTable::Ok() {
     const double count = context_.Get(layout_.cells[static_cast<std::size_t>(layout_.count_col) - 1], i).Number();
     switch (kind) {
       case 107:
-        if (count > 25) return refuse(i, OfLine("NR or NPT should not be greater than 25", i) + ".");
+        if (count > 25) return refuse(i, NotAboveRule("NR or NPT", 25, "load group " + std::to_string(i)) + ".");
         if (count < 0) return refuse(i, OfLine(Negative(kind), i));
         if (std::optional<std::string> problem = LoadSpacingProblem(i)) {
           const bool dual_wheels = context_.Get(layout_.cells[0], i).AsNumber() == 1.0;   // YW, else XW
@@ -385,14 +387,14 @@ MainStep MainTable::Ok() {
         }
         break;
       case 111:
-        if (v[1] == 0) return refuse(i, OfLine("LAYNO should not be 0", i));
+        if (v[1] == 0) return refuse(i, NotZeroRule("LAYNO", "nonlinear layer " + std::to_string(i)));
         break;
       case 224:
         if (count > layout_.aux_capacity) return refuse(i, TooMany(kind, layout_.aux_capacity));
         if (count < 0) return refuse(i, Negative(kind));
         break;
       case 209:
-        if (count > 24) return refuse(i, "NUDL should not be greater than 24");
+        if (count > 24) return refuse(i, NotAboveRule("NUDL", 24, "load group " + std::to_string(i)));
         if (count < 0) return refuse(i, Negative(kind));
         total_areas += static_cast<int>(count);
         break;
@@ -423,13 +425,14 @@ MainStep MainTable::Ok() {
     const double nas = context_.Get(layout_.cells[1], 1).Number();
     if (nas > layout_.aux_capacity) return refuse(1, TooMany(kind, layout_.aux_capacity));
     if (nas < 0) return refuse(1, Negative(kind));
-    if (!LiquidFoundationBears(context_, static_cast<int>(nas))) return refuse(1, "SUBMOD should not be 0");
+    if (!LiquidFoundationBears(context_, static_cast<int>(nas)))
+      return refuse(1, LiquidFoundationRefusal(static_cast<int>(nas)));
   }
   if (kind == 223 && lines >= 1) {
     const double nl = context_.Get(layout_.cells[1], 1).Number();
-    if (nl == 0) return refuse(1, "NL should not be 0");
-    if (nl > 6) return refuse(1, "NL should not be greater than 6");
-    if (nl < 0) return refuse(1, Negative(kind));
+    // A negative NL is refused in Save's words, by Save's check of the table.
+    if (nl == 0) return refuse(1, NotZeroRule("NL"));
+    if (nl > layout_.aux_capacity) return refuse(1, NotAboveRule("NL", layout_.aux_capacity));
   }
   MainStep step;
   step.close = true;

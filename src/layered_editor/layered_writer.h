@@ -21,6 +21,7 @@ std::optional<std::string> LayeredWriteProblem();
 // ("LAYNO of nonlinear layer 2 is 5; it should be a whole number from 1 to 3.").
 struct LayeredSetWriteProblem {
   std::string text;
+  std::string item;         // the item it is about ("LNV" for "LAYNO should not be 0 (viscoelastic layer 1).")
   bool unentered = false;   // an entry that holds no number (empty, or a text that spells none)
 };
 std::optional<LayeredSetWriteProblem> WriteProblemOfSet(int s);

@@ -23,6 +23,10 @@ std::vector<std::string> ErrCheckMessages();
 // program, as a message naming the data set and the item; nothing when it would be.
 std::optional<std::string> AnalysisRefusal();
 
+// The refusal of a liquid foundation that bears nothing (SUBMOD 0 and, of its `nas` additional
+// moduli, none above 0), for Save and for the foundation's table alike.
+std::string LiquidFoundationRefusal(int nas);
+
 // The entries of one form or table of the slab editor, for the checks of its OK.
 enum class SlabEntries {
   General,        // the General form (title, counts, codes)
