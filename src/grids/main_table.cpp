@@ -394,13 +394,12 @@ MainStep MainTable::Ok() {
         if (count < 0) return refuse(i, Negative(kind));
         break;
       case 209:
+        // A negative count is refused in Save's words, by Save's check of the table.
         if (count > 24) return refuse(i, NotAboveRule("NUDL", 24, "load group " + std::to_string(i)));
-        if (count < 0) return refuse(i, Negative(kind));
         total_areas += static_cast<int>(count);
         break;
       case 210:
         if (count > layout_.aux_capacity) return refuse(i, TooMany(kind, layout_.aux_capacity));
-        if (count < 0) return refuse(i, Negative(kind));
         break;
       default:
         break;
@@ -424,7 +423,6 @@ MainStep MainTable::Ok() {
   if (kind == 221 && lines >= 1) {
     const double nas = context_.Get(layout_.cells[1], 1).Number();
     if (nas > layout_.aux_capacity) return refuse(1, TooMany(kind, layout_.aux_capacity));
-    if (nas < 0) return refuse(1, Negative(kind));
     if (!LiquidFoundationBears(context_, static_cast<int>(nas)))
       return refuse(1, LiquidFoundationRefusal(static_cast<int>(nas)));
   }

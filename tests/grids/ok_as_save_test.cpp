@@ -467,36 +467,51 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { gLayeredTop(1, 1, 2) = -1; }}),
     [](const ::testing::TestParamInfo<SaveRefusalCase>& info) { return std::string(info.param.name); });
 
-// The layered foundation's count of layers: none and too many in the table's words, which Save says
-// too; a negative count in Save's words, which the table says too.
-class FoundationCountTest : public EditorsTest {};
+// The counts of the slab editor's main tables: none and too many layers in the foundation table's
+// words, which Save says too; a negative count in Save's words, which the table says too. The count
+// is typed and left by OK (Enter on a count opens its auxiliary table).
+struct CountRefusal {
+  const char* name;
+  const char* file;
+  const char* menu;
+  int row, col;
+  const char* typed;
+  const char* refusal;
+  std::function<void()> store;
+};
 
-TEST_F(FoundationCountTest, RefusedInOneWordingByTheTableAndBySave) {
-  OpenExample(kSlab, "SLA5");
-  Menu(kSlab, "mnuFoundation");
-  GridForm& grid = Grid(kind::kGridMainSlab);
-  struct Count {
-    const char* typed;
-    float stored;
-    const char* refusal;
-  } counts[] = {{"0", 0, "NL should not be 0"}, {"-1", -1, "NL is -1, which is less than 1."}};
-  for (const Count& c : counts) {
-    SCOPED_TRACE(c.typed);
-    ClickCell(grid, 1, 2);
+class CountRefusalTest : public EditorsTest {};
+
+TEST_F(CountRefusalTest, RefusedInOneWordingByTheTableAndBySave) {
+  const CountRefusal cases[] = {
+      {"NoFoundationLayers", "SLA5", "mnuFoundation", 1, 2, "0", "NL should not be 0", [] { gSlabLayered(1, 2) = Value(0.0); }},
+      {"FoundationLayersNegative", "SLA5", "mnuFoundation", 1, 2, "-1", "NL is -1, which is less than 1.",
+       [] { gSlabLayered(1, 2) = Value(-1.0); }},
+      {"AddedSubgradeModuliNegative", "SLA1", "mnuFoundation", 1, 2, "-1", "NAS is -1, which is less than 0.",
+       [] { gSlabLiquid(1, 2) = Value(-1.0); }},
+      {"LoadedAreasNegative", "SLA6", "mnuUniform", 1, 1, "-1", "NUDL of load group 1 is -1, which is less than 0.",
+       [] { gSlabNUDL(1, 1) = -1; }},
+      {"NodalMomentsNegative", "SLA6", "mnuRaft", 2, 1, "-1", "NNMX is -1, which is less than 0.",
+       [] { gSlabRaftCounts(1, 2) = -1; }},
+  };
+  for (const CountRefusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenExample(kSlab, c.file);
+    Menu(kSlab, c.menu);
+    GridForm& grid = Grid(kind::kGridMainSlab);
+    ClickCell(grid, c.row, c.col);
     pave::testing::Type(grid, c.typed);
-    ClickCell(grid, 1, 1);   // not Enter, which on the count opens the layers' table
     ClickOk(grid);
     EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
     ASSERT_TRUE(platform_.windows.IsLoaded(kind::kGridMainSlab));
-  }
-  grid.close();
-  EXPECT_EQ(gSlabLayered(1, 2).Number(), 2);
-  for (const Count& c : counts) {
-    gSlabLayered(1, 2) = Value(static_cast<double>(c.stored));
+    grid.close();
+    c.store();
     const std::optional<std::string> saved = AnalysisRefusal();
     ASSERT_TRUE(saved.has_value());
     EXPECT_NE(saved->find(c.refusal), std::string::npos) << *saved;
+    ExitWithout(kSlab);
   }
+  OpenExample(kSlab, "SLA5");
   gSlabLayered(1, 2) = Value(7.0);
   EXPECT_NE(AnalysisRefusal().value_or("").find("NL should not be greater than 6."), std::string::npos);
 }
