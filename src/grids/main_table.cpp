@@ -8,6 +8,7 @@
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_kinds.h"
+#include "layered_editor/layered_writer.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
 #include "slab_editor/slab_save_checks.h"
@@ -50,7 +51,6 @@ std::string TooMany(int kind, int capacity) {
   return text;
 }
 
-std::string Negative(int kind) { return CountName(kind) + " should not be negative"; }
 
 // A count raised on the main table, whose new lines only the auxiliary table enters.
 std::string RaisedCountMessage(int kind, int line, std::string text) {
@@ -262,6 +262,24 @@ void MainTable::LineDeleted(int line, int lines) {
   gMainRows = Value(lines + 1);
 }
 
+std::string MainTable::NegativeCount(int line, const std::array<float, 9>& values) const {
+  const std::string n = std::to_string(line);
+  const double count = values[static_cast<std::size_t>(layout_.count_col)];
+  switch (layout_.kind) {
+    case 107: {
+      const bool radial = values[1] == 0;   // LOAD 0: NR, else NPT
+      return CountRefusal(std::string(radial ? "NR" : "NPT") + " of load group " + n, count, radial ? 0 : 1,
+                          layout_.aux_capacity) + ".";
+    }
+    case 209: return CountBelowRefusal("NUDL of load group " + n, count, 0);
+    case 210: return CountBelowRefusal(line == 1 ? "NCNF" : line == 2 ? "NNMX" : "NNMY", count, 0);
+    case 221: return CountBelowRefusal("NAS", count, 0);
+    case 223: return CountBelowRefusal("NL", count, 1);
+    case 224: return CountBelowRefusal("NNAJ of joint " + n, count, 0);
+    default: return CountName(layout_.kind) + " should not be negative";
+  }
+}
+
 MainStep MainTable::OpenAuxiliary() {
   if (!engine_) return {};
   const int owner = grid_.Row();
@@ -306,7 +324,7 @@ MainStep MainTable::OpenAuxiliary() {
   }
   if (kind != 111) {
     // The auxiliary table cannot hold more lines than its arrays.
-    if (aux_lines < 0) { Tell(Negative(kind)); return {}; }
+    if (aux_lines < 0) { Tell(NegativeCount(owner, values)); return {}; }
     if (aux_lines > layout_.aux_capacity) { Tell(TooMany(kind, layout_.aux_capacity)); return {}; }
   }
   return AuxiliaryStep(owner, values);
@@ -379,7 +397,7 @@ MainStep MainTable::Ok() {
     switch (kind) {
       case 107:
         if (count > 25) return refuse(i, NotAboveRule("NR or NPT", 25, "load group " + std::to_string(i)) + ".");
-        if (count < 0) return refuse(i, OfLine(Negative(kind), i));
+        if (count < 0) return refuse(i, NegativeCount(i, v));
         if (std::optional<std::string> problem = LoadSpacingProblem(i)) {
           const bool dual_wheels = context_.Get(layout_.cells[0], i).AsNumber() == 1.0;   // YW, else XW
           TellAtCell(grid_, i, dual_wheels ? 4 : 5, *problem);
@@ -391,7 +409,7 @@ MainStep MainTable::Ok() {
         break;
       case 224:
         if (count > layout_.aux_capacity) return refuse(i, TooMany(kind, layout_.aux_capacity));
-        if (count < 0) return refuse(i, Negative(kind));
+        if (count < 0) return refuse(i, NegativeCount(i, v));
         break;
       case 209:
         // A negative count is refused in Save's words, by Save's check of the table.

@@ -52,9 +52,7 @@ class Writer {
     return v;
   }
   int Count(double v, const std::string& name, int low, int high) const {
-    if (!(v >= low && v <= high) || std::floor(v) != v)
-      Fail(name, "is " + BareStr(v) + "; it should be a whole number from " + BareStr(static_cast<long>(low)) + " to " +
-                     BareStr(static_cast<long>(high)));
+    if (!(v >= low && v <= high) || std::floor(v) != v) Refuse(pave::CountRefusal(name, v, low, high));
     return static_cast<int>(v);
   }
   int Count(const Value& v, const std::string& name, int low, int high) const {
@@ -92,6 +90,15 @@ class Writer {
  private:
   int set_;
 };
+
+}  // namespace
+
+std::string CountRefusal(const std::string& name, double v, int low, int high) {
+  return name + " is " + BareStr(v) + "; it should be a whole number from " + BareStr(static_cast<long>(low)) + " to " +
+         BareStr(static_cast<long>(high));
+}
+
+namespace {
 
 void WriteSet(Writer& o, int s) {
   const std::string& title = gLayeredTITLE(s);

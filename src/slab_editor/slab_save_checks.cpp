@@ -142,8 +142,7 @@ class DataSetCheck {
   // A count within 0..limit (or lower..limit).
   void Count(const std::string& item, double n, int limit, const char* where, int lower = 0) const {
     if (!std::isfinite(n) || n != std::floor(n)) Refuse(item + " = " + BareStr(n) + " is not a whole number.", where);
-    if (n < lower)
-      Refuse(item + " is " + BareStr(n) + ", which is less than " + std::to_string(lower) + ".", where);
+    if (n < lower) Refuse(CountBelowRefusal(item, n, lower), where);
     if (n > limit) Limit(item, n, limit, where);
   }
   // A value beyond single precision, which the program cannot hold.
@@ -913,6 +912,10 @@ std::optional<NodeTwice> RepeatedNode(const std::vector<double>& nodes, const st
   return NodeTwice{place(twice->second) + " is node " + BareStr(nodes[static_cast<std::size_t>(twice->second - 1)]) +
                        ", which " + place(twice->first) + " names already: a node named twice leaves another out",
                    twice->second};
+}
+
+std::string CountBelowRefusal(const std::string& item, double n, int lower) {
+  return item + " is " + BareStr(n) + ", which is less than " + std::to_string(lower) + ".";
 }
 
 std::string LiquidFoundationRefusal(int nas) {

@@ -100,7 +100,8 @@ TEST_F(MainTableTest, CountsBeyondTheAuxiliaryTablesAreRefused) {
   ClickCell(f, 1, 6);
   Type(f, "-2");
   Key(f, Qt::Key_Return);
-  EXPECT_EQ(Messages().back(), "NR or NPT should not be negative") << ::testing::PrintToString(Messages()) << Cell(f, 1, 6);
+  EXPECT_EQ(Messages().back(), "NR of load group 1 is -2; it should be a whole number from 0 to 25.")
+      << ::testing::PrintToString(Messages()) << Cell(f, 1, 6);
   EXPECT_EQ(Grid(kind::kGridSingle), nullptr);
 }
 

@@ -467,11 +467,13 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { gLayeredTop(1, 1, 2) = -1; }}),
     [](const ::testing::TestParamInfo<SaveRefusalCase>& info) { return std::string(info.param.name); });
 
-// The counts of the slab editor's main tables: none and too many layers in the foundation table's
+// The counts of the main tables: none and too many layers in the foundation table's
 // words, which Save says too; a negative count in Save's words, which the table says too. The count
 // is typed and left by OK (Enter on a count opens its auxiliary table).
 struct CountRefusal {
   const char* name;
+  const char* editor;
+  const char* window;
   const char* file;
   const char* menu;
   int row, col;
@@ -484,32 +486,41 @@ class CountRefusalTest : public EditorsTest {};
 
 TEST_F(CountRefusalTest, RefusedInOneWordingByTheTableAndBySave) {
   const CountRefusal cases[] = {
-      {"NoFoundationLayers", "SLA5", "mnuFoundation", 1, 2, "0", "NL should not be 0", [] { gSlabLayered(1, 2) = Value(0.0); }},
-      {"FoundationLayersNegative", "SLA5", "mnuFoundation", 1, 2, "-1", "NL is -1, which is less than 1.",
+      {"RadialPointsNegative", kLayered, kind::kGridMain, "LAY2", "mnuLoad", 1, 6, "-1",
+       "NR of load group 1 is -1; it should be a whole number from 0 to 25.",
+       [] { gLayeredLoad(1, 1, ld::NRNPT) = Value(-1.0); }},
+      {"ResponsePointsNegative", kLayered, kind::kGridMain, "LAY1", "mnuLoad", 1, 6, "-1",
+       "NPT of load group 1 is -1; it should be a whole number from 1 to 25.",
+       [] { gLayeredLoad(1, 1, ld::NRNPT) = Value(-1.0); }},
+      {"NoFoundationLayers", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "0", "NL should not be 0", [] { gSlabLayered(1, 2) = Value(0.0); }},
+      {"FoundationLayersNegative", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "-1", "NL is -1, which is less than 1.",
        [] { gSlabLayered(1, 2) = Value(-1.0); }},
-      {"AddedSubgradeModuliNegative", "SLA1", "mnuFoundation", 1, 2, "-1", "NAS is -1, which is less than 0.",
+      {"AddedSubgradeModuliNegative", kSlab, kind::kGridMainSlab, "SLA1", "mnuFoundation", 1, 2, "-1", "NAS is -1, which is less than 0.",
        [] { gSlabLiquid(1, 2) = Value(-1.0); }},
-      {"LoadedAreasNegative", "SLA6", "mnuUniform", 1, 1, "-1", "NUDL of load group 1 is -1, which is less than 0.",
+      {"LoadedAreasNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuUniform", 1, 1, "-1", "NUDL of load group 1 is -1, which is less than 0.",
        [] { gSlabNUDL(1, 1) = -1; }},
-      {"NodalMomentsNegative", "SLA6", "mnuRaft", 2, 1, "-1", "NNMX is -1, which is less than 0.",
+      {"DowelCountNegative", kSlab, kind::kGridMain, "SLA5", "mnuJoint", 1, 8, "-1",
+       "NNAJ of joint 1 is -1, which is less than 0.", [] { gSlabJoints(1, 1, 8) = Value(-1.0); }},
+      {"NodalMomentsNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuRaft", 2, 1, "-1", "NNMX is -1, which is less than 0.",
        [] { gSlabRaftCounts(1, 2) = -1; }},
   };
   for (const CountRefusal& c : cases) {
     SCOPED_TRACE(c.name);
-    OpenExample(kSlab, c.file);
-    Menu(kSlab, c.menu);
-    GridForm& grid = Grid(kind::kGridMainSlab);
+    OpenExample(c.editor, c.file);
+    Menu(c.editor, c.menu);
+    GridForm& grid = Grid(c.window);
     ClickCell(grid, c.row, c.col);
     pave::testing::Type(grid, c.typed);
     ClickOk(grid);
     EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
-    ASSERT_TRUE(platform_.windows.IsLoaded(kind::kGridMainSlab));
+    ASSERT_TRUE(platform_.windows.IsLoaded(c.window));
     grid.close();
     c.store();
-    const std::optional<std::string> saved = AnalysisRefusal();
+    const std::optional<std::string> saved =
+        c.editor == std::string_view(kSlab) ? AnalysisRefusal() : LayeredSaveRefusal();
     ASSERT_TRUE(saved.has_value());
     EXPECT_NE(saved->find(c.refusal), std::string::npos) << *saved;
-    ExitWithout(kSlab);
+    ExitWithout(c.editor);
   }
   OpenExample(kSlab, "SLA5");
   gSlabLayered(1, 2) = Value(7.0);
