@@ -174,7 +174,8 @@ class DataSetCheck {
   int FoundationLayerCount() const {
     const double n = Value(gSlabLayered(s_, 2), "NL", menu::kFoundation, Read::Number);
     if (n == 0) Refuse(NotZeroRule("NL") + ".", menu::kFoundation);
-    if (n > slab_cap::kFoundationLayers) Refuse(NotAboveRule("NL", slab_cap::kFoundationLayers) + ".", menu::kFoundation);
+    if (n > slab_cap::kFoundationLayers)
+      Refuse(NotAboveRule("NL", slab_cap::kFoundationLayers) + ".", menu::kFoundation);
     return Whole(gSlabLayered(s_, 2), "NL", menu::kFoundation, 1, slab_cap::kFoundationLayers);
   }
   // A node number: a whole number (the program refuses one typed with a fraction) and one of the

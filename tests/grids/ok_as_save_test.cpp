@@ -384,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                           t.Menu(kLayered, "mnuViscoelastic");
                           t.Menu(kind::kViscoMenu, "mnuLayer");
                         },
-                        kind::kGridMulti, {nullptr, 1, 1}, "0", "1", "LAYNO should not be 0 (LNV of viscoelastic layer 1)",
+                        kind::kGridMulti, {nullptr, 1, 1}, "0", "1",
+                        "LAYNO should not be 0 (LNV of viscoelastic layer 1)",
                         [] { gLayeredViscoLayer(1, 1, 1) = Value(0.0); }, 3},
         SaveRefusalCase{"BottomTensionLayerZero", kLayered, "LAY6", {},
                         [](OkAsSaveTest& t) {
@@ -398,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
                           t.Menu(kLayered, "mnuDamage");
                           t.Menu(kind::kLayeredDamage, "mnuTop");
                         },
-                        kind::kGridMulti, {nullptr, 1, 1}, "0", "3", "LNTC should not be 0 (top compression sequence 1)",
+                        kind::kGridMulti, {nullptr, 1, 1}, "0", "3",
+                        "LNTC should not be 0 (top compression sequence 1)",
                         [] { gLayeredTop(1, 1, 1) = 0; }, 3},
         SaveRefusalCase{"GranularModulusConstantZero", kLayered, "LAY6", {},
                         [](OkAsSaveTest& t) {
@@ -492,16 +494,21 @@ TEST_F(CountRefusalTest, RefusedInOneWordingByTheTableAndBySave) {
       {"ResponsePointsNegative", kLayered, kind::kGridMain, "LAY1", "mnuLoad", 1, 6, "-1",
        "NPT of load group 1 is -1; it should be a whole number from 1 to 25.",
        [] { gLayeredLoad(1, 1, ld::NRNPT) = Value(-1.0); }},
-      {"NoFoundationLayers", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "0", "NL should not be 0", [] { gSlabLayered(1, 2) = Value(0.0); }},
-      {"FoundationLayersNegative", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "-1", "NL is -1, which is less than 1.",
+      {"NoFoundationLayers", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "0", "NL should not be 0",
+       [] { gSlabLayered(1, 2) = Value(0.0); }},
+      {"FoundationLayersNegative", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "-1",
+       "NL is -1, which is less than 1.",
        [] { gSlabLayered(1, 2) = Value(-1.0); }},
-      {"AddedSubgradeModuliNegative", kSlab, kind::kGridMainSlab, "SLA1", "mnuFoundation", 1, 2, "-1", "NAS is -1, which is less than 0.",
+      {"AddedSubgradeModuliNegative", kSlab, kind::kGridMainSlab, "SLA1", "mnuFoundation", 1, 2, "-1",
+       "NAS is -1, which is less than 0.",
        [] { gSlabLiquid(1, 2) = Value(-1.0); }},
-      {"LoadedAreasNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuUniform", 1, 1, "-1", "NUDL of load group 1 is -1, which is less than 0.",
+      {"LoadedAreasNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuUniform", 1, 1, "-1",
+       "NUDL of load group 1 is -1, which is less than 0.",
        [] { gSlabNUDL(1, 1) = -1; }},
       {"DowelCountNegative", kSlab, kind::kGridMain, "SLA5", "mnuJoint", 1, 8, "-1",
        "NNAJ of joint 1 is -1, which is less than 0.", [] { gSlabJoints(1, 1, 8) = Value(-1.0); }},
-      {"NodalMomentsNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuRaft", 2, 1, "-1", "NNMX is -1, which is less than 0.",
+      {"NodalMomentsNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuRaft", 2, 1, "-1",
+       "NNMX is -1, which is less than 0.",
        [] { gSlabRaftCounts(1, 2) = -1; }},
   };
   for (const CountRefusal& c : cases) {
