@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "grids/grid_window.h"
+#include "grids/paste_block.h"
+#include "platform/platform.h"
 
 namespace pave {
 
@@ -164,14 +166,35 @@ void CellEngine::EditKey(int key_code, int shift) {
   }
 }
 
-void CellEngine::ClearCell() {
-  const int row = grid_.Row(), col = grid_.Col();
-  if (row < 1 || row > lines_ || col < 1 || col >= grid_.Cols()) return;
-  if (grid_.Text(row, col).empty()) return;
-  grid_.SetText(row, col, "");
+void CellEngine::Changed(int row, int col, const std::string& text) {
+  if (grid_.Text(row, col) == text) return;
+  grid_.SetText(row, col, text);
   edited_ = true;
   auto& shown = shown_[static_cast<std::size_t>(row)];
   if (col < static_cast<int>(shown.size())) shown[static_cast<std::size_t>(col)].reset();
+}
+
+void CellEngine::ClearCell() {
+  const int row = grid_.Row(), col = grid_.Col();
+  if (row < 1 || row > lines_ || col < 1 || col >= grid_.Cols()) return;
+  Changed(row, col, "");
+}
+
+void CellEngine::Paste() {
+  if (stopped_ || editor_.Visible()) return;
+  const int row = grid_.Row(), col = grid_.Col();
+  if (row < 1 || row > lines_ || col < 1 || col >= grid_.Cols()) return;
+  const std::vector<std::vector<std::string>> block = PasteBlock(platform().clipboard().GetText());
+  if (block.empty()) return;
+  std::string name = grid_.Text(0, col);
+  name.erase(0, name.find_first_not_of(' '));
+  name.erase(name.find_last_not_of(' ') + 1);
+  if (name.empty()) name = std::to_string(col);
+  if (const std::optional<std::string> refusal = PasteRefusal(block, row, col, name, lines_, DataCols()))
+    return Tell(*refusal);
+  for (std::size_t i = 0; i < block.size(); ++i)
+    for (std::size_t j = 0; j < block[i].size(); ++j)
+      Changed(row + static_cast<int>(i), col + static_cast<int>(j), block[i][j]);
 }
 
 void CellEngine::Rebuild(std::vector<std::vector<std::string>>& buffer) {
@@ -277,6 +300,7 @@ void CellEngine::GridKeyDown(int key_code, int shift) {
     case 452: InsertLine(); break;
     case 460: ClearCell(); break;
     case 462: DeleteLine(); break;
+    case 862: Paste(); break;   // Ctrl+V
     default: break;
   }
 }

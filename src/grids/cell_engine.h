@@ -99,6 +99,10 @@ class CellEngine : public GridEvents, public CellEditorEvents {
   void InsertLine();
   void DeleteLine();
   void ClearCell();
+  // Ctrl+V on the grid: the clipboard's values go into the current cell and, line by line and
+  // value by value, the cells below and to its right, as if typed there; a block that does not fit
+  // is refused whole, with a message.
+  void Paste();
   bool Editing() const { return editor_.Visible(); }
 
   // After this the engine ignores every event (the window is closing).
@@ -119,6 +123,8 @@ class CellEngine : public GridEvents, public CellEditorEvents {
 
  private:
   void SetCell(int row, int col);
+  // A cell's text changed by the user other than through the cell editor.
+  void Changed(int row, int col, const std::string& text);
   void Page();
   // Ctrl+Ins or Ctrl+Del on a table whose lines are fixed.
   void TellFixedLines();

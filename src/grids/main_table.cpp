@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "common/entry_rules.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "layered_editor/layered_checks.h"
 #include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_kinds.h"
+#include "layered_editor/layered_writer.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
+#include "slab_editor/slab_save_checks.h"
 #include "slab_editor/slab_unit_defaults.h"
 #include "grids/table_checks.h"
 #include "shell/program_state.h"
@@ -48,7 +51,6 @@ std::string TooMany(int kind, int capacity) {
   return text;
 }
 
-std::string Negative(int kind) { return CountName(kind) + " should not be negative"; }
 
 // A count raised on the main table, whose new lines only the auxiliary table enters.
 std::string RaisedCountMessage(int kind, int line, std::string text) {
@@ -260,6 +262,24 @@ void MainTable::LineDeleted(int line, int lines) {
   gMainRows = Value(lines + 1);
 }
 
+std::string MainTable::NegativeCount(int line, const std::array<float, 9>& values) const {
+  const std::string n = std::to_string(line);
+  const double count = values[static_cast<std::size_t>(layout_.count_col)];
+  switch (layout_.kind) {
+    case 107: {
+      const bool radial = values[1] == 0;   // LOAD 0: NR, else NPT
+      return CountRefusal(std::string(radial ? "NR" : "NPT") + " of load group " + n, count, radial ? 0 : 1,
+                          layout_.aux_capacity) + ".";
+    }
+    case 209: return CountBelowRefusal("NUDL of load group " + n, count, 0);
+    case 210: return CountBelowRefusal(line == 1 ? "NCNF" : line == 2 ? "NNMX" : "NNMY", count, 0);
+    case 221: return CountBelowRefusal("NAS", count, 0);
+    case 223: return CountBelowRefusal("NL", count, 1);
+    case 224: return CountBelowRefusal("NNAJ of joint " + n, count, 0);
+    default: return CountName(layout_.kind) + " should not be negative";
+  }
+}
+
 MainStep MainTable::OpenAuxiliary() {
   if (!engine_) return {};
   const int owner = grid_.Row();
@@ -304,7 +324,7 @@ MainStep MainTable::OpenAuxiliary() {
   }
   if (kind != 111) {
     // The auxiliary table cannot hold more lines than its arrays.
-    if (aux_lines < 0) { Tell(Negative(kind)); return {}; }
+    if (aux_lines < 0) { Tell(NegativeCount(owner, values)); return {}; }
     if (aux_lines > layout_.aux_capacity) { Tell(TooMany(kind, layout_.aux_capacity)); return {}; }
   }
   return AuxiliaryStep(owner, values);
@@ -376,8 +396,8 @@ MainStep MainTable::Ok() {
     const double count = context_.Get(layout_.cells[static_cast<std::size_t>(layout_.count_col) - 1], i).Number();
     switch (kind) {
       case 107:
-        if (count > 25) return refuse(i, OfLine("NR or NPT should not be greater than 25", i) + ".");
-        if (count < 0) return refuse(i, OfLine(Negative(kind), i));
+        if (count > 25) return refuse(i, NotAboveRule("NR or NPT", 25, "load group " + std::to_string(i)) + ".");
+        if (count < 0) return refuse(i, NegativeCount(i, v));
         if (std::optional<std::string> problem = LoadSpacingProblem(i)) {
           const bool dual_wheels = context_.Get(layout_.cells[0], i).AsNumber() == 1.0;   // YW, else XW
           TellAtCell(grid_, i, dual_wheels ? 4 : 5, *problem);
@@ -385,20 +405,19 @@ MainStep MainTable::Ok() {
         }
         break;
       case 111:
-        if (v[1] == 0) return refuse(i, OfLine("LAYNO should not be 0", i));
+        if (v[1] == 0) return refuse(i, NotZeroRule("LAYNO", "nonlinear layer " + std::to_string(i)));
         break;
       case 224:
         if (count > layout_.aux_capacity) return refuse(i, TooMany(kind, layout_.aux_capacity));
-        if (count < 0) return refuse(i, Negative(kind));
+        if (count < 0) return refuse(i, NegativeCount(i, v));
         break;
       case 209:
-        if (count > 24) return refuse(i, "NUDL should not be greater than 24");
-        if (count < 0) return refuse(i, Negative(kind));
+        // A negative count is refused in Save's words, by Save's check of the table.
+        if (count > 24) return refuse(i, NotAboveRule("NUDL", 24, "load group " + std::to_string(i)));
         total_areas += static_cast<int>(count);
         break;
       case 210:
         if (count > layout_.aux_capacity) return refuse(i, TooMany(kind, layout_.aux_capacity));
-        if (count < 0) return refuse(i, Negative(kind));
         break;
       default:
         break;
@@ -422,14 +441,14 @@ MainStep MainTable::Ok() {
   if (kind == 221 && lines >= 1) {
     const double nas = context_.Get(layout_.cells[1], 1).Number();
     if (nas > layout_.aux_capacity) return refuse(1, TooMany(kind, layout_.aux_capacity));
-    if (nas < 0) return refuse(1, Negative(kind));
-    if (!LiquidFoundationBears(context_, static_cast<int>(nas))) return refuse(1, "SUBMOD should not be 0");
+    if (!LiquidFoundationBears(context_, static_cast<int>(nas)))
+      return refuse(1, LiquidFoundationRefusal(static_cast<int>(nas)));
   }
   if (kind == 223 && lines >= 1) {
     const double nl = context_.Get(layout_.cells[1], 1).Number();
-    if (nl == 0) return refuse(1, "NL should not be 0");
-    if (nl > 6) return refuse(1, "NL should not be greater than 6");
-    if (nl < 0) return refuse(1, Negative(kind));
+    // A negative NL is refused in Save's words, by Save's check of the table.
+    if (nl == 0) return refuse(1, NotZeroRule("NL"));
+    if (nl > layout_.aux_capacity) return refuse(1, NotAboveRule("NL", layout_.aux_capacity));
   }
   MainStep step;
   step.close = true;

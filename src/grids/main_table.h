@@ -70,6 +70,8 @@ class MainTable : public GridTable {
   void LineDeleted(int line, int lines) override;
 
  private:
+  // The refusal of the count of `line` (with the cells `values`) below what it may be, in Save's words.
+  std::string NegativeCount(int line, const std::array<float, 9>& values) const;
   MainTable(const MainLayout& layout, const GridHandover& handover, GridControl& grid, GridWindowTexts& texts,
             int capacity);
   std::string CellText(int line, int col) const;

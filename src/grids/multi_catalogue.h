@@ -47,7 +47,8 @@ struct MultiLayout {
   EntryRef count{};                            // the count the lines go into (none for frmSpread3)
   EntryRef marked_last{};                      // 104, 223: NL whose line shows "XXXXXXXXX" for TH
   MultiCheck check = MultiCheck::None;
-  std::string_view check_message{};            // the LayerNumber check's message
+  std::string_view check_column{};             // the LayerNumber check's column, as its message names it
+  std::string_view check_entry{};              // and what each line is (its number follows)
   std::string_view done_window{};
   std::string_view done_label{};               // {layer} replaced
   bool back_to_main = false;                   // 209, 223: OK opens frmSpreada again

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/entry_rules.h"
 #include "common/slab_codes.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
@@ -155,6 +156,10 @@ void MultiTable::ArrangementDefaults(int slabs) {
   }
 }
 
+std::string MultiTable::LayerNumberRule(int line) const {
+  return NotZeroRule(layout_.check_column, std::string(layout_.check_entry) + " " + std::to_string(line));
+}
+
 OkOutcome MultiTable::Ok(CellEngine& engine) {
   engine.EditKey(key::kReturn, 0);
   const int lines = engine.Lines();
@@ -172,7 +177,7 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
       if (!problem) continue;
       // A key column reports a blank the way its check reports a 0.
       if (layout_.check == MultiCheck::LayerNumber && c == 1 && !IsNumberText(text)) {
-        problem = OfLine(std::string(layout_.check_message), r);
+        problem = LayerNumberRule(r);
       }
       TellAtCell(grid_, r, c, *problem);
       return {};
@@ -197,13 +202,13 @@ OkOutcome MultiTable::Ok(CellEngine& engine) {
       }
       if (layout_.check == MultiCheck::NodeCounts && (c == 1 || c == 2)) {
         const double n = context_.Get(ref, r).Number();
-        if (n == 0) return refuse(r, c, "NX and NY should not be 0");
+        if (n == 0) return refuse(r, c, NotZeroRule("NX and NY", "slab " + std::to_string(r)));
         if (n > 15) return refuse(r, c, "NX and NY should not be greater than 15");
       }
     }
     if (layout_.check == MultiCheck::LayerNumber) {
       const Value key = context_.Get(layout_.cells[0], r);
-      if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, OfLine(std::string(layout_.check_message), r));
+      if (!ShownValue(key) || key.Number() == 0) return refuse(r, cols_ - 1, LayerNumberRule(r));
     }
   }
   if (nodes_) nodes_->Commit(context_);

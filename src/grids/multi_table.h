@@ -47,6 +47,8 @@ class MultiTable : public GridTable {
              int capacity, int cols);
   bool Marked(int line, int col) const;
   void ArrangementDefaults(int slabs);
+  // The refusal of a layer number of 0 (or none) on `line`, in Save's words.
+  std::string LayerNumberRule(int line) const;
 
   const MultiLayout& layout_;
   TableContext context_;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "common/entry_rules.h"
 #include "common/numeric_value.h"
+#include "layered_editor/layered_data_set.h"
 #include "layered_editor/layered_kinds.h"
 #include "shell/window_makers.h"
 #include "slab_editor/slab_kinds.h"
@@ -181,6 +183,11 @@ void SingleTable::StoreClayTypes(const CellEngine& engine, int lines) {
   }
 }
 
+std::string SingleTable::GranularK1Rule(int line) const {
+  const GridHandover& h = context_.handover();
+  return NotZeroRule("K1", NonlinearLayerName(h.set, h.layer) + " of period " + std::to_string(line));
+}
+
 OkOutcome SingleTable::Ok(CellEngine& engine) {
   engine.EditKey(key::kReturn, 0);
   const int lines = engine.Lines();
@@ -207,7 +214,7 @@ OkOutcome SingleTable::Ok(CellEngine& engine) {
             CellTextProblem(kind, text, i, layout_.headers[static_cast<std::size_t>(c)]);
         if (!problem) continue;
         // K1 of a granular layer reports a blank the way its check reports a 0.
-        if (layout_.variant == SingleVariant::Granular && c == 2 && !IsNumberText(text)) problem = OfLine("K1 should not be 0", i);
+        if (layout_.variant == SingleVariant::Granular && c == 2 && !IsNumberText(text)) problem = GranularK1Rule(i);
         TellAtCell(grid_, i, c, *problem);
         return {};
       }
@@ -233,7 +240,7 @@ OkOutcome SingleTable::Ok(CellEngine& engine) {
       if (layout_.variant == SingleVariant::Granular) {
         const Value k1 = context_.Get(layout_.cells[1], i, 2);
         if (!ShownValue(k1) || k1.Number() == 0) {
-          TellAtCell(grid_, i, 2, OfLine("K1 should not be 0", i));
+          TellAtCell(grid_, i, 2, GranularK1Rule(i));
           return {};
         }
       }

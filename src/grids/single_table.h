@@ -54,6 +54,8 @@ class SingleTable : public GridTable {
   std::string TextOf(const Value& v, int col) const;
   // Column 0 of a line: its number, or for the creep compliances its creep time.
   std::string LineLabel(int line) const;
+  // The refusal of a granular layer's K1 of 0 (or none) in period `line`, in Save's words.
+  std::string GranularK1Rule(int line) const;
   void Relabel(int lines);
   std::string DoneLabel() const;
   // The clay type of a line of the clay-type table: 1 to 4, 0 for none (a line left as shown, or

@@ -9,6 +9,7 @@
 
 #include "common/axle_spacing.h"
 #include "common/count_entry.h"
+#include "common/entry_rules.h"
 #include "common/layered_limits.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
@@ -380,6 +381,9 @@ void CheckSet(int s, const LayeredItems* only = nullptr) {
         for (int p = 1; p <= NPY; ++p) {
           c.Need(gLayeredSeasonal(s, i, p, 1), "PHI" + layer + Of("period", p),
                  [si](double phi) { return FrictionAngleHolds(phi, si); }, "be " + FrictionAngleRule(si, false));
+          // A granular layer's K1 of 0, in the words of its seasonal table.
+          if (gLayeredSeasonal(s, i, p, 2).AsNumber() == 0.0)
+            c.Refuse(NotZeroRule("K1", NonlinearLayerName(s, i) + Of("period", p)) + ".");
           c.Within(gLayeredSeasonal(s, i, p, 2), "K1" + layer + Of("period", p), range::kLawModulus);
         }
         continue;
@@ -588,8 +592,9 @@ std::optional<std::string> WheelSpacingProblem(const Value& load, const Value& x
   return std::nullopt;
 }
 
-bool LayeredItems::Holds(const std::string& text) const {
-  const std::string item = text.substr(0, text.find(' '));
+bool LayeredItems::Holds(const std::string& text) const { return Holds(text, text.substr(0, text.find(' '))); }
+
+bool LayeredItems::Holds(const std::string& text, const std::string& item) const {
   if (std::find(items.begin(), items.end(), item) == items.end()) return false;
   if (of.empty()) return true;
   for (std::size_t at = text.find(of); at != std::string::npos; at = text.find(of, at + 1)) {
@@ -604,7 +609,7 @@ std::optional<std::string> LayeredItemsRefusal(int s, const LayeredItems& items)
   // of the items outside its list is refused there, in those words. An entry not made yet is left
   // for Save to name.
   if (const std::optional<LayeredSetWriteProblem> written = WriteProblemOfSet(s);
-      written && !written->unentered && items.Holds(written->text))
+      written && !written->unentered && items.Holds(written->text, written->item))
     return written->text;
   try {
     CheckSet(s, &items);

@@ -30,6 +30,8 @@ struct LayeredItems {
   std::vector<std::string> items;
   std::string of;
   bool Holds(const std::string& refusal) const;
+  // The same for a refusal about `item`, which its words may name otherwise.
+  bool Holds(const std::string& refusal, const std::string& item) const;
 };
 
 // Why Save would refuse one of `items` of data set `s` as the arrays hold it now, in Save's words

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "common/data_set_title.h"
+#include "common/entry_rules.h"
+#include "common/layered_limits.h"
 #include "common/number_format.h"
 #include "common/numeric_value.h"
 #include "common/record_writer.h"
@@ -19,16 +21,24 @@ namespace {
 struct Problem {
   std::string text;
   std::string bare;         // the item and what is wrong with it, without the data set
+  std::string item;         // the item, where the sentence names it otherwise
   bool unentered = false;   // an entry that holds no number
 };
+
+std::string N(int i) { return Str(i); }
 
 class Writer {
  public:
   explicit Writer(int set) : set_(set) {}
 
   [[noreturn]] void Fail(const std::string& item, const std::string& what, bool unentered = false) const {
+    Refuse(item + " " + what, unentered);
+  }
+  // `sentence` is the whole problem, without its full stop.
+  [[noreturn]] void Refuse(const std::string& sentence, bool unentered = false, std::string item = "") const {
     const std::string where = set_ > 0 ? "In data set" + Str(set_) + ", " : std::string();
-    throw Problem{where + item + " " + what + ".", item + " " + what + ".", unentered};
+    if (item.empty()) item = sentence.substr(0, sentence.find(' '));
+    throw Problem{where + sentence + ".", sentence + ".", std::move(item), unentered};
   }
 
   // A value of a record: a number, or a text that spells one, which the analysis reads in single
@@ -42,13 +52,23 @@ class Writer {
     return v;
   }
   int Count(double v, const std::string& name, int low, int high) const {
-    if (!(v >= low && v <= high) || std::floor(v) != v)
-      Fail(name, "is " + BareStr(v) + "; it should be a whole number from " + BareStr(static_cast<long>(low)) + " to " +
-                     BareStr(static_cast<long>(high)));
+    if (!(v >= low && v <= high) || std::floor(v) != v) Refuse(pave::CountRefusal(name, v, low, high));
     return static_cast<int>(v);
   }
   int Count(const Value& v, const std::string& name, int low, int high) const {
     return Count(Num(v, name).Number(), name, low, high);
+  }
+  // The layer that entry `i` of a list (`entry` and its number) belongs to, one of the NL layers;
+  // 0 names none, in the words the entry's table says it.
+  void LayerNumber(double v, std::string_view column, const std::string& entry, int i, int NL) const {
+    const std::string of = entry + N(i);
+    // The viscoelastic layers' table heads their LNV column LAYNO.
+    if (v == 0 && column == "LNV") Refuse(NotZeroRule("LAYNO", "LNV of " + of), false, "LNV");
+    if (v == 0) Refuse(NotZeroRule(column, of));
+    Count(v, std::string(column) + " of " + of, 1, NL);
+  }
+  void LayerNumber(const Value& v, std::string_view column, const std::string& entry, int i, int NL) const {
+    LayerNumber(Num(v, std::string(column) + " of " + entry + N(i)).Number(), column, entry, i, NL);
   }
 
   // Items of a record.
@@ -71,7 +91,14 @@ class Writer {
   int set_;
 };
 
-std::string N(int i) { return Str(i); }
+}  // namespace
+
+std::string CountRefusal(const std::string& name, double v, int low, int high) {
+  return name + " is " + BareStr(v) + "; it should be a whole number from " + BareStr(static_cast<long>(low)) + " to " +
+         BareStr(static_cast<long>(high));
+}
+
+namespace {
 
 void WriteSet(Writer& o, int s) {
   const std::string& title = gLayeredTITLE(s);
@@ -121,6 +148,9 @@ void WriteSet(Writer& o, int s) {
     o.Spaced(gLayeredLoad(s, g, ld::CR), "CR" + group);
     o.Spaced(gLayeredLoad(s, g, ld::CP), "CP" + group);
     o.End(" (14) CR CP");
+    // More points than a group holds, in the words of the load groups' table.
+    if (const std::optional<double> n = gLayeredLoad(s, g, ld::NRNPT).AsNumber(); n && *n > kLayeredPoints)
+      o.Refuse(NotAboveRule("NR or NPT", kLayeredPoints, "load group" + N(g)));
     if (LOAD == 0) {
       const int NR = o.Count(gLayeredLoad(s, g, ld::NRNPT), "NR" + group, 0, kLayeredPoints);
       o.Spaced(gLayeredLoad(s, g, ld::NRNPT), "NR" + group);
@@ -151,7 +181,7 @@ void WriteSet(Writer& o, int s) {
       // 1 a clay layer, any other whole number a granular one, as the analysis program reads it.
       o.Count(gLayeredNonseasonal(s, i, 3), "NCLAY" + seq, -32768, 32767);
       clay[static_cast<std::size_t>(i)] = ClayCode(gLayeredNonseasonal(s, i, 3));
-      o.Count(gLayeredNonseasonal(s, i, 1), "LAYNO" + seq, 1, NL);
+      o.LayerNumber(gLayeredNonseasonal(s, i, 1), "LAYNO", "nonlinear layer", i, NL);
       o.Spaced(gLayeredNonseasonal(s, i, 1), "LAYNO" + seq);
       o.Spaced(gLayeredNonseasonal(s, i, 3), "NCLAY" + seq);
     }, " (26) LAYNO NCLAY");
@@ -204,7 +234,7 @@ void WriteSet(Writer& o, int s) {
     o.Plain(VG(vsg::NVL), "NVL");
     if (NVL < 1) o.w.Line("");
     list(NVL, [&](int i) {
-      o.Count(gLayeredViscoLayer(s, i, 1), "LNV of viscoelastic layer" + N(i), 1, NL);
+      o.LayerNumber(gLayeredViscoLayer(s, i, 1), "LNV", "viscoelastic layer", i, NL);
       o.Spaced(gLayeredViscoLayer(s, i, 1), "LNV of viscoelastic layer" + N(i));
     }, " (37) NVL LNV");
     o.Plain(VG(vsg::NTYME), "NTYME");
@@ -227,11 +257,11 @@ void WriteSet(Writer& o, int s) {
     o.Plain(G(gen::NLTC));
     o.End(" (46) NLBT NLTC");
     list(NLBT, [&](int i) {
-      o.Count(gLayeredBottom(s, i, 1), "LNBT of bottom tension sequence" + N(i), 1, NL);
+      o.LayerNumber(gLayeredBottom(s, i, 1), "LNBT", "bottom tension sequence", i, NL);
       o.Spaced(gLayeredBottom(s, i, 1), "LNBT of bottom tension sequence" + N(i));
     }, " (47) LNBT");
     list(NLTC, [&](int i) {
-      o.Count(gLayeredTop(s, i, 1), "LNTC of top compression sequence" + N(i), 1, NL);
+      o.LayerNumber(gLayeredTop(s, i, 1), "LNTC", "top compression sequence", i, NL);
       o.Spaced(gLayeredTop(s, i, 1));
     }, " (48) LNTC");
     for (int p = 1; p <= NPY; ++p) list(NLG, [&](int g) { o.Spaced(gLayeredTNLR(s, p, g)); }, " (49) TNLR");
@@ -285,7 +315,7 @@ std::optional<LayeredSetWriteProblem> WriteProblemOfSet(int s) {
     Writer o(s);
     WriteSet(o, s);
   } catch (const Problem& p) {
-    return LayeredSetWriteProblem{p.bare, p.unentered};
+    return LayeredSetWriteProblem{p.bare, p.item, p.unentered};
   }
   return std::nullopt;
 }

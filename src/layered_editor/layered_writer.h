@@ -19,8 +19,12 @@ std::optional<std::string> LayeredWriteProblem();
 
 // The first problem of data set `s` alone, in the words of LayeredWriteProblem without the data set
 // ("LAYNO of nonlinear layer 2 is 5; it should be a whole number from 1 to 3.").
+// The refusal of a count `v` of `name` outside `low`..`high` or not whole, as Save words it.
+std::string CountRefusal(const std::string& name, double v, int low, int high);
+
 struct LayeredSetWriteProblem {
   std::string text;
+  std::string item;         // the item it is about ("LNV" for "LAYNO should not be 0 (viscoelastic layer 1).")
   bool unentered = false;   // an entry that holds no number (empty, or a text that spells none)
 };
 std::optional<LayeredSetWriteProblem> WriteProblemOfSet(int s);

@@ -7,6 +7,7 @@
 
 #include "common/data_set_title.h"
 #include "common/element_shape.h"
+#include "common/entry_rules.h"
 #include "common/joint_coordinates.h"
 #include "common/list_checks.h"
 #include "common/number_format.h"
@@ -141,8 +142,7 @@ class DataSetCheck {
   // A count within 0..limit (or lower..limit).
   void Count(const std::string& item, double n, int limit, const char* where, int lower = 0) const {
     if (!std::isfinite(n) || n != std::floor(n)) Refuse(item + " = " + BareStr(n) + " is not a whole number.", where);
-    if (n < lower)
-      Refuse(item + " is " + BareStr(n) + ", which is less than " + std::to_string(lower) + ".", where);
+    if (n < lower) Refuse(CountBelowRefusal(item, n, lower), where);
     if (n > limit) Limit(item, n, limit, where);
   }
   // A value beyond single precision, which the program cannot hold.
@@ -169,6 +169,14 @@ class DataSetCheck {
     const double n = Value(v, item, where, Read::Number);
     Count(item, n, upper, where, lower);
     return static_cast<int>(n);
+  }
+  // NL of the layered foundation, in the words of its table for none and for too many.
+  int FoundationLayerCount() const {
+    const double n = Value(gSlabLayered(s_, 2), "NL", menu::kFoundation, Read::Number);
+    if (n == 0) Refuse(NotZeroRule("NL") + ".", menu::kFoundation);
+    if (n > slab_cap::kFoundationLayers)
+      Refuse(NotAboveRule("NL", slab_cap::kFoundationLayers) + ".", menu::kFoundation);
+    return Whole(gSlabLayered(s_, 2), "NL", menu::kFoundation, 1, slab_cap::kFoundationLayers);
   }
   // A node number: a whole number (the program refuses one typed with a fraction) and one of the
   // nodes of the problem.
@@ -381,6 +389,9 @@ void DataSetCheck::Slabs() {
 
 void DataSetCheck::ArrangementOf(int slab) const {
   const std::string which = " of slab " + std::to_string(slab);
+  // No nodes, in the words of the arrangement's table.
+  if (gSlabArrangement(s_, slab, 1) == 0 || gSlabArrangement(s_, slab, 2) == 0)
+    Refuse(NotZeroRule("NX and NY", "slab " + std::to_string(slab)) + ".", menu::kArrangement);
   Count("NX" + which, gSlabArrangement(s_, slab, 1), slab_cap::kCoordinates, menu::kArrangement, 2);
   Count("NY" + which, gSlabArrangement(s_, slab, 2), slab_cap::kCoordinates, menu::kArrangement, 2);
   for (int k = 3; k <= 6; ++k)
@@ -656,6 +667,8 @@ void DataSetCheck::AreaCounts() const {
   int areas = 0;
   for (int g = 1; g <= nlg_; ++g) {
     const int nudl = gSlabNUDL(s_, g);
+    if (nudl > slab_cap::kAreasPerGroup)
+      Refuse(NotAboveRule("NUDL", slab_cap::kAreasPerGroup, "load group " + std::to_string(g)) + ".", menu::kUniform);
     Count("NUDL of load group " + std::to_string(g), nudl, slab_cap::kAreasPerGroup, menu::kUniform);
     areas += nudl;
   }
@@ -713,7 +726,7 @@ void DataSetCheck::Foundation(bool auxiliary) const {
   const int nfound = G(gen::kNFOUND);
   if (nfound == 2) {
     const int nl = auxiliary ? AuxiliaryLines(gSlabLayered(s_, 2), slab_cap::kFoundationLayers)
-                             : Whole(gSlabLayered(s_, 2), "NL", menu::kFoundation, 1, slab_cap::kFoundationLayers);
+                             : FoundationLayerCount();
     if (!auxiliary && Value(gSlabLayered(s_, 1), "MAXIC", menu::kFoundation, Read::Integer) < 1)
       Refuse("MAXIC is " + BareStr(gSlabLayered(s_, 1).Number()) + ", which should be at least 1.", menu::kFoundation);
     for (int L = 1; L <= nl; ++L) {
@@ -754,9 +767,7 @@ void DataSetCheck::Foundation(bool auxiliary) const {
     Once(listed, "NS", menu::kFoundation);
     // The programs stop where the foundation bears nothing under the slabs.
     if (!holds)
-      Refuse(std::string(nas == 0 ? "SUBMOD is 0" : "SUBMOD and every additional SUBMOD are 0") +
-                 ": a liquid foundation without a modulus of subgrade reaction holds nothing up.",
-             menu::kFoundation);
+      Refuse(LiquidFoundationRefusal(nas), menu::kFoundation);
   }
 }
 
@@ -902,6 +913,15 @@ std::optional<NodeTwice> RepeatedNode(const std::vector<double>& nodes, const st
   return NodeTwice{place(twice->second) + " is node " + BareStr(nodes[static_cast<std::size_t>(twice->second - 1)]) +
                        ", which " + place(twice->first) + " names already: a node named twice leaves another out",
                    twice->second};
+}
+
+std::string CountBelowRefusal(const std::string& item, double n, int lower) {
+  return item + " is " + BareStr(n) + ", which is less than " + std::to_string(lower) + ".";
+}
+
+std::string LiquidFoundationRefusal(int nas) {
+  return (nas == 0 ? NotZeroRule("SUBMOD") : std::string("SUBMOD and every additional SUBMOD are 0")) +
+         ": a liquid foundation without a modulus of subgrade reaction holds nothing up.";
 }
 
 std::optional<std::string> AnalysisRefusal() {

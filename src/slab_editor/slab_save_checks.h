@@ -23,6 +23,14 @@ std::vector<std::string> ErrCheckMessages();
 // program, as a message naming the data set and the item; nothing when it would be.
 std::optional<std::string> AnalysisRefusal();
 
+// The refusal of a count `n` of `item` below `lower`, as Save words it ("NNAJ of joint 1 is -1, which
+// is less than 0.").
+std::string CountBelowRefusal(const std::string& item, double n, int lower);
+
+// The refusal of a liquid foundation that bears nothing (SUBMOD 0 and, of its `nas` additional
+// moduli, none above 0), for Save and for the foundation's table alike.
+std::string LiquidFoundationRefusal(int nas);
+
 // The entries of one form or table of the slab editor, for the checks of its OK.
 enum class SlabEntries {
   General,        // the General form (title, counts, codes)

@@ -42,7 +42,7 @@ const RefusalCase kCases[] = {
     // Multi-column and slab-layer tables.
     {"SlabNodesAboveTheIntegerRange", kind::kGridMulti, 203, 1, 1, 1, "40000",
      "The value in line 1, column NX should not be greater than 32767."},
-    {"TopLayerNumberText", kind::kGridMulti, 122, 2, 2, 1, "abc", "LNTC should not be 0 (line 2)"},
+    {"TopLayerNumberText", kind::kGridMulti, 122, 2, 2, 1, "abc", "LNTC should not be 0 (top compression sequence 2)"},
     {"TopCoefficientBeyondSinglePrecision", kind::kGridMulti, 122, 2, 1, 3, "1e40",
      "The value in line 1, column FT5 should not be greater than 3.4E+38."},
     {"SlabThicknessBeyondSinglePrecision", kind::kGridSlabLayer, 208, 2, 2, 1, "1e40",

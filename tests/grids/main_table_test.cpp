@@ -100,7 +100,8 @@ TEST_F(MainTableTest, CountsBeyondTheAuxiliaryTablesAreRefused) {
   ClickCell(f, 1, 6);
   Type(f, "-2");
   Key(f, Qt::Key_Return);
-  EXPECT_EQ(Messages().back(), "NR or NPT should not be negative") << ::testing::PrintToString(Messages()) << Cell(f, 1, 6);
+  EXPECT_EQ(Messages().back(), "NR of load group 1 is -2; it should be a whole number from 0 to 25.")
+      << ::testing::PrintToString(Messages()) << Cell(f, 1, 6);
   EXPECT_EQ(Grid(kind::kGridSingle), nullptr);
 }
 
@@ -113,7 +114,7 @@ TEST_F(MainTableTest, OkChecksTheCountsLineByLine) {
   ClickCell(f, 1, 2);
   Type(f, "4.5");
   ClickOk(f);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"NR or NPT should not be greater than 25 (line 2)."}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"NR or NPT should not be greater than 25 (load group 2)."}));
   EXPECT_EQ(Grid(kind::kGridMain), &f);
   EXPECT_EQ(L->General(1, 4), 1.0f);   // a refused OK stores nothing
   EXPECT_EQ(L->Load(1, 1, 2), Value(5.0));
@@ -308,7 +309,7 @@ TEST_F(MainTableTest, NonseasonalOkRefusesAZeroLayerNumberButNotAZeroDepth) {
   L->Nonseasonal(1, 1, 1) = Value(0.0);
   GridForm& g = Open(kind::kGridMain, 111, 1);
   ClickOk(g);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (line 1)"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (nonlinear layer 1)"}));
 }
 
 TEST_F(MainTableTest, UniformLoadsAreCheckedAndCounted) {
@@ -324,7 +325,7 @@ TEST_F(MainTableTest, UniformLoadsAreCheckedAndCounted) {
   Type(g, "2");
   const std::int16_t groups = S->General(1, 4);
   ClickOk(g);
-  EXPECT_EQ(Messages().back(), "NUDL should not be greater than 24");
+  EXPECT_EQ(Messages().back(), "NUDL should not be greater than 24 (load group 2)");
   EXPECT_EQ(S->NUDL(1, 1), 24);   // a refused OK stores nothing
   EXPECT_EQ(S->General(1, 4), groups);
 }
@@ -389,7 +390,8 @@ TEST_F(MainTableTest, FoundationTablesCheckTheirEntries) {
   S->Liquid(1, 2) = Value(0.0);
   GridForm& g = Open(kind::kGridMainSlab, 221, 1);
   ClickOk(g);
-  EXPECT_EQ(Messages().back(), "SUBMOD should not be 0");
+  EXPECT_EQ(Messages().back(),
+            "SUBMOD should not be 0: a liquid foundation without a modulus of subgrade reaction holds nothing up.");
   DoubleClickCell(g, 1, 1);
   EXPECT_EQ(Messages().back(), "You don't have to enter this screen because NAS = 0");
 }
@@ -405,7 +407,9 @@ TEST_F(MainTableTest, SubmodZeroIsTakenBesideANonzeroAdditionalModulus) {
   S->AddSubmod(1, 2, 2) = Value(0.0);
   GridForm& f = Open(kind::kGridMainSlab, 221, 1);
   ClickOk(f);
-  EXPECT_EQ(Messages().back(), "SUBMOD should not be 0");
+  EXPECT_EQ(Messages().back(),
+            "SUBMOD and every additional SUBMOD are 0: a liquid foundation without a modulus of subgrade reaction "
+            "holds nothing up.");
   ASSERT_NE(Grid(kind::kGridMainSlab), nullptr);
   f.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -147,12 +147,12 @@ TEST_F(MultiTableTest, TheLayerNumberIsCheckedLineByLine) {
   ClickCell(f, 2, 1);
   Key(f, Qt::Key_Delete);
   ClickOk(f);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (line 2)"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LAYNO should not be 0 (LNV of viscoelastic layer 2)"}));
   EXPECT_EQ(visco.Caption("lblLayer"), "input");
   EXPECT_EQ(L->ViscoLayer(1, 2, 1), Value(2));
   Type(f, "0");
   ClickOk(f);
-  EXPECT_EQ(Messages().back(), "LAYNO should not be 0 (line 2)");
+  EXPECT_EQ(Messages().back(), "LAYNO should not be 0 (LNV of viscoelastic layer 2)");
   EXPECT_EQ(L->ViscoLayer(1, 2, 1), Value(2));   // a refused OK stores nothing
   EXPECT_EQ(L->ViscoGeneral(1, 2), nvl);
   EXPECT_EQ(Current(f), std::make_pair(2, 3));
@@ -176,7 +176,7 @@ TEST_F(MultiTableTest, TextInASingleEntryAndZeroLntcAreRefused) {
   L->Top(1, 1, 1) = 0;
   GridForm& g = Open(kind::kGridMulti, 122, 1);
   ClickOk(g);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"LNTC should not be 0 (line 1)"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"LNTC should not be 0 (top compression sequence 1)"}));
 }
 
 TEST_F(MultiTableTest, SlabNodeCountsAreChecked) {
@@ -194,7 +194,7 @@ TEST_F(MultiTableTest, SlabNodeCountsAreChecked) {
   EXPECT_EQ(Current(f), std::make_pair(2, 1));
   Type(f, "0");
   ClickOk(f);
-  EXPECT_EQ(Messages().back(), "NX and NY should not be 0");
+  EXPECT_EQ(Messages().back(), "NX and NY should not be 0 (slab 2)");
   S->General(1, 7) = 1;
   f.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

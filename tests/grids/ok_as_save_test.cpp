@@ -38,6 +38,7 @@ struct SaveRefusalCase {
   const char* valid;    // one Save takes there
   const char* refusal;  // the words of the OK, Save's without the data set and menu
   std::function<void()> store;  // the refused value put into data set 1 directly
+  int goes_on_col = 0;  // the column the table's refusal leaves the user in (0: the one left for OK)
 };
 void PrintTo(const SaveRefusalCase& c, std::ostream* os) { *os << c.name; }
 
@@ -106,7 +107,7 @@ TEST_P(OkAsSaveTest, TheOkRefusesWithTheWordsOfSaveAndStoresNothing) {
     ClickOk(*grid);
     // The user goes on in the cell left for OK.
     EXPECT_EQ(grid->grid().Row(), row);
-    EXPECT_EQ(grid->grid().Col(), col);
+    EXPECT_EQ(grid->grid().Col(), c.goes_on_col ? c.goes_on_col : col);
   } else {
     Press(c.window, "cmdOk");
   }
@@ -370,6 +371,66 @@ INSTANTIATE_TEST_SUITE_P(
                         kind::kGridMulti, {nullptr, 1, 1}, "4", "3",
                         "LNTC of top compression sequence 1 is 4; it should be a whole number from 1 to 3.",
                         [] { gLayeredTop(1, 1, 1) = 4; }},
+        // A 0 where a table needs a number other than 0: the table's words, which Save says too.
+        SaveRefusalCase{"NonlinearLayerNumberZero", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuNonlinear");
+                          t.Menu(kind::kNonlinearMenu, "mnuNonseasonal");
+                        },
+                        kind::kGridMain, {nullptr, 2, 1}, "0", "3", "LAYNO should not be 0 (nonlinear layer 2)",
+                        [] { gLayeredNonseasonal(1, 2, 1) = Value(0.0); }, 3},
+        SaveRefusalCase{"ViscoelasticLayerNumberZero", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuViscoelastic");
+                          t.Menu(kind::kViscoMenu, "mnuLayer");
+                        },
+                        kind::kGridMulti, {nullptr, 1, 1}, "0", "1",
+                        "LAYNO should not be 0 (LNV of viscoelastic layer 1)",
+                        [] { gLayeredViscoLayer(1, 1, 1) = Value(0.0); }, 3},
+        SaveRefusalCase{"BottomTensionLayerZero", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuDamage");
+                          t.Menu(kind::kLayeredDamage, "mnuBottom");
+                        },
+                        kind::kGridMulti, {nullptr, 1, 1}, "0", "2", "LNBT should not be 0 (bottom tension sequence 1)",
+                        [] { gLayeredBottom(1, 1, 1) = Value(0.0); }, 4},
+        SaveRefusalCase{"TopCompressionLayerZero", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuDamage");
+                          t.Menu(kind::kLayeredDamage, "mnuTop");
+                        },
+                        kind::kGridMulti, {nullptr, 1, 1}, "0", "3",
+                        "LNTC should not be 0 (top compression sequence 1)",
+                        [] { gLayeredTop(1, 1, 1) = 0; }, 3},
+        SaveRefusalCase{"GranularModulusConstantZero", kLayered, "LAY6", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kLayered, "mnuNonlinear");
+                          t.Menu(kind::kNonlinearMenu, "mnuSeasonal");
+                          t.Press(kind::kLayerChooser, "cmdLayer1");
+                        },
+                        kind::kGridSingle, {nullptr, 2, 2}, "0", "7500",
+                        "K1 should not be 0 (nonlinear layer 2 of period 2)",
+                        [] { gLayeredSeasonal(1, 1, 2, 2) = Value(0.0); }, 2},
+        SaveRefusalCase{"SlabWithoutNodes", kSlab, "SLA5", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuSlab");
+                          t.Menu(kind::kSlabData, "mnuArrangement");
+                        },
+                        kind::kGridMulti, {nullptr, 2, 2}, "0", "3", "NX and NY should not be 0 (slab 2)",
+                        [] { gSlabArrangement(1, 2, 2) = 0; }, 2},
+        SaveRefusalCase{"SlabLayerWithoutThickness", kSlab, "SLA5", {},
+                        [](OkAsSaveTest& t) {
+                          t.Menu(kSlab, "mnuSlab");
+                          t.Menu(kind::kSlabData, "mnuProperties");
+                        },
+                        kind::kGridSlabLayer, {nullptr, 1, 1}, "0", "10", "T of slab layer 1 should not be 0",
+                        [] { gSlabLayerProps(1, 1, 1) = 0; }, 1},
+        SaveRefusalCase{"LiquidFoundationWithoutModulus", kSlab, "SLA1", {},
+                        [](OkAsSaveTest& t) { t.Menu(kSlab, "mnuFoundation"); },
+                        kind::kGridMainSlab, {nullptr, 1, 1}, "0", "200",
+                        "SUBMOD should not be 0: a liquid foundation without a modulus of subgrade reaction holds "
+                        "nothing up.",
+                        [] { gSlabLiquid(1, 1) = Value(0.0); }},
         SaveRefusalCase{"SeasonalModulusNegative", kLayered, "LAY6", {},
                         [](OkAsSaveTest& t) {
                           t.Menu(kLayered, "mnuNonlinear");
@@ -407,6 +468,71 @@ INSTANTIATE_TEST_SUITE_P(
                         "FT4 of top compression layer 3 is -1, which should be from 1E-20 to 1E+20.",
                         [] { gLayeredTop(1, 1, 2) = -1; }}),
     [](const ::testing::TestParamInfo<SaveRefusalCase>& info) { return std::string(info.param.name); });
+
+// The counts of the main tables: none and too many layers in the foundation table's
+// words, which Save says too; a negative count in Save's words, which the table says too. The count
+// is typed and left by OK (Enter on a count opens its auxiliary table).
+struct CountRefusal {
+  const char* name;
+  const char* editor;
+  const char* window;
+  const char* file;
+  const char* menu;
+  int row, col;
+  const char* typed;
+  const char* refusal;
+  std::function<void()> store;
+};
+
+class CountRefusalTest : public EditorsTest {};
+
+TEST_F(CountRefusalTest, RefusedInOneWordingByTheTableAndBySave) {
+  const CountRefusal cases[] = {
+      {"RadialPointsNegative", kLayered, kind::kGridMain, "LAY2", "mnuLoad", 1, 6, "-1",
+       "NR of load group 1 is -1; it should be a whole number from 0 to 25.",
+       [] { gLayeredLoad(1, 1, ld::NRNPT) = Value(-1.0); }},
+      {"ResponsePointsNegative", kLayered, kind::kGridMain, "LAY1", "mnuLoad", 1, 6, "-1",
+       "NPT of load group 1 is -1; it should be a whole number from 1 to 25.",
+       [] { gLayeredLoad(1, 1, ld::NRNPT) = Value(-1.0); }},
+      {"NoFoundationLayers", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "0", "NL should not be 0",
+       [] { gSlabLayered(1, 2) = Value(0.0); }},
+      {"FoundationLayersNegative", kSlab, kind::kGridMainSlab, "SLA5", "mnuFoundation", 1, 2, "-1",
+       "NL is -1, which is less than 1.",
+       [] { gSlabLayered(1, 2) = Value(-1.0); }},
+      {"AddedSubgradeModuliNegative", kSlab, kind::kGridMainSlab, "SLA1", "mnuFoundation", 1, 2, "-1",
+       "NAS is -1, which is less than 0.",
+       [] { gSlabLiquid(1, 2) = Value(-1.0); }},
+      {"LoadedAreasNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuUniform", 1, 1, "-1",
+       "NUDL of load group 1 is -1, which is less than 0.",
+       [] { gSlabNUDL(1, 1) = -1; }},
+      {"DowelCountNegative", kSlab, kind::kGridMain, "SLA5", "mnuJoint", 1, 8, "-1",
+       "NNAJ of joint 1 is -1, which is less than 0.", [] { gSlabJoints(1, 1, 8) = Value(-1.0); }},
+      {"NodalMomentsNegative", kSlab, kind::kGridMainSlab, "SLA6", "mnuRaft", 2, 1, "-1",
+       "NNMX is -1, which is less than 0.",
+       [] { gSlabRaftCounts(1, 2) = -1; }},
+  };
+  for (const CountRefusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenExample(c.editor, c.file);
+    Menu(c.editor, c.menu);
+    GridForm& grid = Grid(c.window);
+    ClickCell(grid, c.row, c.col);
+    pave::testing::Type(grid, c.typed);
+    ClickOk(grid);
+    EXPECT_EQ(platform_.messages.Texts().back(), c.refusal);
+    ASSERT_TRUE(platform_.windows.IsLoaded(c.window));
+    grid.close();
+    c.store();
+    const std::optional<std::string> saved =
+        c.editor == std::string_view(kSlab) ? AnalysisRefusal() : LayeredSaveRefusal();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NE(saved->find(c.refusal), std::string::npos) << *saved;
+    ExitWithout(c.editor);
+  }
+  OpenExample(kSlab, "SLA5");
+  gSlabLayered(1, 2) = Value(7.0);
+  EXPECT_NE(AnalysisRefusal().value_or("").find("NL should not be greater than 6."), std::string::npos);
+}
 
 // An auxiliary table refuses its own values only: a value of the line that opened it is the main
 // table's, which refuses it once the auxiliary table is done, where the user can change it.
@@ -677,8 +803,8 @@ TEST_F(SwitchingTest, AFoundationChangedUnderItsOpenTableOpensAsTheNewOneAndSave
 
   Press(kSlab, "cmdSave");
   EXPECT_EQ(platform_.messages.Texts().back(),
-            "Data Set 1: SUBMOD is 0: a liquid foundation without a modulus of subgrade reaction holds nothing up. "
-            "Please correct it by clicking the Foundation menu.  The file has not been saved.");
+            "Data Set 1: SUBMOD should not be 0: a liquid foundation without a modulus of subgrade reaction holds "
+            "nothing up. Please correct it by clicking the Foundation menu.  The file has not been saved.");
   Menu(kSlab, "mnuFoundation");
   GridForm& liquid = Grid(kind::kGridMainSlab);
   EXPECT_EQ(liquid.windowTitle(), "Liquid Foundation for Data Set No. 1");

@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Set 1: PHI of nonlinear layer 2 of period 1 is 40000000, which should be from 0 to 90 degrees, or "
              "above 90 a least modulus up to 6894760 kPa."},
         Case{"GranularCoefficientZero", "LAY2", [] { gLayeredSeasonal(1, 3, 1, 2) = Value(0); },
-             "Data Set 1: K1 of nonlinear layer 3 of period 1 is 0 psi, which should be from 1 to 1E+10 psi."},
+             "Data Set 1: K1 should not be 0 (nonlinear layer 3 of period 1)."},
         Case{"ClayBreakPointModulusNegative", "LAY2", [] { gLayeredSeasonal(1, 7, 1, 3) = Value(-3020); },
              "Data Set 1: K1 of nonlinear layer 7 of period 1 is -3020 psi, which should be from 1 to 1E+10 psi."}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Foundation menu."},
         // A liquid foundation may bear under some nodes only, but not nowhere.
         RefusalCase{"SubgradeModulusZero", [] { gSlabLiquid(1, 1) = 0; },
-                    "Data Set 1: SUBMOD is 0: a liquid foundation without a modulus of subgrade reaction holds nothing "
-                    "up. Please correct it by clicking the Foundation menu."},
+                    "Data Set 1: SUBMOD should not be 0: a liquid foundation without a modulus of subgrade reaction "
+                    "holds nothing up. Please correct it by clicking the Foundation menu."},
         RefusalCase{"EverySubgradeModulusZero", [] {
                       gSlabLiquid(1, 1) = 0;
                       gSlabLiquid(1, 2) = 1;
@@ -367,8 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data Set 1: NP 1 is node 10, which is not one of the nodes 1 to 9. Please correct it by clicking "
                     "Optional\\Node Printout menu."},
         RefusalCase{"LoadedAreasOfOneGroupAbove24", [] { gSlabNUDL(1, 1) = 25; },
-                    "Data Set 1: NUDL of load group 1 is 25, which is greater than the limit of 24. Please correct it "
-                    "by clicking the Uniform menu."},
+                    "Data Set 1: NUDL should not be greater than 24 (load group 1). Please correct it by clicking the "
+                    "Uniform menu."},
+        RefusalCase{"SlabWithoutNodes", [] { gSlabArrangement(1, 1, 2) = 0; },
+                    "Data Set 1: NX and NY should not be 0 (slab 1). Please correct it by clicking Slab\\Arrangement "
+                    "menu."},
         RefusalCase{"LoadedAreasInAllAbove24", [] {
                       gSlabGeneral(1, gen::kNLG) = 2;
                       gSlabNUDL(1, 1) = 13;

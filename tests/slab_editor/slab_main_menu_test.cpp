@@ -208,8 +208,9 @@ TEST_F(SlabEditorTest, SaveRefusesWhatTheAnalysisWouldNotTakeAndNamesIt) {
   gSlabGeneral(1, gen::kNFOUND) = 0;
   gSlabLiquid(1, 1) = 0;
   Click(kMenu, "cmdSave");
-  EXPECT_EQ(LastMessage(), "Data Set 1: SUBMOD is 0: a liquid foundation without a modulus of subgrade reaction holds "
-                           "nothing up. Please correct it by clicking the Foundation menu.  The file has not been saved.");
+  EXPECT_EQ(LastMessage(), "Data Set 1: SUBMOD should not be 0: a liquid foundation without a modulus of subgrade "
+                           "reaction holds nothing up. Please correct it by clicking the Foundation menu.  The file has "
+                           "not been saved.");
   EXPECT_FALSE(std::filesystem::exists(data_dir + "UNTITLE.DAT"));
   gSlabLiquid(1, 1) = 200;
   Click(kMenu, "cmdSave");
