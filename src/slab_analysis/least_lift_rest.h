@@ -52,7 +52,10 @@ std::vector<char> NodesOfSlabsHeldByNothing(const SlabState& s);
 // nil reaction, in contact where they touch, and the report says that its position is not fixed by
 // its loads. The run stops, naming the slab (solution_check.h), where it cannot be so rested: slabs
 // held by nothing tied to each other by joints that hold, nodes of a slab on one line, no plane within
-// the conditions, or an iteration that ended short of its limit.
-void RestSlabsHeldByNothing(SlabRun& r);
+// the conditions, or an iteration that ended short of its limit. On a solid or layers the slabs rested
+// are those set aside (slabs_set_aside.h), and any other slab held by nothing stops the run; where no
+// plane keeps their dowels within the gap, those joined to the loaded slabs are taken back, the
+// contact changed and another cycle is due (returns true).
+bool RestSlabsHeldByNothing(SlabRun& r);
 
 }  // namespace pave::slab
