@@ -38,8 +38,9 @@ struct RestingProblem {
 };
 
 // The planes (a, b, c of each slab, in the nodes' coordinates), or none where the nodes of a slab lie
-// on one line (no plane is fixed by them) or no plane meets the conditions. Solved exactly as the
-// complementarity problem of its conditions' multipliers (complementarity.h).
+// on one line (no plane is fixed by them) or no plane meets the conditions. Solved exactly by the dual
+// method of active sets (a condition taken in at a time, the others let go as their multipliers ask),
+// which many conditions meeting at the optimum do not mislead.
 std::vector<double> LeastLiftPlanes(const RestingProblem& p);
 
 // By node (index 0..NNODE): whether it lies on a slab held by nothing in the solution F (equation
