@@ -2,6 +2,7 @@
 
 #include "slab_analysis/plate_element.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/slabs_set_aside.h"
 
 namespace pave::slab {
 
@@ -38,6 +39,7 @@ void FoundationTerms(SlabRun& r) {
       }
     }
   }
+  HoldSetAside(r);
 }
 
 void AssemblePreciseBand(SlabRun& r) {

@@ -73,6 +73,7 @@ struct ContactWatch {
   bool oneAtATime = false;                        // a state came back
   int changes = 0;                                // nodes whose contact the last contact step found wrong
   std::vector<SecondChances> chances;             // by load group (index LG)
+  std::vector<char> aside;                        // by slab (index 0..NSLAB): set aside (slabs_set_aside.h)
 };
 
 // The second chances of the load group under way.

@@ -12,6 +12,7 @@
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/precise_band.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/slabs_set_aside.h"
 #include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
@@ -68,7 +69,7 @@ std::vector<JointPair> JointPairs(const SlabRun& r) {
     for (const NodePair& n : PairsOf(s, J)) {
       const long p = n.p, q = n.q;
       pairs.push_back({J, static_cast<std::size_t>(p - 1), static_cast<std::size_t>(q - 1),
-                       static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + n.K)),
+                       JointOpen(r, J) ? 0.0f : static_cast<float>(static_cast<double>(s.SPCON(1, J)) * s.JNT(1, s.NJN(J) + n.K)),
                        std::labs(q - p) < bandNodes});
     }
   }

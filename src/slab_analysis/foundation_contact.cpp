@@ -15,6 +15,7 @@
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
+#include "slab_analysis/slabs_set_aside.h"
 
 namespace pave::slab {
 
@@ -378,15 +379,18 @@ bool Finish(SlabRun& r, bool& held) {
     const std::vector<std::int16_t>& flags = answer.flags;
     // A slab that the answer leaves carrying nothing, with no dowel of its joints bearing, lies
     // wherever the gaps let it, and the cycles that would go on from the answer carry it along their
-    // path: nothing in the problem places it.
-    if (!flags.empty()) StopWhereASlabIsHeldByNothing(r, SlabHeldByNothing(s, answer.jointBears));
+    // path: nothing in the problem places it. (A slab set aside is no part of the problem.)
+    if (!flags.empty()) {
+      const std::vector<LooseSlab> loose = NotSetAside(r, SlabsHeldByNothing(s, answer.jointBears));
+      if (!loose.empty()) StopWhereASlabIsHeldByNothing(r, loose.front());
+    }
     if (!flags.empty() && flags != ContactFlags(r)) {
       r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
                  "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
       r.Display();
       for (int n = 1; n <= Count(s.NNODE); ++n) {
         s.NCONP(n) = s.NCON(n);
-        s.NCON(n) = flags[static_cast<std::size_t>(n)];
+        s.NCON(n) = NodeSetAside(r, n) ? 1 : flags[static_cast<std::size_t>(n)];
       }
       return true;
     }
@@ -408,6 +412,7 @@ bool GapCounts(const SlabState& s, int J) {
 
 void SolSti(SlabRun& r) {
   SlabState& s = r.s;
+  SetAsideAtTheStart(r);
   const int nnode = static_cast<int>(s.NNODE);
   const long ntri = static_cast<long>(s.NTRI);
   Packed K = FoundationMatrix(s);
@@ -492,6 +497,7 @@ void SolMod(SlabRun& r) {
 
   if (s.ISOLVE != 0 || s.NJOINT == 0) return;
   for (int J = 1; J <= static_cast<int>(s.NJOINT); ++J) {
+    if (JointOpen(r, J)) continue;
     const JointLine line = JointLineOf(s.KSIDE(J), s.NY(s.NSJ(1, J)), s.NY(s.NSJ(2, J)), s.NX(s.NSJ(2, J)));
     const float gdc = s.GDC(J);
     const float sp1 = s.SPCON(1, J);
@@ -623,9 +629,11 @@ void SolCon(SlabRun& r) {
   if (s.NCYCLE != 1 && !ChancesOf(r).byConditions) {
     const std::vector<std::int16_t> before = ContactFlags(r);
     std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
+    // A node of a slab set aside is no part of the problem: no second chance at a point it shares.
+    const auto chance = [&](int n) { return KeptOutByLeaving(s, n) && !NodeSetAside(r, n) ? 1 : 0; };
     for (int n = 1; n <= nnode; ++n) {
       s.NCONP(n) = s.NCON(n);
-      secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
+      secondChance[static_cast<std::size_t>(n)] = static_cast<char>(chance(n));
     }
     // A node in contact stays while the subgrade pushes it, or, once it came back, while it touches;
     // a node out of contact returns once its slab would pass below the deflected subgrade surface by
@@ -642,7 +650,7 @@ void SolCon(SlabRun& r) {
         pulls[i] = s.SUMP(n) > 0 || touches ? 0 : 1;
         s.NCON(n) = pulls[i];
       } else {
-        s.NCON(n) = !chances.refused[i] && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
+        s.NCON(n) = !chances.refused[i] && !NodeSetAside(r, n) && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
       }
     }
     // A node whose leaving would free a slab stays in contact: it touches.
@@ -686,7 +694,7 @@ void SolCon(SlabRun& r) {
     if (undone) {
       // Back at the settled contact and its solution: the nodes of the trial that did not pull are
       // tried again.
-      for (int n = 1; n <= nnode; ++n) secondChance[static_cast<std::size_t>(n)] = KeptOutByLeaving(s, n) ? 1 : 0;
+      for (int n = 1; n <= nnode; ++n) secondChance[static_cast<std::size_t>(n)] = static_cast<char>(chance(n));
       s.CHG = 0;
       changed = SecondChance(r, ContactFlags(r), secondChance, std::vector<char>(pulls.size(), 0), false);
     } else {
@@ -726,7 +734,10 @@ void SolCon(SlabRun& r) {
     s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 
-  RestSlabsHeldByNothing(r);
+  if (RestSlabsHeldByNothing(r)) {
+    s.CHG = 1;
+    return;
+  }
   NameSlabsAtRest(r);
   if (s.NDAMA == 0) {
     LineWriter& wr = r.Rep();

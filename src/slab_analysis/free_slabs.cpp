@@ -437,10 +437,8 @@ LooseSlab SlabHeldByNothing(const SlabState& s) {
   return loose.empty() ? LooseSlab{} : loose.front();
 }
 
-LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
-  const std::vector<LooseSlab> loose =
-      LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
-  return loose.empty() ? LooseSlab{} : loose.front();
+std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
+  return LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
 }
 
 }  // namespace pave::slab

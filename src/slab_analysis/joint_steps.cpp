@@ -10,6 +10,7 @@
 #include "slab_analysis/joint_geometry.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/joint_stiffness.h"
+#include "slab_analysis/slabs_set_aside.h"
 #include "slab_analysis/stop_items.h"
 
 namespace pave::slab {
@@ -89,7 +90,7 @@ void DowSti(SlabRun& r) {
       int e1 = s.NEWNO(p), e2 = s.NEWNO(q);
       if (e1 > e2) std::swap(e1, e2);
       for (int M : {1, line.momentDegree}) {
-        const float k = static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
+        const float k = JointOpen(r, J) ? 0.0f : static_cast<float>(static_cast<double>(s.SPCON(M, J)) * s.JNT(M, m));
         if (to.single) AddJointPairSpring(s.SK.data(), NB, e1, e2, M, k);
         if (to.precise) AddJointPairSpringTo([&](long pos, float v) { to.precise->Add(pos, v); }, PB, e1, e2, M, k);
       }

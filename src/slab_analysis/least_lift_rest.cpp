@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <string>
 
-#include "slab_analysis/complementarity.h"
 #include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/slabs_set_aside.h"
 #include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
@@ -117,6 +117,83 @@ double Dot(const std::vector<double>& a, const std::vector<double>& b) {
   return v;
 }
 
+// The k by k symmetric definite system `a` x = b solved in place by Cholesky's factor; false where it
+// is not definite.
+bool SolveSmall(std::vector<double> a, std::vector<double>& b, std::size_t k) {
+  if (!CholeskyFactor(a, k)) return false;
+  for (std::size_t i = 0; i < k; ++i) {
+    for (std::size_t j = 0; j < i; ++j) b[i] -= a[i * k + j] * b[j];
+    b[i] /= a[i * k + i];
+  }
+  for (std::size_t i = k; i-- > 0;) {
+    for (std::size_t j = i + 1; j < k; ++j) b[i] -= a[j * k + i] * b[j];
+    b[i] /= a[i * k + i];
+  }
+  return true;
+}
+
+// The least of 1/2 u'H u - g'u with every condition A u <= b met, by the dual method of active sets:
+// from the least squares without conditions, the most broken condition is taken in at a time, moving
+// along the conditions taken so far, and a condition whose multiplier would turn negative on the way
+// is let go. The conditions taken are independent, so at most as many as there are terms; the sum is
+// strictly convex, so its least within the conditions is one, whatever order they are taken in. Empty
+// where no u meets them.
+std::vector<double> LeastWithin(const std::vector<double>& hinv, const std::vector<double>& g, const Conditions& c) {
+  const std::size_t m = c.b.size();
+  std::vector<double> u = Times(hinv, g);
+  std::vector<std::size_t> taken;
+  std::vector<double> multiplier;
+  std::vector<std::vector<double>> hat(m);  // H^-1 a of each condition, as it is needed
+  auto hatOf = [&](std::size_t i) -> const std::vector<double>& {
+    if (hat[i].empty()) hat[i] = Times(hinv, c.a[i]);
+    return hat[i];
+  };
+  const int bound = 10 * static_cast<int>(m + u.size() + 1);
+  for (int step = 0; step < bound; ++step) {
+    std::size_t p = m;
+    double worst = kMissedByRounding;
+    for (std::size_t i = 0; i < m; ++i)
+      if (Dot(c.a[i], u) - c.b[i] > worst) worst = Dot(c.a[i], u) - c.b[i], p = i;
+    if (p == m) return u;
+    double added = 0;
+    for (;;) {
+      // Along the conditions taken: du = -H^-1 (a_p + N dm), N' du = 0.
+      const std::size_t k = taken.size();
+      const std::vector<double>& hp = hatOf(p);
+      std::vector<double> s(k * k), dm(k);
+      for (std::size_t i = 0; i < k; ++i) {
+        dm[i] = -Dot(c.a[taken[i]], hp);
+        for (std::size_t j = 0; j < k; ++j) s[i * k + j] = Dot(c.a[taken[i]], hatOf(taken[j]));
+      }
+      if (!SolveSmall(s, dm, k)) return {};
+      std::vector<double> du(u.size());
+      for (std::size_t e = 0; e < u.size(); ++e) {
+        du[e] = -hp[e];
+        for (std::size_t i = 0; i < k; ++i) du[e] -= dm[i] * hatOf(taken[i])[e];
+      }
+      const double along = Dot(c.a[p], du), broken = Dot(c.a[p], u) - c.b[p];
+      const double full = along < -1e-14 * Dot(c.a[p], hp) ? broken / -along : INFINITY;
+      double partial = INFINITY;
+      std::size_t blocking = k;
+      for (std::size_t i = 0; i < k; ++i)
+        if (dm[i] < 0 && multiplier[i] / -dm[i] < partial) partial = multiplier[i] / -dm[i], blocking = i;
+      const double t = std::min(full, partial);
+      if (!std::isfinite(t)) return {};
+      for (std::size_t e = 0; e < u.size(); ++e) u[e] += t * du[e];
+      for (std::size_t i = 0; i < k; ++i) multiplier[i] += t * dm[i];
+      added += t;
+      if (full <= partial) {
+        taken.push_back(p);
+        multiplier.push_back(added);
+        break;
+      }
+      taken.erase(taken.begin() + static_cast<long>(blocking));
+      multiplier.erase(multiplier.begin() + static_cast<long>(blocking));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<double> LeastLiftPlanes(const RestingProblem& p) {
@@ -130,26 +207,7 @@ std::vector<double> LeastLiftPlanes(const RestingProblem& p) {
     Terms(p, n, t);
     for (std::size_t i = 0; i < 3; ++i) g[static_cast<std::size_t>(3 * n.slab) + i] += n.surface * t[i];
   }
-  // The multipliers m >= 0 of the conditions: u = H^-1 (g - A'm), and the slack of each condition
-  // b - A u = (b - A H^-1 g) + A H^-1 A' m >= 0, complementary to its multiplier.
-  const Conditions c = ConditionsOf(p);
-  const std::size_t m = c.b.size();
-  std::vector<std::vector<double>> hat(m);  // H^-1 a of each condition
-  for (std::size_t i = 0; i < m; ++i) hat[i] = Times(hinv, c.a[i]);
-  const std::vector<double> free = Times(hinv, g);
-  std::vector<double> lcp(m * m), q(m);
-  for (std::size_t i = 0; i < m; ++i) {
-    q[i] = c.b[i] - Dot(c.a[i], free);
-    for (std::size_t j = 0; j < m; ++j) lcp[i * m + j] = Dot(c.a[i], hat[j]);
-  }
-  const Complementarity solved = SolveComplementarity(lcp, q, {});
-  if (!solved.solved) return {};
-  std::vector<double> u = free;
-  for (std::size_t i = 0; i < m; ++i)
-    for (std::size_t k = 0; k < size; ++k) u[k] -= solved.z[i] * hat[i][k];
-  for (std::size_t i = 0; i < m; ++i)
-    if (Dot(c.a[i], u) > c.b[i] + kMissedByRounding) return {};
-  return u;
+  return LeastWithin(hinv, g, ConditionsOf(p));
 }
 
 namespace {
@@ -217,18 +275,27 @@ std::vector<char> NodesOfSlabsHeldByNothing(const SlabState& s) {
   return held;
 }
 
-void RestSlabsHeldByNothing(SlabRun& r) {
+namespace {
+
+// On a solid or layers, the slabs to rest: those set aside (slabs_set_aside.h), once the loaded slabs'
+// contact settled without them. A slab held by nothing that is not set aside stops the run.
+std::vector<LooseSlab> SlabsToRest(SlabRun& r) {
+  const std::vector<LooseSlab> loose = NotSetAside(r, SlabsHeldByNothing(r.s));
+  if (!loose.empty()) StopWhereASlabIsHeldByNothing(r, loose.front());
+  return SlabsSetAside(r);
+}
+
+}  // namespace
+
+bool RestSlabsHeldByNothing(SlabRun& r) {
   SlabState& s = r.s;
-  const std::vector<LooseSlab> loose = SlabsHeldByNothing(s);
-  if (loose.empty()) return;
+  const std::vector<LooseSlab> loose = s.NFOUND != 0 ? SlabsToRest(r) : SlabsHeldByNothing(s);
+  if (loose.empty()) return false;
   // Slabs tied to each other by joints that hold move together, and bend: no plane each. Nor is a
   // rest taken on a solution whose iteration ended short of its limit: the drift of such a slab may be
-  // what held it short. On a solid or layers, cycles that end in a contact that breaks a condition
-  // are finished as the answer of the complementarity problem, which cannot carry a slab held by
-  // nothing on (the run stops there): a rest after cycles that settled would make the end hang on the
-  // first guess, so such a slab stops the run there as well.
+  // what held it short (a slab set aside is held, and does not drift).
   for (const LooseSlab& l : loose)
-    if (!l.alone || r.check.iteration.shortBy > 0 || s.NFOUND != 0) StopWhereASlabIsHeldByNothing(r, l);
+    if (!l.alone || (s.NFOUND == 0 && r.check.iteration.shortBy > 0)) StopWhereASlabIsHeldByNothing(r, l);
   std::vector<int> slabs, index(static_cast<std::size_t>(Count(s.NSLAB)) + 1, -1);
   for (const LooseSlab& l : loose) {
     index[static_cast<std::size_t>(l.slab)] = static_cast<int>(slabs.size());
@@ -263,6 +330,11 @@ void RestSlabsHeldByNothing(SlabRun& r) {
     }
   }
   const std::vector<double> planes = LeastLiftPlanes(p);
+  // Set aside on a solid or layers: where no rest keeps the dowels within their gap, they bear.
+  if (planes.empty() && s.NFOUND != 0) {
+    TakeBackSetAside(r);
+    return true;
+  }
   if (planes.empty()) StopWhereASlabIsHeldByNothing(r, loose.front());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const int n = nodes[i];
@@ -285,6 +357,7 @@ void RestSlabsHeldByNothing(SlabRun& r) {
             ": IT CARRIES NO LOAD AND THE DOWELS OF ITS JOINTS DO NOT BEAR WITHIN THEIR GAP, SO IT IS SHOWN AT REST "
             "WHERE ITS NODES LIFT LEAST").End();
   }
+  return false;
 }
 
 }  // namespace pave::slab

@@ -38,8 +38,9 @@ struct RestingProblem {
 };
 
 // The planes (a, b, c of each slab, in the nodes' coordinates), or none where the nodes of a slab lie
-// on one line (no plane is fixed by them) or no plane meets the conditions. Solved exactly as the
-// complementarity problem of its conditions' multipliers (complementarity.h).
+// on one line (no plane is fixed by them) or no plane meets the conditions. Solved exactly by the dual
+// method of active sets (a condition taken in at a time, the others let go as their multipliers ask),
+// which many conditions meeting at the optimum do not mislead.
 std::vector<double> LeastLiftPlanes(const RestingProblem& p);
 
 // By node (index 0..NNODE): whether it lies on a slab held by nothing in the solution F (equation
@@ -52,7 +53,10 @@ std::vector<char> NodesOfSlabsHeldByNothing(const SlabState& s);
 // nil reaction, in contact where they touch, and the report says that its position is not fixed by
 // its loads. The run stops, naming the slab (solution_check.h), where it cannot be so rested: slabs
 // held by nothing tied to each other by joints that hold, nodes of a slab on one line, no plane within
-// the conditions, or an iteration that ended short of its limit.
-void RestSlabsHeldByNothing(SlabRun& r);
+// the conditions, or an iteration that ended short of its limit. On a solid or layers the slabs rested
+// are those set aside (slabs_set_aside.h), and any other slab held by nothing stops the run; where no
+// plane keeps their dowels within the gap, those joined to the loaded slabs are taken back, the
+// contact changed and another cycle is due (returns true).
+bool RestSlabsHeldByNothing(SlabRun& r);
 
 }  // namespace pave::slab

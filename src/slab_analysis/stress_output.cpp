@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
+#include "slab_analysis/slabs_set_aside.h"
 #include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
@@ -168,15 +169,16 @@ void StrOut(SlabRun& r) {
     if (useQLR) addElement(n - 1, 1);
     if (useQUL) addElement(n - NYK, 2);
     if (useQLL) addElement(n - NYK - 1, 3);
-    // 7. Edge corrections.
+    // 7. Edge corrections. A side whose joint is open (it ties a slab set aside, and carries nothing)
+    // is a free edge.
+    auto freeSide = [&](int k) { return s.JONO(k, KS) == 0 || JointOpen(r, s.JONO(k, KS)); };
     for (int L = 1; L <= nlayer; ++L) {
-      if ((bottom && s.JONO(3, KS) == 0) || (top && s.JONO(4, KS) == 0) || (first && s.JONO(1, KS) == 0) ||
-          (last && s.JONO(2, KS) == 0))
+      if ((bottom && freeSide(3)) || (top && freeSide(4)) || (first && freeSide(1)) || (last && freeSide(2)))
         BM[L][2] = 0;
       if (bottom || top) {
         const int k = bottom ? 3 : 4;
         const int J = s.JONO(k, KS);
-        if (J == 0) {
+        if (freeSide(k)) {
           if (ONSX(n) != 1) BM[L][1] = 0;
         } else if (s.FAJ(2, s.NJN(J) + 1) == 0) {
           BM[L][1] = 0;
@@ -185,7 +187,7 @@ void StrOut(SlabRun& r) {
       if (first || last) {
         const int k = first ? 1 : 2;
         const int J = s.JONO(k, KS);
-        if (J == 0) {
+        if (freeSide(k)) {
           if (ONSY(n) != 1) BM[L][0] = 0;
         } else if (s.FAJ(3, s.NJN(J) + 1) == 0) {
           BM[L][0] = 0;

@@ -711,27 +711,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "UNIT WEIGHT OF LAYER 1 (GAMA) (LINE 10) IS 150 PCF, AGAINST THE STIFFNESS OF THE SLAB (THE YOUNG'S "
                  "MODULUS (YM) OF SLAB LAYER 1 (LINE 16) IS 4000000 PSI AND ITS THICKNESS (T) (LINE 16) IS 10 IN.) AND "
                  "OF ITS FOUNDATION (THE YOUNG MODULI (E) OF THE FOUNDATION LAYERS (LINE 24) FROM 20000 PSI).",
-                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")},
-        // Without weight, and with dowels whose gap the wheels on slab 1 never close, nothing holds slab 2.
-        StopCase{"SlabThatNothingHolds", "SLA3", 7,
-                 Record(6, " 1  49  0  0  0  0  0  0  0  30  0  0  0  0  0  0  1  2  2"),
-                 "SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1 (ITS WEIGHT IS NOT COUNTED, NWT = 0) AND THE "
-                 "DOWELS OF JOINT NO. 1 DO NOT BEAR WITHIN THE GAP BETWEEN DOWEL AND CONCRETE (GDC) (LINE 23) OF 0.10000 "
-                 "IN.: NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
-                 "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, SO "
-                 "COMPUTATION STOPS.",
-                 23, Record(35, " 0   0   1500000   1   12   .25   .1   0")},
-        StopCase{"SlabOfNoUnitWeightThatNothingHolds", "SLA3", 7,
-                 Record(6, " 1  49  0  0  0  0  0  0  1  30  0  0  0  0  0  0  1  2  2"),
-                 "SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1 (ITS UNIT WEIGHT GAMA IS 0) AND THE "
-                 "DOWELS OF JOINT NO. 1 DO NOT BEAR WITHIN THE GAP BETWEEN DOWEL AND CONCRETE (GDC) (LINE 23) OF 0.10000 "
-                 "IN.: NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES "
-                 "TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, SO "
-                 "COMPUTATION STOPS.",
-                 23, Record(35, " 0   0   1500000   1   12   .25   .1   0"),
-                 {{8, Record(7, " 0   0   0   650   0   .000005  .001  1")}}}
-),
+                 28, Record(35, " 0   0   1500000   .875   12   .25   .001   0")}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Without weight (NWT 0, or GAMA 0), and with dowels whose gap the wheels on slab 1 never close, slab 2
+// carries nothing and nothing holds it: slab 1 is solved alone, its joint open, and slab 2 is shown at
+// rest within the gap, in both builds.
+TEST(SlabAtRest, AWeightlessSlabThatNothingHoldsIsShownAtRest) {
+  for (const std::string& codes : {std::string(" 1  49  0  0  0  0  0  0  0  30  0  0  0  0  0  0  1  2  2"),
+                                    std::string(" 1  49  0  0  0  0  0  0  1  30  0  0  0  0  0  0  1  2  2")}) {
+    std::string data = ReplacedLine(ExampleText("SLA3"), 23, Record(35, " 0   0   1500000   1   12   .25   .1   0"));
+    data = ReplacedLine(data, 8, Record(7, " 0   0   0   650   0   .000005  .001  1"));
+    data = ReplacedLine(data, 7, Record(6, codes));
+    for (const slab::SlabVariant& variant : {slab::kBruntola, slab::kLarge}) {
+      SCOPED_TRACE(std::string(variant.large ? "large" : "BRUNTOLA") + ":" + codes);
+      const SlabRunResult run = RunSlab("REST", data, variant);
+      EXPECT_EQ(run.end, RunEnd::Normal);
+      EXPECT_NE(run.report.find("THE LOADS DO NOT FIX THE POSITION OF SLAB NO. 2: IT CARRIES NO LOAD AND THE DOWELS OF "
+                                "ITS JOINTS DO NOT BEAR WITHIN THEIR GAP, SO IT IS SHOWN AT REST WHERE ITS NODES LIFT LEAST"),
+                std::string::npos);
+    }
+  }
+}
 
 // A moment so large that the reactions of the vertical forces beside it are lost: both builds stop,
 // naming it (the sums they quote are the noise of its reactions, and differ).
@@ -847,6 +848,18 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {" DF= ", "the liquid foundation's deflection iteration diverging; no data file was found to make it"},
       {"0.0000E+00", "the format of the same message's number"},
       {"0.0E+00", "the format of a ratio of stiffnesses in the balance's stop"},
+      // A slab that carries nothing and that nothing holds, on a solid or layers, is set aside and shown at
+      // rest; the stop is left to a group of such slabs tied together by a joint that holds (three slabs
+      // or more, as no example has unloaded) and to a liquid's slab that cannot be rested, which the
+      // weightless contact tests run (ThreeDowelGapOnALiquidTheLastHoldsNothing).
+      {" CARRIES NO LOAD IN ", "left to layouts no example has; the weightless contact tests name it"},
+      {" (ITS WEIGHT IS NOT COUNTED, NWT = 0)", "the same stop"},
+      {" (ITS UNIT WEIGHT GAMA IS 0)", "the same stop"},
+      {" AND THE DOWELS OF JOINT NO.", "the same stop"},
+      {": NOTHING PRESSES THE SLAB ON THE FOUNDATION OR HOLDS IT, SO WHERE IT LIES AND WHICH OF ITS NODES ",
+       "the same stop"},
+      {"TOUCH ARE NOT DETERMINED. COUNT THE SLABS' WEIGHT, LOAD THE SLAB OR JOIN IT BY DOWELS WITHOUT A GAP, ",
+       "the same stop"},
       {"THE STACKED SLABS NO.",
        "stacked slabs of different widths are joined by a joint whose sides differ, where the input stops"},
       {" HAVE DIFFERENT NUMBERS OF NODES IN X DIRECTION (NX), SO COMPUTATION STOPS.", "the same stop"},

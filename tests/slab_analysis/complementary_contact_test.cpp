@@ -1,8 +1,8 @@
 // Where the contact cycles stop in a contact that breaks a condition of contact (a node in contact
 // pulls, one out of contact lies below the subgrade), the contact is finished as the answer of its
 // complementarity problem: the run ends normally and settled, and its answer is the one the problem
-// has, not the one the path reached (or, where that answer leaves a slab carrying nothing within its
-// dowels' gaps, the run says so and stops). The cycles are cut short on purpose (NCYCLE 2 and 3, from
+// has, not the one the path reached (where that answer leaves a slab carrying nothing within its
+// dowels' gaps, that slab is shown at rest). The cycles are cut short on purpose (NCYCLE 2 and 3, from
 // several first guesses): the finish must reach the answer the full cycles settle to, in both builds.
 #include <algorithm>
 #include <cmath>
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Four weightless 5 x 5 slabs in a 2 x 2 (slab 2 above slab 1, slab 3 right of it, slab 4 above slab 3),
 // joined by dowels with a gap of .005 in., on a solid; the wheel on slab 1's corner at the point where
 // the four meet. Slab 1 tips onto the three nodes nearest the wheel, which carry it by the statics of
-// a plate on three points, and slabs 2 to 4 follow it within their dowels' gaps, carrying nothing:
-// where they lie is not determined.
-std::string FourSlabsAtACorner(const std::vector<int>& notcon) {
+// a plate on three points, and slabs 2 to 4 rest within their dowels' gaps, carrying nothing: where
+// they lie is not determined by the loads.
+std::string FourSlabsAtACorner(const std::vector<int>& notcon, const std::string& dowel = ".875") {
   const auto num = [](double v) { return " " + GenNum(static_cast<float>(v)); };
   std::string grid;
   for (int i = 0; i < 5; ++i) grid += num(45.0 * i);
@@ -111,8 +111,20 @@ std::string FourSlabsAtACorner(const std::vector<int>& notcon) {
     t += "  (17) NODNC\r\n";
   }
   t += " 1  (22) FSAF\r\n 15000  .4  (28) YMS PRS\r\n 29000000  .3  (34) YMSB PRSB\r\n";
-  for (int j = 0; j < 4; ++j) t += " 0  0  1500000  .875  12  .25  .005  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
+  for (int j = 0; j < 4; ++j) t += " 0  0  1500000  " + dowel + "  12  .25  .005  0  (35) SPCON1 SPCON2 SCKV BD BS WJ GDC NNAJ\r\n";
   return t;
+}
+
+// Slab 1 of the corner alone, with the same wheel: its edges free.
+std::string TheLoadedSlabAlone() {
+  std::string t = Replace(FourSlabsAtACorner({}), " 4  4  (4) NSLAB NJOINT", " 1  0  (4) NSLAB NJOINT");
+  const std::string record = "  (5) NX NY JONO1 JONO2 JONO3 JONO4\r\n";
+  t = Replace(t, " 5  5 0  4  0  1" + record, " 5  5 0  0  0  0" + record);
+  for (const char* sides : {" 0  2  1  0", " 4  0  0  3", " 2  0  3  0"}) t = Replace(t, " 5  5" + std::string(sides) + record, "");
+  const std::string grid = "  (9) X Y\r\n";
+  const std::size_t first = t.find(grid) + grid.size(), last = t.rfind(grid) + grid.size();
+  t.erase(first, last - first);
+  return t.substr(0, t.find(" 29000000  .3  (34)"));
 }
 
 // A run of `text`, and the answer of its contact problem as the first contact step forms it.
@@ -151,27 +163,37 @@ SlabExtensions WatchingTheLastStep(LastStep& last, int nodes) {
 // 25 (180, 144): moments about x = 180 and about y = 144.
 const std::map<int, double> kOnThreePoints = {{20, 9000.0 * 5 / 45}, {24, 9000.0 * 5 / 36}, {25, 9000.0 * (1 - 5.0 / 45 - 5.0 / 36)}};
 
-TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerStopOnTheSlabsThatCarryNothing) {
+// Slab 1 carries the wheel alone: its answer is that of the slab alone (its joints carry nothing), the
+// same bending whatever the dowels of the open joints, and slabs 2 to 4 rest within their gaps.
+TEST(ContactFinishTest, FourSlabsMeetingAtTheLoadedCornerRestWhereTheLoadedSlabBendsAlone) {
   const std::vector<std::vector<int>> starts = {
       {}, {21, 22, 23, 24, 25}, {26, 31, 36, 41, 46}, {1, 5, 21, 25}, {76, 77, 78, 79, 80, 81, 86, 91, 96, 100}};
-  for (const SlabVariant& variant : {kBruntola, kLarge})
-    for (const std::vector<int>& notcon : starts) {
-      std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", NOTCON";
-      for (const int n : notcon) what += " " + std::to_string(n);
-      ComplementaryAnswer answer;
-      const RunResult run = RunWithTheProblem(FourSlabsAtACorner(notcon), variant, answer);
-      ASSERT_EQ(answer.flags.size(), 101u) << what;
-      for (int n = 1; n <= 100; ++n) {
-        const auto on = kOnThreePoints.find(n);
-        EXPECT_NEAR(answer.reactions[static_cast<std::size_t>(n)], on == kOnThreePoints.end() ? 0.0 : on->second, 0.05)
-            << what << ": node " << n;
+  for (const SlabVariant& variant : {kBruntola, kLarge}) {
+    const SlabReportRun alone = RunSlabText("ALONE", TheLoadedSlabAlone(), variant);
+    ASSERT_FALSE(MaxStresses(alone.report).empty());
+    const double smax = MaxStresses(alone.report).back().first;
+    for (const std::string dowel : {".875", ".001"})
+      for (const std::vector<int>& notcon : starts) {
+        std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", BD " + dowel + ", NOTCON";
+        for (const int n : notcon) what += " " + std::to_string(n);
+        ComplementaryAnswer answer;
+        const RunResult run = RunWithTheProblem(FourSlabsAtACorner(notcon, dowel), variant, answer);
+        ASSERT_EQ(answer.flags.size(), 101u) << what;
+        for (int n = 1; n <= 100; ++n) {
+          const auto on = kOnThreePoints.find(n);
+          EXPECT_NEAR(answer.reactions[static_cast<std::size_t>(n)], on == kOnThreePoints.end() ? 0.0 : on->second, 0.05)
+              << what << ": node " << n;
+        }
+        EXPECT_EQ(answer.jointBears, std::vector<char>(5, 0)) << what;
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << ": " << (run.host.messages.empty() ? "" : run.host.messages.front());
+        for (const int slab : {2, 3, 4})
+          EXPECT_NE(run.report.find("THE LOADS DO NOT FIX THE POSITION OF SLAB NO. " + std::to_string(slab) + ":"),
+                    std::string::npos) << what << ": slab " << slab;
+        ASSERT_FALSE(MaxStresses(run.report).empty()) << what;
+        EXPECT_EQ(MaxStresses(run.report).back().first, smax) << what;
+        for (const auto& [node, shear] : JointShearRows(run.report, 4)) EXPECT_EQ(shear, 0.0) << what << ": node " << node;
       }
-      EXPECT_EQ(answer.jointBears, std::vector<char>(5, 0)) << what;
-      EXPECT_EQ(run.end, RunEnd::InputStop) << what;
-      ASSERT_FALSE(run.host.messages.empty()) << what;
-      EXPECT_EQ(run.host.messages.front().rfind("SLAB NO. 2 CARRIES NO LOAD IN LOAD GROUP 1 OF PERIOD 1", 0), 0u)
-          << what << ": " << run.host.messages.front();
-    }
+  }
 }
 
 // Four slabs with their weight at a corner on a solid, joined by dowels with a gap of .005 in.: the

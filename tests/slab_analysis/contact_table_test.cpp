@@ -186,6 +186,12 @@ Problem AtTheSharedCorner(Problem p) {
   return p;
 }
 
+// Dowels whose gap the loaded slab's joint edge closes.
+Problem ClosedGap(Problem p) {
+  p.name += "GapClosed";
+  return p;
+}
+
 // A weightless pair of 5 x 8 nodes (240 x 180 in.), 12 in. thick, on a stiff solid (100,000 psi, .45),
 // few contact cycles: slab 2 hangs on the joint's springs and rests on its points shared with slab 1.
 Problem OnAStiffSolidHanging(Problem p) {
@@ -215,7 +221,7 @@ std::vector<Problem> Problems() {
       Make(3, 1, Joint::kSpring, Foundation::kLayered, true, true),
       // Slab 1 carries the wheel alone, on the three nodes nearest it (the statics of a plate on three
       // points), and slabs 2 to 4 rest within their dowels' gaps, carrying nothing.
-      HeldByNothing(Make(2, 2, Joint::kGap, Foundation::kSolid, false, false, .005)),
+      Make(2, 2, Joint::kGap, Foundation::kSolid, false, false, .005),
       Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, false),
       Make(2, 2, Joint::kSpring, Foundation::kLiquid, true, true),
       Make(2, 2, Joint::kDoweled, Foundation::kSolid, true, true),
@@ -265,6 +271,14 @@ std::vector<Problem> Problems() {
       AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, true)),
       AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, false)),
       AtTheSharedCorner(Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, true)),
+      // Weightless slabs beyond dowels with a gap on a solid or layers: those that carry nothing rest
+      // against the surface the loaded slab makes, and the loaded slab bends as it does alone.
+      Make(2, 2, Joint::kGap, Foundation::kLayered, true, false, .005),
+      Make(2, 1, Joint::kGap, Foundation::kSolid, true, false),
+      Make(2, 1, Joint::kGap, Foundation::kLayered, false, false),
+      // A gap of .001 in. that the loaded slab's joint edge closes: no rest keeps slab 2 within it, its
+      // dowels bear and it is solved with slab 1.
+      ClosedGap(Make(2, 1, Joint::kGap, Foundation::kSolid, false, false, .001)),
   };
 }
 
@@ -476,6 +490,42 @@ INSTANTIATE_TEST_SUITE_P(Slabs, ContactTable, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                            return info.param.problem.name + "_" + info.param.start.name;
                          });
+
+// Weightless slabs beyond dowels with a gap that do not bear, on a solid and on layers, English and SI:
+// the loaded slab's answer is its answer alone (its joints carry nothing, so they are open), the same
+// SMAX printed as a run of that slab by itself with the same wheel (to the last printed unit), whatever
+// the dowels' diameter, and every joint shear printed is nil.
+TEST(RestingSlabs, TheLoadedSlabBendsAsItDoesAlone) {
+  struct Case {
+    int cols, rows;
+    Foundation foundation;
+    bool si;
+    double gdc;
+  };
+  for (const Case& c : {Case{2, 2, Foundation::kSolid, false, .005}, Case{2, 2, Foundation::kLayered, true, .005},
+                        Case{2, 1, Foundation::kSolid, true, .02}, Case{2, 1, Foundation::kLayered, false, .02}}) {
+    const Problem p = Make(c.cols, c.rows, Joint::kGap, c.foundation, c.si, false, c.gdc);
+    SlabLayout alone = p.layout;
+    alone.cols = alone.rows = 1;
+    alone.wheelAt = {p.layout.Wheel()};
+    for (const SlabVariant& variant : {kBruntola, kLarge}) {
+      const RunResult single = RunText(alone.Text({}), "ALONE", variant, "ALONE.DAT");
+      ASSERT_FALSE(MaxStresses(single.report).empty()) << p.name;
+      for (const double dowel : {.875, .001, 2.0}) {
+        SlabLayout l = p.layout;
+        l.dowel = dowel;
+        const std::string what = p.name + (variant.large ? ", large" : ", BRUNTOLA") + ", BD " + Fixed(dowel, 3);
+        const RunResult run = RunText(l.Text({}), "RESTING", variant, "RESTING.DAT");
+        ASSERT_EQ(run.end, RunEnd::Normal) << what << ": " << (run.host.messages.empty() ? "" : run.host.messages.front());
+        EXPECT_NE(run.report.find("THE LOADS DO NOT FIX THE POSITION OF SLAB NO. 2:"), std::string::npos) << what;
+        ASSERT_FALSE(MaxStresses(run.report).empty()) << what;
+        // Within the rounding of single precision: one printed unit.
+        EXPECT_NEAR(MaxStresses(run.report).back().first, MaxStresses(single.report).back().first, 0.001 + 1e-9) << what;
+        for (const auto& [node, shear] : JointShearRows(run.report, l.Joints())) EXPECT_EQ(shear, 0.0) << what << ": node " << node;
+      }
+    }
+  }
+}
 
 // The weightless slab loaded at its corner, on a solid and on layers, in every numbering and both
 // builds: its reactions (the last table of SUMP) hold the wheel, 9,000 lb at (5, 5) in., by statics,

@@ -118,6 +118,33 @@ TEST_P(LeastLiftRestTest, PlanesAreTheOptimumOfEverySet) {
   }
 }
 
+// Problems of many conditions, as whole runs form them (three slabs of 5 x 5 nodes in a row, the first
+// beside a held slab's edge; many conditions meet at the optimum where that edge lies on the surface
+// within the gap): the same optimum as Hildreth's ascent of the dual, every condition met.
+TEST(LeastLiftRest, ManyConditionsReachTheOptimumOfTheDualAscent) {
+  for (const RestCase& c : {RestCase{"RowBesideALiftedEdge", 3, 5, 5, Surface::kRandom, true, -0.03, 0.02, false, true},
+                            RestCase{"RowBesideAnEdgeNearlyOnTheSurface", 3, 5, 5, Surface::kFlat, true, 0.0199, 0.02, false, true},
+                            RestCase{"BowlBesideAnEdgeOnTheSurface", 2, 5, 5, Surface::kBowl, true, 0.005, 0.005, false, true}}) {
+    const RestingProblem p = ProblemOf(c);
+    const std::vector<double> planes = LeastLiftPlanes(p);
+    const std::vector<double> reference = testing::LeastLiftByDualAscent(ModelOf(p));
+    ASSERT_EQ(planes.size(), reference.size()) << c.name;
+    for (std::size_t i = 0; i < planes.size(); ++i) EXPECT_NEAR(planes[i], reference[i], 1e-6) << c.name << ": term " << i;
+    for (const RestingNode& n : p.nodes) {
+      const double* u = planes.data() + 3 * n.slab;
+      EXPECT_LE(u[0] + u[1] * n.x + u[2] * n.y, n.surface + 1e-9) << c.name;
+    }
+    for (const RestingDowel& d : p.dowels) {
+      auto w = [&](int node) {
+        const RestingNode& n = p.nodes[static_cast<std::size_t>(node)];
+        const double* u = planes.data() + 3 * n.slab;
+        return u[0] + u[1] * n.x + u[2] * n.y;
+      };
+      EXPECT_LE(std::fabs(w(d.node) - (d.other >= 0 ? w(d.other) : d.fixed)), d.gap + 1e-9) << c.name;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rests, LeastLiftRestTest,
     ::testing::Values(

@@ -104,9 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"AggregateOnLayers7x7", Swept(Joint::kSpring, true, false, false, false, 2)},
                       WeightlessCase{"DoweledOnALiquidSI", Weightless(Joint::kDoweled, false, true, false, true)},
                       WeightlessCase{"DowelGapOnALiquid", Weightless(Joint::kGap, false, true, false, false)},
-                      WeightlessCase{"DowelGapOnASolidHoldsNothing", Weightless(Joint::kGap, false, false, false, false), 2},
-                      WeightlessCase{"DowelGapOnLayersHoldsNothingAway", Weightless(Joint::kGap, true, false, true, false), 2},
-                      WeightlessCase{"ThreeDowelGapOnASolidHoldNothingSI", Weightless(Joint::kGap, false, false, false, true, 3), 2},
+                      // The slabs that carry nothing, their dowels not bearing, rest where their nodes lift
+                      // least against the surface the loaded slab makes.
+                      WeightlessCase{"DowelGapOnASolidTheSlabBeyondRests", Weightless(Joint::kGap, false, false, false, false)},
+                      WeightlessCase{"DowelGapOnLayersTheSlabBeyondRestsAway", Weightless(Joint::kGap, true, false, true, false)},
+                      WeightlessCase{"ThreeDowelGapOnASolidTheSlabsBeyondRestSI", Weightless(Joint::kGap, false, false, false, true, 3)},
                       // Slab 2 hangs on the dowels that the wheel at joint 1 makes bear; slab 3 hangs on nothing.
                       WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
                       // Slab 2 carries nothing and its dowels do not bear: it rests where its nodes lift least.

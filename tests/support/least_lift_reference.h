@@ -8,6 +8,7 @@
 // pivoting rule; for a few conditions only.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -70,6 +71,43 @@ inline std::vector<double> LeastLiftByEverySet(const LeastLiftModel& m, double t
   };
   walk(walk, 0);
   return best;
+}
+
+// The same optimum by another road, for problems of many conditions: Hildreth's ascent of the dual,
+// one multiplier at a time (each m_i >= 0 set to the best for the others, u = H^-1 (g - A'm)), a
+// number of sweeps over the conditions. Empty where the sum does not fix u.
+inline std::vector<double> LeastLiftByDualAscent(const LeastLiftModel& m, int sweeps = 20000) {
+  const std::size_t t = m.terms, c = m.bounds.size();
+  std::vector<double> h(t * t, 0.0), g(t, 0.0);
+  for (std::size_t r = 0; r < m.rows.size(); ++r)
+    for (std::size_t i = 0; i < t; ++i) {
+      g[i] += m.targets[r] * m.rows[r][i];
+      for (std::size_t j = 0; j < t; ++j) h[i * t + j] += m.rows[r][i] * m.rows[r][j];
+    }
+  // H^-1 a of each condition, and H^-1 g.
+  auto solve = [&](std::vector<double> rhs) {
+    std::vector<double> a = h;
+    if (!SolveRegular(a, rhs, t)) rhs.clear();
+    return rhs;
+  };
+  std::vector<double> u = solve(g);
+  if (u.empty()) return {};
+  std::vector<std::vector<double>> hat(c);
+  std::vector<double> self(c), multiplier(c, 0.0);
+  for (std::size_t i = 0; i < c; ++i) {
+    hat[i] = solve(m.limits[i]);
+    for (std::size_t j = 0; j < t; ++j) self[i] += m.limits[i][j] * hat[i][j];
+  }
+  for (int sweep = 0; sweep < sweeps; ++sweep)
+    for (std::size_t i = 0; i < c; ++i) {
+      if (self[i] <= 0) continue;
+      double v = -m.bounds[i];
+      for (std::size_t j = 0; j < t; ++j) v += m.limits[i][j] * u[j];
+      const double next = std::max(0.0, multiplier[i] + v / self[i]), step = next - multiplier[i];
+      multiplier[i] = next;
+      for (std::size_t j = 0; j < t; ++j) u[j] -= step * hat[i][j];
+    }
+  return u;
 }
 
 }  // namespace pave::testing
