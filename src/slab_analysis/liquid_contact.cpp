@@ -8,6 +8,7 @@
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/least_lift_rest.h"
+#include "slab_analysis/nil_held_rest.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/solution_check.h"
@@ -108,6 +109,58 @@ bool ChangeByConditions(SlabRun& r) {
   }
   if (n != 0 && ChangeEveryBroken(r, flags, n)) return true;
   return ChangeFirstBroken(r, n);
+}
+
+// Whether a slab that no load presses down at any of its nodes (the weight left out) has most of its
+// nodes out of contact: it hangs on its joints and turns about them on the few nodes that bear, and
+// the liquid under those nodes, a spring far softer than the plates, alone holds the turn. The
+// rounding of single precision then decides how far it turns and whether a node that touches bears
+// (a weightless slab beyond a doweled joint, resting on one line of nodes: its far edge 0.6 % apart as
+// far as the mesh was numbered).
+bool ASlabLiftedTooCoarsely(const SlabState& s) {
+  for (int k = 1; k <= Count(s.NSLAB); ++k) {
+    int lifted = 0, nodes = 0;
+    bool pressed = false;
+    for (int n = s.INITNP(k); n <= s.LASTNP(k); ++n) {
+      ++nodes;
+      pressed = pressed || s.RLOAD(3 * (n - 1) + 1) > 0;
+      if (s.NCON(n) != 0) ++lifted;
+    }
+    if (!pressed && 2 * lifted > nodes) return true;
+  }
+  return false;
+}
+
+// Whether the contact the step's solution was found with (NCON) stands on a solution too coarse to
+// judge it by: most nodes lifted, or a slab that carries nothing of its own.
+bool TooCoarseToJudge(const SlabRun& r) {
+  return !r.check.precise && (LiftedTooCoarsely(r.s) || ASlabLiftedTooCoarsely(r.s));
+}
+
+// The nodes that move along the motions that only nodes at nil reaction hold (nil_held_rest.h), from
+// the contact of NCON and the reactions SUBR; a node that alone holds a motion of a slab counts as one
+// at nil reaction where the statics gives it none. A node's lift is that above the liquid's surface
+// (the initial gap counted as in the reactions). No node moves where none is at nil reaction.
+NilHeldNodes NilHeldOnTheLiquid(SlabRun& r) {
+  SlabState& s = r.s;
+  const std::vector<std::int16_t> flags = ContactFlags(r);
+  std::vector<char> nil(flags.size(), 0);
+  for (std::size_t n = 1; n < flags.size(); ++n)
+    nil[n] = flags[n] == 0 && std::fabs(s.SUBR(static_cast<int>(n))) < NilForce(s);
+  for (const Pin& pin : NodesHoldingAlone(s))
+    if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < NilForce(s)) nil[static_cast<std::size_t>(pin.node)] = 1;
+  if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
+  const std::vector<double>& solution = ReactionSolution(r.check);
+  const SecondChances& c = ChancesOf(r);
+  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}};
+  for (int n = 1; n < static_cast<int>(flags.size()); ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (h.along[i].empty()) continue;
+    h.moving.push_back(n);
+    h.pen[i] = SolvedDeflection(s, solution, Eq(s, n, 1)) - (GapActs(s, n) ? s.CURL(n) : 0.0);
+    if (!c.refused[i]) h.resting.push_back(n);
+  }
+  return h;
 }
 
 void NodeTable(SlabRun& r, const char* heading, const std::function<float(int)>& value) {
@@ -286,8 +339,9 @@ void LiqCon(SlabRun& r) {
       // settles on a node that alone holds a slab: it carries what the loads do along the slab's
       // free motion, often nothing.
       if (!r.check.precise) doubt = doubt || RoundingMayDecide(r, before);
-      // So may a contact that settles with most of the slabs lifted, nothing pressing them down.
-      if (!r.check.precise && ContactFlags(r) == before && LiftedTooCoarsely(s)) doubt = true;
+      // So may a contact that settles with most of the slabs lifted, or most of a slab that carries
+      // nothing of its own, nothing pressing them down.
+      if (ContactFlags(r) == before && TooCoarseToJudge(r)) doubt = true;
       if (doubt && !r.check.precise) {
         // The step is judged again on the solution in double precision, or after the passes that
         // bring the cut band's iteration there; the system is that of the contact it was solved with.
@@ -295,11 +349,20 @@ void LiqCon(SlabRun& r) {
         if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
         return;
       }
+      // A settled contact: slabs that only nodes at nil reaction hold are moved to the position of
+      // least lift at which they rest, a change of the contact.
+      if (ContactFlags(r) == before && !ChancesOf(r).moved) MoveToLeastLift(r, NilHeldOnTheLiquid(r));
       changed = ContactChanged(r, before);
       if (changed && s.NCYCLE != 1 && s.NCY == s.NCYCLE) {
         // The last cycle allowed, and the contact still changes: the contact it was solved with stands
         // where it meets every condition; else it is changed a node a cycle by the conditions alone.
         for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+        // That contact stands on the step's solution: where single precision is too coarse to judge
+        // it, the step is judged again in double precision.
+        if (TooCoarseToJudge(r)) {
+          if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+          return;
+        }
         changed = ChangeByConditions(r);
       }
       if (changed) s.CHG = 1;
@@ -314,7 +377,10 @@ void LiqCon(SlabRun& r) {
     if (updates && !changed && s.ITFLAG == 0 && !ChancesOf(r).byConditions && ChangeByConditions(r)) s.CHG = 1;
   }
   // The contact settled: slabs held by nothing are put at rest.
-  if (updates && s.CHG == 0 && s.ITFLAG == 0) RestSlabsHeldByNothing(r);
+  if (updates && s.CHG == 0 && s.ITFLAG == 0) {
+    RestSlabsHeldByNothing(r);
+    NameSlabsAtRest(r, NilHeldOnTheLiquid(r));
+  }
   // 5. Gap table.
   if (updates)
     NodeTable(r, "THE GAP (GAP) AT EACH NODE IS: (GAP IS POSITIVE,PRECOMPRESSION NEGATIVE)",
