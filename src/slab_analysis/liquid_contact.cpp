@@ -137,6 +137,33 @@ bool TooCoarseToJudge(const SlabRun& r) {
   return !r.check.precise && (LiftedTooCoarsely(r.s) || ASlabLiftedTooCoarsely(r.s));
 }
 
+// The contact step judged again on the solution in double precision, or after the passes that bring
+// the cut band's iteration there; the system is that of the contact `before` it was solved with.
+void JudgeAgainInDoublePrecision(SlabRun& r, const std::vector<std::int16_t>& before) {
+  for (int n = 1; n <= Count(r.s.NNODE); ++n) r.s.NCON(n) = before[static_cast<std::size_t>(n)];
+  if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+}
+
+// Whether node n, in contact, carries a nil reaction (SUBR): in double precision, one the tables do
+// not show; in single precision, one whose release would move the node on its spring by less than
+// half the last digit of the deflections (on a stiff liquid under large nodes, a rounding of the
+// deflection far below what the tables show is a reaction of tens of pounds).
+bool NilOnTheLiquid(const SlabRun& r, int n) {
+  const SlabState& s = r.s;
+  const double reaction = std::fabs(s.SUBR(n));
+  if (r.check.precise) return reaction < NilForce(s);
+  return reaction <= static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER) * kUnseenDeflection;
+}
+
+// After slabs were moved to rest in the last contact cycle allowed (NCYCLE): the cycles go on, the
+// contact judged by the conditions alone, a node a cycle, which ends by construction.
+void GoOnAfterTheLastCycle(SlabRun& r) {
+  SecondChances& c = ChancesOf(r);
+  if (c.finishedAt != 0 || r.s.NCY < r.s.NCYCLE) return;
+  c.finishedAt = static_cast<int>(r.s.NCY);
+  c.byConditions = true;
+}
+
 // The nodes that move along the motions that only nodes at nil reaction hold (nil_held_rest.h), from
 // the contact of NCON and the reactions SUBR; a node that alone holds a motion of a slab counts as one
 // at nil reaction where the statics gives it none. A node's lift is that above the liquid's surface
@@ -146,7 +173,7 @@ NilHeldNodes NilHeldOnTheLiquid(SlabRun& r) {
   const std::vector<std::int16_t> flags = ContactFlags(r);
   std::vector<char> nil(flags.size(), 0);
   for (std::size_t n = 1; n < flags.size(); ++n)
-    nil[n] = flags[n] == 0 && std::fabs(s.SUBR(static_cast<int>(n))) < NilForce(s);
+    nil[n] = flags[n] == 0 && NilOnTheLiquid(r, static_cast<int>(n));
   for (const Pin& pin : NodesHoldingAlone(s))
     if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < NilForce(s)) nil[static_cast<std::size_t>(pin.node)] = 1;
   if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
@@ -343,15 +370,9 @@ void LiqCon(SlabRun& r) {
       // nothing of its own, nothing pressing them down.
       if (ContactFlags(r) == before && TooCoarseToJudge(r)) doubt = true;
       if (doubt && !r.check.precise) {
-        // The step is judged again on the solution in double precision, or after the passes that
-        // bring the cut band's iteration there; the system is that of the contact it was solved with.
-        for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
-        if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+        JudgeAgainInDoublePrecision(r, before);
         return;
       }
-      // A settled contact: slabs that only nodes at nil reaction hold are moved to the position of
-      // least lift at which they rest, a change of the contact.
-      if (ContactFlags(r) == before && !ChancesOf(r).moved) MoveToLeastLift(r, NilHeldOnTheLiquid(r));
       changed = ContactChanged(r, before);
       if (changed && s.NCYCLE != 1 && s.NCY == s.NCYCLE) {
         // The last cycle allowed, and the contact still changes: the contact it was solved with stands
@@ -360,7 +381,7 @@ void LiqCon(SlabRun& r) {
         // That contact stands on the step's solution: where single precision is too coarse to judge
         // it, the step is judged again in double precision.
         if (TooCoarseToJudge(r)) {
-          if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+          JudgeAgainInDoublePrecision(r, before);
           return;
         }
         changed = ChangeByConditions(r);
@@ -375,6 +396,12 @@ void LiqCon(SlabRun& r) {
     }
     // The contact settled: where it breaks a condition, it is changed by the conditions alone.
     if (updates && !changed && s.ITFLAG == 0 && !ChancesOf(r).byConditions && ChangeByConditions(r)) s.CHG = 1;
+    // The contact settled and meets every condition: slabs that only nodes at nil reaction hold are
+    // moved to the position of least lift at which they rest, a change of the contact.
+    if (updates && s.CHG == 0 && s.ITFLAG == 0 && !ChancesOf(r).moved && MoveToLeastLift(r, NilHeldOnTheLiquid(r))) {
+      s.CHG = 1;
+      GoOnAfterTheLastCycle(r);
+    }
   }
   // The contact settled: slabs held by nothing are put at rest.
   if (updates && s.CHG == 0 && s.ITFLAG == 0) {

@@ -258,6 +258,16 @@ std::vector<Problem> Problems() {
       AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, true)),
       AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, false)),
       AtTheSharedCorner(Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, true)),
+      // Weightless rows on a liquid that only nodes at nil reaction hold along a motion: curled rows of
+      // three balanced on the line under the wheel, doweled in SI and aggregate in English (the
+      // mirrored numbering rested them 6 % and 7 % higher), and a pair whose slab beyond the joint
+      // rests on its joint line (mirrored, its far edge 0.6 % apart).
+      FromTheSweep(1069),
+      FromTheSweep(106),
+      FromTheSweep(144),
+      // A weightless row on a liquid, the wheel at its far corner, few contact cycles: the last of them
+      // ended on the single-precision solution of slab 1 on three nodes (SMAX 1.6 % apart).
+      FromTheSweep(792),
   };
 }
 
@@ -576,6 +586,7 @@ TEST(ContactSweep, NeighboursOfTheTable) {
   for (int id = first; id < first + count; ++id) {
     std::string description;
     const SlabLayout l = Neighbour(id, description);
+    if (std::getenv("SCRATCH_LIQUID_ONLY") && (l.foundation != Foundation::kLiquid || l.weight || l.Slabs() == 1)) continue;
     std::vector<Start> starts = StartsOf(l);
     if (starts.size() > 5) starts.resize(5);
     const Answer ref = RunOnce(l, {}, kBruntola);
