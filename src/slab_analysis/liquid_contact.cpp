@@ -164,6 +164,39 @@ void GoOnAfterTheLastCycle(SlabRun& r) {
   c.byConditions = true;
 }
 
+// A node that leaves contact (in contact in `before`, out of it in NCON) whose leaving would free a
+// slab, where the statics has it pull: the loads do work along the motion it alone holds, lifting it.
+// It touches in no answer: the slabs tip along that motion, about the nodes that stay, until the first
+// node out of contact that the motion brings down reaches the liquid's surface, and that node comes
+// into contact in its place (returns whether one did). Else, with nothing to stop the motion or a pull
+// the statics does not give, the node stays, as one whose pull is the rounding's.
+bool TipsOver(SlabRun& r, const std::vector<std::int16_t>& before, int n) {
+  SlabState& s = r.s;
+  std::vector<std::int16_t> now = ContactFlags(r);
+  for (int m = 1; m <= Count(s.NNODE); ++m) s.NCON(m) = before[static_cast<std::size_t>(m)];
+  double pull = 0;
+  for (const Pin& pin : NodesHoldingAlone(s))
+    if (pin.node == n && std::isfinite(pin.reaction)) pull = -pin.reaction;
+  for (int m = 1; m <= Count(s.NNODE); ++m) s.NCON(m) = now[static_cast<std::size_t>(m)];
+  if (!(pull >= NilForce(s))) return false;
+  const std::vector<double> along = MotionHeldAloneBy(s, before, n);
+  if (along.empty()) return false;
+  const std::vector<double>& solution = ReactionSolution(r.check);
+  int first = 0;
+  double least = 0;
+  for (int m = 1; m <= Count(s.NNODE); ++m) {
+    // Along the tip, node n lifts by one and node m comes down by -along[m].
+    const double down = -along[static_cast<std::size_t>(m)];
+    if (before[static_cast<std::size_t>(m)] == 0 || s.NCON(m) == 0 || !(down > 1e-9)) continue;
+    const double lift = (GapActs(s, m) ? s.CURL(m) : 0.0) - SolvedDeflection(s, solution, Eq(s, m, 1));
+    const double reach = std::max(lift, 0.0) / down;
+    if (first == 0 || reach < least) first = m, least = reach;
+  }
+  if (first == 0) return false;
+  s.NCON(first) = 0;
+  return true;
+}
+
 // The nodes that move along the motions that only nodes at nil reaction hold (nil_held_rest.h), from
 // the contact of NCON and the reactions SUBR; a node that alone holds a motion of a slab counts as one
 // at nil reaction where the statics gives it none. A node's lift is that above the liquid's surface
@@ -359,6 +392,7 @@ void LiqCon(SlabRun& r) {
       // in the table, is then the rounding of single precision.
       bool doubt = false;
       for (const int n : NodesThatHold(s, before)) {
+        if (TipsOver(r, before, n)) continue;
         s.NCON(n) = 0;
         doubt = doubt || s.GAP(n) >= kUnseenDeflection;
       }

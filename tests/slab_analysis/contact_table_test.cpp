@@ -268,6 +268,14 @@ std::vector<Problem> Problems() {
       // A weightless row on a liquid, the wheel at its far corner, few contact cycles: the last of them
       // ended on the single-precision solution of slab 1 on three nodes (SMAX 1.6 % apart).
       FromTheSweep(792),
+      // Curled weightless rows and corners on a liquid whose loaded slab balanced on three nodes, one of
+      // them held in contact, pulling by the statics (5,250 lb in a row of three, 28 kN in a corner of
+      // four in SI): the slabs tip until a node of the slab beyond touches.
+      FromTheSweep(3502),
+      FromTheSweep(2385),
+      // A curled row balanced on the middle of its loaded slab, whose contact the conditions alone
+      // settled before the rest: numbered as made, mirrored and transposed, 2.6 % apart.
+      FromTheSweep(5494),
   };
 }
 
@@ -586,7 +594,6 @@ TEST(ContactSweep, NeighboursOfTheTable) {
   for (int id = first; id < first + count; ++id) {
     std::string description;
     const SlabLayout l = Neighbour(id, description);
-    if (std::getenv("SCRATCH_LIQUID_ONLY") && (l.foundation != Foundation::kLiquid || l.weight || l.Slabs() == 1)) continue;
     std::vector<Start> starts = StartsOf(l);
     if (starts.size() > 5) starts.resize(5);
     const Answer ref = RunOnce(l, {}, kBruntola);
