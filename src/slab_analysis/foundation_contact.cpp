@@ -172,7 +172,7 @@ NilHeldNodes NilHeld(SlabRun& r, const std::vector<Pin>& pins) {
       nil[static_cast<std::size_t>(pin.node)] = 1;
   if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
   const SecondChances& c = ChancesOf(r);
-  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}};
+  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}, {}};
   for (int n = 1; n < static_cast<int>(flags.size()); ++n) {
     const auto i = static_cast<std::size_t>(n);
     if (h.along[i].empty()) continue;

@@ -212,13 +212,18 @@ NilHeldNodes NilHeldOnTheLiquid(SlabRun& r) {
   if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
   const std::vector<double>& solution = ReactionSolution(r.check);
   const SecondChances& c = ChancesOf(r);
-  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {}};
+  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {},
+                 std::vector<double>(flags.size(), kTouchingAtRest)};
   for (int n = 1; n < static_cast<int>(flags.size()); ++n) {
     const auto i = static_cast<std::size_t>(n);
     if (h.along[i].empty()) continue;
     h.moving.push_back(n);
     h.pen[i] = SolvedDeflection(s, solution, Eq(s, n, 1)) - (GapActs(s, n) ? s.CURL(n) : 0.0);
     if (!c.refused[i]) h.resting.push_back(n);
+    // A node in contact on its spring pulls by what it lies above the liquid's surface: it touches
+    // at rest only within a lift whose pull is nil.
+    const double spring = static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
+    if (spring > 0) h.touching[i] = std::min(kTouchingAtRest, NilForce(s) / spring);
   }
   return h;
 }

@@ -116,7 +116,8 @@ bool MoveToLeastLift(SlabRun& r, const NilHeldNodes& h) {
   if (c.moved || h.moving.empty() || !LeastLiftRestingSet(h, d)) return false;
   bool changed = false;
   for (const int n : h.resting) {
-    const std::int16_t touches = std::fabs(PenetrationMoved(h, n, d)) <= kTouchingAtRest ? 0 : 1;
+    const double within = h.touching.empty() ? kTouchingAtRest : h.touching[static_cast<std::size_t>(n)];
+    const std::int16_t touches = std::fabs(PenetrationMoved(h, n, d)) <= within ? 0 : 1;
     changed = changed || s.NCON(n) != touches;
     s.NCON(n) = touches;
   }

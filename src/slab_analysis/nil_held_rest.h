@@ -23,6 +23,8 @@ struct NilHeldNodes {
   std::vector<double> pen;                 // by node: how far it lies below the foundation's surface
   std::vector<int> moving;                 // the nodes that move, in node order
   std::vector<int> resting;                // of them, those that may rest on the foundation
+  std::vector<double> touching;            // by node: the lift at rest within which it touches; empty:
+                                           // kTouchingAtRest for every node
 };
 
 // The penetration of node n once the slabs moved by d along the motions.
