@@ -303,6 +303,30 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
   return pins;
 }
 
+std::vector<double> MotionHeldAloneBy(const SlabState& s, const std::vector<std::int16_t>& flags, int node) {
+  const int nnode = Count(s.NNODE);
+  const RigidMotions motions(s);
+  const auto size = static_cast<std::size_t>(motions.Size());
+  Held held;
+  JointConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  SymmetryConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  for (int n = 1; n <= nnode && held.Rank() < size; ++n)
+    if (n != node && flags[static_cast<std::size_t>(n)] == 0 && Supported(s, n)) held.Add(NodeConstraint(s, motions, n));
+  const std::vector<double> g = NodeConstraint(s, motions, node);
+  if (!held.Add(g)) return {};
+  // What the others leave of the node's constraint is the motion it alone holds.
+  std::vector<double> u = held.Basis().back();
+  double down = 0;
+  for (std::size_t i = 0; i < size; ++i) down += g[i] * u[i];
+  for (double& v : u) v /= down;
+  std::vector<double> along(static_cast<std::size_t>(nnode) + 1, 0.0);
+  for (int m = 1; m <= nnode; ++m) {
+    const std::vector<double> row = NodeConstraint(s, motions, m);
+    for (std::size_t i = 0; i < size; ++i) along[static_cast<std::size_t>(m)] += row[i] * u[i];
+  }
+  return along;
+}
+
 std::vector<std::vector<double>> NilHeldMotions(const SlabState& s, const std::vector<std::int16_t>& flags,
                                                 const std::vector<char>& nil) {
   const int nnode = Count(s.NNODE);

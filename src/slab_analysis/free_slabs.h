@@ -34,6 +34,12 @@ struct Pin {
 // The nodes that alone hold a motion of a slab; none where a slab is free already.
 std::vector<Pin> NodesHoldingAlone(const SlabState& s);
 
+// The motion that node `node`, in contact in `flags` (index 1..NNODE), alone holds: the one the nodes
+// in contact on a foundation that bears under them, the joints and the axes of symmetry leave free once
+// it leaves, scaled to move it down by one. By node (index 0..NNODE), its deflection along it; empty
+// where the others hold every motion it holds.
+std::vector<double> MotionHeldAloneBy(const SlabState& s, const std::vector<std::int16_t>& flags, int node);
+
 // The motions of the slabs that the nodes in contact in `flags` (index 1..NNODE) whose reaction shows,
 // those not marked `nil`, and the joints and axes of symmetry leave free: motions that only nodes at
 // nil reaction hold, if any. The loads must do no work along them, as the nodes that hold them carry

@@ -8,6 +8,7 @@
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/least_lift_rest.h"
+#include "slab_analysis/nil_held_rest.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/solution_check.h"
@@ -108,6 +109,123 @@ bool ChangeByConditions(SlabRun& r) {
   }
   if (n != 0 && ChangeEveryBroken(r, flags, n)) return true;
   return ChangeFirstBroken(r, n);
+}
+
+// Whether a slab that no load presses down at any of its nodes (the weight left out) has most of its
+// nodes out of contact: it hangs on its joints and turns about them on the few nodes that bear, and
+// the liquid under those nodes, a spring far softer than the plates, alone holds the turn. The
+// rounding of single precision then decides how far it turns and whether a node that touches bears
+// (a weightless slab beyond a doweled joint, resting on one line of nodes: its far edge 0.6 % apart as
+// far as the mesh was numbered).
+bool ASlabLiftedTooCoarsely(const SlabState& s) {
+  for (int k = 1; k <= Count(s.NSLAB); ++k) {
+    int lifted = 0, nodes = 0;
+    bool pressed = false;
+    for (int n = s.INITNP(k); n <= s.LASTNP(k); ++n) {
+      ++nodes;
+      pressed = pressed || s.RLOAD(3 * (n - 1) + 1) > 0;
+      if (s.NCON(n) != 0) ++lifted;
+    }
+    if (!pressed && 2 * lifted > nodes) return true;
+  }
+  return false;
+}
+
+// Whether the contact the step's solution was found with (NCON) stands on a solution too coarse to
+// judge it by: most nodes lifted, or a slab that carries nothing of its own.
+bool TooCoarseToJudge(const SlabRun& r) {
+  return !r.check.precise && (LiftedTooCoarsely(r.s) || ASlabLiftedTooCoarsely(r.s));
+}
+
+// The contact step judged again on the solution in double precision, or after the passes that bring
+// the cut band's iteration there; the system is that of the contact `before` it was solved with.
+void JudgeAgainInDoublePrecision(SlabRun& r, const std::vector<std::int16_t>& before) {
+  for (int n = 1; n <= Count(r.s.NNODE); ++n) r.s.NCON(n) = before[static_cast<std::size_t>(n)];
+  if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+}
+
+// Whether node n, in contact, carries a nil reaction (SUBR): in double precision, one the tables do
+// not show; in single precision, one whose release would move the node on its spring by less than
+// half the last digit of the deflections (on a stiff liquid under large nodes, a rounding of the
+// deflection far below what the tables show is a reaction of tens of pounds).
+bool NilOnTheLiquid(const SlabRun& r, int n) {
+  const SlabState& s = r.s;
+  const double reaction = std::fabs(s.SUBR(n));
+  if (r.check.precise) return reaction < NilForce(s);
+  return reaction <= static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER) * kUnseenDeflection;
+}
+
+// After slabs were moved to rest in the last contact cycle allowed (NCYCLE): the cycles go on, the
+// contact judged by the conditions alone, a node a cycle, which ends by construction.
+void GoOnAfterTheLastCycle(SlabRun& r) {
+  SecondChances& c = ChancesOf(r);
+  if (c.finishedAt != 0 || r.s.NCY < r.s.NCYCLE) return;
+  c.finishedAt = static_cast<int>(r.s.NCY);
+  c.byConditions = true;
+}
+
+// A node that leaves contact (in contact in `before`, out of it in NCON) whose leaving would free a
+// slab, where the statics has it pull: the loads do work along the motion it alone holds, lifting it.
+// It touches in no answer: the slabs tip along that motion, about the nodes that stay, until the first
+// node out of contact that the motion brings down reaches the liquid's surface, and that node comes
+// into contact in its place (returns whether one did). Else, with nothing to stop the motion or a pull
+// the statics does not give, the node stays, as one whose pull is the rounding's.
+bool TipsOver(SlabRun& r, const std::vector<std::int16_t>& before, int n) {
+  SlabState& s = r.s;
+  std::vector<std::int16_t> now = ContactFlags(r);
+  for (int m = 1; m <= Count(s.NNODE); ++m) s.NCON(m) = before[static_cast<std::size_t>(m)];
+  double pull = 0;
+  for (const Pin& pin : NodesHoldingAlone(s))
+    if (pin.node == n && std::isfinite(pin.reaction)) pull = -pin.reaction;
+  for (int m = 1; m <= Count(s.NNODE); ++m) s.NCON(m) = now[static_cast<std::size_t>(m)];
+  if (!(pull >= NilForce(s))) return false;
+  const std::vector<double> along = MotionHeldAloneBy(s, before, n);
+  if (along.empty()) return false;
+  const std::vector<double>& solution = ReactionSolution(r.check);
+  int first = 0;
+  double least = 0;
+  for (int m = 1; m <= Count(s.NNODE); ++m) {
+    // Along the tip, node n lifts by one and node m comes down by -along[m].
+    const double down = -along[static_cast<std::size_t>(m)];
+    if (before[static_cast<std::size_t>(m)] == 0 || s.NCON(m) == 0 || !(down > 1e-9)) continue;
+    const double lift = (GapActs(s, m) ? s.CURL(m) : 0.0) - SolvedDeflection(s, solution, Eq(s, m, 1));
+    const double reach = std::max(lift, 0.0) / down;
+    if (first == 0 || reach < least) first = m, least = reach;
+  }
+  if (first == 0) return false;
+  s.NCON(first) = 0;
+  return true;
+}
+
+// The nodes that move along the motions that only nodes at nil reaction hold (nil_held_rest.h), from
+// the contact of NCON and the reactions SUBR; a node that alone holds a motion of a slab counts as one
+// at nil reaction where the statics gives it none. A node's lift is that above the liquid's surface
+// (the initial gap counted as in the reactions). No node moves where none is at nil reaction.
+NilHeldNodes NilHeldOnTheLiquid(SlabRun& r) {
+  SlabState& s = r.s;
+  const std::vector<std::int16_t> flags = ContactFlags(r);
+  std::vector<char> nil(flags.size(), 0);
+  for (std::size_t n = 1; n < flags.size(); ++n)
+    nil[n] = flags[n] == 0 && NilOnTheLiquid(r, static_cast<int>(n));
+  for (const Pin& pin : NodesHoldingAlone(s))
+    if (std::isfinite(pin.reaction) && std::fabs(pin.reaction) < NilForce(s)) nil[static_cast<std::size_t>(pin.node)] = 1;
+  if (std::find(nil.begin(), nil.end(), 1) == nil.end()) return {};
+  const std::vector<double>& solution = ReactionSolution(r.check);
+  const SecondChances& c = ChancesOf(r);
+  NilHeldNodes h{NilHeldMotions(s, flags, nil), std::vector<double>(flags.size(), 0.0), {}, {},
+                 std::vector<double>(flags.size(), kTouchingAtRest)};
+  for (int n = 1; n < static_cast<int>(flags.size()); ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (h.along[i].empty()) continue;
+    h.moving.push_back(n);
+    h.pen[i] = SolvedDeflection(s, solution, Eq(s, n, 1)) - (GapActs(s, n) ? s.CURL(n) : 0.0);
+    if (!c.refused[i]) h.resting.push_back(n);
+    // A node in contact on its spring pulls by what it lies above the liquid's surface: it touches
+    // at rest only within a lift whose pull is nil.
+    const double spring = static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
+    if (spring > 0) h.touching[i] = std::min(kTouchingAtRest, NilForce(s) / spring);
+  }
+  return h;
 }
 
 void NodeTable(SlabRun& r, const char* heading, const std::function<float(int)>& value) {
@@ -279,6 +397,7 @@ void LiqCon(SlabRun& r) {
       // in the table, is then the rounding of single precision.
       bool doubt = false;
       for (const int n : NodesThatHold(s, before)) {
+        if (TipsOver(r, before, n)) continue;
         s.NCON(n) = 0;
         doubt = doubt || s.GAP(n) >= kUnseenDeflection;
       }
@@ -286,13 +405,11 @@ void LiqCon(SlabRun& r) {
       // settles on a node that alone holds a slab: it carries what the loads do along the slab's
       // free motion, often nothing.
       if (!r.check.precise) doubt = doubt || RoundingMayDecide(r, before);
-      // So may a contact that settles with most of the slabs lifted, nothing pressing them down.
-      if (!r.check.precise && ContactFlags(r) == before && LiftedTooCoarsely(s)) doubt = true;
+      // So may a contact that settles with most of the slabs lifted, or most of a slab that carries
+      // nothing of its own, nothing pressing them down.
+      if (ContactFlags(r) == before && TooCoarseToJudge(r)) doubt = true;
       if (doubt && !r.check.precise) {
-        // The step is judged again on the solution in double precision, or after the passes that
-        // bring the cut band's iteration there; the system is that of the contact it was solved with.
-        for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
-        if (ContactInDoublePrecision(r) == Precision::Refined) LiqCon(r);
+        JudgeAgainInDoublePrecision(r, before);
         return;
       }
       changed = ContactChanged(r, before);
@@ -300,6 +417,12 @@ void LiqCon(SlabRun& r) {
         // The last cycle allowed, and the contact still changes: the contact it was solved with stands
         // where it meets every condition; else it is changed a node a cycle by the conditions alone.
         for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
+        // That contact stands on the step's solution: where single precision is too coarse to judge
+        // it, the step is judged again in double precision.
+        if (TooCoarseToJudge(r)) {
+          JudgeAgainInDoublePrecision(r, before);
+          return;
+        }
         changed = ChangeByConditions(r);
       }
       if (changed) s.CHG = 1;
@@ -312,9 +435,18 @@ void LiqCon(SlabRun& r) {
     }
     // The contact settled: where it breaks a condition, it is changed by the conditions alone.
     if (updates && !changed && s.ITFLAG == 0 && !ChancesOf(r).byConditions && ChangeByConditions(r)) s.CHG = 1;
+    // The contact settled and meets every condition: slabs that only nodes at nil reaction hold are
+    // moved to the position of least lift at which they rest, a change of the contact.
+    if (updates && s.CHG == 0 && s.ITFLAG == 0 && !ChancesOf(r).moved && MoveToLeastLift(r, NilHeldOnTheLiquid(r))) {
+      s.CHG = 1;
+      GoOnAfterTheLastCycle(r);
+    }
   }
   // The contact settled: slabs held by nothing are put at rest.
-  if (updates && s.CHG == 0 && s.ITFLAG == 0) RestSlabsHeldByNothing(r);
+  if (updates && s.CHG == 0 && s.ITFLAG == 0) {
+    RestSlabsHeldByNothing(r);
+    NameSlabsAtRest(r, NilHeldOnTheLiquid(r));
+  }
   // 5. Gap table.
   if (updates)
     NodeTable(r, "THE GAP (GAP) AT EACH NODE IS: (GAP IS POSITIVE,PRECOMPRESSION NEGATIVE)",

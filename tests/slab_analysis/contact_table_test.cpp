@@ -279,6 +279,24 @@ std::vector<Problem> Problems() {
       // A gap of .001 in. that the loaded slab's joint edge closes: no rest keeps slab 2 within it, its
       // dowels bear and it is solved with slab 1.
       ClosedGap(Make(2, 1, Joint::kGap, Foundation::kSolid, false, false, .001)),
+      // Weightless rows on a liquid that only nodes at nil reaction hold along a motion: curled rows of
+      // three balanced on the line under the wheel, doweled in SI and aggregate in English (the
+      // mirrored numbering rested them 6 % and 7 % higher), and a pair whose slab beyond the joint
+      // rests on its joint line (mirrored, its far edge 0.6 % apart).
+      FromTheSweep(1069),
+      FromTheSweep(106),
+      FromTheSweep(144),
+      // A weightless row on a liquid, the wheel at its far corner, few contact cycles: the last of them
+      // ended on the single-precision solution of slab 1 on three nodes (SMAX 1.6 % apart).
+      FromTheSweep(792),
+      // Curled weightless rows and corners on a liquid whose loaded slab balanced on three nodes, one of
+      // them held in contact, pulling by the statics (5,250 lb in a row of three, 28 kN in a corner of
+      // four in SI): the slabs tip until a node of the slab beyond touches.
+      FromTheSweep(3502),
+      FromTheSweep(2385),
+      // A curled row balanced on the middle of its loaded slab, whose contact the conditions alone
+      // settled before the rest: numbered as made, mirrored and transposed, 2.6 % apart.
+      FromTheSweep(5494),
   };
 }
 
