@@ -246,6 +246,11 @@ std::vector<Problem> Problems() {
       // A curled pair on a stiff solid: BRUNTOLA's cut band converges where its reactions still miss
       // the loads by 0.6 %.
       FromTheSweep(1142),
+      // Weightless quarter slabs on a solid whose elements are nearly five times as long as wide (120 x
+      // 25.7 in. of 3 x 8 nodes, 60 x 12 in. of 4 x 9): taken at a point, the neighbours' terms draw
+      // energy from the foundation.
+      FromTheSweep(622),
+      FromTheSweep(904),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),
