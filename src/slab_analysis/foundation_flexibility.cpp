@@ -399,17 +399,18 @@ bool StiffTopLayer(const SlabState& s) {
   return true;
 }
 
-// Whether an element is at least three times as long as it is wide, and none beyond a million
-// million. On squarer elements the half-space's terms store energy on every mesh tried; it is on long
-// ones, uniformly divided, that the point-load terms of the nearest nodes across the elements outweigh
-// a diagonal spread over the area. The spread terms keep a slab's answer to elements 1.25E13 times as
+// Whether an element is at least four times as long as it is wide, and none beyond a million million.
+// On squarer elements the half-space's terms store energy on every mesh tried (even, graded, random,
+// whole or unfolded from a quarter: the smallest eigenvalue at least a ninth of the mean diagonal); it
+// is on long ones, evenly divided from about 4.4 times, that the point-load terms of the nearest nodes
+// across the elements outweigh a diagonal spread over the area. The spread terms keep a slab's answer to elements 1.25E13 times as
 // long as wide, and lose its balance from 3E13; beyond the bound the point-load terms stand, and where
 // they cannot be inverted the run stops naming the element.
 bool OblongElements(const SlabState& s) {
   bool oblong = false, beyond = false;
   ForEachElement(s, [&](int, float A, float B) {
     const double a = std::fabs(static_cast<double>(A)), b = std::fabs(static_cast<double>(B));
-    oblong = oblong || a >= 3 * b || b >= 3 * a;
+    oblong = oblong || a >= 4 * b || b >= 4 * a;
     beyond = beyond || !(a <= 1e12 * b && b <= 1e12 * a);
   });
   return oblong && !beyond;

@@ -454,8 +454,9 @@ INSTANTIATE_TEST_SUITE_P(
     Solid, LongElements,
     ::testing::Values(LongElementCase{"NearSquare", 6, 6, 120, 96, false},
                       LongElementCase{"ThreeAndAHalfTimesAsLong", 5, 7, 240, 96, false},
-                      LongElementCase{"FiveTimesAsLongAlongX", 5, 9, 240, 48, true},
-                      LongElementCase{"FiveTimesAsLongAlongY", 9, 5, 48, 240, true},
+                      LongElementCase{"FiveTimesAsLongAlongX", 5, 9, 240, 96, true},
+                      LongElementCase{"FiveTimesAsLongAlongY", 9, 5, 96, 240, true},
+                      LongElementCase{"TenTimesAsLongAsOnASecondSlab", 5, 9, 240, 48, true},
                       LongElementCase{"NearlyFiveTimesAsLongOfThreeColumns", 3, 8, 240, 180, true}),
     [](const auto& info) { return info.param.name; });
 
