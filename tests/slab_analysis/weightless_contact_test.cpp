@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
@@ -273,12 +274,21 @@ TEST(WeightlessSlabsTest, ACurledQuarterSlabHeldByItsAxesShowsTheReactionsSolved
       const SlabExtensions::Step contact = ext.SolCon;
       double carried = 0, load = 0, apart = 0, pull = 0, nil = 0;
       int pins = 0;
+      std::size_t pinsOfThree = 0;
       ext.SolCon = [&](SlabRun& r) {
         contact(r);
         carried = apart = pull = 0;
         load = r.s.FOSUM;
         nil = NilForce(r.s);
         pins = static_cast<int>(NodesHoldingAlone(r.s).size());
+        // Three nodes in contact at the far ends of both axes and at the far corner: any one of them
+        // holds the quarter's one free motion, its lift, so none holds it alone (a free plate would
+        // need all three for its turns).
+        const std::vector<std::int16_t> flags = ContactFlags(r);
+        for (int n = 1; n <= static_cast<int>(r.s.NNODE); ++n) r.s.NCON(n) = 1;
+        for (const int made : {6, 55, 60}) r.s.NCON(l.Map(made)) = 0;
+        pinsOfThree = NodesHoldingAlone(r.s).size();
+        for (int n = 1; n <= static_cast<int>(r.s.NNODE); ++n) r.s.NCON(n) = flags[static_cast<std::size_t>(n)];
         for (int n = 1; n <= static_cast<int>(r.s.NNODE); ++n) {
           if (r.s.NCON(n) != 0) continue;
           const double solved = static_cast<double>(r.s.PCOMP(n)) + r.s.SUBR(n);
@@ -290,6 +300,7 @@ TEST(WeightlessSlabsTest, ACurledQuarterSlabHeldByItsAxesShowsTheReactionsSolved
       const RunResult run = RunText(l.Text({}), "CURLEDQ", variant, "CASE.DAT", ext);
       ASSERT_EQ(run.end, RunEnd::Normal) << what;
       EXPECT_EQ(pins, 0) << what;
+      EXPECT_EQ(pinsOfThree, 0u) << what;
       EXPECT_LE(apart, nil) << what;
       EXPECT_LE(pull, nil) << what;
       EXPECT_NEAR(carried, load, 0.001 * load) << what;
