@@ -207,12 +207,23 @@ void SettlePins(SlabRun& r) {
       s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
 }
 
+// How far a node out of contact may lie below the subgrade without its contact counting it: what the
+// tables of deflections cannot show, and no more than a thousandth of the slabs' largest deflection.
+// On a stiff foundation the deflections are small against the tables' last digit: a node left below
+// the subgrade by a share of them that the tables hide still moves the slab's bending.
+double UnseenPenetration(const SlabState& s) {
+  double largest = 0;
+  for (int n = 1; n <= Count(s.NNODE); ++n) largest = std::max(largest, std::fabs(static_cast<double>(s.F(3 * (n - 1) + 1))));
+  return std::min(kUnseenDeflection, kUnseenShareOfTheDeflection * largest);
+}
+
 // The first node, in node order, whose contact breaks a condition of contact: in contact, it pulls by
-// more than the tables show, or out of contact, it lies below the subgrade by more than they show; 0
-// where none does.
+// more than the tables show, or out of contact, it lies below the subgrade by more than they show (or
+// than its share of the deflections, UnseenPenetration); 0 where none does.
 int FirstBrokenContact(const SlabState& s) {
+  const double unseen = UnseenPenetration(s);
   for (int n = 1; n <= Count(s.NNODE); ++n)
-    if (s.NCON(n) == 0 ? PullShows(s, n) : Penetration(s, n) > kUnseenDeflection) return n;
+    if (s.NCON(n) == 0 ? PullShows(s, n) : Penetration(s, n) > unseen) return n;
   return 0;
 }
 
@@ -510,6 +521,7 @@ void SolCon(SlabRun& r) {
     std::vector<char> pulls(static_cast<std::size_t>(nnode) + 1, 0);
     // A node kept in contact whose pull shows may owe it to the rounding of single precision.
     bool doubt = false;
+    const double unseen = UnseenPenetration(s);
     for (int n = 1; n <= nnode; ++n) {
       const auto i = static_cast<std::size_t>(n);
       if (s.NCON(n) == 0) {
@@ -518,7 +530,7 @@ void SolCon(SlabRun& r) {
         pulls[i] = s.SUMP(n) > 0 || touches ? 0 : 1;
         s.NCON(n) = pulls[i];
       } else {
-        s.NCON(n) = !chances.refused[i] && !NodeSetAside(r, n) && Penetration(s, n) > kUnseenDeflection ? 0 : 1;
+        s.NCON(n) = !chances.refused[i] && !NodeSetAside(r, n) && Penetration(s, n) > unseen ? 0 : 1;
       }
     }
     // A node whose leaving would free a slab stays in contact: it touches.

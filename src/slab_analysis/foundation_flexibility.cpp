@@ -2,6 +2,10 @@
 // foundation surface at node I under a unit force at node J (and at its mirror images).
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "common/number_format.h"
@@ -262,8 +266,12 @@ float OffTerm(SlabState& s, float R) {
   });
 }
 
+// The deflection at node I from a unit force at node J, or at J's mirror image (SX, SY), a distance R
+// apart. Unset, the point-load term of the foundation.
+using NodeToNode = std::function<float(int I, int J, float SX, float SY, float R)>;
+
 // The packed flexibility K[j(j-1)/2 + i] from the element diagonals and the node types.
-void NodeTerms(SlabState& s, float* K) {
+void NodeTerms(SlabState& s, float* K, const NodeToNode& between = nullptr) {
   const int nnode = static_cast<int>(s.NNODE);
   const int nslab = static_cast<int>(s.NSLAB);
   for (long k = 1; k <= static_cast<long>(s.NTRI); ++k) K[k] = 0;
@@ -316,7 +324,7 @@ void NodeTerms(SlabState& s, float* K) {
             const double dx = xi - SX * static_cast<double>(s.XO(J));
             const double dy = yi - SY * static_cast<double>(s.YO(J));
             const float R = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-            T = offTerm(R);
+            T = between ? between(I, J, SX, SY, R) : offTerm(R);
           }
           float& entry = K[static_cast<long>(J) * (J - 1) / 2 + I];
           entry = entry + T;
@@ -422,6 +430,74 @@ bool StiffTopLayer(const SlabState& s) {
   return true;
 }
 
+// Whether an element is at least four times as long as it is wide, and none beyond a million million.
+// On squarer elements the half-space's terms store energy on every mesh tried (even, graded, random,
+// whole or unfolded from a quarter: the smallest eigenvalue at least a ninth of the mean diagonal); it
+// is on long ones, evenly divided from about 4.4 times, that the point-load terms of the nearest nodes
+// across the elements outweigh a diagonal spread over the area. The spread terms keep a slab's answer to elements 1.25E13 times as
+// long as wide, and lose its balance from 3E13; beyond the bound the point-load terms stand, and where
+// they cannot be inverted the run stops naming the element.
+bool OblongElements(const SlabState& s) {
+  bool oblong = false, beyond = false;
+  ForEachElement(s, [&](int, float A, float B) {
+    const double a = std::fabs(static_cast<double>(A)), b = std::fabs(static_cast<double>(B));
+    oblong = oblong || a >= 4 * b || b >= 4 * a;
+    beyond = beyond || !(a <= 1e12 * b && b <= 1e12 * a);
+  });
+  return oblong && !beyond;
+}
+
+// The area over which a node's diagonal spreads its force: for each element at the node a rectangle
+// of the element's size centred on the node (half of it to each side), taken with an equal share.
+using NodeArea = std::vector<std::pair<double, double>>;  // half widths and half heights
+
+std::vector<NodeArea> NodeAreas(const SlabState& s) {
+  std::vector<NodeArea> areas(static_cast<std::size_t>(s.NNODE) + 1);
+  for (int IS = 1; IS <= static_cast<int>(s.NSLAB); ++IS) {
+    const int ny = s.NY(IS), nx = s.NX(IS);
+    const int p = IS > 1 ? s.LASTNP(IS - 1) : 0;
+    auto node = [&](int col, int row) { return p + (col - 1) * ny + row; };
+    for (int I = s.INITNP(IS); I <= s.LASTNP(IS); ++I) {
+      const int c = (I - p - 1) / ny + 1, rr = (I - p - 1) % ny + 1;
+      for (int ix = c - 1; ix <= c; ++ix) {
+        if (ix < 1 || ix > nx - 1) continue;
+        for (int iy = rr - 1; iy <= rr; ++iy) {
+          if (iy < 1 || iy > ny - 1) continue;
+          const double A = (static_cast<double>(s.XO(node(ix + 1, rr))) - s.XO(node(ix, rr))) / 2;
+          const double B = (static_cast<double>(s.YO(node(c, iy + 1))) - s.YO(node(c, iy))) / 2;
+          areas[static_cast<std::size_t>(I)].emplace_back(std::fabs(A), std::fabs(B));
+        }
+      }
+    }
+  }
+  return areas;
+}
+
+// The half-space's node-to-node terms with each node's force spread over its area, as its diagonal
+// spreads it: the deflection at one node under the other's spread force, the mean of the two ways
+// round, so the matrix stays symmetric where the two areas differ.
+NodeToNode SpreadHalfSpaceTerms(const SlabState& s) {
+  auto areas = std::make_shared<std::vector<NodeArea>>(NodeAreas(s));
+  const double YMS = s.YMS;
+  const float PRS = s.PRS;
+  const SlabState* state = &s;
+  return [areas, YMS, PRS, state](int I, int J, float SX, float SY, float) {
+    const double dx = static_cast<double>(state->XO(I)) - SX * static_cast<double>(state->XO(J));
+    const double dy = static_cast<double>(state->YO(I)) - SY * static_cast<double>(state->YO(J));
+    auto under = [&](int N) {
+      const NodeArea& area = (*areas)[static_cast<std::size_t>(N)];
+      double sum = 0;
+      for (const auto& [A, B] : area) sum += HalfSpaceRectangleTerm(dx, dy, A, B, YMS, PRS);
+      return sum / static_cast<double>(area.size());
+    };
+    return Guard([&] {
+      const float T = static_cast<float>((under(I) + under(J)) / 2);
+      if (!std::isfinite(T)) throw std::domain_error("spread node term");
+      return T;
+    });
+  };
+}
+
 }  // namespace
 
 void SolFle(SlabRun& r) {
@@ -477,6 +553,14 @@ void SolFle(SlabRun& r) {
     LineWriter& w = r.Rep();
     w.End();
     w.Text(kLayersAtTheNodes).End();
+  }
+  // On long elements the half-space's point-load terms between near nodes outweigh a diagonal taken
+  // with the node's force spread over its area: there the neighbours take it spread too.
+  if (!layered && OblongElements(s) && !PositiveDefinite(s, K)) {
+    NodeTerms(s, K, SpreadHalfSpaceTerms(s));
+    LineWriter& w = r.Rep();
+    w.End();
+    w.Text(kSolidSpreadAtTheNodes).End();
   }
   float* copy = s.SK.data() + nsk3;
   for (long k = 1; k <= ntri; ++k) copy[k] = K[k];

@@ -19,6 +19,13 @@ inline constexpr const char* kLayersAtTheNodes =
     "POSITIVE DEFINITE, SO WHAT THE LOWER LAYERS ADD TO THE DEFLECTION OF THE TOP LAYER IS TAKEN AT THE NODES "
     "THEMSELVES.";
 
+// What the report says where a solid foundation's flexibility, with each node's force spread over its
+// area for its own deflection but taken at a point for its neighbours', is not positive definite, and
+// the neighbours take it spread too.
+inline constexpr const char* kSolidSpreadAtTheNodes =
+    "WITH THE FORCE OF EACH NODE TAKEN AT A POINT FOR THE DEFLECTION OF THE OTHERS, THE FLEXIBILITY MATRIX OF THE "
+    "SOLID FOUNDATION IS NOT POSITIVE DEFINITE, SO EACH NODE'S FORCE IS SPREAD OVER ITS AREA FOR EVERY NODE.";
+
 // Each contact cycle, load group and solution pass.
 void SolSti(SlabRun& r);  // foundation stiffness of the contact cycle
 void SolMod(SlabRun& r);  // right-hand side of a solution pass

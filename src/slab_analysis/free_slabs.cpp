@@ -226,6 +226,7 @@ std::vector<int> NodesThatHold(const SlabState& s, const std::vector<std::int16_
   const auto size = static_cast<std::size_t>(motions.Size());
   Held held;
   JointConstraints(s, motions, [&](std::vector<double> row) { held.Add(std::move(row)); });
+  SymmetryConstraints(s, motions, [&held](std::vector<double> row) { held.Add(std::move(row)); });
   for (int n = 1; n <= nnode && held.Rank() < size; ++n)
     if (before[static_cast<std::size_t>(n)] == 0 && s.NCON(n) == 0 && Supported(s, n)) held.Add(NodeConstraint(s, motions, n));
   for (const int n : leaving) {
@@ -245,6 +246,7 @@ std::vector<Pin> NodesHoldingAlone(const SlabState& s) {
       for (std::size_t j = 0; j < size; ++j) L[i * size + j] += row[i] * row[j];
   };
   JointConstraints(s, motions, [&](std::vector<double> row) { add(row); });
+  SymmetryConstraints(s, motions, [&](std::vector<double> row) { add(row); });
   const int nnode = Count(s.NNODE);
   std::vector<int> inContact;
   for (int n = 1; n <= nnode; ++n)

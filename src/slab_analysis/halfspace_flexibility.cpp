@@ -12,7 +12,22 @@ float ToSingle(double v, const char* what) {
   if (!std::isfinite(f)) throw std::domain_error(what);
   return f;
 }
+// The integral of 1 / r over the rectangle from the point to (u, v): odd in u and in v, 0 where
+// either is 0.
+double CornerIntegral(double u, double v) {
+  if (u == 0 || v == 0) return 0;
+  return u * std::asinh(v / std::fabs(u)) + v * std::asinh(u / std::fabs(v));
+}
 }  // namespace
+
+double HalfSpaceRectangleTerm(double DX, double DY, double A, double B, double YMS, float PRS) {
+  if (!(A > 0) || !(B > 0)) throw std::domain_error("element of zero size");
+  if (YMS == 0) throw std::domain_error("half-space modulus is zero");
+  const double x1 = -A - DX, x2 = A - DX, y1 = -B - DY, y2 = B - DY;
+  const double integral = CornerIntegral(x2, y2) - CornerIntegral(x1, y2) - CornerIntegral(x2, y1) + CornerIntegral(x1, y1);
+  const double p = PRS;
+  return integral * (1.0 - p * p) / (kHalfSpacePi * YMS * 4 * A * B);
+}
 
 float BouDia(float A, float B, const float* CEE, const float* WGT, double YMS, float PRS) {
   if (YMS == 0) throw std::domain_error("half-space modulus is zero");

@@ -29,4 +29,10 @@ inline float HalfSpacePointTerm(float R, double YMS, float PRS) {
   return term;
 }
 
+// The deflection at (DX, DY) from the centre of a rectangle of half width A and half height B under a
+// unit force spread evenly over it, in closed form (the integral of the point-load term over the
+// rectangle, divided by its area); DX and DY may lie within or on the rectangle. Throws
+// std::domain_error for A or B not above 0, or YMS = 0.
+double HalfSpaceRectangleTerm(double DX, double DY, double A, double B, double YMS, float PRS);
+
 }  // namespace pave

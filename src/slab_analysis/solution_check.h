@@ -22,6 +22,9 @@ struct SlabState;
 inline constexpr double kBalanceTolerance = 0.005;
 // Half a unit of the last decimal of the deflection tables: a change below it cannot show.
 inline constexpr double kUnseenDeflection = 0.000005;
+// The share of the slabs' largest deflection below which a node out of contact may lie under the
+// subgrade, where that is less than kUnseenDeflection (a stiff foundation's small deflections).
+inline constexpr double kUnseenShareOfTheDeflection = 0.001;
 // How near the subgrade a node at rest touches it: half of what the tables could show. A node that the
 // balance puts there, as the mirror image of a node that holds the slab, is parted from it by the
 // rounding of the solution alone; one pressed there from farther would bear by the slab's bending.

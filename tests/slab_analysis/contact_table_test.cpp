@@ -259,6 +259,18 @@ std::vector<Problem> Problems() {
       // Four slabs on a stiff top layer, numbered stack by stack: BRUNTOLA's first pass, the cut band
       // without the couplings beyond it, put the check node past FMAX.
       FromTheSweep(655),
+      // Weightless quarter slabs on a solid whose elements are nearly five times as long as wide (120 x
+      // 25.7 in. of 3 x 8 nodes, 60 x 12 in. of 4 x 9): taken at a point, the neighbours' terms draw
+      // energy from the foundation.
+      FromTheSweep(622),
+      FromTheSweep(904),
+      // A weightless curled quarter slab (10 x 6 nodes, 120 x 180 in.) held by its symmetry restraints,
+      // resting on three nodes at its far edges with the wheel at its middle.
+      FromTheSweep(223),
+      // A weightless 4 x 3 slab on a stiff solid (1E6 psi) with the wheel at its corner: its deflections
+      // are small against the tables' last digit, and a node left 0.0000009 cm below the subgrade moved
+      // SMAX by 1.4 %.
+      FromTheSweep(887),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),

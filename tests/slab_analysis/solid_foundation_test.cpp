@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "common/analysis_host.h"
 #include "slab_analysis/foundation_steps.h"
+#include "slab_analysis/halfspace_flexibility.h"
 #include "slab_analysis/numbering.h"
 #include "elastic_layers.h"
 #include "support/symmetric_eigenvalues.h"
@@ -359,6 +361,126 @@ TEST(LayeredFlexibility, AQuarterIsJudgedAsTheWholeItStandsFor) {
     quarter.Symmetry(1, 1);
     EXPECT_TRUE(onLayers(whole)) << name;
     EXPECT_TRUE(onLayers(quarter)) << name;
+    const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
+    const int qy = c.ky / 2 + 1, wy = c.ky + 1;
+    for (int i = 0; i <= c.kx / 2; ++i)
+      for (int j = 0; j <= c.ky / 2; ++j) {
+        const int nq = i * qy + j + 1, nw = (i + c.kx / 2) * wy + (j + c.ky / 2) + 1;
+        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << name << ": " << i << " " << j;
+      }
+  }
+}
+
+// A unit force spread evenly over a rectangle on a half-space, against the classical tables of the
+// flexible rectangular footing (Boussinesq's point load integrated over it): at its centre and at its
+// corner, in units of q b (1 - nu^2) / E with b the shorter side, for rectangles 1 to 10 times as long
+// as wide along either axis; and at points outside it, against a fine midpoint sum of the point load.
+TEST(SolidFoundation, SpreadForceAgainstTheUniformRectangle) {
+  struct Case {
+    double ratio, centre, corner;
+  };
+  const double E = 5000, nu = 0.35, q = 10, b = 12;
+  for (const Case& c : std::vector<Case>{{1, 1.122, 0.561}, {2, 1.532, 0.766}, {5, 2.10, 1.05}, {10, 2.54, 1.27}}) {
+    for (const bool alongX : {true, false}) {
+      const double A = (alongX ? c.ratio : 1) * b / 2, B = (alongX ? 1 : c.ratio) * b / 2;
+      const double unit = q * b * (1 - nu * nu) / E, force = q * 4 * A * B;
+      const std::string name = std::to_string(c.ratio) + (alongX ? " along x" : " along y");
+      EXPECT_NEAR(force * HalfSpaceRectangleTerm(0, 0, A, B, E, static_cast<float>(nu)) / unit, c.centre, 0.006) << name;
+      EXPECT_NEAR(force * HalfSpaceRectangleTerm(A, -B, A, B, E, static_cast<float>(nu)) / unit, c.corner, 0.006) << name;
+      for (const auto& [x, y] : std::vector<std::pair<double, double>>{{3 * A, 0.5 * B}, {-1.5 * A, 2 * B}, {0.2 * A, -1.1 * B}}) {
+        const int cells = 600;
+        double sum = 0;
+        for (int i = 0; i < cells; ++i)
+          for (int j = 0; j < cells; ++j) {
+            const double u = -A + (i + 0.5) * 2 * A / cells - x, v = -B + (j + 0.5) * 2 * B / cells - y;
+            sum += 1 / std::hypot(u, v);
+          }
+        const double expected = sum / (cells * cells) * (1 - nu * nu) / (M_PI * E);
+        EXPECT_NEAR(HalfSpaceRectangleTerm(x, y, A, B, E, static_cast<float>(nu)) / expected, 1.0, 2e-4) << name << " at " << x << " " << y;
+      }
+    }
+  }
+}
+
+// One slab on a solid of elements up to five times as long as wide, along either axis, on a soft and a
+// stiff solid.
+struct LongElementCase {
+  std::string name;
+  int nx, ny;
+  float sx, sy;
+  bool spread;  // taken at a point, the neighbours' terms draw energy, so every node's force is spread
+};
+void PrintTo(const LongElementCase& c, std::ostream* os) { *os << c.name; }
+
+class LongElements : public ::testing::TestWithParam<LongElementCase> {};
+
+// The flexibility stores energy under every pattern of nodal forces. Where the point-load terms
+// between the nodes would not, each node's force is spread over its area for every node: a node's
+// term at its neighbour is then the closed form of the uniform rectangle (the two ways round agree on
+// an even mesh); on a mesh of five nodes a side or more, a far node's stays within 1 % of the point
+// load's, and a uniform pressure over the slab deflects its middle as the tables of the flexible
+// rectangle have it.
+TEST_P(LongElements, StoreEnergyUnderEveryPatternOfForces) {
+  const LongElementCase& c = GetParam();
+  for (const double E : {1000.0, 1e6}) {
+    const double nu = 0.3;
+    OneSlab slab(Grid(0, c.sx, c.nx - 1), Grid(0, c.sy, c.ny - 1), E, static_cast<float>(nu));
+    SolCor(slab.run);
+    SolFle(slab.run);
+    const int n = static_cast<int>(slab.s.NNODE);
+    std::vector<double> K(static_cast<std::size_t>(n * n));
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) K[static_cast<std::size_t>((i - 1) * n + j - 1)] = slab.Flex(i, j);
+    const std::vector<double> eigen = pave::testing::SymmetricEigenvalues(K, static_cast<std::size_t>(n));
+    EXPECT_GT(eigen.front(), 1e-3 * eigen.back()) << E;
+    EXPECT_EQ(slab.report.str().find(kSolidSpreadAtTheNodes) != std::string::npos, c.spread) << E;
+    if (!c.spread) continue;
+
+    const double A = c.sx / (c.nx - 1) / 2.0, B = c.sy / (c.ny - 1) / 2.0;
+    const int ny = c.ny, middle = (c.nx / 2) * ny + c.ny / 2 + 1;  // an inner node
+    EXPECT_NEAR(slab.Flex(middle, middle + 1), HalfSpaceRectangleTerm(0, 2 * B, A, B, E, static_cast<float>(nu)), 1e-6 * slab.Flex(middle, middle));
+    EXPECT_NEAR(slab.Flex(middle, middle + ny), HalfSpaceRectangleTerm(2 * A, 0, A, B, E, static_cast<float>(nu)), 1e-6 * slab.Flex(middle, middle));
+    if (std::min(c.nx, c.ny) < 5) continue;  // too coarse to tell the far term or the middle's deflection
+    const double far = std::hypot(c.sx, c.sy), point = (1 - nu * nu) / (M_PI * E * far);
+    EXPECT_NEAR(slab.Flex(1, n) / point, 1.0, 0.01) << E;
+
+    const double q = 10, shorter = std::min(c.sx, c.sy), longer = std::max(c.sx, c.sy);
+    const std::vector<double> w = slab.FlexibleDeflections(q);
+    const double centre = 4 * (longer / 2 * std::asinh(shorter / longer) + shorter / 2 * std::asinh(longer / shorter)) / M_PI;
+    const int at = ((c.nx - 1) / 2) * ny + (c.ny - 1) / 2 + 1;  // the middle node
+    EXPECT_NEAR(w[static_cast<std::size_t>(at)] / (q * shorter * (1 - nu * nu) / E), centre / shorter, 0.05 * centre / shorter) << E;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solid, LongElements,
+    ::testing::Values(LongElementCase{"NearSquare", 6, 6, 120, 96, false},
+                      LongElementCase{"ThreeAndAHalfTimesAsLong", 5, 7, 240, 96, false},
+                      LongElementCase{"FiveTimesAsLongAlongX", 5, 9, 240, 96, true},
+                      LongElementCase{"FiveTimesAsLongAlongY", 9, 5, 96, 240, true},
+                      LongElementCase{"TenTimesAsLongAsOnASecondSlab", 5, 9, 240, 48, true},
+                      LongElementCase{"NearlyFiveTimesAsLongOfThreeColumns", 3, 8, 240, 180, true}),
+    [](const auto& info) { return info.param.name; });
+
+// A quarter slab of long elements on its two axes of symmetry is judged as the whole slab it stands
+// for, takes the spread terms as the whole does, and deflects as the whole under a uniform pressure.
+TEST(LongElements, AQuarterIsJudgedAsTheWholeItStandsFor) {
+  struct Case {
+    float sx, sy;
+    int kx, ky;  // the whole's elements along x and y, even
+  };
+  for (const Case& c : std::vector<Case>{{240, 48, 8, 8}, {48, 240, 8, 8}, {240, 96, 4, 16}}) {
+    const std::string name = std::to_string(c.kx) + " x " + std::to_string(c.ky) + " of " + std::to_string(c.sx) + " x " + std::to_string(c.sy);
+    auto form = [](OneSlab& o) {
+      SolCor(o.run);
+      SolFle(o.run);
+      return o.report.str().find(kSolidSpreadAtTheNodes) != std::string::npos;
+    };
+    OneSlab whole(Grid(0, c.sx, c.kx), Grid(0, c.sy, c.ky), 5000, 0.4f);
+    OneSlab quarter(Grid(c.sx / 2, c.sx, c.kx / 2), Grid(c.sy / 2, c.sy, c.ky / 2), 5000, 0.4f);
+    quarter.Symmetry(1, 1);
+    EXPECT_TRUE(form(whole)) << name;
+    EXPECT_TRUE(form(quarter)) << name;
     const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
     const int qy = c.ky / 2 + 1, wy = c.ky + 1;
     for (int i = 0; i <= c.kx / 2; ++i)

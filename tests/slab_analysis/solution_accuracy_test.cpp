@@ -266,20 +266,23 @@ INSTANTIATE_TEST_SUITE_P(QuarterSlabs, CurledCutBandTest,
 // deflection (FMAX) or by the test of the changes, or four slabs whose first pass passes FMAX:
 // BRUNTOLA solves the equations whole in double
 // precision instead, and ends normally, in balance, with the answer of the program's own
-// double-precision solution of the whole band.
+// double-precision solution of the whole band. The graded quarter slabs on a solid diverged while
+// their foundation, taken at points between the nodes, drew energy (elements 5.3 x 26.6 in. at the
+// edges); with every node's force spread over its area their iteration converges, to the same answer.
 struct DivergingCase {
   const char* name;
   std::string data;
-  // What the progress says of the switch.
+  // Whether the progress says of a switch to the whole solve, and what it says.
+  bool diverges = true;
   std::string said = "THE DEFLECTION ITERATION DIVERGES, SO THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION.";
 };
 void PrintTo(const DivergingCase& c, std::ostream* os) { *os << c.name; }
 
 // 13 x 13 nodes on two layers, loaded at its far corner: solved in double precision, the slab being
 // stiff against its foundation, the cut band's change goes 0.0192, 0.107, 1.01, 9.6, 91, 862.
-std::string FarCornerOnLayers() {
+std::string FarCornerOnLayers(double fmax = 1000) {
   const char* far = " 0 26.5 53 77.193 97.63 114.895 129.479 141.8 152.207 160.999 168.426 174.7 180";
-  std::string data = QuarterSlabOnSolid(far, 13, 1000, "16");
+  std::string data = QuarterSlabOnSolid(far, 13, fmax, "16");
   data = Replace(data, " 1  1  0  0  0  0  0  0  0  1", " 1  169  0  0  0  0  0  0  0  1");
   data = Replace(data, " 1  0  5.3  0  5.3  80.1", " 1  174.7  180  174.7  180  80.1");
   data = Replace(data, " 1  0  1  1  (3)", " 2  0  1  1  (3)");
@@ -317,7 +320,7 @@ TEST_P(DivergingCutBandTest, IsSolvedWholeWithTheAnswerOfTheWholeBand) {
   bool said = false;
   for (const std::string& shown : cut.host.shown)
     said = said || shown.find(c.said) != std::string::npos;
-  EXPECT_TRUE(said) << c.said;
+  EXPECT_EQ(said, c.diverges) << c.said;
   const auto sums = Sums(cut.report);
   ASSERT_EQ(sums.size(), 1u);
   EXPECT_NEAR(sums[0].second, sums[0].first, 0.001 * sums[0].first);
@@ -330,10 +333,11 @@ TEST_P(DivergingCutBandTest, IsSolvedWholeWithTheAnswerOfTheWholeBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuarterSlabs, DivergingCutBandTest,
-                         ::testing::Values(DivergingCase{"BeyondFmax", QuarterSlabOnSolid(kGrid14, 14, 1.0)},
-                                           DivergingCase{"GrowingChange", QuarterSlabOnSolid(kGrid14, 14, 100.0)},
+                         ::testing::Values(DivergingCase{"BeyondFmax", QuarterSlabOnSolid(kGrid14, 14, 1.0), false},
+                                           DivergingCase{"GrowingChange", QuarterSlabOnSolid(kGrid14, 14, 100.0), false},
                                            DivergingCase{"FarCornerOnLayers", FarCornerOnLayers()},
-                                           DivergingCase{"BeyondFmaxAtTheFirstPass", FourSlabsOnLayersFirstPassBeyondFmax(),
+                                           DivergingCase{"FarCornerOnLayersBeyondFmax", FarCornerOnLayers(1.0)},
+                                           DivergingCase{"BeyondFmaxAtTheFirstPass", FourSlabsOnLayersFirstPassBeyondFmax(), true,
                                                          "THE FIRST SOLUTION PASS, WITH THE FOUNDATION'S COUPLINGS BEYOND THE "
                                                          "BAND LEFT OUT, PUTS THE CHECK NODE (NNCK) BEYOND ITS LIMIT (FMAX), SO "
                                                          "THE EQUATIONS ARE SOLVED WHOLE IN DOUBLE PRECISION."}),

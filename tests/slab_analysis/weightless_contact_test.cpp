@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include "slab_analysis/contact_cycles.h"
 #include "slab_analysis/free_slabs.h"
+#include "slab_analysis/solution_check.h"
 #include "slab_run_support.h"
 #include "weightless_outcome.h"
 #include "support/jointed_slabs.h"
 #include "support/shared_point_reference.h"
+#include "support/slab_layout.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -243,6 +246,67 @@ TEST(WeightlessSlabsTest, ALoneNodeHoldingASlabShowsTheStaticsReaction) {
         ASSERT_EQ(nodes, std::vector<int>{33}) << what;
         EXPECT_EQ(shown.front().first, shown.front().second) << what;
       }
+  }
+}
+
+// A weightless quarter slab curled up at its far edges (TEMP -30) on a solid, the wheel at the middle
+// of the whole slab: it rests on nodes along its far edges, and its symmetry restraints hold its turns
+// about both axes. No node in contact is a pin whose reaction the statics of a free plate would give:
+// the reactions shown are those solved, every one pushes, and they carry the wheel, in every numbering.
+TEST(WeightlessSlabsTest, ACurledQuarterSlabHeldByItsAxesShowsTheReactionsSolved) {
+  pave::testing::SlabLayout l;
+  l.cols = 1;
+  l.rows = 1;
+  l.xs = pave::testing::SlabLayout::Even(10, 120);
+  l.ys = pave::testing::SlabLayout::Even(6, 180);
+  l.weight = false;
+  l.temp = -30;
+  l.thick = 12;
+  l.ncycle = 8;
+  l.yms = 1e5;
+  l.prs = .3;
+  l.symmetric = true;
+  l.wheelAt = {{0, 0, 0, 10, 0, 10}};
+  using Numbering = pave::testing::SlabLayout::Numbering;
+  for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed}) {
+    l.numbering = numbering;
+    for (const SlabVariant& variant : {kBruntola, kLarge}) {
+      const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", numbering " + std::to_string(static_cast<int>(numbering));
+      SlabExtensions ext = DefaultSlabExtensions();
+      const SlabExtensions::Step contact = ext.SolCon;
+      double carried = 0, load = 0, apart = 0, pull = 0, nil = 0;
+      int pins = 0;
+      std::size_t pinsOfThree = 0;
+      ext.SolCon = [&](SlabRun& r) {
+        contact(r);
+        carried = apart = pull = 0;
+        load = r.s.FOSUM;
+        nil = NilForce(r.s);
+        pins = static_cast<int>(NodesHoldingAlone(r.s).size());
+        // Three nodes in contact at the far ends of both axes and at the far corner: any one of them
+        // holds the quarter's one free motion, its lift, so none holds it alone (a free plate would
+        // need all three for its turns).
+        const std::vector<std::int16_t> flags = ContactFlags(r);
+        for (int n = 1; n <= static_cast<int>(r.s.NNODE); ++n) r.s.NCON(n) = 1;
+        for (const int made : {6, 55, 60}) r.s.NCON(l.Map(made)) = 0;
+        pinsOfThree = NodesHoldingAlone(r.s).size();
+        for (int n = 1; n <= static_cast<int>(r.s.NNODE); ++n) r.s.NCON(n) = flags[static_cast<std::size_t>(n)];
+        for (int n = 1; n <= static_cast<int>(r.s.NNODE); ++n) {
+          if (r.s.NCON(n) != 0) continue;
+          const double solved = static_cast<double>(r.s.PCOMP(n)) + r.s.SUBR(n);
+          carried += r.s.SUMP(n);
+          apart = std::max(apart, std::fabs(r.s.SUMP(n) - solved));
+          pull = std::max(pull, -solved);
+        }
+      };
+      const RunResult run = RunText(l.Text({}), "CURLEDQ", variant, "CASE.DAT", ext);
+      ASSERT_EQ(run.end, RunEnd::Normal) << what;
+      EXPECT_EQ(pins, 0) << what;
+      EXPECT_EQ(pinsOfThree, 0u) << what;
+      EXPECT_LE(apart, nil) << what;
+      EXPECT_LE(pull, nil) << what;
+      EXPECT_NEAR(carried, load, 0.001 * load) << what;
+    }
   }
 }
 
