@@ -15,6 +15,7 @@
 #include "slab_analysis/matrix_inversion.h"
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
+#include "slab_analysis/tied_points.h"
 
 namespace pave::slab {
 
@@ -579,7 +580,9 @@ void SolCon(SlabRun& r) {
   Packed Fl = FlexibilityCopy(s);
   auto w = [&](int n) { return s.F(3 * (n - 1) + 1); };
 
-  SolidReactions(s, ReactionSolution(r.check));
+  // The cycle due to show the answer with the points tied shows it in place of its own solution.
+  const bool shown = ShowTheTiedAnswer(r);
+  if (!shown) SolidReactions(s, ReactionSolution(r.check));
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);
@@ -606,8 +609,9 @@ void SolCon(SlabRun& r) {
 
   s.CHG = 0;
   bool changed = false;
+  // The answer shown in place of the cycle's solution is printed in either stage.
   const auto printSump = [&] {
-    if (r.variant.large || s.NSTAGE == 0) {
+    if (r.variant.large || s.NSTAGE == 0 || shown) {
       LineWriter& wr = r.Rep();
       wr.End();
       wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
@@ -615,12 +619,12 @@ void SolCon(SlabRun& r) {
     }
   };
   // A contact judged by the conditions alone.
-  if (s.NCYCLE != 1 && ChancesOf(r).byConditions) {
+  if (s.NCYCLE != 1 && !shown && ChancesOf(r).byConditions) {
     printSump();
     changed = ChangeFirstBroken(r, FirstBrokenContact(s));
     if (changed) s.CHG = 1;
   }
-  if (s.NCYCLE != 1 && !ChancesOf(r).byConditions) {
+  if (s.NCYCLE != 1 && !shown && !ChancesOf(r).byConditions) {
     const std::vector<std::int16_t> before = ContactFlags(r);
     std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
     for (int n = 1; n <= nnode; ++n) {
@@ -722,8 +726,13 @@ void SolCon(SlabRun& r) {
   // The contact settled: where it breaks a condition, it is finished as the answer of its
   // complementarity problem.
   bool held = false;
-  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) && Finish(r, held))
+  if (!shown && s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) &&
+      Finish(r, held))
     s.CHG = 1;
+  // The answer shown is not judged again; its reactions are printed once its stages are done.
+  if (shown && s.ITFLAG == 0) printSump();
+  // Settled where it meets every condition, it may still part the nodes of a shared point.
+  if (!shown && s.CHG == 0 && s.ITFLAG == 0 && TieThePointsAfterSettling(r)) s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 
   RestSlabsHeldByNothing(r);
