@@ -68,8 +68,10 @@ bool TieThePointsAfterSettling(SlabRun& r) {
     return true;
   }
   r.check.precise = true;
+  // An answer whose deflections the slabs' whole solution does not bear out is not shown: the
+  // settled contact stands.
   const ComplementaryAnswer answer = ComplementaryContact(r, kShownRounds);
-  if (answer.flags.empty()) {
+  if (answer.flags.empty() || !(answer.missed <= kShownWithin)) {
     c.tiedAt = -1;
     return false;
   }
@@ -92,6 +94,9 @@ bool ShowTheTiedAnswer(SlabRun& r) {
   SlabState& s = r.s;
   SecondChances& c = ChancesOf(r);
   if (c.tiedAt <= 0 || c.tiedAt != static_cast<int>(s.NCY)) return false;
+  // Solved again on the system of this cycle, whose contact is the answer's: where a slab rests on
+  // nothing but the springs of its joints, the answer found on the system of the settled contact may
+  // rest it elsewhere.
   const ComplementaryAnswer answer = ComplementaryContact(r, kShownRounds);
   if (answer.flags.empty() || !(answer.missed <= kShownWithin)) {
     c.tiedAt = -1;

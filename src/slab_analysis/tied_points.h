@@ -21,7 +21,9 @@ int FirstApartFromItsPoint(const SlabState& s);
 
 // Once the contact of a solid foundation is settled (NCON the contact the step was solved with):
 // where a node lies apart from its point, the contact is set to the answer of the complementarity
-// problem, and the next cycle is due to show it; returns whether it was.
+// problem, and the next cycle is due to show it; returns whether it was. Where the cut band leaves a
+// joint's couplings out, the contact is solved whole first (returns true) and judged again once it
+// settles. An answer that the slabs' whole solution does not bear out is not taken.
 bool TieThePointsAfterSettling(SlabRun& r);
 
 // At the contact step of the cycle due to show the answer: the answer, solved again on the system of
