@@ -330,13 +330,17 @@ void NameSlabsAtRest(SlabRun& r) {
 // springs and turns about the joint line on one node pulls on it by a fraction of a pound where the
 // loads leave it nothing). Once the contact is settled, and the slabs rest where they are, such a
 // node's reaction is the statics' one.
+void ShowTheStaticsAtPins(SlabState& s, const std::vector<Pin>& pins) {
+  for (const Pin& pin : pins)
+    if (std::isfinite(pin.reaction))
+      s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
+}
+
 void SettlePins(SlabRun& r) {
   SlabState& s = r.s;
   const std::vector<Pin> pins = NodesHoldingAlone(s);
   if (RestAtLeastLift(r, pins)) return;
-  for (const Pin& pin : pins)
-    if (std::isfinite(pin.reaction))
-      s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
+  ShowTheStaticsAtPins(s, pins);
 }
 
 // The first node, in node order, whose contact breaks a condition of contact: in contact, it pulls by
@@ -729,8 +733,12 @@ void SolCon(SlabRun& r) {
   if (!shown && s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) &&
       Finish(r, held))
     s.CHG = 1;
-  // The answer shown is not judged again; its reactions are printed once its stages are done.
-  if (shown && s.ITFLAG == 0) printSump();
+  // The answer shown is not judged again; its reactions are printed once its stages are done, a
+  // node that alone holds a slab's with the statics' reaction.
+  if (shown && s.ITFLAG == 0) {
+    ShowTheStaticsAtPins(s, NodesHoldingAlone(s));
+    printSump();
+  }
   // Settled where it meets every condition, it may still part the nodes of a shared point.
   if (!shown && s.CHG == 0 && s.ITFLAG == 0 && TieThePointsAfterSettling(r)) s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
