@@ -268,11 +268,11 @@ TEST_P(GapPairTrialTest, EachTrialCostsOneCycleAndTheContactHolds) {
     EXPECT_GE(sump, 0.0) << "node " << n << " pulled down";
     if (sump <= 0) out.push_back(n);
   }
-  // Slab 2's joint nodes out along the joint's middle, none of slab 1's but its two over the joint's
-  // end points: there slab 2's corners carry the point, and slab 1's hang above its surface.
+  // Slab 2's joint nodes out along the joint's middle, none of slab 1's but, on a solid, its two over
+  // the joint's end points: there slab 2's corners carry the point, and slab 1's hang above its surface.
   const std::vector<int> joint1 = p.Slab1Joint(), joint2 = p.Slab2Joint();
   for (std::size_t k = 0; k < joint1.size(); ++k) {
-    const bool end = k == 0 || k + 1 == joint1.size();
+    const bool end = !p.layered && (k == 0 || k + 1 == joint1.size());
     EXPECT_EQ(a.sump.at(joint1[k]) > 0.0, !end) << "node " << joint1[k];
     if (end) {
       EXPECT_GT(a.sump.at(joint2[k]), 0.0) << "node " << joint2[k];
