@@ -63,6 +63,7 @@ struct SecondChances {
   bool byConditions = false;   // the contact is judged by the conditions of contact alone, a node a cycle
   int flips = 0;               // nodes changed so
   bool exhausted = false;      // every node has had its change so, and a condition is still broken
+  int tiedAt = 0;              // the cycle that shows the answer with the points tied (tied_points.h); -1: none can
   std::vector<SolvedContact> solved;
   std::vector<char> trial;     // taken back in the trial under way (empty when none is)
   std::shared_ptr<const SettledSolution> settled;  // the run at the settled contact the trial left

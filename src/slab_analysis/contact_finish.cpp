@@ -122,23 +122,58 @@ std::vector<double> RestingCompliance(std::vector<double> stiffness, std::size_t
 
 // The answer of the contact problem of the slabs' stiffness, the foundation's flexibility, the loads
 // condensed on the vertical deflections, the initial gaps and the dowels with a gap: solved with
-// anchored resting springs (contact_problem.h); where that sequence does not end, solved once with a
+// anchored resting springs (contact_problem.h), at most `rounds` of them; where that sequence does not end, solved once with a
 // vanishing resting spring, whose problem the shift of the pivoting may decide along the stiffest
 // directions. Not solved where neither is.
-Complementarity AnswerOfTheProblem(const std::vector<double>& stiffness, const std::vector<double>& foundation,
-                              const std::vector<double>& loads, const std::vector<double>& gaps,
-                              const std::vector<ContactDowel>& dowels, const std::vector<char>& start) {
+AnchoredContact AnswerOfTheProblem(const std::vector<double>& stiffness, const std::vector<double>& foundation,
+                                   const std::vector<double>& loads, const std::vector<double>& gaps,
+                                   const std::vector<ContactDowel>& dowels, const std::vector<char>& start,
+                                   int rounds) {
   const std::size_t n = loads.size();
   double rest = 0;
   std::vector<double> compliance = RestingCompliance(stiffness, n, kAnchoredSpringShare, rest);
   if (!compliance.empty()) {
-    AnchoredContact anchored = SolveAnchored(compliance, foundation, loads, gaps, dowels, rest, start);
-    if (anchored.solved.solved) return std::move(anchored.solved);
+    AnchoredContact anchored = SolveAnchored(compliance, foundation, loads, gaps, dowels, rest, start, rounds);
+    if (anchored.solved.solved) return anchored;
   }
   compliance = RestingCompliance(stiffness, n, kRestingSpringShare, rest);
   if (compliance.empty()) return {};
-  const ContactProblem problem = FormContactProblem(compliance, foundation, Times(compliance, loads), gaps, dowels);
-  return SolveComplementarity(problem.m, problem.q, start);
+  const std::vector<double> cf = Times(compliance, loads);
+  const ContactProblem problem = FormContactProblem(compliance, foundation, cf, gaps, dowels);
+  AnchoredContact once;
+  once.solved = SolveComplementarity(problem.m, problem.q, start);
+  if (once.solved.solved) once.w = ContactDeflections(compliance, cf, dowels, once.solved.z);
+  return once;
+}
+
+// The slabs' whole solution under the loads, the reactions and the dowels' forces of an answer z whose
+// vertical deflections are w: the system of the cycle, whose vertical block condenses to `held` (its
+// inverse G^-1), holds besides the slabs' own stiffness S the springs `held` - S at the vertical
+// deflections, so it is solved under the loads, the answer's forces and those springs' forces at w.
+// Returns by how much its deflections miss w at most.
+double WholeSolution(PreciseBand& band, const SlabState& s, const std::vector<double>& held,
+                     const std::vector<double>& own, const std::vector<ContactDowel>& dowels,
+                     const std::vector<double>& z, const std::vector<double>& w, std::vector<double>& x) {
+  const std::size_t n = w.size();
+  const long neq = static_cast<long>(s.NEQ);
+  std::vector<double> b(static_cast<std::size_t>(neq) + 1, 0.0);
+  for (long i = 1; i <= neq; ++i) b[static_cast<std::size_t>(i)] = s.RLOAD(i);
+  std::vector<double> force(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) force[i] = -z[i];
+  for (std::size_t a = 0; a < dowels.size(); ++a) {
+    const double t = z[n + 2 * a + 1] - z[n + 2 * a];
+    force[dowels[a].p] += t;
+    force[dowels[a].q] -= t;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    double v = force[i];
+    for (std::size_t j = 0; j < n; ++j) v += (held[i * n + j] - own[i * n + j]) * w[j];
+    b[3 * i + 1] += v;
+  }
+  band.Solve(b.data(), x);
+  double miss = 0;
+  for (std::size_t i = 0; i < n; ++i) miss = std::max(miss, std::fabs(x[3 * i + 1] - w[i]));
+  return miss;
 }
 
 }  // namespace
@@ -155,7 +190,7 @@ bool ComplementarityApplies(const SlabRun& r) {
   return true;
 }
 
-ComplementaryAnswer ComplementaryContact(SlabRun& r) {
+ComplementaryAnswer ComplementaryContact(SlabRun& r, int rounds) {
   SlabState& s = r.s;
   const int nnode = Count(s.NNODE);
   const auto n = static_cast<std::size_t>(nnode);
@@ -179,6 +214,7 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
     for (std::size_t j = 0; j < i; ++j) g[i * n + j] = g[j * n + i] = 0.5 * (g[i * n + j] + g[j * n + i]);
   std::vector<double> stiffness = g;
   if (!InvertDefinite(stiffness, n)) return {};
+  const std::vector<double> held = stiffness;
   // The loads condensed on the vertical deflections, f = G^-1 wf, and the slabs' own stiffness S,
   // G^-1 less the foundation's terms the band holds.
   const std::vector<double> f = Times(stiffness, wf);
@@ -200,7 +236,8 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
       foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
     gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   }
-  const Complementarity solved = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels));
+  const AnchoredContact anchored = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels), rounds);
+  const Complementarity& solved = anchored.solved;
   if (!solved.solved) return {};
   ComplementaryAnswer answer;
   answer.flags.assign(n + 1, 0);
@@ -213,6 +250,7 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
   for (std::size_t a = 0; a < dowels.size(); ++a)
     if (std::max(solved.z[n + 2 * a], solved.z[n + 2 * a + 1]) >= NilForce(s))
       answer.jointBears[static_cast<std::size_t>(joints[a])] = 1;
+  answer.missed = WholeSolution(band, s, held, stiffness, dowels, solved.z, anchored.w, answer.solution);
   return answer;
 }
 

@@ -40,12 +40,18 @@ struct ComplementaryAnswer {
   std::vector<std::int16_t> flags;  // the contact flags (index 0..NNODE); empty where there is no answer
   std::vector<double> reactions;    // by node (index 0..NNODE)
   std::vector<char> jointBears;     // by joint (index 0..NJOINT): a dowel of it bears by the nil force or more
+  // The slabs' whole solution (index 1..NEQ, in the order of the equations) under the loads, the
+  // reactions and the dowels' forces of the answer, solved on the system of the cycle; and by how much
+  // its deflections miss those of the answer at most.
+  std::vector<double> solution;
+  double missed = 0;
 };
 
 // The answer, started from the flags NCON that the system of the cycle was assembled with and the
 // dowels that bear in its solution; no flags where the problem cannot be formed (a system that is not
-// definite) or was not solved.
-ComplementaryAnswer ComplementaryContact(SlabRun& r);
+// definite) or was not solved. At most `rounds` problems of anchored springs are solved (the sequence
+// ends slowly where a slab turns against little more than the springs themselves).
+ComplementaryAnswer ComplementaryContact(SlabRun& r, int rounds = 500);
 
 // The spring at every node, as a share of the slabs' largest condensed stiffness, that holds a free
 // motion of a slab.

@@ -17,6 +17,7 @@
 #include "slab_analysis/numbering.h"
 #include "slab_analysis/report_helpers.h"
 #include "slab_analysis/slabs_set_aside.h"
+#include "slab_analysis/tied_points.h"
 
 namespace pave::slab {
 
@@ -198,13 +199,17 @@ bool RestAtLeastLift(SlabRun& r, const std::vector<Pin>& pins) {
 // springs and turns about the joint line on one node pulls on it by a fraction of a pound where the
 // loads leave it nothing). Once the contact is settled, and the slabs rest where they are, such a
 // node's reaction is the statics' one.
+void ShowTheStaticsAtPins(SlabState& s, const std::vector<Pin>& pins) {
+  for (const Pin& pin : pins)
+    if (std::isfinite(pin.reaction))
+      s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
+}
+
 void SettlePins(SlabRun& r) {
   SlabState& s = r.s;
   const std::vector<Pin> pins = NodesHoldingAlone(s);
   if (RestAtLeastLift(r, pins)) return;
-  for (const Pin& pin : pins)
-    if (std::isfinite(pin.reaction))
-      s.SUMP(pin.node) = static_cast<float>(static_cast<double>(s.PCOMP(pin.node)) + pin.reaction);
+  ShowTheStaticsAtPins(s, pins);
 }
 
 // How far a node out of contact may lie below the subgrade without its contact counting it: what the
@@ -464,7 +469,9 @@ void SolCon(SlabRun& r) {
   Packed Fl = FlexibilityCopy(s);
   auto w = [&](int n) { return s.F(3 * (n - 1) + 1); };
 
-  SolidReactions(s, ReactionSolution(r.check));
+  // The cycle due to show the answer with the points tied shows it in place of its own solution.
+  const bool shown = ShowTheTiedAnswer(r);
+  if (!shown) SolidReactions(s, ReactionSolution(r.check));
   std::vector<int> inContact;
   for (int J = 1; J <= nnode; ++J)
     if (s.NCON(J) == 0) inContact.push_back(J);
@@ -491,8 +498,9 @@ void SolCon(SlabRun& r) {
 
   s.CHG = 0;
   bool changed = false;
+  // The answer shown in place of the cycle's solution is printed in either stage.
   const auto printSump = [&] {
-    if (r.variant.large || s.NSTAGE == 0) {
+    if (r.variant.large || s.NSTAGE == 0 || shown) {
       LineWriter& wr = r.Rep();
       wr.End();
       wr.Text("SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS:(COMPRESSION +, TENSION 0)").End();
@@ -500,12 +508,12 @@ void SolCon(SlabRun& r) {
     }
   };
   // A contact judged by the conditions alone.
-  if (s.NCYCLE != 1 && ChancesOf(r).byConditions) {
+  if (s.NCYCLE != 1 && !shown && ChancesOf(r).byConditions) {
     printSump();
     changed = ChangeFirstBroken(r, FirstBrokenContact(s));
     if (changed) s.CHG = 1;
   }
-  if (s.NCYCLE != 1 && !ChancesOf(r).byConditions) {
+  if (s.NCYCLE != 1 && !shown && !ChancesOf(r).byConditions) {
     const std::vector<std::int16_t> before = ContactFlags(r);
     std::vector<char> secondChance(static_cast<std::size_t>(nnode) + 1, 0);
     // A node of a slab set aside is no part of the problem: no second chance at a point it shares.
@@ -610,8 +618,17 @@ void SolCon(SlabRun& r) {
   // The contact settled: where it breaks a condition, it is finished as the answer of its
   // complementarity problem.
   bool held = false;
-  if (s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) && Finish(r, held))
+  if (!shown && s.CHG == 0 && s.ITFLAG == 0 && s.NCYCLE != 1 && !ChancesOf(r).byConditions && !MeetsConditions(s) &&
+      Finish(r, held))
     s.CHG = 1;
+  // The answer shown is not judged again; its reactions are printed once its stages are done, a
+  // node that alone holds a slab's with the statics' reaction.
+  if (shown && s.ITFLAG == 0) {
+    ShowTheStaticsAtPins(s, NodesHoldingAlone(s));
+    printSump();
+  }
+  // Settled where it meets every condition, it may still part the nodes of a shared point.
+  if (!shown && s.CHG == 0 && s.ITFLAG == 0 && TieThePointsAfterSettling(r)) s.CHG = 1;
   if (s.CHG == 1 || s.ITFLAG == 1) return;
 
   if (RestSlabsHeldByNothing(r)) {

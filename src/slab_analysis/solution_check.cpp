@@ -187,6 +187,13 @@ bool LeavesCouplingsOut(const SlabRun& r) {
 
 }  // namespace
 
+bool SolveWholeFromTheNextCycle(SlabRun& r, const std::string& why) {
+  if (!LeavesCouplingsOut(r)) return false;
+  r.check.precise = true;
+  SolveWhole(r, why);
+  return true;
+}
+
 bool SolveWholeWhereItDiverges(SlabRun& r) {
   if (!LeavesCouplingsOut(r)) return false;
   SlabState& s = r.s;

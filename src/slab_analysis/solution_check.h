@@ -145,6 +145,10 @@ void SolvePass(SlabRun& r);
 // False where the band holds every coupling, or is solved whole already: the divergence is the run's
 // to stop.
 bool SolveWholeWhereItDiverges(SlabRun& r);
+// The contact step needs every coupling in the system it condenses: where the cut band leaves
+// couplings out, the equations are solved whole in double precision from the next cycle on, for the
+// reason `why`; false where the band holds every coupling, or is solved whole already.
+bool SolveWholeFromTheNextCycle(SlabRun& r, const std::string& why);
 // At the end of the deflection iteration: an iteration that stopped short or misses the balance in
 // single precision goes on in double precision, and one that misses it in double precision goes on
 // with the band solved whole. Returns false when it goes on.

@@ -895,6 +895,12 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
        "a note: a liquid's contact is finished by the conditions alone, its broken nodes at once while that leads "
        "somewhere new"},
       {"THE CONDITIONS ALONE, IN DOUBLE PRECISION.", "the same note"},
+      {"THE NODES OF A POINT OF THE FOUNDATION IN CONTACT PART FROM ITS ONE SURFACE, SO THE CONTACT IS TAKEN AS ",
+       "a note: a settled contact that parts a shared point's nodes is taken from the answer of its complementarity "
+       "problem"},
+      {"THE ANSWER OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.", "the same note"},
+      {"THE NODES OF A POINT OF THE FOUNDATION IN CONTACT PART FROM ITS ONE SURFACE",
+       "the note that the equations are solved whole in double precision, where the cut band leaves a joint out"},
       {"THE NODES IN CONTACT AT FIRST (NOTCON) LEAVE SLAB",
        "a note: a first guess that leaves a slab free to move, and the cycles start again from full contact"},
       {"THE FLEXIBILITY MATRIX OF THE FOUNDATION OVER THE NODES IN CONTACT IS NOT POSITIVE DEFINITE, ",

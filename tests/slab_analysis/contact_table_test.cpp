@@ -309,6 +309,14 @@ std::vector<Problem> Problems() {
       // A curled row balanced on the middle of its loaded slab, whose contact the conditions alone
       // settled before the rest: numbered as made, mirrored and transposed, 2.6 % apart.
       FromTheSweep(5494),
+      // Weightless slabs on a solid whose cycles settle with the nodes of a shared point apart from its
+      // surface, from most starts with a slab's joint nodes out: a 2x2 doweled in SI, a 2x2 with
+      // aggregate joints in SI, a curled row of three doweled slabs, and a pair whose cycles' solution
+      // drifts from the answer where a slab turns up off the foundation.
+      FromTheSweep(324),
+      FromTheSweep(1000),
+      FromTheSweep(443),
+      FromTheSweep(512),
   };
 }
 
@@ -448,13 +456,7 @@ const Answer& Reference(const Problem& p) {
 // Cases that do not meet the table yet, and how they fail in the six runs of each (two builds, three
 // numberings).
 const std::map<std::string, std::string>& KnownOpen() {
-  static const std::map<std::string, std::string> open = {
-      {"PairAggregateSolidWeightless5x8OnAStiffSolid_Slab2JointOut",
-       "ends at another contact that meets every condition as the cycles judge it (SMAX -7.610, shear 37.1 against "
-       "8.272 and 141.0): the cycles share a point's stiffness among its nodes in contact, which lets their deflections "
-       "part (nodes 39 and 47 by 0.00029 in.; in the answer from full contact, nodes 40 and 48 by 0.0019 in.), where the "
-       "contact problem ties them to the point's one surface; neither answer is the problem's"},
-  };
+  static const std::map<std::string, std::string> open = {};
   return open;
 }
 

@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
 // nodes tried alone, until none is left. The contact settles in the cycles it takes without second
 // chances (3 on a solid, 4 on layers) and one for each trial (1 and 2), numbered on, and ends with
 // every node pushing or carrying nothing; carrying a pulled trial on came back to the settled contact
-// one node a cycle (9 and 11 cycles).
+// one node a cycle (9 and 11 cycles). On a solid the settled contact parts the nodes of the joint's
+// end points from their points' surfaces: one cycle more shows the answer with them tied.
 struct GapPairCase {
   const char* name;
   bool layered;
@@ -267,13 +268,21 @@ TEST_P(GapPairTrialTest, EachTrialCostsOneCycleAndTheContactHolds) {
     EXPECT_GE(sump, 0.0) << "node " << n << " pulled down";
     if (sump <= 0) out.push_back(n);
   }
-  // Slab 2's joint nodes out along the joint's middle, none of slab 1's.
-  for (const int n : p.Slab1Joint()) EXPECT_GT(a.sump.at(n), 0.0) << "node " << n;
+  // Slab 2's joint nodes out along the joint's middle, none of slab 1's but, on a solid, its two over
+  // the joint's end points: there slab 2's corners carry the point, and slab 1's hang above its surface.
+  const std::vector<int> joint1 = p.Slab1Joint(), joint2 = p.Slab2Joint();
+  for (std::size_t k = 0; k < joint1.size(); ++k) {
+    const bool end = !p.layered && (k == 0 || k + 1 == joint1.size());
+    EXPECT_EQ(a.sump.at(joint1[k]) > 0.0, !end) << "node " << joint1[k];
+    if (end) {
+      EXPECT_GT(a.sump.at(joint2[k]), 0.0) << "node " << joint2[k];
+    }
+  }
   for (const int n : {174, 175, 176, 177, 178}) EXPECT_EQ(a.sump.at(n), 0.0) << "node " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, GapPairTrialTest,
-                         ::testing::Values(GapPairCase{"OnASolid", false, 4}, GapPairCase{"OnLayers", true, 6}),
+                         ::testing::Values(GapPairCase{"OnASolid", false, 5}, GapPairCase{"OnLayers", true, 6}),
                          [](const ::testing::TestParamInfo<GapPairCase>& info) { return std::string(info.param.name); });
 
 // Two slabs of 5 x 5 nodes (120 x 120 in., 8 in. of 4,000,000 psi) joined by an aggregate joint
@@ -328,19 +337,22 @@ pave::testing::SharedPointPair ModelOf(const PairOnALine& pair) {
 // The pair with its weight on a solid, 60,000 lb at the middle of the joint: slab 1's far corners
 // and edges lift off, and slab 2's far corners. Both builds, from full contact, from the other
 // slab's joint nodes out and from the loaded node out, end in the contact of the independent solution
-// of the same model, with every node's deflection and both its rotations (the solution's own, taken
-// after the last contact step) within 0.1 % of the largest of their kind.
+// of the same model, the nodes of a point in contact tied to its surface, with every node's deflection
+// and both its rotations (the solution's own, taken after the last contact step) within 0.1 % of the
+// largest of their kind. (Sharing the point's stiffness among its nodes instead settles with slab 2's
+// node over the loaded point in contact, and node 1 lifted 0.0039 in. against the tied answer's 0.0084.)
 TEST(SharedPointReferenceTest, WeightedPairLiftingOffIsTheIndependentSolutionAtEveryNode) {
   const PairOnALine pair = WeightedPair();
   const pave::testing::SharedPointPair model = ModelOf(pair);
-  const pave::testing::SharedPointAnswer ref = pave::testing::SolveSharedPointPair(model, std::vector<char>(51, 1), true);
-  ASSERT_TRUE(ref.settled);
+  const pave::testing::TiedPointAnswer ref = pave::testing::TiedPointAnswerByChanges(model);
+  ASSERT_FALSE(ref.contact.empty());
   std::set<int> lifted;
   for (int n = 1; n <= 50; ++n)
     if (!ref.contact[static_cast<std::size_t>(n)]) lifted.insert(n);
-  // A real contact problem, lifted parts in both slabs.
+  // A real contact problem, lifted parts in both slabs; slab 2's node over the loaded point hangs on
+  // the joint 0.026 in. above the surface that slab 1's node presses down.
   ASSERT_GT(lifted.size(), 8u);
-  ASSERT_TRUE(lifted.count(1) && lifted.count(46) && !lifted.count(23) && !lifted.count(28));
+  ASSERT_TRUE(lifted.count(1) && lifted.count(46) && !lifted.count(23) && lifted.count(28));
   // Largest of each kind: the reference's dofs are w, dw/dy, -dw/dx; the programs' w, -dw/dy, dw/dx.
   double largest[3] = {0, 0, 0};
   for (std::size_t k = 0; k < 150; ++k) largest[k % 3] = std::max(largest[k % 3], std::fabs(ref.dof[k]));

@@ -22,6 +22,7 @@
 #include "support/jointed_slabs.h"
 #include "support/shared_point_reference.h"
 #include "support/slab_layout.h"
+#include "support/tied_point_sets.h"
 
 namespace pave::slab::testing {
 namespace {
@@ -408,10 +409,19 @@ TEST(WeightlessSlabsTest, DowelGapOfAPairWithWeightEndsAtItsSolutionWhateverTheC
   p.xs = kGradedX7;
   p.ys = kGradedY7;
   p.nx = p.ny = 7;
-  const pave::testing::SharedPointAnswer ref =
+  const pave::testing::SharedPointAnswer shared =
       pave::testing::SolveSharedPointPair(ModelOf(p), std::vector<char>(static_cast<std::size_t>(p.Nodes()) + 1, 1), true);
-  ASSERT_TRUE(ref.settled);
-  for (const double v : ref.shear) ASSERT_EQ(v, 0.0);
+  ASSERT_TRUE(shared.settled);
+  for (const double v : shared.shear) ASSERT_EQ(v, 0.0);
+  // The joint carrying nothing, the answer is that of the slabs without it, the nodes of a point in
+  // contact tied to its surface.
+  pave::testing::SharedPointPair unjoined = ModelOf(p);
+  unjoined.spring = 0;
+  const pave::testing::TiedPointAnswer tied = pave::testing::TiedPointAnswerByChanges(unjoined);
+  ASSERT_FALSE(tied.contact.empty());
+  pave::testing::SharedPointAnswer ref = shared;
+  ref.w = tied.w;
+  ref.contact = tied.contact;
   double smax = 0;
   for (const SlabVariant& variant : {kBruntola, kLarge})
     for (const int nnck : {p.Loaded(), 25}) {

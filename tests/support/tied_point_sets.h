@@ -11,6 +11,7 @@
 // whose joints have no gap.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -23,6 +24,7 @@ namespace pave::testing {
 struct TiedPointAnswer {
   std::vector<char> contact;                  // by node (index 1..)
   std::vector<double> w, reaction, surface;   // by node (index 1..), downward positive
+  std::vector<double> dof;                    // every degree of freedom, as SharedPointAnswer's
 };
 
 namespace tied_point_detail {
@@ -75,7 +77,8 @@ inline TiedPointAnswer SolveTied(const SharedPointPair& m, const std::vector<dou
   std::vector<double> u(N);
   for (std::size_t d = 0; d < N; ++d) u[d] = f[unknown[d]];
   TiedPointAnswer ans{in, std::vector<double>(static_cast<std::size_t>(nn) + 1, 0), std::vector<double>(static_cast<std::size_t>(nn) + 1, 0),
-                      std::vector<double>(static_cast<std::size_t>(nn) + 1, 0)};
+                      std::vector<double>(static_cast<std::size_t>(nn) + 1, 0), {}};
+  ans.dof = u;
   for (int n = 1; n <= nn; ++n) {
     const auto v = static_cast<std::size_t>(3 * (n - 1));
     ans.w[static_cast<std::size_t>(n)] = u[v];
@@ -102,6 +105,35 @@ inline void TiedPairSystem(const SharedPointPair& m, std::vector<double>& stiffn
     stiffness[j.p + N * j.q] -= j.k, stiffness[j.q + N * j.p] -= j.k;
   }
   loads = PairLoads(m, area);
+}
+
+// The answer found by changing, from full contact, the node that breaks its condition the most (a
+// node in contact that pulls leaves, one out of contact below its point's surface comes back), where
+// there are too many nodes to try every contact; empty where no answer is reached in `most` changes.
+// The problem being definite, a contact that meets every condition is the one answer.
+inline TiedPointAnswer TiedPointAnswerByChanges(const SharedPointPair& m, int most = 200) {
+  const int nn = m.Nodes();
+  std::vector<double> stiffness, loads;
+  TiedPairSystem(m, stiffness, loads);
+  const shared_point_detail::PointFlexibility flex(m);
+  std::vector<char> in(static_cast<std::size_t>(nn) + 1, 1);
+  in[0] = 0;
+  for (int change = 0; change < most; ++change) {
+    const TiedPointAnswer ans = tied_point_detail::SolveTied(m, stiffness, loads, flex, in);
+    if (ans.contact.empty()) return {};
+    int worst = 0;
+    double by = 0, largest = 0;
+    for (int n = 1; n <= nn; ++n) largest = std::max(largest, std::fabs(ans.w[static_cast<std::size_t>(n)]));
+    for (int n = 1; n <= nn; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      // A pull as a deflection: over the point's own flexibility.
+      const double broken = in[i] ? -ans.reaction[i] * flex(m.Point(n), m.Point(n)) : ans.w[i] - ans.surface[i];
+      if (broken > by) by = broken, worst = n;
+    }
+    if (worst == 0 || by <= 1e-9 * largest) return ans;
+    in[static_cast<std::size_t>(worst)] = !in[static_cast<std::size_t>(worst)];
+  }
+  return {};
 }
 
 // Every contact that is an answer. Where nodes touch at nil reaction, or a slab that carries nothing
