@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/contact_finish.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/least_lift_rest.h"
@@ -88,6 +89,45 @@ bool ChangeEveryBroken(SlabRun& r, const std::vector<std::int16_t>& flags, int f
   return true;
 }
 
+// Whether a node in contact pulls where its leaving would free a slab: with dowels of a gap, the slab
+// may hang on them, which the dowels bearing otherwise would hold without a pull.
+bool PullsWhereItHolds(const SlabState& s) {
+  for (int n = 1; n <= Count(s.NNODE); ++n)
+    if (s.NCON(n) == 0 && s.SUBR(n) <= -NilForce(s)) return true;
+  return false;
+}
+
+// Where the contact of slabs joined by dowels with a gap first ends in a state that breaks a condition:
+// the contact is taken from the answer of its complementarity problem, where it can be formed and its
+// answer differs, and the cycles go on from it in double precision (a slab the answer leaves carrying
+// nothing is put at rest once they settle). Returns whether it was.
+bool TakeComplementaryAnswer(SlabRun& r) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  if (c.complementary || !LiquidGapComplementarityApplies(r)) return false;
+  c.complementary = true;
+  c.finishedAt = std::max(c.finishedAt, static_cast<int>(s.NCY));
+  r.check.precise = true;
+  const ComplementaryAnswer answer = ComplementaryContact(r);
+  if (answer.flags.empty() || answer.flags == ContactFlags(r)) return false;
+  r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
+             "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
+  r.Display();
+  for (int n = 1; n <= Count(s.NNODE); ++n) {
+    s.NCONP(n) = s.NCON(n);
+    s.NCON(n) = answer.flags[static_cast<std::size_t>(n)];
+  }
+  return true;
+}
+
+// Whether the cycle under way is the last the contact cycles may take: NCYCLE, or the cycles after a
+// contact taken from the answer of its complementarity problem.
+bool LastCycle(SlabRun& r) {
+  const SecondChances& c = ChancesOf(r);
+  return c.complementary && c.finishedAt != 0 ? r.s.NCY >= c.finishedAt + kCyclesAfterTheAnswer
+                                              : r.s.NCY == r.s.NCYCLE;
+}
+
 // Where the contact settles in a state that breaks a condition (the gap rule keeps a node whose gap is
 // within 1E-5 in contact, and the pull that gap makes may show), or once it is so judged: the contact
 // is changed by the conditions alone, in double precision, until it meets them: every broken node at
@@ -98,6 +138,8 @@ bool ChangeByConditions(SlabRun& r) {
   const std::vector<std::int16_t> flags = ContactFlags(r);
   const int n = FirstBrokenContact(r, flags);
   if (!c.byConditions) {
+    if (n == 0 && !PullsWhereItHolds(r.s)) return false;
+    if (TakeComplementaryAnswer(r)) return true;
     if (n == 0) return false;
     c.byConditions = true;
     c.finishedAt = std::max(c.finishedAt, static_cast<int>(r.s.NCY));
@@ -296,7 +338,7 @@ void LiqCon(SlabRun& r) {
         return;
       }
       changed = ContactChanged(r, before);
-      if (changed && s.NCYCLE != 1 && s.NCY == s.NCYCLE) {
+      if (changed && s.NCYCLE != 1 && LastCycle(r)) {
         // The last cycle allowed, and the contact still changes: the contact it was solved with stands
         // where it meets every condition; else it is changed a node a cycle by the conditions alone.
         for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];
