@@ -152,9 +152,8 @@ double LiquidSpring(const SlabState& s, int n) {
 
 // The foundation's stiffness that the band as solved holds taken out of the condensed system
 // `stiffness`, which leaves the slabs' own; and the foundation's flexibility (by the points where
-// slabs meet, over the foundation factor) and the initial gaps that count.
-void FoundationOfTheProblem(const SlabRun& r, std::vector<double>& stiffness, std::vector<double>& foundation,
-                            std::vector<double>& gaps) {
+// slabs meet, over the foundation factor).
+void FoundationOfTheProblem(const SlabRun& r, std::vector<double>& stiffness, std::vector<double>& foundation) {
   const SlabState& s = r.s;
   const int nnode = Count(s.NNODE);
   const auto n = static_cast<std::size_t>(nnode);
@@ -171,20 +170,17 @@ void FoundationOfTheProblem(const SlabRun& r, std::vector<double>& stiffness, st
     const auto i = static_cast<std::size_t>(I - 1);
     for (int J = 1; J <= nnode; ++J)
       foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
-    gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   }
 }
 
 // The same on a liquid: each node its own spring, in the band under the nodes in contact.
-void LiquidFoundationOfTheProblem(const SlabState& s, std::vector<double>& stiffness, std::vector<double>& foundation,
-                                  std::vector<double>& gaps) {
+void LiquidFoundationOfTheProblem(const SlabState& s, std::vector<double>& stiffness, std::vector<double>& foundation) {
   const int nnode = Count(s.NNODE);
   const auto n = static_cast<std::size_t>(nnode);
   for (int I = 1; I <= nnode; ++I) {
     const auto i = static_cast<std::size_t>(I - 1);
     if (s.NCON(I) == 0) stiffness[i * n + i] -= LiquidSpring(s, I);
     foundation[i * n + i] = 1.0 / LiquidSpring(s, I);
-    gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   }
 }
 
@@ -243,9 +239,12 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r) {
   const std::vector<double> f = Times(stiffness, wf);
   std::vector<double> foundation(n * n, 0.0), gaps(n);
   if (s.NFOUND == 0)
-    LiquidFoundationOfTheProblem(s, stiffness, foundation, gaps);
+    LiquidFoundationOfTheProblem(s, stiffness, foundation);
   else
-    FoundationOfTheProblem(r, stiffness, foundation, gaps);
+    FoundationOfTheProblem(r, stiffness, foundation);
+  // The initial gaps that count.
+  for (int I = 1; I <= nnode; ++I)
+    gaps[static_cast<std::size_t>(I - 1)] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   std::vector<int> joints;
   const std::vector<ContactDowel> dowels = TakeDowelsOut(s, JointPairs(r), stiffness, joints);
   const Complementarity solved = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels));

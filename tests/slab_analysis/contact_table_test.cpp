@@ -258,6 +258,14 @@ std::vector<Problem> Problems() {
       AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, true)),
       AtTheSharedCorner(Make(2, 2, Joint::kSpring, Foundation::kSolid, false, false)),
       AtTheSharedCorner(Make(2, 2, Joint::kDoweled, Foundation::kLayered, false, true)),
+      // Weightless slabs on a liquid joined by dowels with a gap: the cycles carried a dowel's bearing
+      // from pass to pass and kept the slab beyond the joint on a node that pulled (1,086 lb at the
+      // corner wheel with 3 contact cycles; in SI with 8; curled up on two bonded layers at a 2x2
+      // corner; curled down), where in the answer the dowels of the unloaded slab bear nothing.
+      FromTheSweep(10167),
+      FromTheSweep(10829),
+      FromTheSweep(10323),
+      FromTheSweep(10491),
   };
 }
 
