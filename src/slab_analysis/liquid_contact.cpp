@@ -117,7 +117,21 @@ bool TakeComplementaryAnswer(SlabRun& r) {
     s.NCONP(n) = s.NCON(n);
     s.NCON(n) = answer.flags[static_cast<std::size_t>(n)];
   }
+  c.answerRests.assign(static_cast<std::size_t>(Count(s.NNODE)) + 1, 0);
+  const LooseSlab loose = SlabHeldByNothing(s, answer.jointBears);
+  if (loose.slab != 0)
+    for (int n = s.INITNP(loose.slab); n <= s.LASTNP(loose.slab); ++n) c.answerRests[static_cast<std::size_t>(n)] = 1;
   return true;
+}
+
+// A slab that the answer of the complementarity problem leaves carrying nothing lies wherever its
+// dowels' gaps let it, and cycles that judged its nodes would carry it along their path, a node a
+// cycle: its nodes keep the contact the answer left them (`before`, the flags the cycle was solved
+// with) until the contact settles, and it is then put at rest.
+void KeepTheAnswersRest(SlabRun& r, const std::vector<std::int16_t>& before) {
+  const std::vector<char>& rests = ChancesOf(r).answerRests;
+  for (std::size_t n = 1; n < rests.size(); ++n)
+    if (rests[n]) r.s.NCON(static_cast<int>(n)) = before[n];
 }
 
 // Whether the cycle under way is the last the contact cycles may take: NCYCLE, or the cycles after a
@@ -317,6 +331,7 @@ void LiqCon(SlabRun& r) {
         s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
         s.NCON(n) = s.GAP(n) > 0.00001f ? 1 : 0;
       }
+      KeepTheAnswersRest(r, before);
       // A node whose leaving would free a slab stays in contact: it touches. Its gap, which shows
       // in the table, is then the rounding of single precision.
       bool doubt = false;

@@ -266,6 +266,9 @@ std::vector<Problem> Problems() {
       FromTheSweep(10829),
       FromTheSweep(10323),
       FromTheSweep(10491),
+      // In SI with 3 contact cycles: the answer leaves slab 2 carrying nothing, and cycles that judged
+      // its nodes lifted it off a node a cycle until it stood on a line.
+      FromTheSweep(10853),
   };
 }
 
