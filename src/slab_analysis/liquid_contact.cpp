@@ -97,19 +97,21 @@ bool PullsWhereItHolds(const SlabState& s) {
   return false;
 }
 
-// Where the contact of slabs joined by dowels with a gap first ends in a state that breaks a condition:
-// the contact is taken from the answer of its complementarity problem, where it can be formed and its
-// answer differs, and the cycles go on from it in double precision (a slab the answer leaves carrying
-// nothing is put at rest once they settle). Returns whether it was.
+// Where the contact of slabs joined by dowels with a gap first settles (by the cycles, or by the
+// conditions alone) with a node in contact that pulls where its leaving would free a slab: the contact
+// is taken from the answer of its complementarity problem, where it can be formed and its answer
+// differs, and the cycles go on from it in double precision (a slab the answer leaves carrying nothing
+// is put at rest once they settle). Returns whether it was.
 bool TakeComplementaryAnswer(SlabRun& r) {
   SlabState& s = r.s;
   SecondChances& c = ChancesOf(r);
-  if (c.complementary || !LiquidGapComplementarityApplies(r)) return false;
+  if (c.complementary || !LiquidGapComplementarityApplies(r) || !PullsWhereItHolds(s)) return false;
   c.complementary = true;
   c.finishedAt = std::max(c.finishedAt, static_cast<int>(s.NCY));
   r.check.precise = true;
   const ComplementaryAnswer answer = ComplementaryContact(r);
   if (answer.flags.empty() || answer.flags == ContactFlags(r)) return false;
+  c.byConditions = false;
   r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
              "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
   r.Display();
@@ -151,9 +153,8 @@ bool ChangeByConditions(SlabRun& r) {
   SecondChances& c = ChancesOf(r);
   const std::vector<std::int16_t> flags = ContactFlags(r);
   const int n = FirstBrokenContact(r, flags);
+  if (n == 0 && TakeComplementaryAnswer(r)) return true;
   if (!c.byConditions) {
-    if (n == 0 && !PullsWhereItHolds(r.s)) return false;
-    if (TakeComplementaryAnswer(r)) return true;
     if (n == 0) return false;
     c.byConditions = true;
     c.finishedAt = std::max(c.finishedAt, static_cast<int>(r.s.NCY));
