@@ -222,10 +222,11 @@ std::vector<Problem> Problems() {
       Make(2, 2, Joint::kGap, Foundation::kLayered, false, true),
       Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false),
       // Weightless slabs beyond dowels with a gap on a liquid: slab 2 rests on its joint with slab 1,
-      // turning up from it until a node of its next grid line touches at nil reaction; the third slab
-      // of the row follows slab 2 within its dowels' gap, carrying nothing.
+      // turning up from it until a node of its next grid line touches at nil reaction. The row of three
+      // in SI, whose third slab the cycles left following slab 2 within its dowels' gap (a stop), goes
+      // on from the answer of its complementarity problem to one answer from every start.
       Make(2, 1, Joint::kGap, Foundation::kLiquid, false, false),
-      HeldByNothing(Make(3, 1, Joint::kGap, Foundation::kLiquid, true, false)),
+      Make(3, 1, Joint::kGap, Foundation::kLiquid, true, false),
       Make(1, 1, Joint::kDoweled, Foundation::kSolid, true, true),
       // Finer meshes of the weightless slabs that rest on little.
       Swept(Make(3, 1, Joint::kSpring, Foundation::kSolid, false, false)),
