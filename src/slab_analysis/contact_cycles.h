@@ -60,6 +60,7 @@ struct SecondChances {
   bool moved = false;          // slabs that only nodes at nil reaction hold were moved to rest
   int finishedAt = 0;          // the cycle whose contact was finished (see contact_finish.h); 0: none
   bool complementary = false;  // the contact was taken from the answer of its complementarity problem
+  std::vector<char> answerRests;  // on a liquid: nodes of a slab that answer left carrying nothing
   bool byConditions = false;   // the contact is judged by the conditions of contact alone, a node a cycle
   int flips = 0;               // nodes changed so
   bool exhausted = false;      // every node has had its change so, and a condition is still broken

@@ -25,6 +25,10 @@ double PackedEntry(const SlabState& s, long offset, long i, long j) {
   return s.SK.data()[offset + j * (j - 1) / 2 + i];
 }
 
+// The equation of the vertical deflection of node n (from 1): in node order on a solid or layers, as
+// the stacked slabs of a liquid number them (NEWNO) there.
+long VerticalEq(const SlabState& s, int n) { return 3L * (s.NEWNO(n) - 1) + 1; }
+
 // The point where node n lies: itself, or the primary node of its point.
 int PointOf(const SlabState& s, int n) { return s.NDTY(n) != 0 ? n : s.NPOP(n); }
 
@@ -102,7 +106,8 @@ std::vector<char> StartingBasis(const SlabState& s, const std::vector<ContactDow
   std::vector<char> start(n + 2 * dowels.size(), 0);
   for (std::size_t i = 0; i < n; ++i) start[i] = s.NCON(static_cast<int>(i + 1)) == 0 ? 1 : 0;
   for (std::size_t a = 0; a < dowels.size(); ++a) {
-    const double d = static_cast<double>(s.F(static_cast<long>(3 * dowels[a].p + 1))) - s.F(static_cast<long>(3 * dowels[a].q + 1));
+    const double d = static_cast<double>(s.F(VerticalEq(s, static_cast<int>(dowels[a].p) + 1))) -
+                     s.F(VerticalEq(s, static_cast<int>(dowels[a].q) + 1));
     start[n + 2 * a] = d > dowels[a].gap ? 1 : 0;
     start[n + 2 * a + 1] = d < -dowels[a].gap ? 1 : 0;
   }
@@ -157,7 +162,10 @@ double WholeSolution(PreciseBand& band, const SlabState& s, const std::vector<do
   const std::size_t n = w.size();
   const long neq = static_cast<long>(s.NEQ);
   std::vector<double> b(static_cast<std::size_t>(neq) + 1, 0.0);
-  for (long i = 1; i <= neq; ++i) b[static_cast<std::size_t>(i)] = s.RLOAD(i);
+  // The band's equations are numbered as the system was (NEWNO), the loads node by node.
+  auto eq = [&](std::size_t i) { return static_cast<std::size_t>(VerticalEq(s, static_cast<int>(i) + 1)); };
+  for (std::size_t i = 0; i < n; ++i)
+    for (long d = 0; d < 3; ++d) b[eq(i) + static_cast<std::size_t>(d)] = s.RLOAD(3L * static_cast<long>(i) + 1 + d);
   std::vector<double> force(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) force[i] = -z[i];
   for (std::size_t a = 0; a < dowels.size(); ++a) {
@@ -168,15 +176,65 @@ double WholeSolution(PreciseBand& band, const SlabState& s, const std::vector<do
   for (std::size_t i = 0; i < n; ++i) {
     double v = force[i];
     for (std::size_t j = 0; j < n; ++j) v += (held[i * n + j] - own[i * n + j]) * w[j];
-    b[3 * i + 1] += v;
+    b[eq(i)] += v;
   }
   band.Solve(b.data(), x);
   double miss = 0;
-  for (std::size_t i = 0; i < n; ++i) miss = std::max(miss, std::fabs(x[3 * i + 1] - w[i]));
+  for (std::size_t i = 0; i < n; ++i) miss = std::max(miss, std::fabs(x[eq(i)] - w[i]));
   return miss;
 }
 
+// The spring of a liquid foundation under node n (its modulus over the node's area).
+double LiquidSpring(const SlabState& s, int n) {
+  return static_cast<double>(s.SUBMOD(n)) * s.AREA(n) * s.FSAF(s.IPER);
+}
+
+// The foundation's stiffness that the band as solved holds taken out of the condensed system
+// `stiffness`, which leaves the slabs' own; and the foundation's flexibility (by the points where
+// slabs meet, over the foundation factor).
+void FoundationOfTheProblem(const SlabRun& r, std::vector<double>& stiffness, std::vector<double>& foundation) {
+  const SlabState& s = r.s;
+  const int nnode = Count(s.NNODE);
+  const auto n = static_cast<std::size_t>(nnode);
+  // The nodes apart whose coupling the band as solved holds (the whole once it is solved whole).
+  const long reach = SolvedBand(r) / 3;
+  const long avail = static_cast<long>(s.AVAIL);
+  for (int I = 1; I <= nnode; ++I)
+    for (int J = 1; J <= nnode; ++J)
+      if (s.NCON(I) == 0 && s.NCON(J) == 0 && std::labs(J - I) < reach)
+        stiffness[static_cast<std::size_t>(I - 1) * n + static_cast<std::size_t>(J - 1)] -= PackedEntry(s, avail, I, J);
+  const long flexibility = static_cast<long>(s.NSK3);
+  const double fsaf = s.FSAF(s.IPER);
+  for (int I = 1; I <= nnode; ++I) {
+    const auto i = static_cast<std::size_t>(I - 1);
+    for (int J = 1; J <= nnode; ++J)
+      foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
+  }
+}
+
+// The same on a liquid: each node its own spring, in the band under the nodes in contact.
+void LiquidFoundationOfTheProblem(const SlabState& s, std::vector<double>& stiffness, std::vector<double>& foundation) {
+  const int nnode = Count(s.NNODE);
+  const auto n = static_cast<std::size_t>(nnode);
+  for (int I = 1; I <= nnode; ++I) {
+    const auto i = static_cast<std::size_t>(I - 1);
+    if (s.NCON(I) == 0) stiffness[i * n + i] -= LiquidSpring(s, I);
+    foundation[i * n + i] = 1.0 / LiquidSpring(s, I);
+  }
+}
+
 }  // namespace
+
+bool LiquidGapComplementarityApplies(const SlabRun& r) {
+  const SlabState& s = r.s;
+  if (s.NFOUND != 0 || s.NCYCLE == 1 || s.NSLAB == 1 || s.ISOLVE != 0) return false;
+  bool gap = false;
+  for (int J = 1; J <= Count(s.NJOINT); ++J) gap = gap || (s.GDC(J) > 0 && s.SPCON(1, J) > 0);
+  if (!gap) return false;
+  for (int n = 1; n <= Count(s.NNODE); ++n)
+    if (!(LiquidSpring(s, n) > 0)) return false;
+  return true;
+}
 
 bool ComplementarityApplies(const SlabRun& r) {
   const SlabState& s = r.s;
@@ -200,15 +258,16 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r, int rounds) {
   // G: the system's deflections under a unit force at each node's vertical deflection; wf: under the loads.
   std::vector<double> g(n * n), wf(n), b(static_cast<std::size_t>(neq) + 1, 0.0), x;
   for (std::size_t j = 0; j < n; ++j) {
-    const auto eq = static_cast<std::size_t>(3 * j + 1);
+    const auto eq = static_cast<std::size_t>(VerticalEq(s, static_cast<int>(j) + 1));
     b[eq] = 1;
     band.Solve(b.data(), x);
     b[eq] = 0;
-    for (std::size_t i = 0; i < n; ++i) g[i * n + j] = x[3 * i + 1];
+    for (std::size_t i = 0; i < n; ++i) g[i * n + j] = x[static_cast<std::size_t>(VerticalEq(s, static_cast<int>(i) + 1))];
   }
-  for (long i = 1; i <= neq; ++i) b[static_cast<std::size_t>(i)] = s.RLOAD(i);
+  for (int node = 1; node <= nnode; ++node)
+    for (long d = 0; d < 3; ++d) b[static_cast<std::size_t>(VerticalEq(s, node) + d)] = s.RLOAD(3L * (node - 1) + 1 + d);
   band.Solve(b.data(), x);
-  for (std::size_t i = 0; i < n; ++i) wf[i] = x[3 * i + 1];
+  for (std::size_t i = 0; i < n; ++i) wf[i] = x[static_cast<std::size_t>(VerticalEq(s, static_cast<int>(i) + 1))];
   // Symmetric up to the rounding of the solutions.
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < i; ++j) g[i * n + j] = g[j * n + i] = 0.5 * (g[i * n + j] + g[j * n + i]);
@@ -218,24 +277,16 @@ ComplementaryAnswer ComplementaryContact(SlabRun& r, int rounds) {
   // The loads condensed on the vertical deflections, f = G^-1 wf, and the slabs' own stiffness S,
   // G^-1 less the foundation's terms the band holds.
   const std::vector<double> f = Times(stiffness, wf);
-  // The nodes apart whose coupling the band as solved holds (the whole once it is solved whole).
-  const long reach = SolvedBand(r) / 3;
-  const long avail = static_cast<long>(s.AVAIL);
+  std::vector<double> foundation(n * n, 0.0), gaps(n);
+  if (s.NFOUND == 0)
+    LiquidFoundationOfTheProblem(s, stiffness, foundation);
+  else
+    FoundationOfTheProblem(r, stiffness, foundation);
+  // The initial gaps that count.
   for (int I = 1; I <= nnode; ++I)
-    for (int J = 1; J <= nnode; ++J)
-      if (s.NCON(I) == 0 && s.NCON(J) == 0 && std::labs(J - I) < reach)
-        stiffness[static_cast<std::size_t>(I - 1) * n + static_cast<std::size_t>(J - 1)] -= PackedEntry(s, avail, I, J);
+    gaps[static_cast<std::size_t>(I - 1)] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
   std::vector<int> joints;
   const std::vector<ContactDowel> dowels = TakeDowelsOut(s, JointPairs(r), stiffness, joints);
-  const long flexibility = static_cast<long>(s.NSK3);
-  const double fsaf = s.FSAF(s.IPER);
-  std::vector<double> foundation(n * n), gaps(n);
-  for (int I = 1; I <= nnode; ++I) {
-    const auto i = static_cast<std::size_t>(I - 1);
-    for (int J = 1; J <= nnode; ++J)
-      foundation[i * n + static_cast<std::size_t>(J - 1)] = PackedEntry(s, flexibility, PointOf(s, I), PointOf(s, J)) / fsaf;
-    gaps[i] = GapCounts(s, I) ? static_cast<double>(s.CURL(I)) : 0.0;
-  }
   const AnchoredContact anchored = AnswerOfTheProblem(stiffness, foundation, f, gaps, dowels, StartingBasis(s, dowels), rounds);
   const Complementarity& solved = anchored.solved;
   if (!solved.solved) return {};

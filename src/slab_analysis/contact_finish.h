@@ -1,4 +1,5 @@
-// The finish of the contact of a solid or layered foundation where its cycles end in a contact that
+// The finish of the contact of a solid or layered foundation (and of a liquid one with dowels that have a
+// gap) where its cycles end in a contact that
 // breaks a condition of contact (a node in contact pulls by more than the tables show, or one out of
 // contact lies below the subgrade), or do not settle at all: the contact is then taken as the answer
 // of its complementarity problem, whatever path the cycles took.
@@ -32,6 +33,17 @@ struct SlabState;
 // is found by cycles, without precompressions, and with every joint's coupling in the band of the
 // equations as they are solved.
 bool ComplementarityApplies(const SlabRun& r);
+
+// Whether the contact of a liquid foundation whose slabs are joined by dowels with a gap (GDC) can be
+// finished so: each node is its own spring (the flexibility 1 / (SUBMOD AREA) at every node, none
+// without one), the dowels' gaps are iterated on (ISOLVE 0), and the contact is found by cycles. The
+// cycles carry a dowel's bearing from pass to pass, and a slab its dowels would hang on with nothing
+// under it is kept by a node that then pulls; the problem decides which dowels bear.
+bool LiquidGapComplementarityApplies(const SlabRun& r);
+
+// The cycles after a contact taken from the answer of its complementarity problem that settle it as
+// any contact is settled.
+inline constexpr int kCyclesAfterTheAnswer = 20;
 
 // The answer of the complementarity problem. The dowels of a joint with a gap (GDC) are unknowns of
 // it as the reactions are: each bears only on what the relative deflection of its pair exceeds the

@@ -234,10 +234,6 @@ int FirstBrokenContact(const SlabState& s) {
 
 bool MeetsConditions(const SlabState& s) { return FirstBrokenContact(s) == 0; }
 
-// The cycles after a contact taken from the answer of its complementarity problem that settle it as
-// any contact is settled (a node kept out only by its leaving gets its second chance there too).
-constexpr int kCyclesAfterTheAnswer = 20;
-
 // Whether the cycle under way is the last the contact cycles may take: NCYCLE, or the cycles after a
 // contact taken from the answer of its complementarity problem.
 bool LastCycle(SlabRun& r) {

@@ -467,4 +467,9 @@ std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s, const std::vector<
   return LooseSlabsOf(s, [&](int J) { return JointAlwaysHolds(s, J) || bears[static_cast<std::size_t>(J)] != 0; });
 }
 
+LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears) {
+  const std::vector<LooseSlab> loose = SlabsHeldByNothing(s, bears);
+  return loose.empty() ? LooseSlab{} : loose.front();
+}
+
 }  // namespace pave::slab

@@ -73,6 +73,8 @@ LooseSlab SlabHeldByNothing(const SlabState& s);
 // Every such slab of an answer whose dowels of joints with a gap bear where `bears` (index 0..NJOINT)
 // says.
 std::vector<LooseSlab> SlabsHeldByNothing(const SlabState& s, const std::vector<char>& bears);
+// The first of them.
+LooseSlab SlabHeldByNothing(const SlabState& s, const std::vector<char>& bears);
 
 // A slab that the nodes in contact on a foundation that bears under them, the joints and the axes of
 // symmetry leave free to move as a rigid plate, and the nodes that hold it as far as they do. With

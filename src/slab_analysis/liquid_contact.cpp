@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "slab_analysis/contact_cycles.h"
+#include "slab_analysis/contact_finish.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/joint_pairs.h"
 #include "slab_analysis/least_lift_rest.h"
@@ -89,6 +90,61 @@ bool ChangeEveryBroken(SlabRun& r, const std::vector<std::int16_t>& flags, int f
   return true;
 }
 
+// Whether a node in contact pulls where its leaving would free a slab: with dowels of a gap, the slab
+// may hang on them, which the dowels bearing otherwise would hold without a pull.
+bool PullsWhereItHolds(const SlabState& s) {
+  for (int n = 1; n <= Count(s.NNODE); ++n)
+    if (s.NCON(n) == 0 && s.SUBR(n) <= -NilForce(s)) return true;
+  return false;
+}
+
+// Where the contact of slabs joined by dowels with a gap first settles (by the cycles, or by the
+// conditions alone) with a node in contact that pulls where its leaving would free a slab: the contact
+// is taken from the answer of its complementarity problem, where it can be formed and its answer
+// differs, and the cycles go on from it in double precision (a slab the answer leaves carrying nothing
+// is put at rest once they settle). Returns whether it was.
+bool TakeComplementaryAnswer(SlabRun& r) {
+  SlabState& s = r.s;
+  SecondChances& c = ChancesOf(r);
+  if (c.complementary || !LiquidGapComplementarityApplies(r) || !PullsWhereItHolds(s)) return false;
+  c.complementary = true;
+  c.finishedAt = std::max(c.finishedAt, static_cast<int>(s.NCY));
+  r.check.precise = true;
+  const ComplementaryAnswer answer = ComplementaryContact(r);
+  if (answer.flags.empty() || answer.flags == ContactFlags(r)) return false;
+  c.byConditions = false;
+  r.log.Line("THE CONTACT CYCLES END IN A CONTACT THAT BREAKS A CONDITION OF CONTACT, SO THEY GO ON FROM THE ANSWER "
+             "OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
+  r.Display();
+  for (int n = 1; n <= Count(s.NNODE); ++n) {
+    s.NCONP(n) = s.NCON(n);
+    s.NCON(n) = answer.flags[static_cast<std::size_t>(n)];
+  }
+  c.answerRests.assign(static_cast<std::size_t>(Count(s.NNODE)) + 1, 0);
+  const LooseSlab loose = SlabHeldByNothing(s, answer.jointBears);
+  if (loose.slab != 0)
+    for (int n = s.INITNP(loose.slab); n <= s.LASTNP(loose.slab); ++n) c.answerRests[static_cast<std::size_t>(n)] = 1;
+  return true;
+}
+
+// A slab that the answer of the complementarity problem leaves carrying nothing lies wherever its
+// dowels' gaps let it, and cycles that judged its nodes would carry it along their path, a node a
+// cycle: its nodes keep the contact the answer left them (`before`, the flags the cycle was solved
+// with) until the contact settles, and it is then put at rest.
+void KeepTheAnswersRest(SlabRun& r, const std::vector<std::int16_t>& before) {
+  const std::vector<char>& rests = ChancesOf(r).answerRests;
+  for (std::size_t n = 1; n < rests.size(); ++n)
+    if (rests[n]) r.s.NCON(static_cast<int>(n)) = before[n];
+}
+
+// Whether the cycle under way is the last the contact cycles may take: NCYCLE, or the cycles after a
+// contact taken from the answer of its complementarity problem.
+bool LastCycle(SlabRun& r) {
+  const SecondChances& c = ChancesOf(r);
+  return c.complementary && c.finishedAt != 0 ? r.s.NCY >= c.finishedAt + kCyclesAfterTheAnswer
+                                              : r.s.NCY == r.s.NCYCLE;
+}
+
 // Where the contact settles in a state that breaks a condition (the gap rule keeps a node whose gap is
 // within 1E-5 in contact, and the pull that gap makes may show), or once it is so judged: the contact
 // is changed by the conditions alone, in double precision, until it meets them: every broken node at
@@ -98,6 +154,7 @@ bool ChangeByConditions(SlabRun& r) {
   SecondChances& c = ChancesOf(r);
   const std::vector<std::int16_t> flags = ContactFlags(r);
   const int n = FirstBrokenContact(r, flags);
+  if (n == 0 && TakeComplementaryAnswer(r)) return true;
   if (!c.byConditions) {
     if (n == 0) return false;
     c.byConditions = true;
@@ -393,6 +450,7 @@ void LiqCon(SlabRun& r) {
         s.GAP(n) = s.CURL(n) - s.F(Eq(s, n, 1));
         s.NCON(n) = s.GAP(n) > 0.00001f ? 1 : 0;
       }
+      KeepTheAnswersRest(r, before);
       // A node whose leaving would free a slab stays in contact: it touches. Its gap, which shows
       // in the table, is then the rounding of single precision.
       bool doubt = false;
@@ -413,7 +471,7 @@ void LiqCon(SlabRun& r) {
         return;
       }
       changed = ContactChanged(r, before);
-      if (changed && s.NCYCLE != 1 && s.NCY == s.NCYCLE) {
+      if (changed && s.NCYCLE != 1 && LastCycle(r)) {
         // The last cycle allowed, and the contact still changes: the contact it was solved with stands
         // where it meets every condition; else it is changed a node a cycle by the conditions alone.
         for (int n = 1; n <= nnode; ++n) s.NCON(n) = before[static_cast<std::size_t>(n)];

@@ -10,6 +10,7 @@
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/free_slabs.h"
 #include "slab_analysis/slab_run.h"
+#include "slab_analysis/slabs_set_aside.h"
 #include "slab_analysis/solution_check.h"
 
 namespace pave::slab {
@@ -81,7 +82,8 @@ bool TieThePointsAfterSettling(SlabRun& r) {
   }
   // As where the cycles end in a contact that breaks a condition: a slab the answer leaves carrying
   // nothing lies wherever the gaps let it.
-  StopWhereASlabIsHeldByNothing(r, SlabHeldByNothing(s, answer.jointBears));
+  const std::vector<LooseSlab> loose = NotSetAside(r, SlabsHeldByNothing(s, answer.jointBears));
+  if (!loose.empty()) StopWhereASlabIsHeldByNothing(r, loose.front());
   r.log.Line("THE NODES OF A POINT OF THE FOUNDATION IN CONTACT PART FROM ITS ONE SURFACE, SO THE CONTACT IS TAKEN AS "
              "THE ANSWER OF ITS COMPLEMENTARITY PROBLEM, IN DOUBLE PRECISION.");
   r.Display();

@@ -131,5 +131,48 @@ TEST(GapDowelContact, PivotingGivesTheOneAnswerOfEveryContactSetAndDowelState) {
   EXPECT_GT(free, 0);
 }
 
+// On a liquid each node is its own spring (a diagonal flexibility), and the slab beyond the joint
+// carries no load of its own: what the anchored sequence the runs solve (resting springs of a share of
+// the slabs' stiffness) reaches is the one answer of every contact set and dowel state, the unloaded
+// slab pressed down by its dowels where the loaded one pushes them, and lifted with its dowels free
+// and its reactions nil where the loaded one lifts at the joint.
+TEST(GapDowelContact, OnALiquidTheAnchoredSequenceGivesTheAnswerWithTheUnloadedSlabFreeOrBorne) {
+  std::mt19937 gen(80);
+  std::uniform_real_distribution<double> spring(0.5, 2.0);
+  int unloadedFree = 0, unloadedBorne = 0;
+  for (int trial = 0; trial < 30; ++trial) {
+    const std::size_t per = 2 + static_cast<std::size_t>(trial % 3), count = 1 + static_cast<std::size_t>(trial % 2);
+    GapDowelModel m = RandomSlabs(gen, per, count);
+    m.flexibility.assign(m.n * m.n, 0.0);
+    for (std::size_t i = 0; i < m.n; ++i) m.flexibility[i * m.n + i] = 0.2 * spring(gen);
+    for (std::size_t i = per; i < m.n; ++i) m.loads[i] = 0;
+    const std::vector<GapDowelAnswer> all = EveryGapDowelAnswer(m);
+    ASSERT_FALSE(all.empty()) << "trial " << trial;
+    const GapDowelAnswer& want = all.front();
+    double largest = 0;
+    for (std::size_t i = 0; i < m.n; ++i) largest = std::max(largest, m.stiffness[i * m.n + i]);
+    const double rest = 1e-3 * largest;
+    std::vector<double> held = m.stiffness;
+    for (std::size_t i = 0; i < m.n; ++i) held[i * m.n + i] += rest;
+    std::vector<ContactDowel> dowels;
+    for (const GapDowelModel::Dowel& d : m.dowels) dowels.push_back({d.p, d.q, d.k, d.gap});
+    const AnchoredContact got =
+        SolveAnchored(Inverse(held, m.n), m.flexibility, m.loads, m.gaps, dowels, rest, std::vector<char>(m.n + 2 * count, 1));
+    ASSERT_TRUE(got.solved.solved) << "trial " << trial;
+    const std::string what = "trial " + std::to_string(trial);
+    ExpectNear(got.w, want.w, what + " w");
+    ExpectNear(std::vector<double>(got.solved.z.begin(), got.solved.z.begin() + static_cast<long>(m.n)), want.reaction,
+               what + " reaction");
+    std::vector<double> force;
+    for (std::size_t a = 0; a < count; ++a) force.push_back(got.solved.z[m.n + 2 * a] - got.solved.z[m.n + 2 * a + 1]);
+    ExpectNear(force, want.force, what + " force");
+    bool borne = false;
+    for (std::size_t i = per; i < m.n; ++i) borne = borne || want.reaction[i] > 1e-9;
+    (borne ? unloadedBorne : unloadedFree) += 1;
+  }
+  EXPECT_GT(unloadedFree, 0);
+  EXPECT_GT(unloadedBorne, 0);
+}
+
 }  // namespace
 }  // namespace pave::slab

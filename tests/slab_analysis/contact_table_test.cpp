@@ -41,15 +41,7 @@ using Numbering = SlabLayout::Numbering;
 struct Problem {
   std::string name;
   SlabLayout layout;
-  // The answer leaves a slab carrying nothing with the dowels of its joints free within their gap:
-  // where it lies is not determined, and every run stops, naming a slab that does not carry the wheel.
-  bool heldByNothing = false;
 };
-
-Problem HeldByNothing(Problem p) {
-  p.heldByNothing = true;
-  return p;
-}
 
 Problem Make(int cols, int rows, Joint joint, Foundation foundation, bool si, bool weight, double gdc = .02) {
   SlabLayout l;
@@ -228,10 +220,11 @@ std::vector<Problem> Problems() {
       Make(2, 2, Joint::kGap, Foundation::kLayered, false, true),
       Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false),
       // Weightless slabs beyond dowels with a gap on a liquid: slab 2 rests on its joint with slab 1,
-      // turning up from it until a node of its next grid line touches at nil reaction; the third slab
-      // of the row follows slab 2 within its dowels' gap, carrying nothing.
+      // turning up from it until a node of its next grid line touches at nil reaction. The row of three
+      // in SI, whose third slab the cycles left following slab 2 within its dowels' gap (a stop), goes
+      // on from the answer of its complementarity problem to one answer from every start.
       Make(2, 1, Joint::kGap, Foundation::kLiquid, false, false),
-      HeldByNothing(Make(3, 1, Joint::kGap, Foundation::kLiquid, true, false)),
+      Make(3, 1, Joint::kGap, Foundation::kLiquid, true, false),
       Make(1, 1, Joint::kDoweled, Foundation::kSolid, true, true),
       // Finer meshes of the weightless slabs that rest on little.
       Swept(Make(3, 1, Joint::kSpring, Foundation::kSolid, false, false)),
@@ -317,6 +310,17 @@ std::vector<Problem> Problems() {
       FromTheSweep(1000),
       FromTheSweep(443),
       FromTheSweep(512),
+      // Weightless slabs on a liquid joined by dowels with a gap: the cycles carried a dowel's bearing
+      // from pass to pass and kept the slab beyond the joint on a node that pulled (1,086 lb at the
+      // corner wheel with 3 contact cycles; in SI with 8; curled up on two bonded layers at a 2x2
+      // corner; curled down), where in the answer the dowels of the unloaded slab bear nothing.
+      FromTheSweep(10167),
+      FromTheSweep(10829),
+      FromTheSweep(10323),
+      FromTheSweep(10491),
+      // In SI with 3 contact cycles: the answer leaves slab 2 carrying nothing, and cycles that judged
+      // its nodes lifted it off a node a cycle until it stood on a line.
+      FromTheSweep(10853),
   };
 }
 
@@ -496,7 +500,7 @@ TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
   const std::string name = c.problem.name + "_" + c.start.name;
   const auto open = KnownOpen().find(name);
   if (open != KnownOpen().end() && !std::getenv("PAVE_OPEN_CONTACT_CASES")) GTEST_SKIP() << "open: " << open->second;
-  const Answer& ref = c.problem.heldByNothing ? Answer{} : Reference(c.problem);
+  const Answer& ref = Reference(c.problem);
   std::vector<std::string> faults;
   for (const Numbering numbering : {Numbering::kAsMade, Numbering::kMirrored, Numbering::kTransposed})
     for (const SlabVariant& variant : {kBruntola, kLarge}) {
@@ -505,12 +509,6 @@ TEST_P(ContactTable, OneAnswerWhateverTheStartTheNumberingOrTheBuild) {
       const char* numberings[] = {"as made", "mirrored", "transposed"};
       const std::string what = std::string(variant.large ? "large" : "BRUNTOLA") + ", " + numberings[static_cast<int>(numbering)];
       const Answer a = RunOnce(l, c.start.notcon, variant);
-      if (c.problem.heldByNothing) {
-        const std::string named = "SLAB NO. " + std::to_string(l.WheelSlab()) + " ";
-        if (a.stop.find("CARRIES NO LOAD") == std::string::npos || a.stop.rfind("SLAB NO. ", 0) != 0 || a.stop.rfind(named, 0) == 0)
-          faults.push_back(what + ": " + (a.stop.empty() ? "a normal end" : "stops: " + a.stop.substr(0, 90)));
-        continue;
-      }
       Judge(a, ref, what, faults);
     }
   std::string all;

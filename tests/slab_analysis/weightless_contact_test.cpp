@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightlessCase{"DowelGapOnLayersTheSlabBeyondRestsAway", Weightless(Joint::kGap, true, false, true, false)},
                       WeightlessCase{"ThreeDowelGapOnASolidTheSlabsBeyondRestSI", Weightless(Joint::kGap, false, false, false, true, 3)},
                       // Slab 2 hangs on the dowels that the wheel at joint 1 makes bear; slab 3 hangs on nothing.
-                      WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3), 3},
+                      // The cycles left slab 3 following slab 2 (a stop); from the answer of the contact's
+                      // complementarity problem every start settles to one answer.
+                      WeightlessCase{"ThreeDowelGapOnALiquidTheLastHoldsNothing", Weightless(Joint::kGap, false, true, false, false, 3)},
                       // Slab 2 carries nothing and its dowels do not bear: it rests where its nodes lift least.
                       WeightlessCase{"DowelGapOnALiquidHoldsNothingAway", Weightless(Joint::kGap, false, true, true, false)},
                       WeightlessCase{"ThreeDoweledOnLayers", Weightless(Joint::kDoweled, true, false, false, false, 3)},
