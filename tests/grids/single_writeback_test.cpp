@@ -118,7 +118,7 @@ TEST_F(SingleWritebackTest, AGranularK1OfZeroRefusesTheTableAndStoresNothing) {
   ClickCell(f, 4, 1);
   Type(f, "45");
   ClickOk(f);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"K1 should not be 0 (nonlinear layer 2 of period 3)"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"K1 should not be 0 (nonlinear sequence 1 of period 3)"}));
   EXPECT_EQ(Grid(kind::kGridSingle), &f);
   EXPECT_EQ(L->Seasonal(1, 1, 2, 1), Value("30.0"));   // a refused OK stores nothing
   EXPECT_EQ(L->Seasonal(1, 1, 3, 2), Value(9.0));
