@@ -62,6 +62,48 @@ std::vector<double> Inverse(const std::vector<double>& a, std::size_t n) {
 
 }  // namespace
 
+std::vector<double> SlackAtTheFixedPoint(const std::vector<double>& g, const std::vector<double>& d0,
+                                         const std::vector<GapDowelSpring>& dowels) {
+  const std::size_t m = dowels.size();
+  // A = K - K G K, definite where the slabs hold every relative motion at the joints without the dowels.
+  std::vector<double> am(m * m);
+  for (std::size_t a = 0; a < m; ++a)
+    for (std::size_t bb = 0; bb < m; ++bb) {
+      const double gs = 0.5 * (g[a * m + bb] + g[bb * m + a]);
+      am[a * m + bb] = (a == bb ? dowels[a].k : 0.0) - dowels[a].k * gs * dowels[bb].k;
+    }
+  const std::vector<double> ai = Inverse(am, m);
+  if (ai.empty()) return {};
+  // v = A^-1 K d0, the e of dowels that bear nothing; the problem in t+ and t-.
+  std::vector<double> v(m, 0.0);
+  for (std::size_t a = 0; a < m; ++a)
+    for (std::size_t bb = 0; bb < m; ++bb) v[a] += ai[a * m + bb] * dowels[bb].k * d0[bb];
+  std::vector<double> mm(4 * m * m), q(2 * m);
+  std::vector<char> start(2 * m, 0);
+  for (std::size_t a = 0; a < m; ++a) {
+    q[a] = dowels[a].gap - v[a];
+    q[m + a] = dowels[a].gap + v[a];
+    start[a] = dowels[a].e >= dowels[a].gap ? 1 : 0;
+    start[m + a] = dowels[a].e <= -dowels[a].gap ? 1 : 0;
+    for (std::size_t bb = 0; bb < m; ++bb) {
+      const double w = ai[a * m + bb];
+      mm[a * 2 * m + bb] = w;
+      mm[a * 2 * m + m + bb] = -w;
+      mm[(m + a) * 2 * m + bb] = -w;
+      mm[(m + a) * 2 * m + m + bb] = w;
+    }
+  }
+  const Complementarity solved = SolveComplementarity(mm, q, start);
+  if (!solved.solved) return {};
+  // e = v - A^-1 t.
+  std::vector<double> slack(m);
+  for (std::size_t a = 0; a < m; ++a) {
+    slack[a] = v[a];
+    for (std::size_t bb = 0; bb < m; ++bb) slack[a] -= ai[a * m + bb] * (solved.z[bb] - solved.z[m + bb]);
+  }
+  return slack;
+}
+
 bool SettleGapDowels(SlabRun& r) {
   SlabState& s = r.s;
   SolutionCheck& c = r.check;
@@ -95,42 +137,13 @@ bool SettleGapDowels(SlabRun& r) {
     d0[a] = across(u0, a);
     for (std::size_t bb = 0; bb < m; ++bb) g[a * m + bb] = across(y[bb], a);
   }
-  // A = K - K G K, definite where the slabs hold every relative motion at the joints without the dowels.
-  std::vector<double> am(m * m);
+  std::vector<GapDowelSpring> springs;
+  for (const GapDowel& dw : dowels) springs.push_back({dw.k, dw.gap, dw.e});
+  const std::vector<double> slack = SlackAtTheFixedPoint(g, d0, springs);
+  if (slack.empty()) return false;
+  // x = u0 + M^-1 B^T K e.
   for (std::size_t a = 0; a < m; ++a)
-    for (std::size_t bb = 0; bb < m; ++bb) {
-      const double gs = 0.5 * (g[a * m + bb] + g[bb * m + a]);
-      am[a * m + bb] = (a == bb ? dowels[a].k : 0.0) - dowels[a].k * gs * dowels[bb].k;
-    }
-  const std::vector<double> ai = Inverse(am, m);
-  if (ai.empty()) return false;
-  // v = A^-1 K d0, the e of dowels that bear nothing; the problem in t+ and t-.
-  std::vector<double> v(m, 0.0);
-  for (std::size_t a = 0; a < m; ++a)
-    for (std::size_t bb = 0; bb < m; ++bb) v[a] += ai[a * m + bb] * dowels[bb].k * d0[bb];
-  std::vector<double> mm(4 * m * m), q(2 * m);
-  std::vector<char> start(2 * m, 0);
-  for (std::size_t a = 0; a < m; ++a) {
-    q[a] = dowels[a].gap - v[a];
-    q[m + a] = dowels[a].gap + v[a];
-    start[a] = dowels[a].e >= dowels[a].gap ? 1 : 0;
-    start[m + a] = dowels[a].e <= -dowels[a].gap ? 1 : 0;
-    for (std::size_t bb = 0; bb < m; ++bb) {
-      const double w = ai[a * m + bb];
-      mm[a * 2 * m + bb] = w;
-      mm[a * 2 * m + m + bb] = -w;
-      mm[(m + a) * 2 * m + bb] = -w;
-      mm[(m + a) * 2 * m + m + bb] = w;
-    }
-  }
-  const Complementarity solved = SolveComplementarity(mm, q, start);
-  if (!solved.solved) return false;
-  // e = v - A^-1 t, and x = u0 + M^-1 B^T K e.
-  for (std::size_t a = 0; a < m; ++a) {
-    double e = v[a];
-    for (std::size_t bb = 0; bb < m; ++bb) e -= ai[a * m + bb] * (solved.z[bb] - solved.z[m + bb]);
-    for (std::size_t i = 1; i < u0.size(); ++i) u0[i] += dowels[a].k * e * y[a][i];
-  }
+    for (std::size_t i = 1; i < u0.size(); ++i) u0[i] += dowels[a].k * slack[a] * y[a][i];
   c.precise = true;
   c.solution = u0;
   for (long i = 1; i <= neq; ++i) s.F(i) = static_cast<float>(u0[static_cast<std::size_t>(i)]);

@@ -12,9 +12,23 @@
 // answer is the iteration's fixed point, so the passes after it change nothing but the rounding.
 #pragma once
 
+#include <vector>
+
 namespace pave::slab {
 
 class SlabRun;
+
+// A dowel with a gap: its spring, its gap, and the e the pass before gave back (which side of the
+// kink the problem starts from).
+struct GapDowelSpring {
+  double k, gap, e;
+};
+
+// The e of every dowel at the fixed point, from G = B M^-1 B^T (m by m, row by row) and d0 = B M^-1 c0;
+// empty where the problem cannot be formed (the slabs do not hold a relative motion of the joints
+// without the dowels) or was not solved.
+std::vector<double> SlackAtTheFixedPoint(const std::vector<double>& g, const std::vector<double>& d0,
+                                         const std::vector<GapDowelSpring>& dowels);
 
 // Puts the solution of the pass just solved (its right-hand side in the check's rhs, the pass before
 // in FPREV) at the fixed point of the dowels with a gap, decided by their complementarity problem, in
