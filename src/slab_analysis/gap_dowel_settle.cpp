@@ -8,6 +8,7 @@
 #include "slab_analysis/complementarity.h"
 #include "slab_analysis/dense_cholesky.h"
 #include "slab_analysis/joint_pairs.h"
+#include "slab_analysis/least_lift_rest.h"
 #include "slab_analysis/slab_run.h"
 #include "slab_analysis/solution_check.h"
 
@@ -112,6 +113,12 @@ bool SettleGapDowels(SlabRun& r) {
     return false;
   const std::vector<GapDowel> dowels = GapDowels(s);
   if (dowels.empty()) return false;
+  // Without the slabs' weight a slab may carry nothing and have no fixed point of its own: where it
+  // lies is the rest's to decide (least_lift_rest.h).
+  if (s.NWT == 0) return false;
+  const std::vector<char> resting = NodesOfSlabsHeldByNothing(s);
+  for (std::size_t i = 1; i < resting.size(); ++i)
+    if (resting[i]) return false;
   const std::size_t m = dowels.size();
   AssemblePreciseBand(r);
   // The pass's solution x, and y_a = M^-1 b_a.

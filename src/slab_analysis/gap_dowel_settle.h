@@ -33,7 +33,8 @@ std::vector<double> SlackAtTheFixedPoint(const std::vector<double>& g, const std
 // Puts the solution of the pass just solved (its right-hand side in the check's rhs, the pass before
 // in FPREV) at the fixed point of the dowels with a gap, decided by their complementarity problem, in
 // double precision. False, and nothing changed, where it does not apply: no dowel with a gap, the
-// band left couplings out, the iteration is not the cut band's, or the problem cannot be formed.
+// slabs' weight not counted or a slab that carries nothing, the band left couplings out, the
+// iteration is not the cut band's, or the problem cannot be formed.
 bool SettleGapDowels(SlabRun& r);
 
 }  // namespace pave::slab
