@@ -388,6 +388,8 @@ void DisChe(SlabRun& r) {
     const bool readTolerance = std::fabs(s.DIFF) < 0.00001f || (w != 0.0f && !(std::fabs(s.DIFF / w) > s.DEL0));
     if (s.IC % 10 == 1 && s.IC != 1 && !readTolerance && Diverging(r.check.changes, s.FMAX)) {
       if (SolveWholeWhereItDiverges(r)) return;
+      // Solved whole already: where the dowels with a gap turn it away, it goes on from their fixed point.
+      if (GoOnFromSettledGapDowels(r)) return;
       r.host.Message(" DF= " + LnUp(s.DIFF, 12, "0.0000E+00") +
                      "  ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED." +
                      (r.check.largeSolvesWhole ? kLargeSolvesWhole : ""));

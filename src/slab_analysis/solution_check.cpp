@@ -9,6 +9,7 @@
 #include "common/value_ranges.h"
 #include "slab_analysis/foundation_steps.h"
 #include "slab_analysis/free_slabs.h"
+#include "slab_analysis/gap_dowel_settle.h"
 #include "slab_analysis/liquid_contact.h"
 #include "slab_analysis/precise_solution.h"
 #include "slab_analysis/slab_input.h"
@@ -279,7 +280,9 @@ bool IterationEnds(SlabRun& r) {
       return false;
     }
     // No contact is judged on a solution short of its limit: the iteration goes on with the whole
-    // system, which it then solves at once.
+    // system, which it then solves at once; where the dowels with a gap still keep it short, from
+    // their fixed point.
+    if (c.iteration.shortBy > 0 && c.wholeBand && GoOnFromSettledGapDowels(r)) return false;
     if (c.iteration.shortBy == 0 || c.wholeBand) return true;
     SolveWhole(r);
     IterateOnPrecisely(r);
@@ -291,6 +294,18 @@ bool IterationEnds(SlabRun& r) {
   GoPrecise(r);
   IterateOnPrecisely(r);
   return false;
+}
+
+// The times in a load group the dowels with a gap may be put at their fixed point: once settles a
+// contact that holds still; the rest let a solution moved by the rounding settle again.
+constexpr int kGapSettles = 3;
+
+bool GoOnFromSettledGapDowels(SlabRun& r) {
+  IterationWatch& watch = r.check.iteration;
+  if (watch.gapSettles >= kGapSettles || !SettleGapDowels(r)) return false;
+  ++watch.gapSettles;
+  IterateOnPrecisely(r);
+  return true;
 }
 
 Precision ContactInDoublePrecision(SlabRun& r) {

@@ -47,6 +47,7 @@ struct IterationWatch {
   double ratio = -1;   // the largest ratio of two changes below 1 (-1 while none)
   int stale = 0;       // comparisons since the change last reached a new smallest value
   double shortBy = 0;  // when the iteration stopped short: what is still to come at the check node
+  int gapSettles = 0;  // the times the dowels with a gap were put at their fixed point (gap_dowel_settle.h)
 };
 
 enum class IterationEnd { Continue, Converged, StoppedShort };
@@ -153,6 +154,11 @@ bool SolveWholeFromTheNextCycle(SlabRun& r, const std::string& why);
 // single precision goes on in double precision, and one that misses it in double precision goes on
 // with the band solved whole. Returns false when it goes on.
 bool IterationEnds(SlabRun& r);
+
+// Where the iteration does not settle on the dowels of joints with a gap: the pass's solution is put
+// at their fixed point (gap_dowel_settle.h), a few times at most in a load group, and the iteration
+// goes on in double precision from it. Returns whether it did.
+bool GoOnFromSettledGapDowels(SlabRun& r);
 // The contact step of a load group found a node whose contact hangs on the rounding of single
 // precision (it stays in contact and pulls by what the tables can show): the problem is solved in
 // double precision from here on. Refined: the solution of the pass in F is corrected at once (direct

@@ -876,6 +876,8 @@ TEST(SlabStopRows, EveryStopOfTheProgramsIsNamedByARow) {
       {"THE DEFLECTION ITERATION DIVERGES", "the same note, where a cut band's iteration diverges"},
       {"THE FIRST SOLUTION PASS, WITH THE FOUNDATION'S COUPLINGS BEYOND THE BAND LEFT OUT, PUTS THE ",
        "the same note, where a cut band's first pass puts the check node beyond its limit"},
+      {"THE DEFLECTION ITERATION ON THE DOWELS OF JOINTS WITH A GAP DOES NOT SETTLE, SO WHICH OF THEM BEAR IS ",
+       "a note: the pass is put at the dowels' fixed point, and the iteration goes on from it"},
       {"THE DEFLECTION ITERATION CONVERGES WHERE THE REACTIONS STILL MISS THE LOADS",
        "the same note, where a cut band's iteration converges short of the balance"},
       {"THE FOUNDATION'S FORCES ON THE CURLING AND GAPS LOSE TOO MUCH TO THE ROUNDING OF SINGLE PRECISION, SO ",

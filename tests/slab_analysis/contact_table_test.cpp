@@ -264,6 +264,12 @@ std::vector<Problem> Problems() {
       // are small against the tables' last digit, and a node left 0.0000009 cm below the subgrade moved
       // SMAX by 1.4 %.
       FromTheSweep(887),
+      // Slabs with weight joined by dowels with a gap, on layers and on a solid: where slabs are held
+      // softly across the joint, the iteration on the dowels' gap crept short of its limit (10117,
+      // 10356) or turned away from it as a divergence (10425).
+      FromTheSweep(10117),
+      FromTheSweep(10356),
+      FromTheSweep(10425),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kSolid, false, false)),
       AtTheCorner(Make(1, 1, Joint::kDoweled, Foundation::kLayered, true, false)),
       OnThreeNodes(Make(1, 1, Joint::kDoweled, Foundation::kLayered, false, false)),
