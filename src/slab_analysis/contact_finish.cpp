@@ -166,13 +166,7 @@ double WholeSolution(PreciseBand& band, const SlabState& s, const std::vector<do
   auto eq = [&](std::size_t i) { return static_cast<std::size_t>(VerticalEq(s, static_cast<int>(i) + 1)); };
   for (std::size_t i = 0; i < n; ++i)
     for (long d = 0; d < 3; ++d) b[eq(i) + static_cast<std::size_t>(d)] = s.RLOAD(3L * static_cast<long>(i) + 1 + d);
-  std::vector<double> force(n, 0.0);
-  for (std::size_t i = 0; i < n; ++i) force[i] = -z[i];
-  for (std::size_t a = 0; a < dowels.size(); ++a) {
-    const double t = z[n + 2 * a + 1] - z[n + 2 * a];
-    force[dowels[a].p] += t;
-    force[dowels[a].q] -= t;
-  }
+  const std::vector<double> force = AnswerForces(n, dowels, z);
   for (std::size_t i = 0; i < n; ++i) {
     double v = force[i];
     for (std::size_t j = 0; j < n; ++j) v += (held[i * n + j] - own[i * n + j]) * w[j];

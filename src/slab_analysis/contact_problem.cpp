@@ -53,10 +53,7 @@ ContactProblem FormContactProblem(const std::vector<double>& c, const std::vecto
   return problem;
 }
 
-std::vector<double> ContactDeflections(const std::vector<double>& c, const std::vector<double>& cf,
-                                       const std::vector<ContactDowel>& dowels, const std::vector<double>& z) {
-  const std::size_t n = cf.size();
-  // The loads less the reactions and the dowels' forces, then C times them added to C f.
+std::vector<double> AnswerForces(std::size_t n, const std::vector<ContactDowel>& dowels, const std::vector<double>& z) {
   std::vector<double> force(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) force[i] = -z[i];
   for (std::size_t a = 0; a < dowels.size(); ++a) {
@@ -64,6 +61,14 @@ std::vector<double> ContactDeflections(const std::vector<double>& c, const std::
     force[dowels[a].p] += t;
     force[dowels[a].q] -= t;
   }
+  return force;
+}
+
+std::vector<double> ContactDeflections(const std::vector<double>& c, const std::vector<double>& cf,
+                                       const std::vector<ContactDowel>& dowels, const std::vector<double>& z) {
+  const std::size_t n = cf.size();
+  // The loads less the reactions and the dowels' forces, then C times them added to C f.
+  const std::vector<double> force = AnswerForces(n, dowels, z);
   std::vector<double> w = cf;
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) w[i] += c[i * n + j] * force[j];

@@ -33,6 +33,10 @@ ContactProblem FormContactProblem(const std::vector<double>& c, const std::vecto
                                   const std::vector<double>& cf, const std::vector<double>& gaps,
                                   const std::vector<ContactDowel>& dowels);
 
+// The forces on the slabs' vertical deflections of an answer z of the problem: the reactions pushing
+// up, each dowel's force on its two nodes.
+std::vector<double> AnswerForces(std::size_t n, const std::vector<ContactDowel>& dowels, const std::vector<double>& z);
+
 // The deflections w of an answer z of the problem.
 std::vector<double> ContactDeflections(const std::vector<double>& c, const std::vector<double>& cf,
                                        const std::vector<ContactDowel>& dowels, const std::vector<double>& z);

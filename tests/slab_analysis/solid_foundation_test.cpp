@@ -329,6 +329,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LayeredCase{"ThousandTimesStiffer", 1e6f, 1000, 6, 6, 120, 96, true}),
     [](const auto& info) { return info.param.name; });
 
+// The quarter (on its two axes of symmetry) of a whole slab of kx by ky elements deflects under a
+// uniform pressure as the whole does at the same nodes.
+void ExpectQuarterDeflectsAsItsWhole(OneSlab& whole, OneSlab& quarter, int kx, int ky, const std::string& name) {
+  const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
+  const int qy = ky / 2 + 1, wy = ky + 1;
+  for (int i = 0; i <= kx / 2; ++i)
+    for (int j = 0; j <= ky / 2; ++j) {
+      const int nq = i * qy + j + 1, nw = (i + kx / 2) * wy + (j + ky / 2) + 1;
+      EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << name << ": " << i << " " << j;
+    }
+}
+
 // A quarter slab on its two axes of symmetry is judged as the whole slab it stands for: the whole's
 // flexibility draws energy (on long elements, or on near-square ones under a top layer a thousand times
 // stiffer, where barely), so both take the layers at the nodes, and the quarter deflects as the whole
@@ -361,13 +373,7 @@ TEST(LayeredFlexibility, AQuarterIsJudgedAsTheWholeItStandsFor) {
     quarter.Symmetry(1, 1);
     EXPECT_TRUE(onLayers(whole)) << name;
     EXPECT_TRUE(onLayers(quarter)) << name;
-    const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
-    const int qy = c.ky / 2 + 1, wy = c.ky + 1;
-    for (int i = 0; i <= c.kx / 2; ++i)
-      for (int j = 0; j <= c.ky / 2; ++j) {
-        const int nq = i * qy + j + 1, nw = (i + c.kx / 2) * wy + (j + c.ky / 2) + 1;
-        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << name << ": " << i << " " << j;
-      }
+    ExpectQuarterDeflectsAsItsWhole(whole, quarter, c.kx, c.ky, name);
   }
 }
 
@@ -481,13 +487,7 @@ TEST(LongElements, AQuarterIsJudgedAsTheWholeItStandsFor) {
     quarter.Symmetry(1, 1);
     EXPECT_TRUE(form(whole)) << name;
     EXPECT_TRUE(form(quarter)) << name;
-    const std::vector<double> ww = whole.FlexibleDeflections(1), wq = quarter.FlexibleDeflections(1);
-    const int qy = c.ky / 2 + 1, wy = c.ky + 1;
-    for (int i = 0; i <= c.kx / 2; ++i)
-      for (int j = 0; j <= c.ky / 2; ++j) {
-        const int nq = i * qy + j + 1, nw = (i + c.kx / 2) * wy + (j + c.ky / 2) + 1;
-        EXPECT_NEAR(wq[static_cast<std::size_t>(nq)] / ww[static_cast<std::size_t>(nw)], 1.0, 1e-4) << name << ": " << i << " " << j;
-      }
+    ExpectQuarterDeflectsAsItsWhole(whole, quarter, c.kx, c.ky, name);
   }
 }
 
